@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/LogCapture.h"
+
+TEST(Log, HooksSeeMessagesInOrderAndCanBeRemoved) {
+    engine::LogCapture capture;
+    engine::Log::Info("one");
+    engine::Log::Error("two");
+    {
+        engine::LogCapture inner;
+        engine::Log::Warning("three");
+        EXPECT_EQ(inner.Entries().size(), 1u);
+    }
+    engine::Log::Exception("four");
+    ASSERT_EQ(capture.Entries().size(), 4u);
+    EXPECT_EQ(capture.Entries()[1].type, engine::LogType::Error);
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"two", "four"}));
+}
