@@ -49,7 +49,19 @@ void Log::Exception(std::string_view message) { Write(LogType::Exception, messag
 void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
     LogState& s = state();
     if (s.echo && static_cast<int>(type) >= static_cast<int>(s.minEcho)) {
-        std::fprintf(stderr, "%s: %.*s\n", TypeName(type), static_cast<int>(message.size()), message.data());
+        // One line per message, so a run's errors can be counted line by line.
+        std::string line;
+        line.reserve(message.size() + 16);
+        line += TypeName(type);
+        line += ": ";
+        for (char c : message) {
+            if (c == '\n')
+                line += "\\n";
+            else if (c != '\r')
+                line += c;
+        }
+        line += '\n';
+        std::fputs(line.c_str(), stderr);
     }
     if (s.depth > 2) return;
     ++s.depth;

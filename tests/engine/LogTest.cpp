@@ -17,3 +17,13 @@ TEST(Log, HooksSeeMessagesInOrderAndCanBeRemoved) {
     EXPECT_EQ(capture.Entries()[1].type, engine::LogType::Error);
     EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"two", "four"}));
 }
+
+TEST(Log, EchoWritesOneLinePerMessageBeginningWithItsLevel) {
+    engine::Log::SetEchoToStderr(true);
+    testing::internal::CaptureStderr();
+    engine::Log::Error("first line\nsecond line");
+    engine::Log::Warning("plain");
+    const std::string out = testing::internal::GetCapturedStderr();
+    engine::Log::SetEchoToStderr(false);
+    EXPECT_EQ(out, "error: first line\\nsecond line\nwarning: plain\n");
+}

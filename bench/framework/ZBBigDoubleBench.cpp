@@ -1,0 +1,160 @@
+// Big-number throughput on a mixed set of values across exponents 0 to 3. Each benchmark reports
+// items per second (one item = one operation); bench/framework/compare-break-infinity.sh runs the
+// same workload in a popular JavaScript big-number library and prints the ratios.
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/ZBBigDouble.h"
+#include "framework/ZBMath.h"
+
+namespace {
+
+constexpr size_t kCount = 1024;
+
+// The same values the comparison script makes: mantissa in [1, 1000), exponent step 0..3.
+struct Workload {
+    std::vector<ZBBigDouble> a, b;
+    std::vector<std::string> texts;
+    Workload() {
+        uint32_t seed = 12345;
+        auto next = [&seed]() {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) & 0xFFFF;
+        };
+        for (size_t i = 0; i < kCount; ++i) {
+            double m = 1.0 + (next() % 99900) / 100.0;
+            int32_t e = static_cast<int32_t>(i % 4);
+            a.emplace_back(e, m * 1e10);
+            double m2 = 1.0 + (next() % 99900) / 100.0;
+            int32_t e2 = static_cast<int32_t>((i / 4) % 4);
+            b.emplace_back(e2, m2 * 1e12);
+        }
+        for (const ZBBigDouble& v : a)
+            texts.push_back(v.ToString_G7());
+    }
+};
+
+const Workload& Data() {
+    static const Workload w;
+    return w;
+}
+
+void BM_Add(benchmark::State& state) {
+    const Workload& w = Data();
+    const ZBBigDouble* pa = w.a.data();
+    const ZBBigDouble* pb = w.b.data();
+    for (auto _ : state) {
+        // Every result is used, as the script's loops use theirs.
+        int32_t mults = 0;
+        uint64_t mantissas = 0;
+        for (size_t i = 0; i < kCount; ++i) {
+            ZBBigDouble r = pa[i] + pb[i];
+            mults ^= r.GetMult();
+            mantissas ^= std::bit_cast<uint64_t>(r.GetValue());
+        }
+        benchmark::DoNotOptimize(mults);
+        benchmark::DoNotOptimize(mantissas);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_Add);
+
+void BM_Subtract(benchmark::State& state) {
+    const Workload& w = Data();
+    const ZBBigDouble* pa = w.a.data();
+    const ZBBigDouble* pb = w.b.data();
+    for (auto _ : state) {
+        // Every result is used, as the script's loops use theirs.
+        int32_t mults = 0;
+        uint64_t mantissas = 0;
+        for (size_t i = 0; i < kCount; ++i) {
+            ZBBigDouble r = pa[i] - pb[i];
+            mults ^= r.GetMult();
+            mantissas ^= std::bit_cast<uint64_t>(r.GetValue());
+        }
+        benchmark::DoNotOptimize(mults);
+        benchmark::DoNotOptimize(mantissas);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_Subtract);
+
+void BM_Multiply(benchmark::State& state) {
+    const Workload& w = Data();
+    const ZBBigDouble* pa = w.a.data();
+    const ZBBigDouble* pb = w.b.data();
+    for (auto _ : state) {
+        // Every result is used, as the script's loops use theirs.
+        int32_t mults = 0;
+        uint64_t mantissas = 0;
+        for (size_t i = 0; i < kCount; ++i) {
+            ZBBigDouble r = pa[i] * pb[i];
+            mults ^= r.GetMult();
+            mantissas ^= std::bit_cast<uint64_t>(r.GetValue());
+        }
+        benchmark::DoNotOptimize(mults);
+        benchmark::DoNotOptimize(mantissas);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_Multiply);
+
+void BM_Compare(benchmark::State& state) {
+    const Workload& w = Data();
+    const ZBBigDouble* pa = w.a.data();
+    const ZBBigDouble* pb = w.b.data();
+    for (auto _ : state) {
+        int r = 0;
+        for (size_t i = 0; i < kCount; ++i)
+            r ^= pa[i].CompareTo(pb[i]);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_Compare);
+
+void BM_ToString_G7(benchmark::State& state) {
+    const Workload& w = Data();
+    const ZBBigDouble* pa = w.a.data();
+    for (auto _ : state) {
+        for (size_t i = 0; i < kCount; ++i) {
+            std::string s = pa[i].ToString_G7();
+            benchmark::DoNotOptimize(s);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_ToString_G7);
+
+void BM_TryParse(benchmark::State& state) {
+    const Workload& w = Data();
+    for (auto _ : state) {
+        for (size_t i = 0; i < kCount; ++i) {
+            ZBBigDouble v;
+            bool ok = ZBBigDouble::TryParse(w.texts[i], v);
+            benchmark::DoNotOptimize(ok);
+            benchmark::DoNotOptimize(v);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_TryParse);
+
+void BM_ToAlphabetNumber(benchmark::State& state) {
+    const Workload& w = Data();
+    const ZBBigDouble* pa = w.a.data();
+    for (auto _ : state) {
+        for (size_t i = 0; i < kCount; ++i) {
+            std::string s = ZBMath::ToAlphabetNumber(pa[i]);
+            benchmark::DoNotOptimize(s);
+        }
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_ToAlphabetNumber);
+
+}  // namespace

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Rough run of the first hours of play with the shipped data, to retune the tables.
+
+A greedy player: the raiders fight every wave of the dungeon (walk 10 m, kill the wave), the gold
+of each wave's drop and the buildings' rent buy the cheapest raider level (a new raider is hired
+as soon as gold allows); the castle's defenders bring two kills' orbs a second (as the offline
+estimate counts them), which build and raise the cheapest building of the maps reached. When a
+boss cannot be beaten within its time limit after ten minutes of farming, the player time-slips
+(from stage 11 on) and spends the pig tails on the grace-of-pig nodes the run models (attack,
+attack speed, critical hits, gold, rent, level-up price, collection time).
+
+The formulas are the balance formulas with the constants of gen_data.CALC; fighters, buildings and
+the grace tree come from gen_data.py. Skills, defenders' fights, bless items and gems are left out.
+
+Usage: python3 data/tools/balance.py [hours]   prints every slip: when, at which stage, the pig
+tails it gave and the strongest upgrades bought, then the stage timings of the first run.
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_data  # noqa: E402
+
+C = dict(gen_data.CALC)
+
+
+def arr(key):
+    return [float(x) for x in C[key].split(",")]
+
+
+HP1, HPARG, BOSSMULT = float(C["hp_1"]), arr("hp_arg"), float(C["hp_bossmult"])
+AD1, ADMULT, ADARG = float(C["attackdamage_1"]), int(C["attackdamage_levelmult"]), arr("attackdamage_arg")
+LG1, LGARG = float(C["levelupgold_1"]), float(C["levelupgold_arg"])
+DG1, DGARG = float(C["monsterdropgold_1"]), float(C["monsterdropgold_arg"])
+DGMID = (float(C["monsterdropgold_multmin"]) + float(C["monsterdropgold_multmax"])) / 2
+PT100, PTARG = float(C["pigtail_100"]), arr("pigtail_arg")
+BOSSTIME = float(C["boss_timelimit"])
+ORB1, ORBARG = float(C["orb_1"]), float(C["orb_arg"])
+ORBMID = (float(C["orb_multmin"]) + float(C["orb_multmax"])) / 2
+LV1, LVORB, LVGOLD = float(C["landvalue_1"]), float(C["landvalue_orb_arg"]), float(C["landvalue_gold_arg"])
+WALK_MPS = gen_data.RAIDERS[0][9] / 40  # the lead raider's pixels a second, 40 px make a metre
+FARM_LIMIT = 600  # seconds of farming at a wall before the player slips
+
+
+def band(a, i):
+    return a[(i - 1) // 100] if i <= 1000 else a[9]
+
+
+def cumulative_logs(arg, first, upto):
+    out, v = [0.0] * (upto + 1), 0.0
+    for i in range(first, upto + 1):
+        v += math.log(band(arg, i))
+        out[i] = v
+    return out
+
+
+LOG_HP = cumulative_logs(HPARG, 3, 3100)
+LOG_AD = cumulative_logs(ADARG, 2, 3 * 5000)
+
+
+def hp(level):
+    return HP1 * math.exp(LOG_HP[max(level, 2)])
+
+
+def attack(level):  # base attack damage of a fighter level
+    return AD1 * math.exp(LOG_AD[(level - 1) * ADMULT + 1]) if level > 0 else 0.0
+
+
+def price(level):  # gold of this level (levels below the extra blocks)
+    return LG1 * LGARG ** (level - 1)
+
+
+def drop(level):
+    return DG1 * DGARG ** (level - 1) * DGMID
+
+
+def pigtails(level):
+    v = PT100
+    for i in range(101, level + 1):
+        v *= band(PTARG, i)
+    return v
+
+
+def stage_count(plot, level):
+    return plot + (10 * ((level - 1) // 10) if level > 10 else 0)
+
+
+def building_price(plot, level):
+    if level <= 1:
+        return LV1
+    c = (level - 1) % 10
+    return LV1 * LVORB ** (stage_count(plot, level) - 1) * (15 + (5 * c + 5) * c / 2)
+
+
+def building_gold(plot, level):
+    _names, _owner, arg, minutes = gen_data.BUILDINGS[plot - 1]
+    g = LV1 * LVGOLD ** (stage_count(plot, level) - 1)
+    return g * 100 * (minutes * 60 / 15) * arg * (1 + 0.5 * level)
+
+
+class Grace:
+    """The pig-tail nodes of the tree with the run's effects."""
+
+    def __init__(self):
+        self.nodes = {n[0]: n for n in gen_data.GOP_NODES if n[2] in ("PIGTAIL", "PIGTAIL2")}
+        self.level = {nid: 0 for nid in self.nodes}
+
+    def value(self, key):
+        for nid, (_i, k, kind, _p, a, b, _m, _t, _g) in self.nodes.items():
+            if k == key:
+                lv = self.level[nid]
+                if kind == "PIGTAIL2":
+                    return (a ** lv - 1) * 100
+                return lv * a + (lv * (lv - 1) * b * 0.5 if lv > 1 and b else 0)
+        return 0.0
+
+    def product(self, keys):
+        f = 1.0
+        for k in keys:
+            f *= 1 + self.value(k) / 100
+        return f
+
+    def enabled(self, nid):
+        return all(p in self.nodes and self.level[p] >= self.nodes[p][6] and self.enabled(p)
+                   for p in self.nodes[nid][3])
+
+    def cost(self, nid):
+        _i, _k, kind, _p, _a, _b, _m, tails, _g = self.nodes[nid]
+        lv = self.level[nid]
+        return tails[0] * tails[1] ** lv if kind == "PIGTAIL2" else math.floor(tails) * (lv + 1)
+
+    def spend(self, tails):
+        while True:
+            open_ = [n for n in self.nodes if self.level[n] < self.nodes[n][6] and self.enabled(n)]
+            if not open_:
+                return tails
+            best = min(open_, key=self.cost)
+            if self.cost(best) > tails:
+                return tails
+            tails -= self.cost(best)
+            self.level[best] += 1
+
+    def effects(self):
+        atk = ["r_attackdamage", "r_attackdamage_2", "r_attackdamage_3", "r_attackdamage_4",
+               "all_attackdamage", "all_attackdamage_2"]
+        cd = ["r_criticaldamage", "r_criticaldamage_2", "r_criticaldamage_3", "r_criticaldamage_4"]
+        gold = ["dropgold", "dropgold_2", "dropgold_3", "dropgold_4", "dropgold_5"]
+        rent = ["buildinggold", "buildinggold_2", "buildinggold_3", "buildinggold_4"]
+        return dict(atk=self.product(atk), aspd=1 + self.value("r_attackspeed") / 100,
+                    cp=self.value("r_criticalprobability"), cd=self.product(cd),
+                    gold=self.product(gold), rent=self.product(rent),
+                    price=1 - self.value("levelupgold") / 100,
+                    period=1 - self.value("buildingtime") / 100)
+
+
+def play(fx, limit_s):
+    """One run from stage 1 until a wall or the time limit: (seconds, stage reached, timings)."""
+    raiders = gen_data.RAIDERS
+    levels = [1] + [0] * (len(raiders) - 1)
+    plots = [0] * len(gen_data.BUILDINGS)
+    next_pay = [0.0] * len(plots)
+    st = dict(t=0.0, gold=0.0, orbs=0.0, last=0.0, first_rent=None)
+    periods = [b[3] * 60 * fx["period"] for b in gen_data.BUILDINGS]
+
+    def dps():
+        total = 0.0
+        for (_i, _c, _n, _p, _r, dmg, aspd, cp, cd, _m, mt, _t), lv in zip(raiders, levels):
+            if lv:
+                crit = 1 + min(100, cp + fx["cp"]) / 100 * (cd * fx["cd"] / 100 - 1)
+                total += attack(lv) * fx["atk"] * dmg * aspd * fx["aspd"] * crit * (1 + (mt - 1) * 0.5)
+        return max(total, 1e-9)
+
+    def spend_gold():
+        while True:
+            hire = next((i for i, lv in enumerate(levels) if lv == 0), None)
+            if hire is not None and st["gold"] >= price(1) * fx["price"]:
+                st["gold"] -= price(1) * fx["price"]
+                levels[hire] = 1
+                continue
+            i = min(range(len(levels)), key=lambda k: levels[k] if levels[k] else 10**9)
+            cost = price(levels[i] + 1) * fx["price"]
+            if st["gold"] < cost or levels[i] >= 5000:
+                return
+            st["gold"] -= cost
+            levels[i] += 1
+
+    def tick(level, stage):
+        now = st["t"]
+        st["orbs"] += 2 * ORB1 * ORBARG ** (level - 1) * ORBMID * fx["gold"] * (now - st["last"])
+        st["last"] = now
+        opened = min(len(plots), (stage - 1) // 30 + 1)
+        while True:
+            best = min(range(opened), key=lambda i: building_price(i + 1, plots[i] + 1))
+            cost = building_price(best + 1, plots[best] + 1)
+            if st["orbs"] < cost:
+                break
+            st["orbs"] -= cost
+            if plots[best] == 0:
+                next_pay[best] = now + periods[best]
+            plots[best] += 1
+        for i, lv in enumerate(plots):
+            while lv and now >= next_pay[i]:
+                st["gold"] += building_gold(i + 1, lv) * fx["rent"]
+                next_pay[i] += periods[i]
+                if st["first_rent"] is None:
+                    st["first_rent"] = now
+        spend_gold()
+
+    timings, stage = {}, 1
+    while st["t"] < limit_s and stage <= 300:
+        for target in range(0, 110, 10):
+            level = max(1, stage * 10 + target // 10 - 10)
+            count = 1 if target >= 100 else min(level, 10)
+            total_hp = hp(level) * (BOSSMULT if target >= 100 else 1) * count
+            if target >= 100 and total_hp / dps() > BOSSTIME:
+                farm_end = st["t"] + FARM_LIMIT
+                while total_hp / dps() > BOSSTIME and st["t"] < min(farm_end, limit_s):
+                    st["t"] += 10 / WALK_MPS + hp(level - 1) * 10 / dps()
+                    st["gold"] += drop(level - 1) * fx["gold"]
+                    tick(level - 1, stage)
+                if total_hp / dps() > BOSSTIME:
+                    return st["t"], stage, timings, st["first_rent"], True
+            st["t"] += 10 / WALK_MPS + total_hp / dps()
+            st["gold"] += drop(level) * fx["gold"]
+            tick(level, stage)
+        timings[stage] = st["t"]
+        stage += 1
+    return st["t"], stage, timings, st["first_rent"], False
+
+
+def main():
+    hours = float(sys.argv[1]) if len(sys.argv) > 1 else 6
+    grace, tails, clock, first = Grace(), 0.0, 0.0, None
+    print(f"{'slip':>4} {'at':>7} {'stage':>6} {'run':>7} {'pig tails':>14}  atk x, gold x, rent x")
+    n = 0
+    while clock < hours * 3600:
+        fx = grace.effects()
+        spent, stage, timings, first_rent, walled = play(fx, hours * 3600 - clock)
+        clock += spent
+        first = first or (timings, first_rent)
+        if stage < 11 or not walled:
+            print(f"     {clock / 3600:>6.2f}h {stage:>6}  (still running when the time was up)")
+            break
+        n += 1
+        gained = pigtails(max(1, stage * 10 - 10) - 1)
+        tails = grace.spend(tails + gained)
+        fx = grace.effects()
+        print(f"{n:>4} {clock / 3600:>6.2f}h {stage:>6} {spent / 60:>6.1f}m {gained:>14,.0f}  "
+              f"{fx['atk']:.3g}, {fx['gold']:.3g}, {fx['rent']:.3g}")
+        if stage > 300:
+            break
+    timings, first_rent = first
+    print("first run:", ", ".join(f"stage {s} {t / 60:.1f} min" for s, t in sorted(timings.items())
+                                  if s in (1, 5, 10, 20, 30, 50, 100)))
+    if first_rent is not None:
+        print(f"first rent after {first_rent:.0f} s")
+
+
+if __name__ == "__main__":
+    main()

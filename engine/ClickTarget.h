@@ -1,0 +1,13 @@
+#pragma once
+// Components that react to a completed tap or click on their object (a press and release on it)
+// implement this; the input system and the test driver deliver clicks through it.
+
+namespace engine {
+
+class ClickTarget {
+public:
+    virtual ~ClickTarget() = default;
+    virtual void OnClick() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Base of every component: behaviour attached to an object. The world calls, in creation order:
+// Awake when it is created (or when its object first becomes active), OnEnable/OnDisable as it
+// becomes active or not, Start on the first frame after its creation (before that frame's Update),
+// Update and LateUpdate every frame while its object is active in the hierarchy and it is enabled,
+// and OnDestroy at the end of the frame it was destroyed in.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Object;
+class World;
+struct TypeInfo;
+
+class Component {
+public:
+    Component();
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void LateUpdate(float /*dt*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    Object* GetObject() const { return m_object; }
+    World* GetWorld() const;
+    const TypeInfo& Type() const { return *m_type; }
+    const std::string& TypeName() const;
+
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyPending() const { return m_destroyPending; }
+
+    template <class T>
+    T* GetComponent() const;  // defined in Object.h
+
+    // Named timed callbacks: the name is a method of the class's binding table. They run on scaled
+    // time, also while the object is hidden, and end when the component is destroyed. One name
+    // may be pending several times.
+    void Invoke(std::string_view method, float seconds);
+    void InvokeRepeating(std::string_view method, float firstSeconds, float repeatSeconds);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking(std::string_view method) const;
+    bool IsInvoking() const;
+
+    // Calls a method of the binding table by name now; false when the class has no such method.
+    bool CallMethod(std::string_view method, Object* arg = nullptr);
+
+    std::weak_ptr<const void> LifeToken() const { return m_life; }
+
+private:
+    friend class World;
+    friend class Object;
+    friend class SceneLoader;
+
+    Object* m_object = nullptr;
+    const TypeInfo* m_type = nullptr;
+    std::shared_ptr<const void> m_life;
+    long long m_createdFrame = 0;
+    size_t m_index = 0;  // slot in the world's creation-order list
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_destroyPending = false;
+    bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not
+};
+
+}  // namespace engine
+
+#include "engine/Object.h"

@@ -1,0 +1,123 @@
+#include "engine/Engine.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "engine/Backend.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/demo/DemoComponents.h"
+
+namespace engine {
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+
+bool parseNumber(const char* text, long long& out) {
+    char* end = nullptr;
+    out = std::strtoll(text, &end, 10);
+    return end && end != text && *end == '\0';
+}
+
+bool parseUnsigned(const char* text, uint64_t& out) {
+    if (!text || *text == '-') return false;
+    char* end = nullptr;
+    out = std::strtoull(text, &end, 10);
+    return end && end != text && *end == '\0';
+}
+
+}  // namespace
+
+bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--headless") {
+            options.headless = true;
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!hasValue || !parseNumber(argv[++i], n) || n < 0) {
+                error = "--frames needs a count of frames";
+                return false;
+            }
+            options.frames = n;
+        } else if (a == "--data") {
+            if (!hasValue) {
+                error = "--data needs a folder";
+                return false;
+            }
+            options.dataDir = argv[++i];
+        } else if (a == "--seed") {
+            if (!hasValue || !parseUnsigned(argv[++i], options.seed)) {
+                error = "--seed needs a number";
+                return false;
+            }
+            options.hasSeed = true;
+        } else if (a == "--scene") {
+            if (!hasValue) {
+                error = "--scene needs a scene name";
+                return false;
+            }
+            options.startScene = argv[++i];
+        } else {
+            error = "unknown argument '" + std::string(a) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+#ifndef ZB_HAS_SDL
+std::unique_ptr<Backend> CreateWindowBackend(const EngineOptions&) { return nullptr; }
+#endif
+
+int RunEngine(const EngineOptions& options) {
+    Log::SetEchoToStderr(true);
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    // Headless runs follow the frames from the moment they start, so a run is repeatable.
+    SystemClock system;
+    ManualClock stepped(system.UtcNowTicks(), system.LocalOffsetTicks(), true);
+
+    WorldOptions wo;
+    wo.dataDir = options.dataDir;
+    wo.persistentDir = options.persistentDir;
+    wo.seed = options.hasSeed ? options.seed : static_cast<uint64_t>(system.UtcNowTicks());
+    std::unique_ptr<Backend> backend;
+    if (!options.headless) {
+        backend = CreateWindowBackend(options);
+        if (!backend) Log::Warning("engine: no window backend in this build; running headless");
+    }
+    const bool headless = !backend;
+    wo.clock = headless ? static_cast<Clock*>(&stepped) : &system;
+    World world(wo);
+    if (backend && !backend->Start(world)) {
+        Log::Error("engine: the window could not start; running headless");
+        backend.reset();
+        world.SetClock(&stepped);
+    }
+    if (!backend) backend = std::make_unique<HeadlessBackend>(options.fixedStep);
+
+    RegisterDemoComponents();
+    if (options.onStart) options.onStart(world);
+    if (!options.startScene.empty()) world.LoadScene(options.startScene);
+
+    for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        const float dt = backend->BeginFrame(world);
+        if (!backend->PollInput(world) || g_stop) world.RequestQuit();
+        world.Tick(dt);
+        backend->Present(world);
+        if (world.QuitRequested()) break;
+    }
+    world.BroadcastQuit();
+    backend->Stop(world);
+    Log::Info("engine: stopped after " + std::to_string(world.GetTime().FrameCount()) + " frames");
+    return 0;
+}
+
+}  // namespace engine

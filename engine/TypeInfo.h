@@ -1,0 +1,71 @@
+#pragma once
+// What the engine knows about a component class: its name, its binding table, and how to make one.
+// Registering a class makes it creatable by name from scene and template files:
+//
+//   ENGINE_REGISTER_COMPONENT(QJFoo);        // at namespace scope in QJFoo.cpp
+//   engine::RegisterComponent<QJFoo>();      // or explicitly, from a library's start-up function
+//
+// A class in a static library that nothing else references is only linked when its library is
+// linked whole or its registration is called explicitly.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Fields.h"
+
+namespace engine {
+
+class Component;
+
+struct TypeInfo {
+    std::string name;
+    const BindingTable* bindings = nullptr;
+    // The component as the pointer its binding table expects.
+    void* (*self)(Component*) = nullptr;
+    // Null for classes that are not default-constructible (they cannot be cloned or loaded).
+    std::unique_ptr<Component> (*create)() = nullptr;
+};
+
+namespace detail {
+// The class name without namespaces, from the compiler's type name ("QJFoo").
+std::string ReadableTypeName(const char* mangled);
+}  // namespace detail
+
+template <class T>
+const TypeInfo& TypeInfoOf() {
+    static const TypeInfo info = [] {
+        TypeInfo t;
+        t.name = detail::ReadableTypeName(typeid(T).name());
+        t.bindings = &BindingsOf<T>();
+        t.self = [](Component* c) -> void* { return static_cast<T*>(c); };
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            t.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        }
+        return t;
+    }();
+    return info;
+}
+
+// The registry of component classes creatable by name.
+class ComponentTypes {
+public:
+    static void Add(const TypeInfo& type);
+    static const TypeInfo* Find(std::string_view name);
+    static std::vector<std::string> Names();
+};
+
+template <class T>
+void RegisterComponent() {
+    ComponentTypes::Add(TypeInfoOf<T>());
+}
+
+}  // namespace engine
+
+#define ENGINE_CONCAT_INNER(a, b) a##b
+#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
+#define ENGINE_REGISTER_COMPONENT(T)                                                           \
+    [[maybe_unused]] static const bool ENGINE_CONCAT(engine_registered_component_, __LINE__) = \
+        (::engine::RegisterComponent<T>(), true)

@@ -1,0 +1,40 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/render/InstanceList.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Canvas);
+
+Canvas::Canvas() { InstanceList<Canvas>::Add(this); }
+Canvas::~Canvas() { InstanceList<Canvas>::Remove(this); }
+
+void Canvas::Bind(Binder<Canvas>& b) {
+    b.Field("m_vReferenceResolution", &Canvas::m_vReferenceResolution);
+    b.Field("m_fMatchWidthOrHeight", &Canvas::m_fMatchWidthOrHeight);
+    b.Field("m_nSortingOrder", &Canvas::m_nSortingOrder);
+}
+
+void Canvas::LateUpdate(float) {
+    // Nested canvases are laid out with their outermost one.
+    for (const Object* p = GetObject()->Parent(); p; p = p->Parent())
+        if (p->GetComponent<Canvas>()) return;
+    UiSystem::LayoutTreeOf(GetObject());
+}
+
+float Canvas::ScaleFactor() const {
+    return RectLayout::ScaleFactor(
+        {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}, m_vReferenceResolution,
+        m_fMatchWidthOrHeight);
+}
+
+Rect Canvas::CanvasRect() const {
+    const float s = ScaleFactor();
+    return Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()) / s,
+                static_cast<float>(Screen::Height()) / s);
+}
+
+}  // namespace engine

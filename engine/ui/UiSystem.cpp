@@ -1,0 +1,266 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/InstanceList.h"
+#include "engine/render/WorldDrawable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectLayout.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+
+namespace {
+
+// Maps an object's local layout space to canvas units: scale about the origin, then offset.
+struct Xf {
+    float sx = 1.0f, sy = 1.0f, tx = 0.0f, ty = 0.0f;
+    Vec2 Apply(Vec2 p) const { return {p.x * sx + tx, p.y * sy + ty}; }
+    Rect Apply(const Rect& r) const {
+        const Vec2 a = Apply(Vec2{r.x, r.y});
+        return Rect(a.x, a.y, r.w * sx, r.h * sy);
+    }
+    // This transform followed by a scale of s about point p (in local space).
+    Xf ScaledAbout(Vec2 p, Vec2 s) const {
+        // local' = p + (local - p) * s, then this.
+        Xf r;
+        r.sx = sx * s.x;
+        r.sy = sy * s.y;
+        r.tx = tx + sx * (p.x - p.x * s.x);
+        r.ty = ty + sy * (p.y - p.y * s.y);
+        return r;
+    }
+};
+
+struct State {
+    std::vector<UiSystem::Node> nodes;
+    std::vector<Canvas*> canvases;
+    std::vector<WorldDrawable*> drawables;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+Rect ToScreen(const Rect& r, float s) { return Rect(r.x * s, r.y * s, r.w * s, r.h * s); }
+
+Vec2 ScaleOfObject(const Object* o) {
+    const Vec3& s = o->GetTransform().localScale;
+    return {s.x, s.y};
+}
+
+struct Walker {
+    float scale;
+    bool record;
+
+    void Visit(Object* o, const Rect& local, const Xf& xf, bool clipped, const Rect& clip, bool isCanvas) {
+        // The object's own transform: scale about its pivot.
+        Xf own = xf;
+        const Vec2 s = ScaleOfObject(o);
+        if (!isCanvas && (s.x != 1.0f || s.y != 1.0f)) {
+            const RectData& rd = o->Rect();
+            own = xf.ScaledAbout({local.x + local.w * rd.pivot.x, local.y + local.h * rd.pivot.y}, s);
+        }
+        Rect rect = local;
+        // Layout groups place the children first (and may size this object to its content).
+        for (const auto& c : o->Components()) {
+            auto* group = dynamic_cast<LayoutGroup*>(c.get());
+            if (!group || !group->IsEnabled() || c->IsDestroyPending()) continue;
+            const float extent = group->Arrange(rect);
+            if (group->m_bFitContent && !isCanvas) {
+                RectData& rd = o->Rect();
+                const Rect top = rect;
+                if (group->m_nDirection == LayoutGroup::Horizontal) {
+                    rd.sizeDelta.x += extent - rect.w;
+                    rect.w = extent;
+                    rect.x = top.x + (top.w - extent) * rd.pivot.x;
+                } else {
+                    rd.sizeDelta.y += extent - rect.h;
+                    rect.h = extent;
+                    rect.y = top.y + (top.h - extent) * rd.pivot.y;
+                }
+            }
+        }
+        const Rect canvasRect = own.Apply(rect);
+        const Rect screen = ToScreen(canvasRect, scale);
+        bool childClipped = clipped;
+        Rect childClip = clip;
+        for (const auto& c : o->Components()) {
+            if (c->IsDestroyPending()) continue;
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                g->SetLayoutRects(canvasRect, screen);
+                if (record && g->IsEnabled()) S().nodes.push_back({o, g, screen, clipped, clip, scale});
+            } else if (dynamic_cast<ScrollView*>(c.get()) && c->IsEnabled()) {
+                childClip = childClipped ? Intersect(childClip, screen) : screen;
+                childClipped = true;
+            }
+        }
+        for (Object* child : o->Children()) {
+            if (!child->ActiveSelf()) continue;
+            const Rect childLocal = child->HasRect() ? RectLayout::Place(rect, child->Rect()) : rect;
+            Visit(child, childLocal, own, childClipped, childClip, false);
+        }
+    }
+};
+
+void LayoutCanvas(Canvas* canvas, bool record) {
+    Walker w{canvas->ScaleFactor(), record};
+    const Rect r = canvas->CanvasRect();
+    w.Visit(canvas->GetObject(), r, Xf(), false, Rect(), true);
+}
+
+bool IsRootCanvas(const Canvas* c) {
+    const Object* o = c->GetObject();
+    for (const Object* p = o ? o->Parent() : nullptr; p; p = p->Parent())
+        if (p->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+}  // namespace
+
+void UiSystem::Layout(World& world) {
+    State& s = S();
+    s.nodes.clear();
+    s.canvases.clear();
+    for (Canvas* c : InstanceList<Canvas>::All()) {
+        const Object* o = c->GetObject();
+        if (o && o->GetWorld() == &world && o->ActiveInHierarchy() && c->IsEnabled() &&
+            !c->IsDestroyPending() && IsRootCanvas(c))
+            s.canvases.push_back(c);
+    }
+    // Insertion sort: stable, and unlike std::stable_sort it needs no buffer (a few canvases).
+    for (size_t i = 1; i < s.canvases.size(); ++i) {
+        Canvas* c = s.canvases[i];
+        size_t j = i;
+        for (; j > 0 && s.canvases[j - 1]->m_nSortingOrder > c->m_nSortingOrder; --j)
+            s.canvases[j] = s.canvases[j - 1];
+        s.canvases[j] = c;
+    }
+    for (Canvas* c : s.canvases)
+        LayoutCanvas(c, true);
+}
+
+void UiSystem::LayoutTreeOf(Object* obj) {
+    if (!obj) return;
+    Canvas* root = nullptr;
+    for (Object* p = obj; p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>()) root = c;
+    if (root) LayoutCanvas(root, false);
+}
+
+void UiSystem::BuildFrame(World& world, DrawList& list) {
+    list.Clear();
+    WorldDrawable::CollectAll(world, list);
+    for (const Node& n : S().nodes) {
+        const size_t before = list.Size();
+        n.graphic->Draw(list, n.screen, n.canvasScale);
+        if (n.clipped) {
+            for (size_t i = before; i < list.Size(); ++i) {
+                DrawCommand& c = list.At(i);
+                c.clipped = true;
+                c.clip = n.clip;
+            }
+        }
+    }
+}
+
+const UiSystem::Node* UiSystem::Raycast(Vec2 p) {
+    const auto& nodes = S().nodes;
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (!it->graphic->m_bRaycastTarget) continue;
+        if (!it->screen.Contains(p)) continue;
+        if (it->clipped && !it->clip.Contains(p)) continue;
+        return &*it;
+    }
+    return nullptr;
+}
+
+const std::vector<UiSystem::Node>& UiSystem::Nodes() { return S().nodes; }
+
+Canvas* UiSystem::CanvasOf(const Object* obj) {
+    Canvas* root = nullptr;
+    for (const Object* p = obj; p; p = p->Parent())
+        if (auto* c = p->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+Rect UiSystem::CanvasRectOf(const Object* obj) {
+    if (!obj) return Rect();
+    constexpr int kMaxDepth = 64;
+    const Object* chain[kMaxDepth];
+    int n = 0;
+    const Object* canvasObj = nullptr;
+    for (const Object* p = obj; p && n < kMaxDepth; p = p->Parent()) {
+        chain[n++] = p;
+        if (p->GetComponent<Canvas>()) canvasObj = p;
+    }
+    if (!canvasObj) return Rect();
+    // Walk down from the outermost canvas.
+    int start = n - 1;
+    while (chain[start] != canvasObj)
+        --start;
+    Rect local = static_cast<const Canvas*>(canvasObj->GetComponent<Canvas>())->CanvasRect();
+    Xf xf;
+    for (int i = start - 1; i >= 0; --i) {
+        const Object* parent = chain[i + 1];
+        if (parent != canvasObj) {
+            const Vec2 s = ScaleOfObject(parent);
+            if (s.x != 1.0f || s.y != 1.0f) {
+                const RectData& rd = parent->Rect();
+                xf = xf.ScaledAbout({local.x + local.w * rd.pivot.x, local.y + local.h * rd.pivot.y}, s);
+            }
+        }
+        if (chain[i]->HasRect()) local = RectLayout::Place(local, chain[i]->Rect());
+    }
+    if (obj != canvasObj) {
+        const Vec2 s = ScaleOfObject(obj);
+        if (s.x != 1.0f || s.y != 1.0f) {
+            const RectData& rd = obj->Rect();
+            xf = xf.ScaledAbout({local.x + local.w * rd.pivot.x, local.y + local.h * rd.pivot.y}, s);
+        }
+    }
+    return xf.Apply(local);
+}
+
+float UiSystem::ScaleOf(const Object* obj) {
+    const Canvas* c = CanvasOf(obj);
+    return c ? c->ScaleFactor() : 1.0f;
+}
+
+Rect UiSystem::ScreenRectOf(const Object* obj) { return ToScreen(CanvasRectOf(obj), ScaleOf(obj)); }
+
+bool UiSystem::ScreenToLocalPoint(const Object* obj, Vec2 screen, Vec2* local) {
+    if (!CanvasOf(obj)) return false;
+    const float s = ScaleOf(obj);
+    const Rect r = CanvasRectOf(obj);
+    const RectData& rd = obj->Rect();
+    *local = {screen.x / s - (r.x + r.w * rd.pivot.x), screen.y / s - (r.y + r.h * rd.pivot.y)};
+    return true;
+}
+
+Vec2 UiSystem::LocalToScreenPoint(const Object* obj, Vec2 local) {
+    const float s = ScaleOf(obj);
+    const Rect r = CanvasRectOf(obj);
+    const RectData& rd = obj->Rect();
+    return {(local.x + r.x + r.w * rd.pivot.x) * s, (local.y + r.y + r.h * rd.pivot.y) * s};
+}
+
+bool UiSystem::WorldToLocalPoint(const Camera* camera, Vec3 world, const Object* obj, Vec2* local) {
+    if (!camera || !obj) return false;
+    const Vec3 screen = camera->WorldToScreenPoint(world);
+    if (!camera->m_bOrthographic && screen.z <= 0.0f) return false;
+    return ScreenToLocalPoint(obj, {screen.x, screen.y}, local);
+}
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "framework/ZBAtlas.h"
+
+#include "engine/TypeInfo.h"
+
+ENGINE_REGISTER_COMPONENT(ZBAtlas);

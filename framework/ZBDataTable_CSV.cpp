@@ -1,0 +1,272 @@
+#include "framework/ZBDataTable_CSV.h"
+
+#include <optional>
+
+#include "engine/Log.h"
+#include "framework/ZBByteReader.h"
+#include "framework/ZBMath.h"
+#include "framework/ZBParse.h"
+#include "framework/ZBString.h"
+
+namespace {
+const std::string kNone = "none";
+
+std::vector<std::string> SplitCells(const std::optional<std::string>& line) {
+    if (!line) return {};
+    return ZBString::Split(*line, ',');
+}
+}  // namespace
+
+void ZBDataTable_CSV::LoadError(std::string_view text) const {
+    std::string msg = m_strTableName;
+    msg += " parsing error : ";
+    msg += text;
+    engine::Log::Error(msg);
+}
+
+void ZBDataTable_CSV::destroyDatas() {
+    m_aHeaderTypes.clear();
+    m_aHeaderIDs.clear();
+    m_dictHeaderID.clear();
+    m_dictStringTable.Clear();
+    m_aCurrentRowData.clear();
+}
+
+bool ZBDataTable_CSV::fail(std::string_view text) {
+    LoadError(text);
+    destroyDatas();
+    return false;
+}
+
+bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAssetView* strings) {
+    destroyDatas();
+    m_strTableName = std::string(table.name);
+    m_nColumn = 0;
+    m_nRow = 0;
+    ZBByteReader reader(table.bytes);
+
+    std::vector<std::string> counts = SplitCells(reader.ReadLine());
+    int32_t n = 0;
+    if (counts.empty() || !ZBParse::TryParseInt32(counts[0], n) || n <= 0) {
+        return fail("Column Count parsing failed...");
+    }
+    m_nColumn = n;
+    if (counts.size() < 2 || !ZBParse::TryParseInt32(counts[1], n) || n <= 0) {
+        return fail("Row Count parsing failed...");
+    }
+    m_nRow = n;
+
+    m_aHeaderTypes = SplitCells(reader.ReadLine());
+    if (static_cast<int>(m_aHeaderTypes.size()) != m_nColumn) {
+        return fail("Header Type column count error..  m_aHeaderTypes.Length = " +
+                    std::to_string(m_aHeaderTypes.size()) + "   m_nColumn = " + std::to_string(m_nColumn));
+    }
+    m_aHeaderIDs = SplitCells(reader.ReadLine());
+    if (static_cast<int>(m_aHeaderIDs.size()) != m_nColumn) {
+        return fail("Header ID column count error..  m_aHeaderIDs.Length = " +
+                    std::to_string(m_aHeaderIDs.size()) + "   m_nColumn = " + std::to_string(m_nColumn));
+    }
+    for (size_t i = 0; i < m_aHeaderIDs.size(); ++i) {
+        if (!m_dictHeaderID.emplace(m_aHeaderIDs[i], static_cast<int>(i)).second) {
+            return fail("Header ID is duplicated : " + m_aHeaderIDs[i]);
+        }
+    }
+    if (!OnParsed_Header()) {
+        destroyDatas();
+        return false;
+    }
+    if (strings != nullptr) {
+        ZBByteReader stringReader(strings->bytes);
+        m_dictStringTable = stringReader.ReadDictionary();
+    }
+
+    m_nCurrentRowIdx = 0;
+    m_strError.clear();
+    while (std::optional<std::string> line = reader.ReadLine()) {
+        m_aCurrentRowData = ZBString::Split(*line, ',');
+        if (static_cast<int>(m_aCurrentRowData.size()) != m_nColumn) {
+            return fail("Data column count error (row : " + std::to_string(m_nCurrentRowIdx) + ")");
+        }
+        if (!OnParsed_Data(m_nCurrentRowIdx)) {
+            destroyDatas();
+            return false;
+        }
+        if (!m_strError.empty()) {
+            std::string error = std::move(m_strError);
+            m_strError.clear();
+            return fail(error);
+        }
+        m_nCurrentRowIdx++;
+    }
+    m_aCurrentRowData.clear();
+    if (m_nCurrentRowIdx != m_nRow) {
+        LoadError("Data row count error : m_nRow = " + std::to_string(m_nRow) +
+                  " , m_nCurrentRowIdx = " + std::to_string(m_nCurrentRowIdx));
+    }
+    bool result = OnParsed_End();
+    destroyDatas();
+    return result;
+}
+
+bool ZBDataTable_CSV::checkHeader() {
+    if (m_nColumn < static_cast<int>(m_aHeaderIDs_Need.size())) {
+        LoadError("OnParsed_Header() -- Column < " + std::to_string(m_aHeaderIDs_Need.size()));
+        return false;
+    }
+    if (m_nRow < 1) {
+        LoadError("OnParsed_Header() -- Row < 1");
+        return false;
+    }
+    for (size_t i = 0; i < m_aHeaderIDs_Need.size(); ++i) {
+        const std::string& id = m_aHeaderIDs_Need[i];
+        auto it = m_dictHeaderID.find(id);
+        if (it == m_dictHeaderID.end()) {
+            LoadError("OnParsed_Header() -- Header ID not found : " + id);
+            return false;
+        }
+        // A class that lists fewer types than ids has a broken declaration: the type cannot match.
+        if (i >= m_aHeaderTypes_Need.size() ||
+            m_aHeaderTypes[static_cast<size_t>(it->second)] != m_aHeaderTypes_Need[i]) {
+            LoadError("OnParsed_Header() -- Header Type is different : Header =" + id);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string ZBDataTable_CSV::getColumnData(std::string_view columnId) {
+    auto it = m_dictHeaderID.find(columnId);
+    if (it == m_dictHeaderID.end() || static_cast<size_t>(it->second) >= m_aCurrentRowData.size()) {
+        m_strError += "Header not found [row : " + std::to_string(m_nCurrentRowIdx) + "] : ";
+        m_strError += columnId;
+        return kNone;
+    }
+    return m_aCurrentRowData[static_cast<size_t>(it->second)];
+}
+
+void ZBDataTable_CSV::appendCellError(std::string_view getter, std::string_view columnId,
+                                      std::string_view cell) {
+    m_strError += getter;
+    m_strError += " [";
+    m_strError += columnId;
+    m_strError += "][";
+    m_strError += std::to_string(m_nCurrentRowIdx);
+    m_strError += "] ";
+    m_strError += cell;
+    m_strError += '\n';
+}
+
+int32_t ZBDataTable_CSV::getIntValue(std::string_view columnId) {
+    std::string cell = getColumnData(columnId);
+    if (cell == kNone) return 0;
+    int32_t v;
+    if (!ZBParse::TryParseInt32(cell, v)) appendCellError("getIntValue", columnId, cell);
+    return v;
+}
+
+uint32_t ZBDataTable_CSV::getUInt32Value(std::string_view columnId) {
+    std::string cell = getColumnData(columnId);
+    if (cell == kNone) return 0;
+    uint32_t v;
+    if (!ZBParse::TryParseUInt32(cell, v)) appendCellError("getUInt32Value", columnId, cell);
+    return v;
+}
+
+float ZBDataTable_CSV::getFloatValue(std::string_view columnId) {
+    std::string cell = getColumnData(columnId);
+    if (cell == kNone) return 0.0f;
+    float v;
+    if (!ZBParse::TryParseFloat(cell, v)) appendCellError("getFloatValue", columnId, cell);
+    return v;
+}
+
+double ZBDataTable_CSV::getDoubleValue(std::string_view columnId) {
+    std::string cell = getColumnData(columnId);
+    if (cell == kNone) return 0.0;
+    double v;
+    if (!ZBParse::TryParseDouble(cell, v)) appendCellError("getDoubleValue", columnId, cell);
+    return v;
+}
+
+bool ZBDataTable_CSV::getBoolValue(std::string_view columnId) {
+    std::string cell = getColumnData(columnId);
+    if (cell == kNone) return false;
+    bool v;
+    if (!ZBParse::TryParseBool(cell, v)) appendCellError("getBoolValue", columnId, cell);
+    return v;
+}
+
+std::string ZBDataTable_CSV::getTextValue(std::string_view columnId) {
+    std::string cell = getColumnData(columnId);
+    if (const std::string* text = m_dictStringTable.Find(cell)) return *text;
+    m_strError += "getTextValue [";
+    m_strError += columnId;
+    m_strError += "][" + std::to_string(m_nCurrentRowIdx) + "] could not found string : " + cell + "\n";
+    return cell;
+}
+
+std::vector<std::string> ZBDataTable_CSV::getTextArrayValue(std::string_view columnId) {
+    std::string text = getTextValue(columnId);
+    if (text.empty() || text == kNone) return {};
+    std::vector<std::string> items = ZBString::Split(text, ';');
+    for (const std::string& item : items) {
+        if (ZBString::TrimView(item).empty()) {
+            std::string msg = "getTextArrayValue [";
+            msg += columnId;
+            msg += "][" + std::to_string(m_nCurrentRowIdx) + "] : blank string : " + text + "\n";
+            engine::Log::Error(msg);
+        }
+    }
+    return items;
+}
+
+std::vector<uint32_t> ZBDataTable_CSV::getUInt32Array(std::string_view columnId) {
+    std::string cell = getColumnData(columnId);
+    if (cell.empty() || cell == kNone) return {};
+    std::vector<std::string_view> items = ZBString::SplitView(cell, ';');
+    std::vector<uint32_t> result(items.size(), 0);
+    for (size_t i = 0; i < items.size(); ++i)
+        ZBParse::TryParseUInt32(items[i], result[i]);
+    return result;
+}
+
+ZBBigDouble ZBDataTable_CSV::getAlphabetNumber(std::string_view columnId) {
+    std::string cell = getColumnData(columnId);
+    if (cell == kNone) return ZBBigDouble::Zero;
+    ZBBigDouble v;
+    if (!ZBMath::TryParseAlphabetNumber(cell, v)) {
+        appendCellError("getAlphabetNumber", columnId, cell);
+        return ZBBigDouble::Zero;
+    }
+    return v;
+}
+
+int ZBDataTable_CSV::getEnumValueRaw(std::string_view columnId, std::span<const ZBEnumEntry> entries) {
+    std::string cell = getColumnData(columnId);
+    if (cell == kNone) return 0;
+    int v;
+    if (!ZBEnum::TryParse(entries, cell, true, v)) {
+        appendCellError("getEnumValue", columnId, cell);
+        return 0;
+    }
+    return v;
+}
+
+std::vector<std::pair<int, float>> ZBDataTable_CSV::readBonusItems(
+    std::string_view text, std::span<const ZBEnumEntry> entries) const {
+    if (text.empty() || text == kNone) return {};
+    std::vector<std::string_view> items = ZBString::SplitView(text, ';');
+    std::vector<std::pair<int, float>> result(items.size(), {0, 0.0f});
+    for (size_t i = 0; i < items.size(); ++i) {
+        std::vector<std::string_view> parts = ZBString::SplitView(items[i], ' ');
+        int type = 0;
+        if (parts.size() != 2 || !ZBEnum::FindExact(entries, parts[0], type)) {
+            engine::Log::Error("getBonusStatArray error : " + std::string(text));
+            continue;
+        }
+        float value;
+        ZBParse::TryParseFloat(parts[1], value);
+        result[i] = {type, value};
+    }
+    return result;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What the framework asks of the application shell above it: the back-key stack, the tutorial's
+// hold on cutscenes, the common message boxes, sound, and who hears that a standalone cutscene
+// ended. The shell installs its own; until then every call does nothing and every question is
+// answered "no such thing".
+
+#include "engine/AssetRef.h"
+
+class ZBButton;
+
+class ZBFrameworkHooks {
+public:
+    virtual ~ZBFrameworkHooks() = default;
+
+    // The back-key stack of open windows' close buttons.
+    virtual void AddBackButton(ZBButton* /*button*/) {}
+    virtual void RemoveBackButton(ZBButton* /*button*/) {}
+
+    // The tutorial director.
+    virtual bool TutorialExists() { return false; }
+    virtual bool DoesHWLEventNeedToWait() { return false; }
+    virtual void OnEventTuto(int /*step*/) {}
+
+    // The common overlay's message boxes.
+    virtual bool CommonUIExists() { return false; }
+    virtual void CancelAllMessageBox() {}
+
+    // Sound.
+    virtual void PlayFX(const engine::SoundAsset& /*clip*/) {}
+    // Fades the music out over 1 s and keeps it off.
+    virtual void StopBGM() {}
+
+    // The end of a standalone cutscene goes to the top controller, or else to the title.
+    virtual bool GameMainExists() { return false; }
+    virtual void GameMainEndStandaloneEvent() {}
+    virtual bool TitleExists() { return false; }
+    virtual void TitleEndStandaloneEvent() {}
+
+    // The installed hooks (the do-nothing set when none is installed).
+    static ZBFrameworkHooks& Get();
+    // Not owned; null puts the do-nothing set back.
+    static void Install(ZBFrameworkHooks* hooks);
+};

@@ -1,0 +1,53 @@
+#pragma once
+// Numbers to text the way every stored and shown text of the game expects: invariant culture ("."
+// decimal point, "," groups), doubles judged on their 15-significant-digit form and floats on their
+// 7-digit form, ties rounded away from zero on that decimal form, zero never signed.
+//
+// Formats: standard "G[n]", "N[n]", "F[n]", "E[n]", "P[n]", "D[n]", "X[n]" (either case), and custom
+// patterns of '0', '#', '.', ',', '%', quoted literals and backslash escapes ("0.00", "00", "#,##0").
+// A format that does not apply to the value (D or X on a fraction) logs one error and falls back to
+// the default text.
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class ZBNumberFormat {
+public:
+    // Default texts: "G" with 15 digits for a double, 7 for a float; "Infinity", "-Infinity", "NaN".
+    static std::string ToString(double value);
+    static std::string ToString(float value);
+
+    static std::string Format(double value, std::string_view format);
+    static std::string Format(float value, std::string_view format);
+    static std::string FormatSigned(int64_t value, int bits, std::string_view format);
+    static std::string FormatUnsigned(uint64_t value, int bits, std::string_view format);
+
+    // Integers of any width; "X" writes negative values in the two's complement of their own width.
+    template <std::integral T>
+    static std::string Format(T value, std::string_view format) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return value ? "True" : "False";
+        } else if constexpr (std::is_signed_v<T>) {
+            return FormatSigned(static_cast<int64_t>(value), static_cast<int>(sizeof(T) * 8), format);
+        } else {
+            return FormatUnsigned(static_cast<uint64_t>(value), static_cast<int>(sizeof(T) * 8), format);
+        }
+    }
+    template <std::integral T>
+    static std::string ToString(T value) {
+        return Format(value, std::string_view{});
+    }
+
+    // The "G7" text of a double, the big numbers' save form, without allocating: writes at most 32
+    // bytes into buf and returns the length. ePos receives the position of the 'E' of a scientific
+    // text (the length for a fixed one) and exponent the number after it (0 for a fixed text).
+    static size_t WriteG7(double value, char* buf, size_t& ePos, int& exponent);
+    // The digit-by-digit path that WriteG7 takes a short cut around; kept to check the short cut.
+    static std::string FormatReference(double value, std::string_view format);
+
+    // Shorthands of the forms used all over the game.
+    static std::string G7(double value) { return Format(value, "G7"); }
+    static std::string G15(double value) { return Format(value, "G15"); }
+};

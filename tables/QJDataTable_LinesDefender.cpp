@@ -1,0 +1,41 @@
+#include "tables/QJDataTable_LinesDefender.h"
+
+#include <string>
+
+QJDataTable_LinesDefender::QJDataTable_LinesDefender() {
+    m_aHeaderIDs_Need = {"ID",
+                         "CHARACTER_ID",
+                         "TEXT_CASTLE",
+                         "TEXT_LEVELUP",
+                         "TEXT_BUILDING",
+                         "TEXT_TIMESLIP",
+                         "TEXT_COSTUME_1",
+                         "TEXT_COSTUME_2",
+                         "TEXT_COSTUME_3",
+                         "TEXT_COSTUME_4",
+                         "TEXT_COSTUME_5",
+                         "TEXT_COSTUME_6",
+                         "TEXT_COSTUME_7"};
+    m_aHeaderTypes_Need = {"uint", "string", "text", "text", "text", "text", "text",
+                           "text", "text",   "text", "text", "text", "text"};
+}
+
+bool QJDataTable_LinesDefender::OnParsed_Header() { return checkHeader(); }
+
+bool QJDataTable_LinesDefender::OnParsed_Data(int /*nRow*/) {
+    auto row = std::make_shared<QJLinesTableData>();
+    row->m_ID = getUInt32Value("ID");
+    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+    row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_CASTLE"));
+    row->m_ltd_TEXT_LEVELUP = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_LEVELUP"));
+    row->m_ltd_TEXT_BUILDING = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_BUILDING"));
+    row->m_ltd_TEXT_TIMESLIP = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_TIMESLIP"));
+    for (size_t i = 0; i < row->m_aLtd_TEXT_COSTUME.size(); ++i)
+        row->m_aLtd_TEXT_COSTUME[i] =
+            QJLineTextData::MakeNewData(getTextArrayValue("TEXT_COSTUME_" + std::to_string(i + 1)));
+    const uint32_t id = row->m_ID;
+    m_listLinesTableData.Add(std::move(row), id);
+    return true;
+}
+
+bool QJDataTable_LinesDefender::OnParsed_End() { return true; }

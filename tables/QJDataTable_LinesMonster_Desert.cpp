@@ -1,0 +1,21 @@
+#include "tables/QJDataTable_LinesMonster_Desert.h"
+
+QJDataTable_LinesMonster_Desert::QJDataTable_LinesMonster_Desert() {
+    m_aHeaderIDs_Need = {"ID", "CHARACTER_ID", "TEXT_DESERT", "TEXT_BOSSTIMEOVER"};
+    m_aHeaderTypes_Need = {"uint", "string", "text", "text"};
+}
+
+bool QJDataTable_LinesMonster_Desert::OnParsed_Header() { return checkHeader(); }
+
+bool QJDataTable_LinesMonster_Desert::OnParsed_Data(int /*nRow*/) {
+    auto row = std::make_shared<QJLinesTableData>();
+    row->m_ID = getUInt32Value("ID");
+    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+    row->m_ltd_TEXT_DESERT = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_DESERT"));
+    row->m_ltd_TEXT_BOSSTIMEOVER = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_BOSSTIMEOVER"));
+    const uint32_t id = row->m_ID;
+    m_listLinesTableData.Add(std::move(row), id);
+    return true;
+}
+
+bool QJDataTable_LinesMonster_Desert::OnParsed_End() { return true; }

@@ -1,0 +1,39 @@
+#include "tables/QJDataTable_LinesMonster_Episode.h"
+
+#include <string>
+
+#include "framework/ZBString.h"
+
+QJDataTable_LinesMonster_Episode::QJDataTable_LinesMonster_Episode() {
+    m_aHeaderIDs_Need = {"ID", "CHARACTER_ID", "TEXT_BOSSTIMEOVER"};
+    m_aHeaderTypes_Need = {"uint", "string", "text"};
+}
+
+bool QJDataTable_LinesMonster_Episode::OnParsed_Header() { return checkHeader(); }
+
+bool QJDataTable_LinesMonster_Episode::OnParsed_Data(int /*nRow*/) {
+    auto row = std::make_shared<QJLinesTableData>();
+    row->m_ID = getUInt32Value("ID");
+    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+
+    // The dungeon columns are found by name; their order in the header, not the rest of the name,
+    // gives the map.
+    std::vector<std::string> dungeonColumns;
+    for (const std::string& id : m_aHeaderIDs) {
+        if (ZBString::StartsWith(id, "TEXT_DUNGEON_")) dungeonColumns.push_back(id);
+    }
+    if (dungeonColumns.size() != 10) {
+        LoadError("QJDataTable_LinesMonster_Episode OnParsed_Data() -- nStageCount!=10 : nStageCount=" +
+                  std::to_string(dungeonColumns.size()));
+    }
+    row->m_aLtd_TEXT_DUNGEON.reserve(dungeonColumns.size());
+    for (const std::string& column : dungeonColumns)
+        row->m_aLtd_TEXT_DUNGEON.push_back(QJLineTextData::MakeNewData(getTextArrayValue(column)));
+
+    row->m_ltd_TEXT_BOSSTIMEOVER = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_BOSSTIMEOVER"));
+    const uint32_t id = row->m_ID;
+    m_listLinesTableData.Add(std::move(row), id);
+    return true;
+}
+
+bool QJDataTable_LinesMonster_Episode::OnParsed_End() { return true; }

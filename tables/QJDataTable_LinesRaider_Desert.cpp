@@ -1,0 +1,22 @@
+#include "tables/QJDataTable_LinesRaider_Desert.h"
+
+QJDataTable_LinesRaider_Desert::QJDataTable_LinesRaider_Desert() {
+    m_aHeaderIDs_Need = {"ID", "CHARACTER_ID", "TEXT_DESERT", "TEXT_BOSS", "TEXT_BOSSTIMEOVER"};
+    m_aHeaderTypes_Need = {"uint", "string", "text", "text", "text"};
+}
+
+bool QJDataTable_LinesRaider_Desert::OnParsed_Header() { return checkHeader(); }
+
+bool QJDataTable_LinesRaider_Desert::OnParsed_Data(int /*nRow*/) {
+    auto row = std::make_shared<QJLinesTableData>();
+    row->m_ID = getUInt32Value("ID");
+    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+    row->m_ltd_TEXT_DESERT = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_DESERT"));
+    row->m_ltd_TEXT_BOSS = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_BOSS"));
+    row->m_ltd_TEXT_BOSSTIMEOVER = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_BOSSTIMEOVER"));
+    const uint32_t id = row->m_ID;
+    m_listLinesTableData.Add(std::move(row), id);
+    return true;
+}
+
+bool QJDataTable_LinesRaider_Desert::OnParsed_End() { return true; }

@@ -1,0 +1,29 @@
+#pragma once
+// One set of balloon texts drawn without repeats: every text is used once per pass, in random
+// order. The speech-line tables make one per line cell and own it through their rows; the draw
+// state lives in the set for the whole run and is shared by every balloon that reads the row.
+// (The balloons know it as QJLines_Base::cLineTextData.)
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Random;
+}
+
+class QJLineTextData {
+public:
+    std::vector<std::string> m_aText;
+    std::vector<int32_t> m_listUnusedIdx;  // indices not yet drawn in the current pass
+
+    // A new set holding the texts (possibly none), with every index 0 to n - 1 undrawn.
+    static std::shared_ptr<QJLineTextData> MakeNewData(std::vector<std::string> aText);
+
+    // Starts a new pass when every text was drawn, then draws an undrawn text at random. A set
+    // without texts gives the empty text.
+    std::string GetText(engine::Random& random);
+
+    bool IsEmpty() const { return m_aText.empty(); }
+};

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "engine/TextAsset.h"
+#include "framework/ZBByteReader.h"
+
+namespace {
+
+std::vector<std::string> Lines(std::string_view bytes) {
+    ZBByteReader r(bytes);
+    std::vector<std::string> out;
+    while (std::optional<std::string> line = r.ReadLine())
+        out.push_back(*line);
+    EXPECT_FALSE(r.canRead());
+    return out;
+}
+
+TEST(ZBByteReader, LinesSkipBlanksAndAnyLineEnd) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Lines("a\r\nb\nc\rd"), (V{"a", "b", "c", "d"}));
+    EXPECT_EQ(Lines("\n\n a \r\n\r\n\tb\n"), (V{" a ", "b"}));
+    EXPECT_EQ(Lines(""), V{});
+    EXPECT_EQ(Lines("\r\n\r\n"), V{});
+    // Multi-byte characters are not control bytes; the byte-order mark stays.
+    EXPECT_EQ(Lines("\xEF\xBB\xBFx\n\xE3\x81\x82"), (V{"\xEF\xBB\xBFx", "\xE3\x81\x82"}));
+    EXPECT_EQ(Lines("bad\xFF"), V{"bad\xEF\xBF\xBD"});
+}
+
+TEST(ZBByteReader, Dictionary) {
+    engine::TextAsset asset("texts",
+                            "// comment\n"
+                            "  // not a comment = kept\n"
+                            "a = b = c\n"
+                            "two = first\\nsecond\n"
+                            "tail = x\\n\n"
+                            "alone\n"
+                            "=lead\n"
+                            "wide\xE3\x80\x80=\xE3\x80\x80value\xE3\x80\x80\n"
+                            "dup=1\n"
+                            "==\n"
+                            "dup=2\n");
+    ZBByteReader r(asset);
+    ZBTextDictionary d = r.ReadDictionary();
+    auto get = [&](std::string_view k) { return d.Find(k) ? *d.Find(k) : std::string("<absent>"); };
+    EXPECT_EQ(get("a"), "b = c");
+    EXPECT_EQ(get("two"), "first\nsecond");
+    EXPECT_EQ(get("tail"), "x\n");
+    EXPECT_EQ(get("alone"), "");
+    EXPECT_EQ(get("lead"), "");
+    EXPECT_EQ(get("wide"), "value");
+    EXPECT_EQ(get("dup"), "2");
+    EXPECT_EQ(get("// not a comment"), "kept");
+    EXPECT_EQ(get("// comment"), "<absent>");
+    // Keys keep the order they first appeared in.
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : d)
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"// not a comment", "a", "two", "tail", "alone", "lead", "wide",
+                                              "dup"}));
+}
+
+}  // namespace
