@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
+#include "framework/ZBFrameworkUIComponents.h"
+#include "tables/QJDataTableManager.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
@@ -13,5 +16,11 @@ int main(int argc, char** argv) {
                      "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME]\n");
         return 2;
     }
+    options.onStart = [](engine::World&) {
+        ZBFrameworkUIComponents::RegisterAll();
+        // The design tables load once, synchronously, and stay for the whole run.
+        QJDataTableManager::LoadDataTableScene();
+        if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");
+    };
     return engine::RunEngine(options);
 }
