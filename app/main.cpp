@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     if (!engine::ParseEngineArgs(argc, argv, options, error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         std::fprintf(stderr,
-                     "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME]\n");
+                     "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
+                     "[--screenshot FILE]\n");
         return 2;
     }
     options.onStart = [](engine::World&) {

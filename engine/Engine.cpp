@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/demo/DemoComponents.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -63,6 +65,12 @@ bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string&
                 return false;
             }
             options.startScene = argv[++i];
+        } else if (a == "--screenshot") {
+            if (!hasValue) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            options.screenshot = argv[++i];
         } else {
             error = "unknown argument '" + std::string(a) + "'";
             return false;
@@ -103,6 +111,14 @@ int RunEngine(const EngineOptions& options) {
     }
     if (!backend) backend = std::make_unique<HeadlessBackend>(options.fixedStep);
 
+    if (!options.screenshot.empty()) {
+        if (headless)
+            Log::Warning("engine: --screenshot needs the window backend");
+        else
+            Screenshot::Request(options.screenshot);
+    }
+
+    RegisterUiComponents();
     RegisterDemoComponents();
     if (options.onStart) options.onStart(world);
     if (!options.startScene.empty()) world.LoadScene(options.startScene);
