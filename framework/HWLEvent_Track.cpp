@@ -1,6 +1,7 @@
 #include "framework/HWLEvent_Track.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "framework/HWLEvent.h"
 
@@ -44,9 +45,12 @@ void HWLEvent_Track::applyList(std::vector<T>& list, float frame) {
     engine::Object* target = m_GO_Target.Get();
     const int whole = wholeFrame(frame);
     if (next) {
-        float gap = static_cast<float>(next->m_nFrameIdx - key->m_nFrameIdx);
-        if (loopInterpolation() && next->m_nFrameIdx < key->m_nFrameIdx) {
-            gap = static_cast<float>(next->m_nFrameIdx + totalFrame() - key->m_nFrameIdx);
+        // In 64 bits: keys far apart in broken data must not overflow the frame numbers.
+        const int64_t nextFrame = next->m_nFrameIdx;
+        const int64_t keyFrame = key->m_nFrameIdx;
+        float gap = static_cast<float>(nextFrame - keyFrame);
+        if (loopInterpolation() && nextFrame < keyFrame) {
+            gap = static_cast<float>(nextFrame + totalFrame() - keyFrame);
         }
         // Keys must stand in ascending order; two at one frame (or a loop shorter than its keys)
         // leave no gap to blend across, so the earlier key simply holds.

@@ -204,7 +204,10 @@ inline void ZBBigDouble::Add(const ZBBigDouble& b) {
         m_dValue += b.m_dValue;
     } else {
         // Two or more steps apart: the smaller side is below the larger's precision.
-        if (d < 0) *this = b;
+        if (d < 0) {
+            m_nMult = b.m_nMult;
+            m_dValue = b.m_dValue;
+        }
         return;
     }
     normalizeValue();
@@ -220,7 +223,10 @@ inline void ZBBigDouble::Subtract(const ZBBigDouble& b) {
         forceAddMult();
         m_dValue -= b.m_dValue;
     } else {
-        if (d < 0) *this = Zero;
+        if (d < 0) {
+            m_nMult = 0;
+            m_dValue = 0.0;
+        }
         return;
     }
     normalizeValue();

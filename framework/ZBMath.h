@@ -16,7 +16,8 @@ public:
     static std::string ToAlphabetNumber(const ZBBigDouble& value);
     static std::string ToAlphabetNumber(uint32_t value);
     static std::string ToAlphabetNumber(uint64_t value);
-    // value × (10^150)^exponentSteps in letter units; "0" for zero, infinity, NaN and below 1000^-... .
+    // value × (10^150)^exponentSteps in letter units; below 1000 a whole number (ties to even); "0"
+    // for zero, infinity and NaN.
     static std::string toAlphabetNumber(double value, int32_t exponentSteps);
 
     // "n2" below 1000 when the value has a fraction, else "n0": 12.25, 1,001, 12.

@@ -586,39 +586,72 @@ constexpr double kPowersOfTen[309] = {
     1e300, 1e301, 1e302, 1e303, 1e304, 1e305, 1e306, 1e307, 1e308,
 };
 
-// The 15-digit decimal form d (10^14 <= d < 10^15) and decimal exponent x of a finite non-zero
-// magnitude, as the runtime computes it, but through one scaling by a power of ten. The scaled value
-// is within 0.25 of the exact one, so d is off by at most one in its last digit; that only matters
-// when it moves a 7-digit tie, which the caller checks. False when the short cut does not apply.
-bool FifteenDigits(double a, uint64_t& d, int& x) {
+// 10^-n for n in 0..308, the same way.
+constexpr double kInversePowersOfTen[309] = {
+    1e-0,   1e-1,   1e-2,   1e-3,   1e-4,   1e-5,   1e-6,   1e-7,   1e-8,   1e-9,   1e-10,  1e-11,  1e-12,
+    1e-13,  1e-14,  1e-15,  1e-16,  1e-17,  1e-18,  1e-19,  1e-20,  1e-21,  1e-22,  1e-23,  1e-24,  1e-25,
+    1e-26,  1e-27,  1e-28,  1e-29,  1e-30,  1e-31,  1e-32,  1e-33,  1e-34,  1e-35,  1e-36,  1e-37,  1e-38,
+    1e-39,  1e-40,  1e-41,  1e-42,  1e-43,  1e-44,  1e-45,  1e-46,  1e-47,  1e-48,  1e-49,  1e-50,  1e-51,
+    1e-52,  1e-53,  1e-54,  1e-55,  1e-56,  1e-57,  1e-58,  1e-59,  1e-60,  1e-61,  1e-62,  1e-63,  1e-64,
+    1e-65,  1e-66,  1e-67,  1e-68,  1e-69,  1e-70,  1e-71,  1e-72,  1e-73,  1e-74,  1e-75,  1e-76,  1e-77,
+    1e-78,  1e-79,  1e-80,  1e-81,  1e-82,  1e-83,  1e-84,  1e-85,  1e-86,  1e-87,  1e-88,  1e-89,  1e-90,
+    1e-91,  1e-92,  1e-93,  1e-94,  1e-95,  1e-96,  1e-97,  1e-98,  1e-99,  1e-100, 1e-101, 1e-102, 1e-103,
+    1e-104, 1e-105, 1e-106, 1e-107, 1e-108, 1e-109, 1e-110, 1e-111, 1e-112, 1e-113, 1e-114, 1e-115, 1e-116,
+    1e-117, 1e-118, 1e-119, 1e-120, 1e-121, 1e-122, 1e-123, 1e-124, 1e-125, 1e-126, 1e-127, 1e-128, 1e-129,
+    1e-130, 1e-131, 1e-132, 1e-133, 1e-134, 1e-135, 1e-136, 1e-137, 1e-138, 1e-139, 1e-140, 1e-141, 1e-142,
+    1e-143, 1e-144, 1e-145, 1e-146, 1e-147, 1e-148, 1e-149, 1e-150, 1e-151, 1e-152, 1e-153, 1e-154, 1e-155,
+    1e-156, 1e-157, 1e-158, 1e-159, 1e-160, 1e-161, 1e-162, 1e-163, 1e-164, 1e-165, 1e-166, 1e-167, 1e-168,
+    1e-169, 1e-170, 1e-171, 1e-172, 1e-173, 1e-174, 1e-175, 1e-176, 1e-177, 1e-178, 1e-179, 1e-180, 1e-181,
+    1e-182, 1e-183, 1e-184, 1e-185, 1e-186, 1e-187, 1e-188, 1e-189, 1e-190, 1e-191, 1e-192, 1e-193, 1e-194,
+    1e-195, 1e-196, 1e-197, 1e-198, 1e-199, 1e-200, 1e-201, 1e-202, 1e-203, 1e-204, 1e-205, 1e-206, 1e-207,
+    1e-208, 1e-209, 1e-210, 1e-211, 1e-212, 1e-213, 1e-214, 1e-215, 1e-216, 1e-217, 1e-218, 1e-219, 1e-220,
+    1e-221, 1e-222, 1e-223, 1e-224, 1e-225, 1e-226, 1e-227, 1e-228, 1e-229, 1e-230, 1e-231, 1e-232, 1e-233,
+    1e-234, 1e-235, 1e-236, 1e-237, 1e-238, 1e-239, 1e-240, 1e-241, 1e-242, 1e-243, 1e-244, 1e-245, 1e-246,
+    1e-247, 1e-248, 1e-249, 1e-250, 1e-251, 1e-252, 1e-253, 1e-254, 1e-255, 1e-256, 1e-257, 1e-258, 1e-259,
+    1e-260, 1e-261, 1e-262, 1e-263, 1e-264, 1e-265, 1e-266, 1e-267, 1e-268, 1e-269, 1e-270, 1e-271, 1e-272,
+    1e-273, 1e-274, 1e-275, 1e-276, 1e-277, 1e-278, 1e-279, 1e-280, 1e-281, 1e-282, 1e-283, 1e-284, 1e-285,
+    1e-286, 1e-287, 1e-288, 1e-289, 1e-290, 1e-291, 1e-292, 1e-293, 1e-294, 1e-295, 1e-296, 1e-297, 1e-298,
+    1e-299, 1e-300, 1e-301, 1e-302, 1e-303, 1e-304, 1e-305, 1e-306, 1e-307, 1e-308,
+};
+
+// The 7-digit form d7 (10^6 <= d7 < 10^7) and decimal exponent x of a finite non-zero magnitude, as
+// the runtime computes it (15 digits first, then 7, ties away from zero), through one product with a
+// power of ten. The scaled value is within 3e-9 of the exact one; the 15-digit step can only move the
+// result when the exact value lies within 5e-9 of a 7-digit tie, and values within 1e-7 of one are
+// left to the digit-by-digit path. False when the short cut does not apply.
+bool SevenDigits(double a, uint64_t& d7, int& x) {
     uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
     int biased = static_cast<int>((bits >> 52) & 0x7FF);
     if (biased == 0) return false;  // subnormal
     int e2 = biased - 1023;         // a = f * 2^e2 with f in [1, 2)
-    // floor(e2 * log10(2)) by a fixed-point product; the shift floors negative values too.
+    // floor(e2 * log10(2)) by a fixed-point product (at most one too small); the shift floors
+    // negative values too.
     x = (e2 * 78913) >> 18;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        int k = 14 - x;
+        int k = 6 - x;
         double q;
         if (k >= 0) {
             if (k > 308) return false;
             q = a * kPowersOfTen[k];
         } else {
             if (-k > 308) return false;
-            q = a / kPowersOfTen[-k];
+            q = a * kInversePowersOfTen[-k];  // a product rather than a quotient: far quicker
         }
-        if (!(q < 1e15 - 0.5)) {
+        if (!(q < 1e7)) {
             x++;
             continue;
         }
-        if (q < 1e14 - 0.5) return false;
-        d = static_cast<uint64_t>(q + 0.5);
-        if (d >= 1000000000000000ull) {
-            d = 100000000000000ull;
+        if (q < 1e6 - 1e-3) return false;
+        uint64_t whole = static_cast<uint64_t>(q);
+        double fraction = q - static_cast<double>(whole);
+        if (fraction > 0.5 - 1e-7 && fraction < 0.5 + 1e-7) return false;
+        d7 = whole + (fraction >= 0.5 ? 1 : 0);
+        if (d7 < 1000000ull) d7 = 1000000ull;
+        if (d7 >= 10000000ull) {
+            d7 = 1000000ull;
             x++;
         }
-        if (d < 100000000000000ull) d = 100000000000000ull;
         return true;
     }
     return false;
@@ -628,15 +661,9 @@ bool FifteenDigits(double a, uint64_t& d, int& x) {
 
 size_t ZBNumberFormat::WriteG7(double value, char* buf, size_t& ePos, int& exponent) {
     exponent = 0;
-    uint64_t d = 0;
+    uint64_t d7 = 0;
     int x = 0;
-    bool fast = std::isfinite(value) && value != 0.0 && FifteenDigits(std::fabs(value), d, x);
-    if (fast) {
-        uint64_t rest = d % 100000000ull;
-        // A 15-digit form ending in 49999999 or 50000000 sits at a 7-digit tie: its last digit must
-        // be exact, so such values take the digit-by-digit path.
-        if (rest == 49999999ull || rest == 50000000ull) fast = false;
-    }
+    bool fast = std::isfinite(value) && value != 0.0 && SevenDigits(std::fabs(value), d7, x);
     if (!fast) {
         std::string s = FormatDouble(value, 15, "G7");
         size_t n = std::min(s.size(), size_t{31});
@@ -647,28 +674,26 @@ size_t ZBNumberFormat::WriteG7(double value, char* buf, size_t& ePos, int& expon
         if (e != std::string::npos) exponent = std::atoi(s.c_str() + e + 1);
         return n;
     }
-    uint64_t d7 = (d + 50000000ull) / 100000000ull;  // half away from zero on the digit string
-    if (d7 >= 10000000ull) {
-        d7 = 1000000ull;
-        x++;
-    }
     char dig[8];
     for (int i = 6; i >= 0; --i) {
         dig[i] = static_cast<char>('0' + d7 % 10);
         d7 /= 10;
     }
-    int nd = 7;
-    while (nd > 1 && dig[nd - 1] == '0')
-        nd--;
+    // Trailing zeros counted without a data-dependent loop (the digit counts vary from value to value).
+    const int nd =
+        7 - (dig[6] == '0') - (dig[6] == '0' && dig[5] == '0') -
+        (dig[6] == '0' && dig[5] == '0' && dig[4] == '0') -
+        (dig[6] == '0' && dig[5] == '0' && dig[4] == '0' && dig[3] == '0') -
+        (dig[6] == '0' && dig[5] == '0' && dig[4] == '0' && dig[3] == '0' && dig[2] == '0') -
+        (dig[6] == '0' && dig[5] == '0' && dig[4] == '0' && dig[3] == '0' && dig[2] == '0' && dig[1] == '0');
     size_t n = 0;
     if (value < 0) buf[n++] = '-';
     if (x >= 7 || x < -4) {
-        buf[n++] = dig[0];
-        if (nd > 1) {
-            buf[n++] = '.';
-            for (int i = 1; i < nd; ++i)
-                buf[n++] = dig[i];
-        }
+        // All seven digits are written; the length then drops the trailing zeros (and the point).
+        buf[n] = dig[0];
+        buf[n + 1] = '.';
+        std::memcpy(buf + n + 2, dig + 1, 6);
+        n += nd > 1 ? static_cast<size_t>(nd) + 1 : 1;
         ePos = n;
         exponent = x;
         buf[n++] = 'E';

@@ -18,6 +18,8 @@ std::string ZBFormatArg::ToString(std::string_view format) const {
             return ZBNumberFormat::Format(m_d, format);
         case eKind::Bool:
             return m_b ? "True" : "False";
+        case eKind::Char:
+            return std::string(1, m_c);
         case eKind::Text:
             return std::string(m_str);
         case eKind::BigDouble:

@@ -17,11 +17,25 @@
 // One argument of a composite format; holds a view of text arguments, so it lives only for the call.
 class ZBFormatArg {
 public:
-    enum class eKind { Null, Signed, Unsigned, Float, Double, Bool, Text, BigDouble, DateTime, TimeSpan };
+    enum class eKind {
+        Null,
+        Signed,
+        Unsigned,
+        Float,
+        Double,
+        Bool,
+        Char,
+        Text,
+        BigDouble,
+        DateTime,
+        TimeSpan
+    };
 
     ZBFormatArg() = default;
     ZBFormatArg(std::nullptr_t) {}
     ZBFormatArg(bool b) : m_eKind(eKind::Bool), m_b(b) {}
+    // A character is written as itself, not as its code.
+    ZBFormatArg(char c) : m_eKind(eKind::Char), m_c(c) {}
     ZBFormatArg(int v) : m_eKind(eKind::Signed), m_l(v), m_nBits(32) {}
     ZBFormatArg(long v) : m_eKind(eKind::Signed), m_l(v), m_nBits(64) {}
     ZBFormatArg(long long v) : m_eKind(eKind::Signed), m_l(v), m_nBits(64) {}
@@ -46,6 +60,7 @@ public:
 private:
     eKind m_eKind = eKind::Null;
     bool m_b = false;
+    char m_c = 0;
     int64_t m_l = 0;
     uint64_t m_ul = 0;
     int m_nBits = 0;

@@ -26,7 +26,9 @@ for (let i = 0; i < N; i++) {
   const m2 = 1 + (next() % 99900) / 100;
   b.push(Decimal.fromMantissaExponent(m2 * 1e12, 150 * (Math.floor(i / 4) % 4)));
 }
-function time(fn) {
+// The best of three one-second runs, as for the C++ side: the machine may be shared.
+function time(fn) { return Math.max(time1(fn), time1(fn), time1(fn)); }
+function time1(fn) {
   let sink = 0, rounds = 0;
   for (let w = 0; w < 200; w++) sink ^= fn();       // warm-up for the JIT
   const start = process.hrtime.bigint();
@@ -48,15 +50,19 @@ console.log(JSON.stringify(out));
 JS
 
 node "$tmp/run.js" >"$tmp/js.json"
-"$bench" --benchmark_filter='^BM_(Add|Multiply|Compare|ToString_G7)$' --benchmark_min_time=0.5 \
-  --benchmark_format=json >"$tmp/cpp.json" 2>/dev/null
+"$bench" --benchmark_filter='^BM_(Add|Multiply|Compare|ToString_G7)$' --benchmark_min_time=1 \
+  --benchmark_repetitions=3 --benchmark_format=json >"$tmp/cpp.json" 2>/dev/null
 
 node - "$tmp/cpp.json" "$tmp/js.json" <<'JS'
 const fs = require("fs");
 const cpp = JSON.parse(fs.readFileSync(process.argv[2]));
 const js = JSON.parse(fs.readFileSync(process.argv[3]));
 const ours = {};
-for (const b of cpp.benchmarks) ours[b.name] = b.items_per_second;
+for (const b of cpp.benchmarks) {
+  if (b.run_type === "aggregate") continue;
+  const name = b.run_name || b.name;
+  ours[name] = Math.max(ours[name] || 0, b.items_per_second);
+}
 const rows = [["add", "BM_Add"], ["multiply", "BM_Multiply"], ["compare", "BM_Compare"], ["to-text", "BM_ToString_G7", "totext"]];
 console.log("operation   ZBBigDouble ops/s   break_infinity.js ops/s   ratio");
 let worst = Infinity;

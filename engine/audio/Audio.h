@@ -31,8 +31,9 @@ public:
     static bool IsMusicFading();
     static float MusicFadeLevel();
 
-    // Advances fades; the frame loop calls it with the unscaled frame time.
-    static void Update(float dt);
+    // Fades follow the current world's real time. Every call above brings them up to date; the
+    // window backend also calls this once a frame so the mixer's volume moves smoothly.
+    static void Update();
     // Back to silence, default volume and the built-in sink.
     static void Reset();
 };

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
 #include "engine/ui/InputField.h"
@@ -10,6 +12,7 @@ namespace {
 struct State {
     Vec2 position;
     int touches = 0;
+    int fingers = 0;
     bool down = false;
     long long backFrame = -1;
     bool multiTouch = false;
@@ -26,7 +29,11 @@ long long CurrentFrame() {
 
 Vec2 Input::PointerPosition() { return S().position; }
 bool Input::IsPointerDown() { return S().down; }
-int Input::TouchCount() { return S().touches; }
+int Input::TouchCount() {
+    return std::max(S().touches, S().multiTouch ? S().fingers : std::min(S().fingers, 1));
+}
+
+void Input::SetFingerCount(int fingers) { S().fingers = fingers < 0 ? 0 : fingers; }
 bool Input::MultiTouch() { return S().multiTouch; }
 void Input::SetMultiTouch(bool on) { S().multiTouch = on; }
 

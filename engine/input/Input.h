@@ -30,6 +30,9 @@ public:
     static void InjectPointerMove(Vec2 position, int pointerId = 0);
     static void InjectPointerUp(Vec2 position, int pointerId = 0);
     static void InjectScroll(Vec2 position, Vec2 delta);
+    // Fingers on a touch screen, as the window backend counts them (the first finger also drives
+    // the pointer); 0 when none.
+    static void SetFingerCount(int fingers);
     // The back key counts as down during the next frame the world runs.
     static void InjectBackKey();
     // Typed text and editing keys go to the focused input field.

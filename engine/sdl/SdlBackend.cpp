@@ -116,7 +116,7 @@ float SdlBackend::BeginFrame(World&) {
     }
     const float dt = static_cast<float>(static_cast<double>(now - m_last) / static_cast<double>(freq));
     m_last = now;
-    Audio::Update(dt);
+    Audio::Update();
     // A stall (a breakpoint, a dragged window) must not fast-forward the game.
     return std::clamp(dt, 0.0f, 0.25f);
 }
@@ -169,6 +169,10 @@ bool SdlBackend::PollInput(World&) {
                     Input::InjectKey(Input::Key::Backspace);
                 else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)
                     Input::InjectKey(Input::Key::Return);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+                Input::SetFingerCount(SDL_GetNumTouchFingers(ev.tfinger.touchId));
                 break;
             case SDL_TEXTINPUT:
                 Input::InjectText(ev.text.text);

@@ -63,6 +63,8 @@ void PageList::Start() {
 void PageList::Update(float dt) {
     ScrollView* s = scroll();
     if (!m_moving || !s || s->IsDragging()) return;
+    // The snap replaces the list's own glide, whichever of the two heard the release first.
+    s->StopMovement();
     Vec2 p = s->ContentPosition();
     const float goal = targetX(m_page);
     const float k = std::clamp(m_fTransitionSpeed * dt, 0.0f, 1.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
+#include "engine/TestDriver.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/HeadlessAudioSink.h"
 #include "engine/render/Device.h"
@@ -36,28 +37,33 @@ TEST(AudioTest, SinkRecordsMusicAndEffectsWithVolumes) {
     EXPECT_EQ(Audio::CurrentMusic(), "BGM/BGM_01");
 }
 
-TEST(AudioTest, FadeOutReachesSilenceThenStops) {
+TEST(AudioTest, FadesFollowTheFramesThenStop) {
     Audio::Reset();
+    TestDriver driver;  // fades run on the world's time, headless as in the window
     Audio::SetMusicVolume(0.8f);
     Audio::PlayMusic("BGM/BGM_02", true, 0.5f);
     EXPECT_FLOAT_EQ(Audio::Sink().MusicVolume(), 0.0f);
-    Audio::Update(0.25f);
-    EXPECT_NEAR(Audio::Sink().MusicVolume(), 0.4f, 1e-5f);
-    Audio::Update(0.5f);
+    driver.StepSeconds(0.25f);
+    EXPECT_NEAR(Audio::MusicFadeLevel(), 0.5f, 0.02f);
+    EXPECT_NEAR(Audio::Sink().MusicVolume(), 0.4f, 0.02f);
+    driver.StepSeconds(0.5f);
     EXPECT_FALSE(Audio::IsMusicFading());
     EXPECT_NEAR(Audio::Sink().MusicVolume(), 0.8f, 1e-5f);
     Audio::StopMusic(1.0f);
-    Audio::Update(0.5f);
-    EXPECT_NEAR(Audio::Sink().MusicVolume(), 0.4f, 1e-5f);
+    driver.StepSeconds(0.5f);
+    EXPECT_NEAR(Audio::MusicFadeLevel(), 0.5f, 0.02f);
     EXPECT_EQ(Audio::Sink().CurrentMusic(), "BGM/BGM_02");
-    Audio::Update(0.6f);
+    driver.StepSeconds(0.6f);
     EXPECT_EQ(Audio::CurrentMusic(), "");
     EXPECT_EQ(Audio::Sink().History().back().kind, HeadlessAudioSink::Kind::StopMusic);
-    // A new track during a fade-out replaces it at once.
+    // The same track asked for again during its fade-out plays on at full volume.
     Audio::PlayMusic("BGM/BGM_03");
     Audio::StopMusic(1.0f);
+    driver.StepSeconds(0.5f);
     Audio::PlayMusic("BGM/BGM_03");
     EXPECT_FALSE(Audio::IsMusicFading());
+    EXPECT_FLOAT_EQ(Audio::MusicFadeLevel(), 1.0f);
+    Audio::Reset();
 }
 
 TEST(AudioTest, FailuresAreLoggedOnceAndNeverFatal) {

@@ -191,6 +191,25 @@ TEST_F(UiSceneTest, BackKeyCountsDuringTheNextFrameOnly) {
     EXPECT_FALSE(Input::BackKeyDown());
 }
 
+TEST_F(UiSceneTest, PointerPositionAndFingersOnScreen) {
+    EXPECT_EQ(Input::TouchCount(), 0);
+    Input::InjectPointerDown({100, 200});
+    EXPECT_EQ(Input::TouchCount(), 1);
+    EXPECT_TRUE(Input::IsPointerDown());
+    Input::InjectPointerMove({110, 220});
+    EXPECT_EQ(Input::PointerPosition(), (Vec2{110, 220}));
+    Input::InjectPointerUp({110, 220});
+    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(Input::PointerPosition(), (Vec2{110, 220}));  // the last touch is kept
+    // A second finger counts only with multi-touch on.
+    Input::SetFingerCount(2);
+    EXPECT_EQ(Input::TouchCount(), 1);
+    Input::SetMultiTouch(true);
+    EXPECT_EQ(Input::TouchCount(), 2);
+    Input::SetFingerCount(0);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
 TEST_F(UiSceneTest, LayoutGroupStacksClonedRowsAndRebuildsOnDemand) {
     AddRows(3);
     Object* content = driver.Find("Canvas/Window/Scroll_List/Content");

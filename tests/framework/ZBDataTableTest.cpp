@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/LogCapture.h"
+#include "engine/TextAsset.h"
 #include "framework/ZBDataTable_CSV.h"
 
 namespace {
@@ -199,6 +200,24 @@ TEST(ZBDataTable, BonusItems) {
     EXPECT_EQ(t.rows[0].bonus[3].m_fValue, 0.0f);  // the empty item after ';'
     EXPECT_EQ(log.CountErrors(), 2);
     EXPECT_TRUE(log.Contains("getBonusStatArray error : atk 5;ATK 5x;ATK 5;"));
+}
+
+// The holder hands the engine's text assets over as they are.
+TEST(ZBDataTable, LoadsFromTextAssets) {
+    engine::LogCapture log;
+    TestTable t;
+    t.readExtras = false;
+    engine::TextAsset table("table_asset", "3,1\nuint,text,enum\nID,NAME,KIND\n5,N2,boss\n");
+    engine::TextAsset strings("table_asset_str", "N2=Shield\n");
+    ZBDataTable_Base& base = t;
+    EXPECT_TRUE(base.LoadDataTable(table, &strings));
+    ASSERT_EQ(t.rows.size(), 1u);
+    EXPECT_EQ(t.rows[0].name, "Shield");
+    EXPECT_EQ(t.GetTableName(), "table_asset");
+    TestTable u;
+    u.readExtras = false;
+    EXPECT_FALSE(u.LoadDataTable(table, nullptr));  // no string table: the key is not found
+    EXPECT_EQ(log.CountErrors(), 1);
 }
 
 class ArrayTable : public ZBDataTable_CSV {

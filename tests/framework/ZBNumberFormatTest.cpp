@@ -66,6 +66,10 @@ TEST(ZBNumberFormat, DoubleGolden) {
         {1234567.891, "#,##0.00", "1,234,567.89"},
         {0.256, "0%", "26%"},
         {12.0, "0'x'", "12x"},
+        {-3.0, "0.0;(0.0)", "(3.0)"},
+        {0.0, "0.0;(0.0);zero", "zero"},
+        {0.001, "0.0;(0.0);zero", "zero"},
+        {7.0, "0.0;(0.0);zero", "7.0"},
         {1500.0, "0,", "2"},
         {1.5, "0.0E+00", "1.5E+00"},
         {12345.0, "0.00E+0", "1.23E+4"},
@@ -123,6 +127,7 @@ TEST(ZBStringFormat, Composite) {
     EXPECT_EQ(ZBStringFormat::Format("{0}", 2.5f), "2.5");
     EXPECT_EQ(ZBStringFormat::Format("{0}", 0.1 + 0.2), "0.3");
     EXPECT_EQ(ZBStringFormat::Format("{0}", true), "True");
+    EXPECT_EQ(ZBStringFormat::Format("{0}{1}", 'x', uint8_t{7}), "x7");
     EXPECT_EQ(ZBStringFormat::Format("{0:0}%", 12.5), "13%");
     EXPECT_EQ(ZBStringFormat::Format("{0}", ZBBigDouble(1, 2.5e20)), "2.5E+170");
     EXPECT_EQ(ZBStringFormat::Format("{0:0.00}", ZBBigDouble(1, 1.5)), "1.50E+150");
@@ -169,7 +174,13 @@ TEST(ZBNumberFormat, G7ShortCutAgreesWithDigitPath) {
                 std::memcpy(&v, &bits, sizeof v);
                 break;
             }
-            case 1:  // near 7-digit ties
+            case 1:  // at and near 7-digit ties, inside and outside the 15-digit rounding
+                if (next() % 2) {
+                    double off = (static_cast<double>(next() % 2000) - 1000.0) * 1e-11;
+                    v = (static_cast<double>(next() % 9000000 + 1000000) + 0.5 + off) *
+                        std::pow(10.0, static_cast<int>(next() % 40) - 20);
+                    break;
+                }
                 v = (static_cast<double>(next() % 9000000 + 1000000) + 0.5) *
                     std::pow(10.0, static_cast<int>(next() % 60) - 30);
                 break;

@@ -334,3 +334,20 @@ TEST_F(CutsceneKeysTest, KeysSharingAFrameHoldTheEarlierKeyInsteadOfDividingByZe
     t.SetCurrentFrame(K::None, 5.0f, player);
     EXPECT_EQ(image->GetColor(), (engine::Color{1, 0, 0, 1}));
 }
+
+TEST_F(CutsceneKeysTest, KeysFarApartBlendWithoutOverflowingTheFrameGap) {
+    // Broken data may place keys near the ends of the frame range; the gap between them does not
+    // fit a 32-bit frame number.
+    auto* image = target->AddComponent<engine::Image>();
+    HWLEvent_Track t = track(T::Image);
+    t.m_listKey_Color = {HWLEvent_Key_Color::CreateKey(-1, {}, InterpolationType::Linear),
+                         HWLEvent_Key_Color::CreateKey(-2000000000, {1, 0, 0, 1}, InterpolationType::Linear),
+                         HWLEvent_Key_Color::CreateKey(2000000000, {0, 0, 1, 1}, InterpolationType::Linear)};
+    t.SetCurrentFrame(K::None, 0.0f, player);
+    EXPECT_EQ(image->GetColor(), (engine::Color{0.5f, 0.0f, 0.5f, 1.0f}));
+    // Across the loop end as well.
+    player->m_bLoopInterpolation = true;
+    player->m_nTotalFrame = 2000000000;
+    t.SetCurrentFrame(K::None, 2000000000.0f, player);
+    EXPECT_EQ(image->GetColor(), (engine::Color{0, 0, 1, 1}));
+}
