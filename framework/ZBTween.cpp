@@ -1,6 +1,7 @@
 #include "framework/ZBTween.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Object.h"
 
@@ -34,8 +35,9 @@ void ZBTween::onSegmentAdded(float duration, bool repeat) {
 float ZBTween::ratioForValue() const { return std::clamp(m_fCurrentRatio, 0.0f, 1.0f); }
 
 void ZBTween::OnTick(float dt) {
-    // Segments of no length (queued while playing) finish at once and pass the whole step on;
-    // the counter keeps a queue made only of them from spinning forever within one frame.
+    // Segments of no length (queued while playing), or so short that their rate is infinite, finish
+    // at once and pass the whole step on; the counter keeps a queue made only of them from spinning
+    // forever within one frame.
     std::size_t instantRun = 0;
     while (m_State == eState::Playing) {
         if (segmentCount() == 0) {
@@ -44,7 +46,7 @@ void ZBTween::OnTick(float dt) {
         }
         cTweenData& head = headSegment();
         bool finished = false;
-        if (head.m_fDuration <= 0.0f) {
+        if (head.m_fDuration <= 0.0f || !std::isfinite(head.m_fTimeMult)) {
             if (++instantRun > segmentCount()) return;
             m_fCurrentRatio = 1.0f;
             finished = true;

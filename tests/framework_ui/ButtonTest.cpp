@@ -224,6 +224,47 @@ TEST_F(ButtonTest, ColourTintFadesTheImageAndItsSubGraphics) {
     EXPECT_EQ(ZBColor32::FromColor(image->GetColor()), (ZBColor32{200, 200, 200, 128}));
 }
 
+TEST_F(ButtonTest, SpriteSwapNeedsItsNormalSpriteAndScaleTintSetsColoursAtOnce) {
+    engine::PictureAsset a, b, c;
+    a.path = "pic/normal";
+    b.path = "pic/down";
+    c.path = "pic/off";
+    ZBButton* swap = make([&](ZBButton& x) {
+        x.m_ButtonType = ZBButton::eButtonType::SpriteSwap;
+        x.m_ButtonSpriteSwap.m_SpriteNormal = a;
+        x.m_ButtonSpriteSwap.m_SpriteDown = b;
+        x.m_ButtonSpriteSwap.m_SpriteDisable = c;
+    });
+    engine::Image* swapImage = image;
+    EXPECT_EQ(swapImage->Sprite().path, "pic/normal");
+    swap->OnPointerDown(ev());
+    EXPECT_EQ(swapImage->Sprite().path, "pic/down");
+    swap->SetButtonDisable();
+    EXPECT_EQ(swapImage->Sprite().path, "pic/off");
+    // Without a normal sprite the button leaves its picture alone.
+    ZBButton* bare = make([&](ZBButton& x) {
+        x.m_ButtonType = ZBButton::eButtonType::SpriteSwap;
+        x.m_ButtonSpriteSwap.m_SpriteDown = b;
+    });
+    image->SetSprite(c);
+    bare->OnPointerDown(ev());
+    EXPECT_EQ(image->Sprite().path, "pic/off");
+
+    ZBButton* both = make([](ZBButton& x) {
+        x.m_ButtonType = ZBButton::eButtonType::SpriteScaleAndColorTint;
+        x.m_ButtonColorTint.m_Factor = 1.5f;
+        x.m_ButtonColorTint.m_Duration = 0.2f;
+    });
+    both->OnPointerDown(ev());
+    EXPECT_EQ(ZBColor32::FromColor(image->GetColor()), (ZBColor32{200, 200, 200, 255}));
+    driver.StepSeconds(0.1f);
+    EXPECT_NEAR(both->GetObject()->GetTransform().localScale.x, 1.5f, 1e-3f);
+    both->OnPointerUp(ev());
+    EXPECT_EQ(ZBColor32::FromColor(image->GetColor()), (ZBColor32{255, 255, 255, 255}));
+    both->SetButtonDisable();
+    EXPECT_EQ(ZBColor32::FromColor(image->GetColor()), (ZBColor32{200, 200, 200, 128}));
+}
+
 TEST_F(ButtonTest, SwitchingOffResetsARunningPulseAndPress) {
     ZBButton* b = make([](ZBButton& b) { b.m_PressEventFunction = "OnPress"; });
     b->OnPointerDown(ev());

@@ -93,6 +93,12 @@ TEST_F(TweenTest, ZeroDurationQueuedWhilePlayingJumpsWithoutHangingOrNaN) {
     for (int i = 0; i < 5; ++i)
         u->OnTick(0.5f);
     EXPECT_FALSE(std::isnan(u->CurrentValue()));
+    // A repeating segment so short that its rate is infinite: each pass would finish it again with
+    // a left-over time that no longer shrinks.
+    auto w = ZBTween_float::CreateInstance(owner);
+    w->StartTween(0.0f, 1.0f, 1e-40f, true);
+    w->OnTick(0.1f);
+    EXPECT_FLOAT_EQ(w->CurrentValue(), 1.0f);
 }
 
 TEST_F(TweenTest, VectorAndColourKinds) {
