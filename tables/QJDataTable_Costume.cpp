@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/ZBNumberFormat.h"
+#include "framework/ZBRound.h"
 #include "framework/ZBStringFormat.h"
 #include "tables/QJGameOnOff.h"
 
@@ -42,7 +43,8 @@ std::string QJDataTable_Costume::QJCostumeTableData::GetStatDescString() const {
             } else if (bonus.m_Type == QJStatBonusType::PLV) {
                 fLevelBonus += bonus.m_fValue;
             } else if (bonus.m_Type == QJStatBonusType::PMT) {
-                nPMT = static_cast<int32_t>(std::trunc(bonus.m_fValue));
+                // A cast of a value beyond an int (a broken cell) would be undefined: saturate.
+                nPMT = ZBRound::TruncToInt32(static_cast<double>(bonus.m_fValue));
             }
         }
         return std::string(kBlue) + firstLine + "</color>\n" + kViolet +

@@ -10,6 +10,7 @@
 #include "tables/QJDataTable_BlessOfPig.h"
 #include "tables/QJDataTable_Building.h"
 #include "tables/QJDataTable_Event.h"
+#include "tables/QJDataTable_GloryOfPig.h"
 #include "tables/QJDataTable_Map.h"
 #include "tables/QJDataTable_Monster.h"
 #include "tables/QJDataTable_ParallelVuzezuzo.h"
@@ -198,6 +199,13 @@ TEST(ParallelVuzezuzoTable, WavesFromFourDigitCountsAndTheHighestStages) {
         "ParallelVuzezuzo", MakeTableText(StageColumns(), {{{"ID", "10000"}}}), "n=x\n");
     EXPECT_EQ(onlySpecial10000->Max_NormalStageID(), 0u);
     EXPECT_EQ(onlySpecial10000->Max_SpecialStageID(), 10001u);
+
+    // A load that fails before the end step leaves both at 0.
+    auto broken = LoadTable<QJDataTable_ParallelVuzezuzo>(
+        "ParallelVuzezuzo", MakeTableText(Renamed(StageColumns(), "TIME", "TIME_LIMIT"), {{{"ID", "12"}}}),
+        "n=x\n");
+    EXPECT_EQ(broken->Max_NormalStageID(), 0u);
+    EXPECT_EQ(broken->Max_SpecialStageID(), 0u);
 }
 
 TEST(SmallTables, LookupsKeepFirstMatchSemantics) {
@@ -263,6 +271,19 @@ TEST(SmallTables, LookupsKeepFirstMatchSemantics) {
     EXPECT_EQ(events->GetEventTableDataByConditionStage(11)->m_ID, 2u);
     EXPECT_EQ(events->GetEventTableDataByConditionStage(12), nullptr);
     EXPECT_EQ(QJDataTable_Store::GetStoreTableVersion(), 2);
+
+    const std::vector<TestColumn> glory = {{"ID", "uint", "1"},
+                                           {"CHARACTER", "uint", "1"},
+                                           {"TEXT_NAME", "text", "n"},
+                                           {"TEXT_DESC", "text", "n"}};
+    auto glories =
+        LoadTable<QJDataTable_GloryOfPig>("GloryOfPigTable",
+                                          MakeTableText(glory, {{{"ID", "1"}, {"CHARACTER", "1001"}},
+                                                                {{"ID", "2"}, {"CHARACTER", "1002"}},
+                                                                {{"ID", "3"}, {"CHARACTER", "1002"}}}),
+                                          "n=x\n");
+    EXPECT_EQ(glories->GetGloryOfPigTableDataByCharacter(1002)->m_ID, 2u);
+    EXPECT_EQ(glories->GetGloryOfPigTableDataByCharacter(1003), nullptr);
 
     const std::vector<TestColumn> building = {{"ID", "uint", "1"},
                                               {"TEXT_BUILDINGNAME1", "text", "n"},

@@ -103,6 +103,47 @@ TEST(DataTableManager, TextLookups) {
                                 "QJDataTableManager.GetTextCalc error - could not found key : hp_1"}));
 }
 
+TEST(DataTableManager, ABrokenTableIsStillInstalledAndLoadingGoesOn) {
+    const std::vector<TestColumn> attendance = {
+        {"ID", "uint", "1"}, {"REWARD_TYPE", "enum", "gem"}, {"VALUE", "uint", "50"}};
+    const std::vector<TestColumn> event = {{"ID", "uint", "1"},
+                                           {"EVENT_ID", "string", "e"},
+                                           {"PREF_NAME", "string", "intro"},
+                                           {"CONDITION_STAGE", "uint", "0"},
+                                           {"TEXT_NAME", "text", "n"}};
+    const std::vector<TestColumn> glory = {{"ID", "uint", "1"},
+                                           {"CHARACTER", "uint", "1"},
+                                           {"TEXT_NAME", "text", "n"},
+                                           {"TEXT_DESC", "text", "n"}};
+    QJDataTableManager holder;
+    holder.m_TA_AttendanceTable =
+        Asset("AttendanceTable",
+              MakeTableText(attendance, {{{"ID", "1"}}, {{"ID", "2"}, {"VALUE", "x"}}, {{"ID", "3"}}}));
+    holder.m_TA_AttendanceTable_String = Asset("AttendanceTable_String", "");
+    holder.m_TA_EventTable = Asset("EventTable", MakeTableText(Renamed(event, "PREF_NAME", "PREFAB"), {{}}));
+    holder.m_TA_EventTable_String = Asset("EventTable_String", "n=x\n");
+    // A table with only one of its two assets is not made, silently.
+    holder.m_TA_SealBookTable = Asset("SealBookTable", "9,1\n");
+    holder.m_TA_GloryOfPigTable = Asset("GloryOfPigTable", MakeTableText(glory, {{}}));
+    holder.m_TA_GloryOfPigTable_String = Asset("GloryOfPigTable_String", "n=x\n");
+    engine::LogCapture log;
+    holder.InitDataTables();
+
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{
+                  "AttendanceTable parsing error : getUInt32Value [VALUE][1] x\n",
+                  "EventTable parsing error : OnParsed_Header() -- Header ID not found : PREF_NAME"}));
+    ASSERT_NE(holder.AttendanceTable(), nullptr);
+    EXPECT_EQ(holder.AttendanceTable()->ListAttendanceTableData().size(), 2u);
+    EXPECT_EQ(holder.AttendanceTable()->GetAttendanceTableData(3), nullptr);
+    ASSERT_NE(holder.EventTable(), nullptr);
+    EXPECT_TRUE(holder.EventTable()->ListEventTableData().empty());
+    EXPECT_EQ(holder.EventTable()->GetEventTableData(1), nullptr);
+    EXPECT_EQ(holder.SealBookTable(), nullptr);
+    ASSERT_NE(holder.GloryOfPigTable(), nullptr);
+    EXPECT_NE(holder.GloryOfPigTable()->GetGloryOfPigTableData(1), nullptr);
+}
+
 TEST(DataTableManager, CharacterListHoldsEachUnitAbove127OnceInOrder) {
     QJDataTableManager holder;
     holder.m_TA_TextTable = Asset("TextTable", "a=A\nb=\xc3\xa9\nc=日本語日\nd=é本\n");

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TableText.h"
 #include "engine/LogCapture.h"
 #include "tables/QJDataTable_Achievement.h"
+#include "tables/QJDataTable_Achievement_daily.h"
 #include "tables/QJDataTable_Costume.h"
 #include "tables/QJDataTable_GraceOfPig.h"
 #include "tables/QJDataTable_SealBook.h"
@@ -82,6 +85,15 @@ TEST(CostumeTable, StatDescriptionColoursFollowTheSideModeSwitch) {
                    {QJStatBonusType::PMT, 1.9f}};
     EXPECT_EQ(row.GetStatDescString(),
               "<color=#079BCCFF>攻撃+10% 会心+20%</color>\n<color=#9C13FFFF>Lv+2.12 人数1</color>");
+
+    // A broken party count (far beyond an int, or not a number) must not make the cut undefined: it
+    // saturates, and NaN counts 0.
+    row.m_aSTAT = {{QJStatBonusType::PMT, 3.0e9f}};
+    EXPECT_TRUE(row.GetStatDescString().ends_with("人数2147483647</color>"));
+    row.m_aSTAT = {{QJStatBonusType::PMT, -3.0e9f}};
+    EXPECT_TRUE(row.GetStatDescString().ends_with("人数-2147483648</color>"));
+    row.m_aSTAT = {{QJStatBonusType::PMT, std::nanf("")}};
+    EXPECT_TRUE(row.GetStatDescString().ends_with("人数0</color>"));
 
     row.m_TEXT_STATDESC_PARALLEL = "none";
     row.m_aSTAT = {{QJStatBonusType::ATK, 2.5f}};
@@ -206,6 +218,31 @@ TEST(AchievementTable, APairArgumentWithOneValueIsABadCell) {
     EXPECT_EQ(t->ListAchievementTableData().size(), 1u);
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(log.Errors()[0], "AchievementTable parsing error : getUInt32Array [ARG][0] 3\n");
+}
+
+TEST(AchievementDailyTable, EveryRowStaysWhateverItsType) {
+    const std::vector<TestColumn> columns = {{"ID", "uint", "1"},
+                                             {"ACHIEVEMENT_DAILY_ID", "string", "d"},
+                                             {"ENUM_TYPE", "enum", "view_ads"},
+                                             {"ARG", "uint", "3"},
+                                             {"REWARD_GEM", "uint", "5"},
+                                             {"TEXT_NAME", "text", "n"},
+                                             {"TEXT_DESC", "text", "n"}};
+    engine::LogCapture log;
+    auto t = LoadTable<QJDataTable_Achievement_daily>(
+        "AchievementDailyTable",
+        MakeTableText(columns, {{{"ID", "1"}, {"ENUM_TYPE", "MAX"}},
+                                {{"ID", "2"}, {"ENUM_TYPE", "Kill_Mawang"}, {"ARG", "34"}}}),
+        "n=x\n");
+    EXPECT_TRUE(log.Errors().empty());
+    ASSERT_EQ(t->ListAchievementTableData().size(), 2u);
+    EXPECT_EQ(t->GetAchievementDailyTableData(1)->m_ENUM_TYPE,
+              QJDataTable_Achievement_daily::eAchievementDailyType::MAX);
+    const auto* boss = t->GetAchievementDailyTableData(2);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->m_ENUM_TYPE, QJDataTable_Achievement_daily::eAchievementDailyType::kill_mawang);
+    EXPECT_EQ(boss->m_ARG, 34u);
+    EXPECT_EQ(boss->m_REWARD_GEM, 5u);
 }
 
 std::vector<TestColumn> StoryColumns() {
