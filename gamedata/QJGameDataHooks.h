@@ -1,0 +1,175 @@
+#pragma once
+// The calls the player state makes into the battle screen, the shell, the menus and the server
+// requests, which all sit above the gamedata library. Every call is a no-op (or a neutral answer)
+// until the owning screen installs its implementation; tests install a recording fake.
+// Menu calls that the fighter records also make (SetTextAP, OnSkillStatChanged, the badges) go
+// through QJRecordHooks.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/ZBBigDouble.h"
+
+class QJGameData_CharacterDefender;
+class QJGameData_CharacterRaider;
+class QJGameData_Realty_Stage;
+
+class QJGameDataHooks {
+public:
+    // QJGameMain::eGameMode.
+    enum class eGameMode : int32_t {
+        None = 0,
+        Restart = 1,
+        Battle = 2,
+        Exit = 3,
+        StandaloneEvent = 4,
+        OfflineCalcMode = 5,
+        ParallelVuzezuzo = 6
+    };
+    // QJTutorialManager::eTutorialStep.
+    enum class eTutorialStep : int32_t {
+        tutorial_1 = 0,
+        tutorial_2 = 1,
+        tutorial_3 = 2,
+        tutorial_finished = 3
+    };
+
+    virtual ~QJGameDataHooks() = default;
+
+    // Top controller (QJGameMain); without one the game mode is None.
+    virtual eGameMode GameMode() { return eGameMode::None; }
+    virtual void GameMain_SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry, bool bForce) {
+        (void)bCheckInterval, (void)bShowWait, (void)bShowRetry, (void)bForce;
+    }
+    virtual void GameMain_WaitSavePacket() {}
+    virtual void GameMain_FinishWaitSavePacket() {}
+    virtual void GameMain_StartOfflineCalcMode() {}
+    virtual void GameMain_EndOfflineCalcMode() {}
+
+    // Tutorial director; without one the step handed over is kept here.
+    virtual void Tutorial_SetTutorialStep(int32_t nStep) { m_nTutorialStep = nStep > 3 ? 3 : nStep; }
+    virtual eTutorialStep Tutorial_GetTutorialStep() { return static_cast<eTutorialStep>(m_nTutorialStep); }
+
+    // Common overlay (QJCommonUI), game service.
+    virtual void CommonUI_ShowMessageBox_NotifyAuto(const std::string& strTitle, const std::string& strMsg,
+                                                    float fSeconds) {
+        (void)strTitle, (void)strMsg, (void)fSeconds;
+    }
+    virtual void CommonUI_FadeIn_All(float fSeconds) { (void)fSeconds; }
+    virtual bool GameService_IsAchievementRequestFinished() { return false; }
+
+    // Battle driver (QJBattleMain) and its trophy window.
+    virtual bool HaveBattleMain() { return false; }
+    virtual void BattleMain_OnGoldChanged() {}
+    virtual void BattleMain_OnPigTailChanged() {}
+    virtual void BattleMain_OnMonsterOrbChanged() {}
+    virtual void BattleMain_EndAllUI() {}
+    virtual void BattleMain_CameraMode_Default() {}
+    virtual bool Trophy_IsShowing() { return false; }
+    virtual void Trophy_RefreshContents() {}
+
+    // Castle (QJBattleCastle).
+    virtual bool HaveCastle() { return false; }
+    virtual void Castle_HireDefender(QJGameData_CharacterDefender* gd) { (void)gd; }
+    virtual void Castle_OnPigShowIntervalChanged() {}
+    virtual void Castle_ResetNPC() {}
+    virtual void Castle_SaveMonsterGD() {}
+    virtual void Castle_EndBattle() {}
+    virtual void Castle_StartBattle() {}
+    // Credits and returns the orbs of one simulated step.
+    virtual ZBBigDouble Castle_DoOfflineCalc_sec(float fSeconds) {
+        (void)fSeconds;
+        return ZBBigDouble::Zero;
+    }
+
+    // Dungeon (QJBattleDungeon) and its overlay.
+    virtual bool HaveDungeon() { return false; }
+    virtual void Dungeon_HireRaider(QJGameData_CharacterRaider* gd) { (void)gd; }
+    virtual float Dungeon_GetPixelPerMeter() { return 40.0f; }
+    // One simulated step: credits and returns the gold and pig tails.
+    virtual void Dungeon_DoOfflineCalc_sec(float fSeconds, ZBBigDouble& bdGold, ZBBigDouble& bdPigTail) {
+        (void)fSeconds;
+        bdGold = ZBBigDouble::Zero;
+        bdPigTail = ZBBigDouble::Zero;
+    }
+    virtual void Dungeon_EndBattle() {}
+    virtual void Dungeon_StartBattle() {}
+    virtual void Dungeon_CheckBuffIcon() {}
+    virtual void Dungeon_ShowStoryPiece() {}
+    virtual void Dungeon_HideStoryPiece() {}
+
+    // Building strip (QJRealty) and its plot widgets.
+    virtual bool HaveRealty() { return false; }
+    virtual void Realty_EndRealty() {}
+    virtual void Realty_StartRealty() {}
+    virtual int32_t Realty_GetCurrentSeason() { return 0; }
+    // Hands collected gold to the plot's widget; false when that season has no widget page (the
+    // player state then credits the gold itself).
+    virtual bool Realty_ShowGetGold(uint32_t uiSeason, uint32_t uiStage, const ZBBigDouble& bdGold) {
+        (void)uiSeason, (void)uiStage, (void)bdGold;
+        return false;
+    }
+    virtual void Realty_PlayCollectCoins() {}
+    virtual void Realty_SetRealtyImage(uint32_t uiSeason, uint32_t uiStage) { (void)uiSeason, (void)uiStage; }
+    virtual void Realty_PlayAnimation_BuildNew(uint32_t uiSeason, uint32_t uiStage) {
+        (void)uiSeason, (void)uiStage;
+    }
+    virtual void Realty_PlayAnimation_LevelUp(uint32_t uiSeason, uint32_t uiStage) {
+        (void)uiSeason, (void)uiStage;
+    }
+    virtual void Realty_MakeSmoke(uint32_t uiSeason, uint32_t uiStage) { (void)uiSeason, (void)uiStage; }
+
+    // Battle HUD (QJBattleCommonUI). AddOrb answers false when no HUD exists (the player state
+    // then credits the orbs itself).
+    virtual bool HaveBattleCommonUI() { return false; }
+    virtual void CommonHUD_StartUI() {}
+    virtual void CommonHUD_EndUI() {}
+    virtual bool CommonHUD_AddOrb(const ZBBigDouble& bdOrb) {
+        (void)bdOrb;
+        return false;
+    }
+    virtual void CommonHUD_ClearAbsorbItems() {}
+    virtual void CommonHUD_SetTextRecord() {}
+    virtual void Lines_ResetLines() {}
+
+    // Bottom menu (QJBattleMenuUI) beyond what QJRecordHooks carries, and the currency counters.
+    virtual void Menu_StartUI() {}
+    virtual void Menu_EndUI() {}
+    virtual void Menu_ChangeMenuTab(int32_t nTab) { (void)nTab; }
+    virtual void Menu_SetAutoLevelUpOnOff() {}
+    virtual void Menu_OnAutoLevelup_defender() {}
+    virtual void Menu_OnAutoLevelup_raider() {}
+    virtual void Menu_OnAutoLevelup_realty() {}
+    virtual void Menu_OnAutoLevelup_ShowEffect_defender(QJGameData_CharacterDefender* gd) { (void)gd; }
+    virtual void Menu_OnAutoLevelup_ShowEffect_raider(QJGameData_CharacterRaider* gd) { (void)gd; }
+    virtual void Menu_OnAutoLevelup_ShowEffect_realty(QJGameData_Realty_Stage* gd) { (void)gd; }
+    virtual void Counter_SetTextGold() {}
+    virtual void Counter_SetTextOrbs() {}
+    virtual void Counter_SetTextPigtail() {}
+
+    // Server-held values the mirror does not carry yet (QJNetwork_GameData); neutral until the
+    // server connection installs them.
+    virtual uint64_t Server_GetServerSaveCount() { return 0; }
+    // After a load: the save count of the server's copy (the mirror also notes the time).
+    virtual void Server_SetServerSaveCount(uint64_t ulCount) { (void)ulCount; }
+    virtual uint64_t Server_GetPastSecondsFromLastSave() { return 0; }
+    virtual uint64_t Server_GetPastPlaySecondsFromLastSave() { return 0; }
+    virtual std::vector<uint32_t> Server_Costumes() { return {}; }
+    virtual std::vector<uint32_t> Server_BlessOfPigItems() { return {}; }
+    // Levels of the gem-bought grace nodes 10101 to 10104 (index 0 to 3).
+    virtual uint32_t Server_GemGraceLevel(int32_t nIdx) {
+        (void)nIdx;
+        return 0;
+    }
+    virtual uint64_t Server_ParallelHighStage() { return 0; }
+    virtual uint64_t Server_InvaderLevel() { return 0; }
+
+    // The installed hooks (a no-op instance until something is installed). Install(nullptr) goes
+    // back to the no-op instance; the caller keeps ownership.
+    static QJGameDataHooks& Get();
+    static void Install(QJGameDataHooks* pHooks);
+
+private:
+    int32_t m_nTutorialStep = 3;
+};

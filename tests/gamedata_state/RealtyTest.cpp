@@ -1,0 +1,113 @@
+// Real estate: plots opening with the stage, statues, the collect cycle and its catch-up, and
+// the two faults: gold of a plot without a strip widget, and a cycle of 0 or less.
+#include "StateFixture.h"
+
+namespace {
+
+QJGameData_Realty_Stage* openPlot(QJGameData& gd, uint32_t uiStage, uint32_t uiPlot) {
+    gd.SetDungeonStage(uiStage);
+    gd.checkRealtyGameData();
+    return gd.GetGameData_RealtyStage(gd.GetCurrentSeasonID(), uiPlot);
+}
+
+}  // namespace
+
+TEST_F(StateTest, PlotsOpenAsTheStagePassesTheirNumber) {
+    struct Case {
+        uint32_t stage, plot, maxLevel;
+    };
+    for (const Case& c : {Case{1, 1, 0}, Case{2, 1, 10}, Case{11, 1, 10}, Case{12, 1, 20}, Case{10, 10, 0},
+                          Case{11, 10, 10}, Case{300, 1, 300}}) {
+        EXPECT_EQ(openPlot(GD(), c.stage, c.plot)->GetBuildingMaxLevel(), c.maxLevel)
+            << c.stage << " " << c.plot;
+    }
+    // Back at the plot's number the plot closes and loses its level, even with a higher best stage.
+    QJGameData_Realty_Stage* p = openPlot(GD(), 12, 1);
+    p->BuildingSetLevel(15);
+    EXPECT_EQ(p->GetBuildingLevel(), 15u);
+    GD().Statistics().OnStageAdded();
+    p = openPlot(GD(), 1, 1);
+    EXPECT_EQ(p->GetBuildingMaxLevel(), 0u);
+    EXPECT_EQ(p->GetBuildingLevel(), 0u);
+    EXPECT_TRUE(GD().NeedLines_Building() == false);
+}
+
+TEST_F(StateTest, BuildingTheNextSeasonsPlotMakesAStatue) {
+    openPlot(GD(), 20, 3)->BuildingSetLevel(10);
+    QJGameData_Realty_Stage* next = openPlot(GD(), 320, 3);
+    ASSERT_EQ(GD().ListRealty_Season().size(), 2u);
+    QJGameData_Realty_Stage* old = GD().GetGameData_RealtyStage(1, 3);
+    ASSERT_EQ(next->GetParentStage(), old);
+    EXPECT_FALSE(old->IsStatue());
+    next->BuildingSetLevel(1);
+    EXPECT_TRUE(old->IsStatue());
+    EXPECT_TRUE(old->IsMaxLevel());
+    EXPECT_EQ(old->GetBuildingLevel(), 10u);  // no bless statue level: it keeps its own
+    EXPECT_EQ(old->GetCollectGoldPerSecond(), ZBBigDouble::Zero);
+    EXPECT_EQ(old->OnTimeSpan(1.0e4f), ZBBigDouble::Zero);
+    // A lower stage drops the later season at the next check.
+    openPlot(GD(), 250, 3);
+    EXPECT_EQ(GD().ListRealty_Season().size(), 1u);
+}
+
+TEST_F(StateTest, ALongFrameAndACatchUpPayEveryCompletedCycle) {
+    m_hooks.widgetSeasons = 1;
+    QJGameData_Realty_Stage* p = openPlot(GD(), 5, 2);  // one-minute building
+    p->BuildingSetLevel(1);
+    ASSERT_FLOAT_EQ(p->GetTotalBuildingTime(), 60.0f);
+    const ZBBigDouble perCycle = p->GetCollectGold();
+    p->OnTick(185.0f);  // 60 s left at the first level: one frame spans three cycles
+    EXPECT_EQ(m_hooks.widgetGold, perCycle * 3.0);
+    EXPECT_FLOAT_EQ(p->GetBuildingTime(), 55.0f);
+
+    // Four hours away count as three: a plot with 30 s left pays 180 cycles and keeps 30 s.
+    p->SetBuildingData(1, 30.0f);
+    const ZBBigDouble gold = GD().checkTimeSpan_process(4 * 3600.0f, false);
+    EXPECT_EQ(gold, perCycle * 180.0);
+    EXPECT_FLOAT_EQ(p->GetBuildingTime(), 30.0f);
+    EXPECT_EQ(p->GetBuildingTimeString(), "00:00:30");
+}
+
+TEST_F(StateTest, GoldOfAPlotWithoutAStripWidgetIsStillCredited) {
+    m_hooks.widgetSeasons = 0;  // the strip has no page for this season
+    QJGameData_Realty_Stage* p = openPlot(GD(), 5, 1);
+    p->BuildingSetLevel(1);
+    const ZBBigDouble before = GD().ZBNGold();
+    p->OnTick(31.0f);
+    EXPECT_EQ(GD().ZBNGold(), before + p->GetCollectGold());
+    EXPECT_EQ(m_hooks.widgetGold, ZBBigDouble::Zero);
+}
+
+TEST_F(StateTest, ACycleOfZeroOrLessPaysNothingLogsOnceAndNeverHangs) {
+    QJGameData_GraceOfPig* node = GD().FindGameData_GraceOfPigByID("buildingtime");
+    ASSERT_NE(node, nullptr);
+    MutableRow(node->GetTableData()).m_VAL_ARG = 5.0;  // 30 levels x 5 % = a share of 1.5
+    node->SetLevel(30);
+    QJGameData_Realty_Stage* p = openPlot(GD(), 5, 1);
+    GD().CalcTotalBuildingTime();
+    p->BuildingSetLevel(1);
+    EXPECT_LE(p->GetTotalBuildingTime(), 0.0f);
+    Log().Clear();
+    const ZBBigDouble before = GD().ZBNGold();
+    for (int i = 0; i < 5; ++i)
+        p->OnTick(1.0f);
+    EXPECT_EQ(GD().checkTimeSpan_process(10800.0f, false), ZBBigDouble::Zero);
+    EXPECT_EQ(GD().ZBNGold(), before);
+    EXPECT_EQ(Log().CountErrors(), 1);
+}
+
+TEST_F(StateTest, PricePreviewAndTexts) {
+    QJGameData_Realty_Stage* p = openPlot(GD(), 60, 4);
+    p->BuildingSetLevel(20);
+    p->CalcArrayLevelAndNeedOrb(23, 30);
+    ZBBigDouble sum = ZBBigDouble::Zero;
+    for (uint32_t l = 21; l <= 23; ++l)
+        sum += Calc().GetBuildingPrice(p->GetBuildingID(), l, 1, 4).m_hwlNeedOrb;
+    EXPECT_EQ(p->GetArrayLevelAndNeedOrb()[0].m_hwlLevel, 23u);
+    EXPECT_EQ(p->GetNeedOrb_To(23), sum);
+    EXPECT_EQ(p->GetArrayLevelAndNeedOrb()[7].m_hwlLevel, 30u);
+    EXPECT_EQ(p->GetArrayLevelAndNeedOrb()[8].m_hwlLevel, 0u);
+    EXPECT_EQ(p->GetNeedOrb_To(31), ZBBigDouble::Zero);
+    EXPECT_EQ(p->GetBuildingSubID(), 0u);
+    EXPECT_FALSE(p->GetDescString_CollectGold().empty());
+}
