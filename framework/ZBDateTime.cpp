@@ -22,17 +22,17 @@ const engine::Clock& CurrentClock() {
     return system;
 }
 
-int64_t ClampTicks(double ticks) {
-    if (std::isnan(ticks) || ticks <= 0) return 0;
-    if (ticks >= static_cast<double>(ZBDateTime::MaxTicks)) return ZBDateTime::MaxTicks;
-    return static_cast<int64_t>(ticks);
-}
-
-// Whole milliseconds of value × scale (half away from zero), in ticks, as a double.
-double MillisTicks(double value, double scale) {
+// Whole milliseconds of value × scale (half away from zero), as ticks. The sum with a date is done
+// in integer ticks: a date's ticks as a double lose their last bits. Beyond the calendar's span the
+// amount saturates, so the date clamps to the range.
+int64_t MillisTicks(double value, double scale) {
+    constexpr double kSpanMillis =
+        static_cast<double>(ZBDateTime::MaxTicks / ZBTimeSpan::TicksPerMillisecond) + 1.0;
     double ms = value * scale;
     ms += ms >= 0 ? 0.5 : -0.5;
-    return std::trunc(ms) * static_cast<double>(ZBTimeSpan::TicksPerMillisecond);
+    if (ms >= kSpanMillis) return ZBDateTime::MaxTicks;
+    if (ms <= -kSpanMillis) return -ZBDateTime::MaxTicks;
+    return static_cast<int64_t>(ms) * ZBTimeSpan::TicksPerMillisecond;
 }
 
 }  // namespace
@@ -117,17 +117,22 @@ ZBDateTime ZBDateTime::Add(ZBTimeSpan span) const {
     return ZBDateTime(m_lTicks + t, m_eKind);
 }
 
+// NaN gives the smallest date (the runtime would have thrown).
 ZBDateTime ZBDateTime::AddSeconds(double seconds) const {
-    return ZBDateTime(ClampTicks(static_cast<double>(m_lTicks) + MillisTicks(seconds, 1000.0)), m_eKind);
+    if (std::isnan(seconds)) return ZBDateTime(0, m_eKind);
+    return Add(ZBTimeSpan(MillisTicks(seconds, 1000.0)));
 }
 ZBDateTime ZBDateTime::AddMinutes(double minutes) const {
-    return ZBDateTime(ClampTicks(static_cast<double>(m_lTicks) + MillisTicks(minutes, 60000.0)), m_eKind);
+    if (std::isnan(minutes)) return ZBDateTime(0, m_eKind);
+    return Add(ZBTimeSpan(MillisTicks(minutes, 60000.0)));
 }
 ZBDateTime ZBDateTime::AddHours(double hours) const {
-    return ZBDateTime(ClampTicks(static_cast<double>(m_lTicks) + MillisTicks(hours, 3600000.0)), m_eKind);
+    if (std::isnan(hours)) return ZBDateTime(0, m_eKind);
+    return Add(ZBTimeSpan(MillisTicks(hours, 3600000.0)));
 }
 ZBDateTime ZBDateTime::AddDays(double days) const {
-    return ZBDateTime(ClampTicks(static_cast<double>(m_lTicks) + MillisTicks(days, 86400000.0)), m_eKind);
+    if (std::isnan(days)) return ZBDateTime(0, m_eKind);
+    return Add(ZBTimeSpan(MillisTicks(days, 86400000.0)));
 }
 
 ZBDateTime ZBDateTime::AddMonths(int months) const {

@@ -247,4 +247,58 @@ TEST(ZBDataTable, TextArraysLogBlankItems) {
     EXPECT_EQ(log.Errors()[0], "getTextArrayValue [T][1] : blank string : a;;b\n");
 }
 
+// The number and bool getters that no shipped table reads yet: their results and the exact texts
+// that reach the log.
+class ScalarTable : public ZBDataTable_CSV {
+public:
+    int32_t i = -1;
+    double d = -1.0;
+    bool b = false;
+
+protected:
+    bool OnParsed_Header() override { return checkHeader(); }
+    bool OnParsed_Data(int) override {
+        i = getIntValue("I");
+        d = getDoubleValue("D");
+        b = getBoolValue("B");
+        return true;
+    }
+    bool OnParsed_End() override { return true; }
+};
+
+TEST(ZBDataTable, ScalarGetters) {
+    struct Case {
+        const char* row;
+        int32_t i;
+        double d;
+        bool b;
+        const char* error;  // "" when the row loads
+    };
+    const Case cases[] = {
+        {"-7,2.5,TRUE", -7, 2.5, true, ""},
+        {"none,none,none", 0, 0.0, false, ""},
+        {" +3 ,1e3,False", 3, 1000.0, false, ""},
+        {"2147483648,1,true", 0, 1.0, true, "getIntValue [I][0] 2147483648\n"},
+        {"1,1e309,true", 1, 0.0, true, "getDoubleValue [D][0] 1e309\n"},
+        {"1,1,yes", 1, 1.0, false, "getBoolValue [B][0] yes\n"},
+        {"x,,1", 0, 0.0, false, "getIntValue [I][0] x\ngetDoubleValue [D][0] \ngetBoolValue [B][0] 1\n"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        ScalarTable t;
+        std::string body = std::string("3,1\nstring,string,string\nI,D,B\n") + c.row + "\n";
+        ZBTextAssetView table("scalars", body);
+        EXPECT_EQ(t.LoadDataTable(table, nullptr), c.error[0] == '\0') << c.row;
+        EXPECT_EQ(t.i, c.i) << c.row;
+        EXPECT_EQ(t.d, c.d) << c.row;
+        EXPECT_EQ(t.b, c.b) << c.row;
+        if (c.error[0] == '\0') {
+            EXPECT_EQ(log.CountErrors(), 0) << c.row;
+        } else {
+            ASSERT_EQ(log.Errors().size(), 1u) << c.row;
+            EXPECT_EQ(log.Errors()[0], std::string("scalars parsing error : ") + c.error);
+        }
+    }
+}
+
 }  // namespace

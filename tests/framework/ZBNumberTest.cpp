@@ -77,6 +77,9 @@ TEST(ZBNumber, CompareAndRatio) {
     EXPECT_FLOAT_EQ(N(500).GetRatioOf(N(1000)), 0.5f);
     EXPECT_FLOAT_EQ(N(5).GetRatioOf(N(0)), 1.0f);
     EXPECT_FLOAT_EQ(N(5).GetRatioOf(N(1000000)), 0.0f);
+    // Only the top two groups of max take part: the 999 below them is not counted (0.5004995 in full).
+    EXPECT_FLOAT_EQ(N(1000999).GetRatioOf(N(2000000)), 0.5f);
+    EXPECT_FLOAT_EQ(N(999).GetRatioOf(N(2000)), 0.4995f);
     EXPECT_EQ(ZBNumber::getUL_MinNum(0), 1u);
     EXPECT_EQ(ZBNumber::getUL_MinNum(3), 1000000u);
     EXPECT_TRUE(ZBNumber(1.5).IsZero());

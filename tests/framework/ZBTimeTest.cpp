@@ -52,6 +52,31 @@ TEST(ZBDateTime, CalendarAndText) {
     EXPECT_EQ(ZBStringFormat::Format("{0}", d), "1970/01/01 0:00:00");
 }
 
+// Adding an amount moves a clock time by exactly that many ticks (whole milliseconds), whatever its
+// sub-millisecond part; a date's ticks do not fit a double's precision.
+TEST(ZBDateTime, AddKeepsEveryTick) {
+    const int64_t t = 638000000000000001;  // a clock reading, not on a whole second
+    ZBDateTime d(t, ZBDateTime::eKind::Utc);
+    struct Case {
+        ZBDateTime result;
+        int64_t ticks;
+    };
+    const Case cases[] = {
+        {d.AddSeconds(0.0), t},
+        {d.AddSeconds(1.5), t + 15000000},
+        {d.AddSeconds(-0.0004), t},  // rounds to 0 ms
+        {d.AddSeconds(0.0005), t + 10000},
+        {d.AddMinutes(1.0), t + ZBTimeSpan::TicksPerMinute},
+        {d.AddHours(12.0), t + 12 * ZBTimeSpan::TicksPerHour},
+        {d.AddDays(-1.0), t - ZBTimeSpan::TicksPerDay},
+        {d.AddDays(1e9), ZBDateTime::MaxTicks},
+        {d.AddDays(-1e9), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.result.Ticks(), c.ticks);
+    EXPECT_EQ(d.AddSeconds(1.5).Kind(), ZBDateTime::eKind::Utc);
+}
+
 TEST(ZBDateTime, ParsesServerTexts) {
     ZBDateTime d;
     ASSERT_TRUE(ZBDateTime::TryParse("2026-12-26 10:30:05", d));
