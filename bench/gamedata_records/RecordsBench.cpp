@@ -6,8 +6,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <new>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,23 @@ void* operator new(std::size_t n) {
     if (void* p = std::malloc(n != 0 ? n : 1)) return p;
     throw std::bad_alloc();
 }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(n != 0 ? n : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
+
+// A shipped table as a text asset (empty when the data folder lacks it).
+engine::TextAsset shippedTable(const std::string& strName) {
+    std::ifstream in(std::string(ZB_RECORDS_BENCH_DATA_DIR) + "/table/" + strName);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return engine::TextAsset(strName, ss.str());
+}
 
 std::string playerTable(const std::vector<uint32_t>& ids) {
     std::string types =
@@ -87,6 +102,10 @@ public:
                               "1,1,0,S,S,S,allplayers,10,3000,ATK 100;ASPD 20\n"
                               "2,1001,0,S,S,S,allplayers,10,3000,ATK 50;ORB_UP 20\n");
         m_holder->m_TA_SkillTable_String = engine::TextAsset("skill_String", "S=s\n");
+        // The upgrade tree: without its nodes every grace getter logs a missing node on every
+        // recompute, and that logging would be all this bench measures.
+        m_holder->m_TA_GraceOfPigTable = shippedTable("GraceOfPigTable.csv");
+        m_holder->m_TA_GraceOfPigTable_String = shippedTable("GraceOfPigTable_String.txt");
         m_holder->Awake();
         m_calc = std::make_unique<QJGameData_Calc>();
         m_calc->Initialize();
@@ -109,6 +128,9 @@ public:
         m_holder->DestroyDataTables();
     }
     QJGameData& GD() { return *m_gameData; }
+    bool HaveUpgradeTree() const {
+        return m_gameData->FindGameData_GraceOfPigByID("r_attackdamage") != nullptr;
+    }
 
 private:
     engine::ManualClock m_clock;
@@ -127,6 +149,7 @@ void reportAllocations(benchmark::State& state, long long before) {
 
 void BM_CalcAttackStat_AllRaidersAndDefenders(benchmark::State& state) {
     Records records;
+    if (!records.HaveUpgradeTree()) return state.SkipWithError("no upgrade-tree table in the data folder");
     QJGameData& gd = records.GD();
     auto all = [&gd] {
         for (const auto& r : gd.ListRaider())
@@ -146,6 +169,7 @@ BENCHMARK(BM_CalcAttackStat_AllRaidersAndDefenders);
 
 void BM_LevelUpPreview_100Levels(benchmark::State& state) {
     Records records;
+    if (!records.HaveUpgradeTree()) return state.SkipWithError("no upgrade-tree table in the data folder");
     QJGameData_CharacterRaider& r = *records.GD().ListRaider().front();
     // Ten windows of ten rows: the preview of the next 100 levels.
     auto preview = [&r] {

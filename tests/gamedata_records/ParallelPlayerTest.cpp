@@ -96,6 +96,33 @@ TEST_F(ParallelPlayer, PartySkillTauntHealAndTimers) {
     EXPECT_EQ(buff.GetHP_Current(), buff.GetHP_Max());
 }
 
+// Raider 2's party skill also adds 30 critical points.
+class ParallelPlayerCritical : public RecordsTest {
+protected:
+    void SetUp() override {
+        for (auto& row : m_tables.at("skill").rows) {
+            if (row.at("ID") == "12") row["STAT"] = "ATK 20;CP 30";
+        }
+        MakeGameData();
+        m_hooks.party = {GD().GetParallelPlayerGameData(2), GD().GetParallelPlayerGameData(3)};
+    }
+};
+
+TEST_F(ParallelPlayerCritical, ExcessAfterASkillRebuildBecomesCriticalDamage) {
+    // Raider 3 holds 130 points, cut to 100 by the recompute; the skill brings it to 130 again.
+    QJGameData_CharacterParallelPlayer& p = *GD().GetParallelPlayerGameData(3);
+    GD().GetParallelPlayerGameData(2)->StartSkill();
+    p.MakeParallelSkillStats();
+    EXPECT_EQ(p.GetCriticalProbability(), 130.0f);
+    EXPECT_EQ(p.GetCriticalDamage().ToDouble(), 150.0);  // without the conversion item
+    GD().AddBlessOfPigItem(1);
+    p.MakeParallelSkillStats();
+    EXPECT_EQ(p.GetCriticalProbability(), 130.0f);
+    const double dCD = 150.0 + 150.0 * (static_cast<double>(30.0f) * 0.01);
+    EXPECT_EQ(p.GetCriticalDamage().ToDouble(), dCD);
+    EXPECT_EQ(p.GetAttackDamage_Critical().ToDouble(), p.GetAttackDamage().ToDouble() * dCD * 0.01);
+}
+
 TEST_F(ParallelPlayer, SkillTexts) {
     EXPECT_EQ(P(1).GetSkillName(), "SKILL_11");
     EXPECT_EQ(P(1).GetSkillDescParallel(), "SKILLDESCP");

@@ -103,6 +103,28 @@ TEST_F(StatPipeline, LevelCapAndGradeAchievementCheck) {
     EXPECT_TRUE(GD().IsChanged_ra());
 }
 
+TEST_F(StatPipeline, BaseAttackDamageContinuesFromTheCachedLevel) {
+    // A changed balance constant shows which path a recompute took: the cache at an unchanged
+    // level, the product continued from the cached damage after a rise, a fresh walk otherwise.
+    QJGameData_CharacterRaider& r = Raider(1);
+    r.InitializeCharacter(1, 10);
+    const double ad10 = AttackDamageOfLevel(10) * 1.5;
+    ASSERT_EQ(r.GetAttackDamage().ToDouble(), ad10);
+    Calc().MutableCalcValues().attackdamage_1 = 68.0;
+    r.CalcAttackStat();
+    EXPECT_EQ(r.GetAttackDamage().ToDouble(), ad10);
+    r.AddLevel(1);
+    EXPECT_DOUBLE_EQ(r.GetAttackDamage().ToDouble(), AttackDamageOfLevel(11) * 1.5);
+    // A trial leaves the cache as it was.
+    r.CalcNeedGold_ToNextLevel();
+    r.CalcArrayLevelAndNeedGold(12, 21);
+    r.CalcAttackStat();
+    EXPECT_DOUBLE_EQ(r.GetAttackDamage().ToDouble(), AttackDamageOfLevel(11) * 1.5);
+    QJGameData_CharacterRaider fresh;
+    fresh.InitializeCharacter(1, 11);
+    EXPECT_DOUBLE_EQ(fresh.GetAttackDamage().ToDouble(), AttackDamageOfLevel(11) * 1.5 * 2.0);
+}
+
 TEST_F(StatPipeline, LevelUpPreviewMatchesTheFormulas) {
     QJGameData_CharacterRaider& r = Raider(1);
     r.InitializeCharacter(1, 100);
