@@ -109,7 +109,7 @@ int RunEngine(const EngineOptions& options) {
         backend.reset();
         world.SetClock(&stepped);
     }
-    if (!backend) backend = std::make_unique<HeadlessBackend>(options.fixedStep);
+    if (!backend) backend = std::make_unique<HeadlessBackend>(options.fixedStep, options.frames < 0);
 
     if (!options.screenshot.empty()) {
         if (headless)

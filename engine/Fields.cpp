@@ -68,7 +68,13 @@ namespace detail {
 
 void ExpectedError(FieldReader& r, const char* what, const FieldValue& v) {
     std::string found = v.Json().dump();
-    if (found.size() > 60) found = found.substr(0, 57) + "...";
+    if (found.size() > 60) {
+        // Cut before a whole character: the text may go to the server log as JSON.
+        size_t cut = 57;
+        while (cut > 0 && (static_cast<unsigned char>(found[cut]) & 0xC0) == 0x80)
+            --cut;
+        found = found.substr(0, cut) + "...";
+    }
     r.Error(std::string("expected ") + what + ", found " + found);
 }
 

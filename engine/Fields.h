@@ -402,20 +402,18 @@ public:
         b.copy = [member](void* dst, const void* src, const Remap& m) {
             FieldTraits<F>::Copy(static_cast<T*>(dst)->*member, static_cast<const T*>(src)->*member, m);
         };
-        m_table.fields.push_back(std::move(b));
+        addField(std::move(b));
     }
 
     // A method called by name without argument (timed callbacks, messages).
     void Method(std::string_view name, void (T::*method)()) {
-        m_table.methods.push_back({std::string(name),
-                                   [method](void* self, Object*) { (static_cast<T*>(self)->*method)(); },
-                                   false});
+        addMethod({std::string(name), [method](void* self, Object*) { (static_cast<T*>(self)->*method)(); },
+                   false});
     }
     // A method called by name with one object argument (the click convention).
     void Method(std::string_view name, void (T::*method)(Object*)) {
-        m_table.methods.push_back(
-            {std::string(name), [method](void* self, Object* arg) { (static_cast<T*>(self)->*method)(arg); },
-             true});
+        addMethod({std::string(name),
+                   [method](void* self, Object* arg) { (static_cast<T*>(self)->*method)(arg); }, true});
     }
 
     // Takes over the bindings of a base class.
@@ -443,6 +441,24 @@ public:
     }
 
 private:
+    // A name bound again (a derived class after its base's bindings) replaces the earlier binding.
+    void addField(FieldBinding b) {
+        for (FieldBinding& f : m_table.fields)
+            if (f.name == b.name) {
+                f = std::move(b);
+                return;
+            }
+        m_table.fields.push_back(std::move(b));
+    }
+    void addMethod(MethodBinding b) {
+        for (MethodBinding& m : m_table.methods)
+            if (m.name == b.name) {
+                m = std::move(b);
+                return;
+            }
+        m_table.methods.push_back(std::move(b));
+    }
+
     BindingTable& m_table;
 };
 

@@ -61,7 +61,7 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
                 line += c;
         }
         line += '\n';
-        std::fputs(line.c_str(), stderr);
+        std::fwrite(line.data(), 1, line.size(), stderr);
     }
     if (s.depth > 2) return;
     ++s.depth;

@@ -99,12 +99,20 @@ void Object::refreshActive(bool parentActive) {
     const bool now = parentActive && m_activeSelf;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    // A callback may remove this object, or a child, at once: stop, or stay on the same index.
+    const std::weak_ptr<const void> life = m_life;
     if (m_world->m_deferAwake == 0) {
-        for (size_t i = 0; i < m_components.size(); ++i)
+        for (size_t i = 0; i < m_components.size(); ++i) {
             m_world->syncComponent(m_components[i].get());
+            if (life.expired()) return;
+        }
     }
-    for (size_t i = 0; i < m_children.size(); ++i)
-        m_children[i]->refreshActive(now);
+    for (size_t i = 0; i < m_children.size();) {
+        Object* child = m_children[i];
+        child->refreshActive(now);
+        if (life.expired()) return;
+        if (i < m_children.size() && m_children[i] == child) ++i;
+    }
 }
 
 void Object::SetLayerRecursively(std::string_view layer) {
@@ -238,10 +246,13 @@ std::string Object::Path() const {
 
 int Object::SendMessage(std::string_view method, Object* arg) {
     int calls = 0;
+    // A handler may remove this object at once (a row closing itself): then the dispatch ends.
+    const std::weak_ptr<const void> life = m_life;
     for (size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
         if (c->m_destroyPending) continue;
         if (c->CallMethod(method, arg)) ++calls;
+        if (life.expired()) break;
     }
     return calls;
 }

@@ -30,12 +30,13 @@ std::string PersistentData::MakeTemporaryFolder() {
     std::error_code ec;
     std::string base = fs::temp_directory_path(ec).string();
     if (ec || base.empty()) base = "/tmp";
-    std::string pattern = base + "/zb-persistent-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        Log::Error("PersistentData: cannot make a temporary folder under " + base);
-        return base;
+    // Never hand back the shared folder itself: the caller removes what it gets when it is done.
+    for (const std::string& parent : {base, std::string("/tmp")}) {
+        std::string pattern = parent + "/zb-persistent-XXXXXX";
+        if (mkdtemp(pattern.data())) return pattern;
     }
-    return pattern;
+    Log::Error("PersistentData: cannot make a temporary folder under " + base);
+    return {};
 }
 
 std::string PersistentData::FullPath(std::string_view name) const {

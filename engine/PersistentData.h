@@ -13,7 +13,8 @@ public:
     explicit PersistentData(std::string folder);
     // $ZB_PERSISTENT_DIR, else $XDG_DATA_HOME/zb-idle, else ~/.local/share/zb-idle.
     static std::string DefaultFolder();
-    // A new, empty folder under the system's temporary folder; tests give each run one.
+    // A new, empty folder under the system's temporary folder (empty when none can be made);
+    // tests give each run one.
     static std::string MakeTemporaryFolder();
 
     const std::string& Folder() const { return m_folder; }

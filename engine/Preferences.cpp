@@ -79,7 +79,9 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     if (!m_dirty) return true;
-    if (!m_folder.WriteAtomic(kFileName, m_values.dump(2))) return false;
+    // Text that is not UTF-8 is written with replacement characters rather than lost with the rest.
+    if (!m_folder.WriteAtomic(kFileName, m_values.dump(2, ' ', false, json::error_handler_t::replace)))
+        return false;
     m_dirty = false;
     return true;
 }

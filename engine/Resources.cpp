@@ -75,7 +75,7 @@ bool Resources::ParseJson(std::string_view text, const std::string& file, nlohma
     try {
         out = nlohmann::json::parse(text);
         return true;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax, and numbers beyond a double
         Log::Error(file + ": not valid JSON (" + e.what() + ")");
     }
     out = nlohmann::json();

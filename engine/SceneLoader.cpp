@@ -27,8 +27,10 @@ bool SceneLoader::LoadScene(World& world, const json& root, const std::string& f
     loader.finish();
     --world.m_deferAwake;
     if (world.m_deferAwake == 0) {
-        for (Object* o : loader.m_roots)
-            world.syncActive(o);
+        // An Awake may remove a later root at once.
+        const std::vector<Handle<Object>> roots(loader.m_roots.begin(), loader.m_roots.end());
+        for (const Handle<Object>& root : roots)
+            if (Object* o = root.Get()) world.syncActive(o);
     }
     return true;
 }

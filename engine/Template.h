@@ -15,7 +15,10 @@ public:
     const std::string& File() const { return m_file; }
     const nlohmann::json& Root() const { return m_root; }
     // The name of the template's root object.
-    std::string Name() const { return m_root.value("name", std::string()); }
+    std::string Name() const {
+        auto it = m_root.find("name");
+        return it != m_root.end() && it->is_string() ? it->get<std::string>() : std::string();
+    }
 
 private:
     std::string m_path;

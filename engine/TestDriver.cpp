@@ -34,7 +34,7 @@ TestDriver::TestDriver(const Options& options)
 TestDriver::~TestDriver() {
     m_world.reset();
     std::error_code ec;
-    std::filesystem::remove_all(m_persistentDir, ec);
+    if (!m_persistentDir.empty()) std::filesystem::remove_all(m_persistentDir, ec);
 }
 
 bool TestDriver::LoadScene(std::string_view name, bool additive) {
@@ -91,12 +91,15 @@ bool TestDriver::Click(std::string_view path) {
     Object* o = Find(path);
     if (!o || !o->ActiveInHierarchy()) return false;
     int delivered = 0;
+    // A click may remove the object at once (a close button on its own window).
+    const Handle<Object> alive(o);
     for (size_t i = 0; i < o->Components().size(); ++i) {
         Component* c = o->Components()[i].get();
         if (!c->IsActiveAndEnabled()) continue;
         if (auto* target = dynamic_cast<ClickTarget*>(c)) {
             target->OnClick();
             ++delivered;
+            if (!alive.Alive()) break;
         }
     }
     return delivered > 0;

@@ -8,7 +8,11 @@
 namespace engine {
 
 namespace {
-World* g_current = nullptr;
+// Live worlds, oldest first; the current one is the newest. Worlds may end in any order.
+std::vector<World*>& liveWorlds() {
+    static std::vector<World*> worlds;
+    return worlds;
+}
 }  // namespace
 
 World::World(const WorldOptions& options)
@@ -26,16 +30,15 @@ World::World(const WorldOptions& options)
     m_scenes.push_back({kKeptSceneId, "KeptAcrossScenes"});
     m_scenes.push_back({m_nextSceneId, ""});
     m_activeScene = m_nextSceneId++;
-    m_previous = g_current;
-    g_current = this;
+    liveWorlds().push_back(this);
 }
 
 World::~World() {
     Clear();
-    if (g_current == this) g_current = m_previous;
+    std::erase(liveWorlds(), this);
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() { return liveWorlds().empty() ? nullptr : liveWorlds().back(); }
 
 void World::SetClock(Clock* clock) {
     if (clock) {
@@ -74,7 +77,10 @@ void World::syncComponent(Component* c) {
     if (o->m_activeInHierarchy) {
         if (!c->m_awoken) {
             c->m_awoken = true;
+            // A second singleton may remove its own object at once while it wakes.
+            const std::weak_ptr<const void> life = c->m_life;
             c->Awake();
+            if (life.expired()) return;
         }
         // Awake may have switched things off again.
         if (c->m_enabled && !c->m_enabledCalled && o->m_activeInHierarchy && !c->m_destroyPending) {
@@ -88,10 +94,18 @@ void World::syncComponent(Component* c) {
 }
 
 void World::syncActive(Object* o) {
-    for (size_t i = 0; i < o->m_components.size(); ++i)
+    // Awake or OnEnable may remove this object, or a child, at once: stop, or stay on the index.
+    const std::weak_ptr<const void> life = o->m_life;
+    for (size_t i = 0; i < o->m_components.size(); ++i) {
         syncComponent(o->m_components[i].get());
-    for (size_t i = 0; i < o->m_children.size(); ++i)
-        syncActive(o->m_children[i]);
+        if (life.expired()) return;
+    }
+    for (size_t i = 0; i < o->m_children.size();) {
+        Object* child = o->m_children[i];
+        syncActive(child);
+        if (life.expired()) return;
+        if (i < o->m_children.size() && o->m_children[i] == child) ++i;
+    }
 }
 
 void World::Destroy(Object* object) {
@@ -547,6 +561,9 @@ void World::runStarts() {
 }
 
 void World::schedule(Component* c, const MethodBinding* m, double delay, double repeat) {
+    // A delay below zero runs on the next pass; one that is not a number (a broken setting) would
+    // otherwise leave the callback pending for ever.
+    if (!(delay >= 0.0)) delay = 0.0;
     m_timers.push_back({c, m, m_time.SinceStart() + delay, repeat, ++m_timerSeq});
 }
 

@@ -195,7 +195,6 @@ private:
     bool m_inFrame = false;
     bool m_quitRequested = false;
     bool m_paused = false;
-    World* m_previous = nullptr;
 };
 
 template <class T>

@@ -1,6 +1,9 @@
 // Frame order, activation, destroys and application events.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
 #include "engine/TestDriver.h"
 #include "tests/engine/TestComponents.h"
 
@@ -328,6 +331,47 @@ TEST_F(Lifecycle, ImmediateDestroyMidFrameSkipsTheVictimAndKeepsCreationOrder) {
     driver.Step();
     EXPECT_EQ(Events(),
               (std::vector<std::string>{"1:update", "4:update", "5:update", "1:late", "4:late", "5:late"}));
+}
+
+TEST_F(Lifecycle, ComponentThatRemovesItsObjectAtOnceWhileWakingLeavesNothingBehind) {
+    engine::Object* second = world.CreateObject("Second");
+    engine::Handle<engine::Object> h(second);
+    second->AddComponent<enginetest::RemovesItsObject>(true);
+    EXPECT_FALSE(h.Alive());
+    EXPECT_EQ(world.Find("Second"), nullptr);
+    driver.Step();
+}
+
+TEST_F(Lifecycle, ObjectRemovedAtOnceFromItsOwnDisableLeavesTheRestConsistent) {
+    engine::Object* screen = world.CreateObject("Screen");
+    engine::Object* row = world.CreateObject("Row", screen);
+    row->AddComponent<enginetest::RemovesItsObject>()->m_bOnDisable = true;
+    add(row, "row", false);
+    engine::Object* other = world.CreateObject("Other", screen);
+    add(other, "other", false);
+    driver.Step();
+    enginetest::ClearEvents();
+    screen->SetActive(false);
+    EXPECT_EQ(world.Find("Screen/Row"), nullptr);
+    EXPECT_FALSE(other->ActiveInHierarchy());
+    EXPECT_EQ(Events(), (std::vector<std::string>{"row:disable", "row:destroy", "other:disable"}));
+    screen->SetActive(true);
+    driver.Step();
+}
+
+TEST(Worlds, CurrentIsTheNewestLiveWorldWhateverOrderTheyEndIn) {
+    const std::string folder = engine::PersistentData::MakeTemporaryFolder();
+    engine::WorldOptions options;
+    options.persistentDir = folder;
+    engine::World* before = engine::World::Current();
+    auto older = std::make_unique<engine::World>(options);
+    auto newer = std::make_unique<engine::World>(options);
+    EXPECT_EQ(engine::World::Current(), newer.get());
+    older.reset();
+    EXPECT_EQ(engine::World::Current(), newer.get());
+    newer.reset();
+    EXPECT_EQ(engine::World::Current(), before);  // not the world that ended first
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Lifecycle, WorldFindsComponentsByKindInCreationOrder) {

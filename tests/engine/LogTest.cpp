@@ -27,3 +27,13 @@ TEST(Log, EchoWritesOneLinePerMessageBeginningWithItsLevel) {
     engine::Log::SetEchoToStderr(false);
     EXPECT_EQ(out, "error: first line\\nsecond line\nwarning: plain\n");
 }
+
+TEST(Log, EchoKeepsALineWholeWhenTheMessageHoldsANulByte) {
+    engine::Log::SetEchoToStderr(true);
+    testing::internal::CaptureStderr();
+    engine::Log::Error(std::string_view("a\0b", 3));
+    engine::Log::Error("next");
+    const std::string out = testing::internal::GetCapturedStderr();
+    engine::Log::SetEchoToStderr(false);
+    EXPECT_EQ(out, std::string("error: a\0b\nerror: next\n", 23));
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/TestDriver.h"
 #include "engine/demo/DemoComponents.h"
@@ -112,6 +113,33 @@ TEST_F(Scenes, MisspeltBindingIsLoggedWithFileObjectAndFieldAndTheLoadGoesOn) {
     EXPECT_NE(driver.Find("Shop/After"), nullptr);
 }
 
+// Collects what a field reader reports.
+class ErrorsOnly : public engine::FieldReader {
+public:
+    std::vector<std::string> errors;
+    void Error(std::string_view m) override { errors.emplace_back(m); }
+    void DeferRef(const engine::FieldValue&,
+                  std::function<bool(engine::Object*, std::string_view)>) override {}
+    engine::TextAsset LoadText(std::string_view) override { return {}; }
+    engine::TemplateRef LoadTemplate(std::string_view) override { return nullptr; }
+    engine::PictureAsset LoadPicture(std::string_view) override { return {}; }
+    engine::SoundAsset LoadSound(std::string_view) override { return {}; }
+};
+
+TEST_F(Scenes, ShortenedValueInAnErrorKeepsWholeCharacters) {
+    // Errors go to the server log as JSON text, which must stay valid UTF-8.
+    for (int pad = 0; pad < 3; ++pad) {
+        const nlohmann::json value =
+            std::string(pad, 'x') + "ゴールドゴールドゴールドゴールドゴールドゴールド";
+        ErrorsOnly reader;
+        int n = 0;
+        engine::FieldTraits<int>::Read(n, engine::FieldValue(&value), reader);
+        ASSERT_EQ(reader.errors.size(), 1u);
+        EXPECT_NO_THROW((void)nlohmann::json(reader.errors[0]).dump()) << pad;
+        EXPECT_TRUE(reader.errors[0].ends_with("...")) << reader.errors[0];
+    }
+}
+
 TEST_F(Scenes, BrokenJsonIsOneClearError) {
     EXPECT_FALSE(driver.LoadScene("BadJson"));
     ASSERT_EQ(driver.Log().CountErrors(), 1);
@@ -182,6 +210,43 @@ TEST_F(Scenes, DerivedClassKeepsItsBaseBindings) {
     EXPECT_EQ(copy->SendMessage("OnButtonClick", o), 1);
     EXPECT_EQ(Events(), (std::vector<std::string>{"special:click O"}));
     EXPECT_EQ(o->AddComponent("NoSuchType"), nullptr);
+}
+
+TEST_F(Scenes, DerivedBindingUnderTheBaseNameReplacesTheBaseOne) {
+    engine::Object* o = world.CreateObject("O");
+    auto* c = o->AddComponent<enginetest::OverridingRecorder>();
+    c->m_strLabel = "derived";
+    enginetest::ClearEvents();
+    EXPECT_EQ(o->SendMessage("OnButtonClick", o), 1);
+    EXPECT_EQ(Events(), (std::vector<std::string>{"derived:own click O"}));
+    const engine::BindingTable& table = engine::BindingsOf<enginetest::OverridingRecorder>();
+    int named = 0;
+    for (const engine::FieldBinding& f : table.fields)
+        named += f.name == "m_strLabel";
+    EXPECT_EQ(named, 1);
+    // A copy carries the derived field, read under the shared name.
+    c->m_strOwnLabel = "own";
+    auto* copy = world.Instantiate(*o, nullptr)->GetComponent<enginetest::OverridingRecorder>();
+    EXPECT_EQ(copy->m_strOwnLabel, "own");
+}
+
+TEST_F(Scenes, HandlerThatRemovesItsObjectAtOnceEndsTheDispatchSafely) {
+    // Through SendMessage: the second component is gone with the object and is not called.
+    engine::Object* row = world.CreateObject("Row");
+    row->AddComponent<enginetest::RemovesItsObject>();
+    row->AddComponent<Recorder>("after");
+    engine::Handle<engine::Object> h(row);
+    enginetest::ClearEvents();
+    EXPECT_EQ(row->SendMessage("OnButtonClick", row), 1);
+    EXPECT_FALSE(h.Alive());
+    // Through a click on a button that targets its own object.
+    engine::Object* button = world.CreateObject("Button");
+    button->AddComponent<TestButton>()->m_Target = button;
+    button->AddComponent<enginetest::RemovesItsObject>();
+    button->AddComponent<TestButton>()->m_Target = button;
+    EXPECT_TRUE(driver.Click("Button"));
+    EXPECT_EQ(driver.Find("Button"), nullptr);
+    driver.Step();
 }
 
 TEST_F(Scenes, SendMessageCallsEveryComponentThatDeclaresTheMethod) {

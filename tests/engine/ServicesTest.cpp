@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/Template.h"
 #include "engine/TestDriver.h"
 #include "tests/engine/TestComponents.h"
 
@@ -68,6 +70,56 @@ TEST(PersistentData, EachDriverHasItsOwnFolder) {
         EXPECT_TRUE(std::filesystem::is_directory(first));
     }
     EXPECT_FALSE(std::filesystem::exists(first));
+}
+
+TEST(PersistentData, AFailedTemporaryFolderIsNeverTheSharedTemporaryFolderItself) {
+    // mkdtemp cannot make a folder in /proc, not even as root. The driver removes the folder it
+    // was given when it ends, so handing back the parent folder would wipe it.
+    if (!std::filesystem::is_directory("/proc")) GTEST_SKIP() << "no /proc";
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    setenv("TMPDIR", "/proc", 1);
+    engine::LogCapture log;
+    const std::string folder = engine::PersistentData::MakeTemporaryFolder();
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_NE(folder, "/proc");
+    EXPECT_NE(folder, "/tmp");
+    if (!folder.empty()) {
+        EXPECT_TRUE(std::filesystem::is_directory(folder));
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        std::filesystem::remove(folder);
+    }
+}
+
+TEST(Resources, NumberBeyondADoubleIsABrokenFileNotACrash) {
+    engine::LogCapture log;
+    nlohmann::json out;
+    for (const char* text : {"[1e400]", "{\"m_f\": -1e400}", "{\"a\": 1"}) {
+        log.Clear();
+        EXPECT_FALSE(engine::Resources::ParseJson(text, "x.scene.json", out)) << text;
+        EXPECT_TRUE(log.Contains("x.scene.json: not valid JSON")) << text;
+    }
+}
+
+TEST(Resources, TemplateWithANonTextNameHasAnEmptyName) {
+    const engine::Template t("prefab/x", "x.prefab.json", nlohmann::json{{"name", 5}});
+    EXPECT_EQ(t.Name(), "");
+}
+
+TEST(Preferences, TextThatIsNotUtf8StillSaves) {
+    engine::TestDriver driver;
+    engine::Preferences& prefs = driver.GetWorld().GetPreferences();
+    prefs.SetString("guestID", "g-\xff\xfe");
+    prefs.SetInt("n", 3);
+    bool saved = false;
+    EXPECT_NO_THROW(saved = prefs.Save());
+    EXPECT_TRUE(saved);
+    engine::Preferences reread(driver.GetWorld().GetPersistentData());
+    EXPECT_EQ(reread.GetInt("n"), 3);
+    EXPECT_TRUE(reread.GetString("guestID").starts_with("g-"));
 }
 
 TEST(Preferences, KeepTypedValuesAcrossASave) {

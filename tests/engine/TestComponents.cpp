@@ -33,6 +33,8 @@ void RegisterTestComponents() {
     engine::RegisterComponent<RowView>();
     engine::RegisterComponent<SpecialRecorder>();
     engine::RegisterComponent<LoadsOnAwake>();
+    engine::RegisterComponent<OverridingRecorder>();
+    engine::RegisterComponent<RemovesItsObject>();
 }
 
 }  // namespace enginetest

@@ -180,4 +180,38 @@ public:
     }
 };
 
+// A derived class that binds a method and a field under a name its base also binds: its own win.
+class OverridingRecorder : public Recorder {
+public:
+    std::string m_strOwnLabel;
+    void OnButtonClick(engine::Object* sender) {
+        note("own click " + (sender ? sender->Name() : std::string("-")));
+    }
+    static void Bind(engine::Binder<OverridingRecorder>& b) {
+        b.Base<Recorder>();
+        b.Field("m_strLabel", &OverridingRecorder::m_strOwnLabel);
+        b.Method("OnButtonClick", &OverridingRecorder::OnButtonClick);
+    }
+};
+
+// Removes its own object at once while it wakes (a second singleton), from a click or from
+// OnDisable (a closing row).
+class RemovesItsObject : public engine::Component {
+public:
+    bool m_bOnAwake = false;
+    bool m_bOnDisable = false;
+    RemovesItsObject() = default;
+    explicit RemovesItsObject(bool onAwake) : m_bOnAwake(onAwake) {}
+    void Awake() override {
+        if (m_bOnAwake) GetWorld()->DestroyImmediate(GetObject());
+    }
+    void OnButtonClick(engine::Object*) { GetWorld()->DestroyImmediate(GetObject()); }
+    void OnDisable() override {
+        if (m_bOnDisable) GetWorld()->DestroyImmediate(GetObject());
+    }
+    static void Bind(engine::Binder<RemovesItsObject>& b) {
+        b.Method("OnButtonClick", &RemovesItsObject::OnButtonClick);
+    }
+};
+
 }  // namespace enginetest

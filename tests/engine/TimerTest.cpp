@@ -1,6 +1,8 @@
 // Named timed callbacks on the fixed clock of the test driver (60 frames per second).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/Countdown.h"
 #include "engine/TestDriver.h"
 #include "tests/engine/TestComponents.h"
@@ -88,6 +90,14 @@ TEST_F(Timers, FollowScaledTime) {
     r->Invoke("ping", 0.01f);
     driver.StepSeconds(5.0f);
     EXPECT_EQ(r->m_nPings, 1);
+}
+
+TEST_F(Timers, DelayThatIsNotANumberRunsOnTheNextPassInsteadOfNever) {
+    r->Invoke("ping", std::numeric_limits<float>::quiet_NaN());
+    r->Invoke("pong", -1.0f);
+    driver.Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"t:ping", "t:pong"}));
+    EXPECT_FALSE(r->IsInvoking());
 }
 
 TEST_F(Timers, UnknownMethodIsLoggedAndNothingIsScheduled) {
