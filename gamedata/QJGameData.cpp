@@ -67,6 +67,7 @@ const engine::PersistentData& QJGameData::persistentData() const {
 
 void QJGameData::InitializeGameData() {
     Instance = this;
+    LinkServerMirror();
     QJDataTable_Map::SetCurrentMapIDSource(
         [] { return QJGameData::Instance != nullptr ? QJGameData::Instance->GetCurrentMapID() : 1u; });
     clearGold();
@@ -766,11 +767,11 @@ void QJGameData::CalcBlessOfPigAttackStats(QJGameData_Character* gdCharacter, eG
                 break;
             case eBopType::atk_up_byInvaderLevel:
                 if (!haveMirror()) continue;
-                p = static_cast<float>(hooks().Server_InvaderLevel() * v);
+                p = static_cast<float>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() * v);
                 break;
             case eBopType::atk_up_byParallelHighScore:
                 if (!haveMirror()) continue;
-                p = static_cast<float>(hooks().Server_ParallelHighStage() * v);
+                p = static_cast<float>(QJNetwork_GameData::Instance->ParallelDD_HighStage() * v);
                 break;
             case eBopType::atk_up_byGloryLevel:
                 p = static_cast<float>(GetTotalGloryLevel() * v);
@@ -850,7 +851,7 @@ double QJGameData::GetBlessOfPigVal_droporb_percent() const {
                 break;
             case eBopType::orb_up_byInvaderLevel:
                 if (!haveMirror()) continue;
-                p = static_cast<double>(hooks().Server_InvaderLevel() * v);
+                p = static_cast<double>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() * v);
                 break;
             default:
                 continue;
@@ -876,11 +877,11 @@ double QJGameData::GetBlessOfPigVal_buildinggold_percent() const {
                 break;
             case eBopType::gold_up_byInvaderLevel:
                 if (!haveMirror()) continue;
-                p = static_cast<double>(hooks().Server_InvaderLevel() * v);
+                p = static_cast<double>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() * v);
                 break;
             case eBopType::gold_up_byParallelHighScore:
                 if (!haveMirror()) continue;
-                p = static_cast<double>(hooks().Server_ParallelHighStage() * v);
+                p = static_cast<double>(QJNetwork_GameData::Instance->ParallelDD_HighStage() * v);
                 break;
             default:
                 continue;
@@ -906,7 +907,7 @@ double QJGameData::GetBlessOfPigVal_pigtailup_percent() const {
                 break;
             case eBopType::pigtail_up_byParallelHighScore:
                 if (!haveMirror()) continue;
-                p = static_cast<double>(hooks().Server_ParallelHighStage() * v);
+                p = static_cast<double>(QJNetwork_GameData::Instance->ParallelDD_HighStage() * v);
                 break;
             case eBopType::pigtail_up_byLowGlory:
                 p = static_cast<uint32_t>(GetLowGloryLevel() * v);

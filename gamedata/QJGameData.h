@@ -4,9 +4,8 @@
 // owned bless items and glory levels, the change marks of the delta save, and the rules that move
 // them: tick, time-away credit, time slip, automatic level-up and the save dictionary and file.
 //
-// Server-held values that QJNetwork_GameData does not carry yet (save count, seconds since the
-// last save, costumes, bless items, gem grace levels, side-mode high stage, invader level) are read
-// through QJGameDataHooks::Server_*.
+// Server-held values (save count, seconds since the last save, costumes, bless items, gem grace
+// levels, side-mode high stage, invader level) are read from QJNetwork_GameData when it exists.
 
 #include <cstdint>
 #include <map>
@@ -156,6 +155,9 @@ public:
     // dictionary carried; marks set again after it was built stay set. With no upload pending
     // every mark is cleared.
     void ResetSaveGameFlags(bool bClearBK);
+    // Gives the server-state mirror (below this library) what it reads of the player state: the
+    // total play time, the clearing of the change marks and the last-week invader item.
+    static void LinkServerMirror();
 
     std::string GetSave_GD() const;
     std::string GetSave_Raider() const;
@@ -493,8 +495,8 @@ private:
     uint64_t m_aChangedSnapshot[kMarkCount] = {};
     bool m_bHaveMarkSnapshot = false;
     size_t m_nBossKillSnapshot = 0;
-    bool m_bSnapshot_s1 = false;
-    bool m_bSnapshot_s3 = false;
+    uint32_t m_uiSnapshot_s1 = 0;
+    uint32_t m_uiSnapshot_s3 = 0;
     bool m_bCurrentStageStoryPieceIsTaken = false;
     uint32_t m_uiCurrentStageStoryPieceID = 0;
     SaveDict m_dictCurrentLoadData;

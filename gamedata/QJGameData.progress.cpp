@@ -247,7 +247,8 @@ QJGameData::SaveDict QJGameData::getSaveDict_TimeSlip(uint32_t uiTimeSlipType) {
     // The slip's acknowledgement clears the marks this dictionary carried, never the boss kills.
     snapshotSaveMarks(false);
     SaveDict dict = SaveDict::object();
-    dict["sc"] = hooks().Server_GetServerSaveCount() + 1;
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    dict["sc"] = (net != nullptr ? net->GetServerSaveCount() : 0) + 1;
     addStatisticsTokens(dict, m_statistics->GetSave_s2_timeslip(bdAward));
     dict["gd"] = GetSave_GD_timeslip(bdAward);
     dict["ra"] = GetSave_Raider_timeslip();
@@ -857,6 +858,7 @@ void QJGameData::DoProcessOfflineCalc() {
     float fTick = std::min(fStep, m_fOfflineCalcTime);
     if (m_hwlBuffTime_MoveSpeed > 0) fTick = std::min(fTick, m_hwlBuffTime_MoveSpeed);
     if (!(fTick > 0)) fTick = 0;
+    const float fTimeBefore = m_fOfflineCalcTime;
     m_fOfflineCalcTime -= fTick;
 
     ZBBigDouble bdGold = ZBBigDouble::Zero;
@@ -872,7 +874,11 @@ void QJGameData::DoProcessOfflineCalc() {
     for (const auto& season : m_listRealty_Season)
         m_bdOfflineAdded_RealtyGold += season->OnTimeSpan(fTick);
     processAutoLevelup();
-    if (m_fOfflineCalcTime > 0 && GetGraceOfPigVal_bodyattack() >= m_hwlDungeonStage) return;
+    // An absence too large for a step to count down (a broken figure) would never run out; the
+    // ordinary credit takes the rest.
+    const bool bTimeCountsDown = m_fOfflineCalcTime < fTimeBefore;
+    if (bTimeCountsDown && m_fOfflineCalcTime > 0 && GetGraceOfPigVal_bodyattack() >= m_hwlDungeonStage)
+        return;
     EndOfflineCalc();
 }
 

@@ -30,6 +30,15 @@ std::string wholeSeconds(float f) {
     return std::to_string(static_cast<int32_t>(t));
 }
 
+// The skill timers of "ra" and "df" are read back as unsigned numbers: a cooldown left below zero
+// (a skill whose duration outlasts its cooldown) is ready, written 0, so the entries after it load.
+std::string wholeSecondsUnsigned(float f) {
+    if (!(f > 0.0f)) return "0";
+    const double t = std::trunc(static_cast<double>(f));
+    if (t >= 4294967295.0) return "4294967295";
+    return std::to_string(static_cast<uint32_t>(t));
+}
+
 const char* boolDigit(bool b) { return b ? "1" : "0"; }
 
 std::string joinIDs(const std::vector<uint32_t>& ids) {
@@ -101,7 +110,8 @@ QJGameData::SaveDict QJGameData::getSaveDict(bool bSavePastTime) {
     // The upload form carries the marks that its acknowledgement may clear.
     if (!bSavePastTime) snapshotSaveMarks(true);
     SaveDict dict = SaveDict::object();
-    dict["sc"] = hooks().Server_GetServerSaveCount() + 1;
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    dict["sc"] = (net != nullptr ? net->GetServerSaveCount() : 0) + 1;
     addStatisticsTokens(dict, m_statistics->GetSave_s2());
     dict["gd"] = GetSave_GD();
     if (IsChanged_ra()) dict["ra"] = GetSave_Raider();
@@ -112,9 +122,9 @@ QJGameData::SaveDict QJGameData::getSaveDict(bool bSavePastTime) {
     addMarkedTokens(dict);
     if (!m_listUnsavedBossKillRecord.empty()) dict["bk"] = GetSave_BossKilled();
     if (bSavePastTime)
-        dict["pasttime"] = hooks().Server_GetPastSecondsFromLastSave();
+        dict["pasttime"] = net != nullptr ? net->GetPastSecondsFromLastSave() : 0;
     else
-        dict["checkpasttime"] = hooks().Server_GetPastPlaySecondsFromLastSave();
+        dict["checkpasttime"] = net != nullptr ? net->GetPastPlaySecondsFromLastSave() : 0;
     return dict;
 }
 
@@ -125,8 +135,8 @@ std::string QJGameData::GetSaveString(bool bSavePastTime) {
 void QJGameData::snapshotSaveMarks(bool bWithBossKills) {
     std::copy(std::begin(m_aChanged), std::end(m_aChanged), std::begin(m_aChangedSnapshot));
     m_nBossKillSnapshot = bWithBossKills ? m_listUnsavedBossKillRecord.size() : 0;
-    m_bSnapshot_s1 = m_statistics && m_statistics->IsChanged_s1();
-    m_bSnapshot_s3 = m_statistics && m_statistics->IsChanged_s3();
+    m_uiSnapshot_s1 = m_statistics ? m_statistics->ChangeCount_s1() : 0;
+    m_uiSnapshot_s3 = m_statistics ? m_statistics->ChangeCount_s3() : 0;
     m_bHaveMarkSnapshot = true;
 }
 
@@ -147,11 +157,7 @@ void QJGameData::ResetSaveGameFlags(bool bClearBK) {
     // count moved on) and boss kills recorded after it was built stay for the next save.
     for (int i = 0; i < kMarkCount; ++i)
         if (m_aChanged[i] == m_aChangedSnapshot[i]) m_aChanged[i] = 0;
-    // The statistics keep plain marks: they are cleared unless one was set after the build
-    // without the upload carrying its token.
-    if (m_statistics && (m_bSnapshot_s1 || !m_statistics->IsChanged_s1()) &&
-        (m_bSnapshot_s3 || !m_statistics->IsChanged_s3()))
-        m_statistics->ResetSaveGameFlags();
+    if (m_statistics) m_statistics->ResetSaveGameFlags(m_uiSnapshot_s1, m_uiSnapshot_s3);
     if (bClearBK) {
         const size_t n = std::min(m_nBossKillSnapshot, m_listUnsavedBossKillRecord.size());
         m_listUnsavedBossKillRecord.erase(
@@ -160,6 +166,23 @@ void QJGameData::ResetSaveGameFlags(bool bClearBK) {
     }
     m_bHaveMarkSnapshot = false;
     m_nBossKillSnapshot = 0;
+}
+
+void QJGameData::LinkServerMirror() {
+    QJNetwork_GameData::cPlayerStateLink link;
+    link.TotalPlaytime = [](ZBTimeSpan& ts) {
+        if (Instance == nullptr || Instance->m_statistics == nullptr) return false;
+        ts = Instance->m_statistics->TotalPlaytime();
+        return true;
+    };
+    link.ResetSaveGameFlags = [](bool bClearBK) {
+        if (Instance != nullptr) Instance->ResetSaveGameFlags(bClearBK);
+    };
+    link.HaveBlessOfPigItem_lastweek_InvaderLevel = [] {
+        return Instance != nullptr &&
+               Instance->HaveBlessOfPigItemType(QJDataTable_BlessOfPig::eType::lastweek_InvaderLevel);
+    };
+    QJNetwork_GameData::SetPlayerStateLink(link);
 }
 
 // ---- Writers -----------------------------------------------------------------------------------
@@ -201,9 +224,9 @@ std::string fighterTokens(const List& list) {
         s += '_';
         s += std::to_string(c.GetCurrentCostumeSlotID());
         s += '_';
-        s += wholeSeconds(c.CurrentSkillCoolTime());
+        s += wholeSecondsUnsigned(c.CurrentSkillCoolTime());
         s += '_';
-        s += wholeSeconds(c.CurrentSkillDuration());
+        s += wholeSecondsUnsigned(c.CurrentSkillDuration());
     }
     return s;
 }
@@ -347,12 +370,11 @@ bool QJGameData::SetLoad_GD(const std::string& strData) {
     if (!ZBParse::TryParseFloat(a[8], f))
         return engine::Log::Error("SetLoad_GD error : BuffTime_Attack"), false;
     m_hwlBuffTime_Attack = f;
-    m_hwlDungeonBossRetryCount = 0;
-    if (a.size() >= 10) {
-        if (!ZBParse::TryParseUInt32(a[9], ui))
-            return engine::Log::Error("SetLoad_GD error : DungeonBossRetryCount"), false;
-        m_hwlDungeonBossRetryCount = ui;
-    }
+    // Nine fields: no attempt value saved. A tenth that does not parse is not applied.
+    ui = 0;
+    if (a.size() >= 10 && !ZBParse::TryParseUInt32(a[9], ui))
+        return engine::Log::Error("SetLoad_GD error : DungeonBossRetryCount"), false;
+    m_hwlDungeonBossRetryCount = ui;
     return true;
 }
 
@@ -733,7 +755,8 @@ void QJGameData::LoadGameDataFromServer(const SaveDict& dict) {
     m_bHaveLoadData = true;
     int64_t n = 0;
     integerOf(m_dictCurrentLoadData, "sc", n);
-    hooks().Server_SetServerSaveCount(n > 0 ? static_cast<uint64_t>(n) : 0);
+    if (QJNetwork_GameData::Instance != nullptr)
+        QJNetwork_GameData::Instance->SetServerSaveCount(n > 0 ? static_cast<uint64_t>(n) : 0);
 }
 
 // ---- Applying a loaded dictionary --------------------------------------------------------------
@@ -822,7 +845,9 @@ void QJGameData::loadGameDataNew() {
         m_fLastSaveTimeSpan = static_cast<float>(nPast);
     }
 
-    for (uint32_t uiCostume : hooks().Server_Costumes()) {
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    static const std::vector<uint32_t> kNone;
+    for (uint32_t uiCostume : net != nullptr ? net->costumes() : kNone) {
         const auto* row = qjstate::CostumeRow(uiCostume);
         if (row == nullptr) continue;
         QJGameData_Character* c = GetRaiderGameData(row->m_CHAR_ID);
@@ -832,7 +857,7 @@ void QJGameData::loadGameDataNew() {
             p->AddBoughtCostume(uiCostume);
     }
 
-    m_listBlessOfPigItems = hooks().Server_BlessOfPigItems();
+    m_listBlessOfPigItems = net != nullptr ? net->blessofpigitems() : kNone;
 
     m_dictGloryOfPig.clear();
     const QJDataTableManager* tm = qjstate::Tables();
@@ -861,10 +886,12 @@ void QJGameData::loadGameDataNew() {
         syncParallel(*df);
     }
 
-    for (int32_t i = 0; i < 4; ++i) {
-        QJGameData_GraceOfPig* node = FindGameData_GraceOfPigByUIID(10101u + static_cast<uint32_t>(i));
-        if (node != nullptr)
-            node->InitializeGraceOfPig(node->GetTableData(), hooks().Server_GemGraceLevel(i));
+    const uint32_t aGemLevels[4] = {
+        net != nullptr ? net->gop_10101() : 0, net != nullptr ? net->gop_10102() : 0,
+        net != nullptr ? net->gop_10103() : 0, net != nullptr ? net->gop_10104() : 0};
+    for (uint32_t i = 0; i < 4; ++i) {
+        QJGameData_GraceOfPig* node = FindGameData_GraceOfPigByUIID(10101u + i);
+        if (node != nullptr) node->InitializeGraceOfPig(node->GetTableData(), aGemLevels[i]);
     }
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// The calls the player state makes into the battle screen, the shell, the menus and the server
-// requests, which all sit above the gamedata library. Every call is a no-op (or a neutral answer)
-// until the owning screen installs its implementation; tests install a recording fake.
+// The calls the player state makes into the battle screen, the shell and the menus, which all sit
+// above the gamedata library (server-held values come from QJNetwork_GameData itself). Every call
+// is a no-op (or a neutral answer) until the owning screen installs its implementation; tests
+// install a recording fake.
 // Menu calls that the fighter records also make (SetTextAP, OnSkillStatChanged, the badges) go
 // through QJRecordHooks.
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "framework/ZBBigDouble.h"
 
@@ -147,23 +147,6 @@ public:
     virtual void Counter_SetTextGold() {}
     virtual void Counter_SetTextOrbs() {}
     virtual void Counter_SetTextPigtail() {}
-
-    // Server-held values the mirror does not carry yet (QJNetwork_GameData); neutral until the
-    // server connection installs them.
-    virtual uint64_t Server_GetServerSaveCount() { return 0; }
-    // After a load: the save count of the server's copy (the mirror also notes the time).
-    virtual void Server_SetServerSaveCount(uint64_t ulCount) { (void)ulCount; }
-    virtual uint64_t Server_GetPastSecondsFromLastSave() { return 0; }
-    virtual uint64_t Server_GetPastPlaySecondsFromLastSave() { return 0; }
-    virtual std::vector<uint32_t> Server_Costumes() { return {}; }
-    virtual std::vector<uint32_t> Server_BlessOfPigItems() { return {}; }
-    // Levels of the gem-bought grace nodes 10101 to 10104 (index 0 to 3).
-    virtual uint32_t Server_GemGraceLevel(int32_t nIdx) {
-        (void)nIdx;
-        return 0;
-    }
-    virtual uint64_t Server_ParallelHighStage() { return 0; }
-    virtual uint64_t Server_InvaderLevel() { return 0; }
 
     // The installed hooks (a no-op instance until something is installed). Install(nullptr) goes
     // back to the no-op instance; the caller keeps ownership.

@@ -1,6 +1,8 @@
 #include "gamedata/QJGameData_Calc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
@@ -449,7 +451,9 @@ float QJGameData_Calc::GetPigshow_Time() const {
 
 bool QJGameData_Calc::ChoicePigShowDrop_DropPigTail() const {
     const int32_t nPig = m_calcValues.pigshow_percent_pigtail;
-    const int32_t nSum = nPig + m_calcValues.pigshow_percent_gold;
+    // Summed wide: two weights near the 32-bit limit in a broken dictionary must not overflow.
+    const int64_t lSum = int64_t{nPig} + m_calcValues.pigshow_percent_gold;
+    const int32_t nSum = static_cast<int32_t>(std::clamp<int64_t>(lSum, INT32_MIN, INT32_MAX));
     const int r = QJGameData::Instance != nullptr ? QJGameData::Instance->RandomRange(0, nSum) : 0;
     return r < nPig;
 }

@@ -57,6 +57,13 @@ void QJGameData_Realty_Stage::SetBuildingData(uint32_t uiLevel, float fTime) {
     m_bIsStatue = false;
     m_bNeedCollect = false;
     CalcTotalBuildingTime();
+    // "NaN" and the infinities read as floats: the first would stop the cycle for good and the
+    // second pay a near-endless count of cycles, so such a plot starts a fresh cycle.
+    if (!std::isfinite(m_hwlBuildingTime)) {
+        engine::Log::Error("QJGameData_Realty_Stage.SetBuildingData error : time not finite. SeasonID = " +
+                           std::to_string(m_uiSeason) + " stageID = " + std::to_string(m_uiStage));
+        m_hwlBuildingTime = m_hwlTotalBuildingTime;
+    }
     if (m_parentStage != nullptr && uiLevel > 0) m_parentStage->SetStatue();
 }
 

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Counts a change; never wraps back to 0, which means "unchanged".
+void markChanged(uint32_t& uiCount) { uiCount = uiCount == UINT32_MAX ? 1 : uiCount + 1; }
+
 using StatType = QJGameData_Statistics::eStatisticsType;
 
 const char* const kLineNames[] = {
@@ -82,8 +85,8 @@ void QJGameData_Statistics::Initialize() {
     m_CurrentPlaytime = ZBTimeSpan();
     m_TotalPlaytime = ZBTimeSpan();
     StartPlayTime();
-    m_bChanged_s1 = false;
-    m_bChanged_s3 = false;
+    m_uiChanged_s1 = 0;
+    m_uiChanged_s3 = 0;
 }
 
 void QJGameData_Statistics::StartPlayTime() { m_dt_PlayStartTime = ZBDateTime::UtcNow(); }
@@ -142,7 +145,7 @@ void QJGameData_Statistics::AddDamageRaider(const ZBBigDouble& bdDamage) {
 }
 
 void QJGameData_Statistics::OnStageAdded() {
-    m_bChanged_s1 = true;
+    markChanged(m_uiChanged_s1);
     const QJGameData* gd = QJGameData::Instance;
     const uint32_t uiStage = gd != nullptr ? gd->DungeonStage() : 0;
     if (m_uiHighScoreStage < uiStage) {
@@ -175,7 +178,7 @@ void QJGameData_Statistics::OnStageAdded() {
 }
 
 void QJGameData_Statistics::OnStageAdded_mult(uint64_t ulAddedCount) {
-    m_bChanged_s1 = true;
+    markChanged(m_uiChanged_s1);
     m_ulTotalClearStage += ulAddedCount;
     const QJGameData* gd = QJGameData::Instance;
     if (gd != nullptr && m_uiHighScoreSeason < gd->GetCurrentSeasonID_Real()) {
@@ -200,7 +203,7 @@ const uint64_t* QJGameData_Statistics::findKills(uint32_t uiMonsterID) const {
 }
 
 void QJGameData_Statistics::OnMonsterKilled(uint32_t uiMonsterID) {
-    m_bChanged_s3 = true;
+    markChanged(m_uiChanged_s3);
     m_ulTotalKilledMonster += 1;
     sendStatisticsNameAndDesc(StatType::total_killed_monster);
     if (uint64_t* pKills = findKills(uiMonsterID)) {
@@ -217,7 +220,7 @@ void QJGameData_Statistics::OnMonsterKilled(uint32_t uiMonsterID) {
 
 void QJGameData_Statistics::OnMonsterKilled_dict(
     const std::vector<std::pair<uint32_t, uint64_t>>& dictKilledMonster) {
-    m_bChanged_s3 = true;
+    markChanged(m_uiChanged_s3);
     for (const auto& [uiID, ulCount] : dictKilledMonster) {
         m_ulTotalKilledMonster += ulCount;
         if (uint64_t* pKills = findKills(uiID)) {
@@ -330,8 +333,13 @@ void QJGameData_Statistics::sendStatisticsNameAndDesc(eStatisticsType t) {
 }
 
 void QJGameData_Statistics::ResetSaveGameFlags() {
-    m_bChanged_s1 = false;
-    m_bChanged_s3 = false;
+    m_uiChanged_s1 = 0;
+    m_uiChanged_s3 = 0;
+}
+
+void QJGameData_Statistics::ResetSaveGameFlags(uint32_t uiSnapshot_s1, uint32_t uiSnapshot_s3) {
+    if (m_uiChanged_s1 == uiSnapshot_s1) m_uiChanged_s1 = 0;
+    if (m_uiChanged_s3 == uiSnapshot_s3) m_uiChanged_s3 = 0;
 }
 
 std::string QJGameData_Statistics::GetSave_s1() const {
@@ -363,7 +371,7 @@ std::string QJGameData_Statistics::GetSave_s3() const {
 
 bool QJGameData_Statistics::SetLoad_s1(const std::string& strData) {
     if (strData.empty()) {
-        m_bChanged_s1 = true;
+        markChanged(m_uiChanged_s1);
         return false;
     }
     const std::vector<std::string_view> aDatas = ZBString::SplitView(strData, ' ');
@@ -377,7 +385,7 @@ bool QJGameData_Statistics::SetLoad_s1(const std::string& strData) {
         m_uiHighScoreSeason = parseU32(aDatas[2]);
     } else {
         m_uiHighScoreSeason = 1;
-        m_bChanged_s1 = true;
+        markChanged(m_uiChanged_s1);
     }
     QJRecordHooks::Get().GameService_ReportHighStage(m_uiHighScoreStage);
     QJRecordHooks::Get().GameService_ReportTotalStage(m_ulTotalClearStage);
@@ -407,7 +415,7 @@ bool QJGameData_Statistics::SetLoad_s2(const std::string& strData) {
 
 bool QJGameData_Statistics::SetLoad_s3(const std::string& strData) {
     if (strData.empty()) {
-        m_bChanged_s3 = true;
+        markChanged(m_uiChanged_s3);
         return false;
     }
     const std::vector<std::string_view> aDatas = ZBString::SplitView(strData, ' ');

@@ -89,10 +89,15 @@ public:
     void SetStatisticsDelegate(int32_t nIdx, SetStatisticsNameAndDescDelegate cb);
 
     // Save tokens.
-    bool IsChanged_s1() const { return m_bChanged_s1; }
+    bool IsChanged_s1() const { return m_uiChanged_s1 != 0; }
     bool IsChanged_s2() const { return true; }
-    bool IsChanged_s3() const { return m_bChanged_s3; }
+    bool IsChanged_s3() const { return m_uiChanged_s3 != 0; }
+    // The marks count their changes, so an acknowledgement can clear only what its upload carried:
+    // a mark changed again while the upload was on its way no longer equals its snapshot.
+    uint32_t ChangeCount_s1() const { return m_uiChanged_s1; }
+    uint32_t ChangeCount_s3() const { return m_uiChanged_s3; }
     void ResetSaveGameFlags();
+    void ResetSaveGameFlags(uint32_t uiSnapshot_s1, uint32_t uiSnapshot_s3);
     std::string GetSave_s1() const;
     std::string GetSave_s2() const;
     std::string GetSave_s2_timeslip(const ZBBigDouble& bdAddPigtail) const;
@@ -138,8 +143,8 @@ private:
     ZBTimeSpan m_TotalPlaytime;
     uint64_t m_ulTotalKilledMonster = 0;
     std::vector<std::pair<uint32_t, uint64_t>> m_dictTotalKilledMonsterOf;
-    bool m_bChanged_s1 = false;
-    bool m_bChanged_s3 = false;
+    uint32_t m_uiChanged_s1 = 0;
+    uint32_t m_uiChanged_s3 = 0;
     std::array<SetStatisticsNameAndDescDelegate, kStatisticsCount> m_dictSetStatisticsNameAndDescDelegate;
     ZBDateTime m_dt_PlayStartTime;
 };

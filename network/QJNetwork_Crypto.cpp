@@ -298,7 +298,8 @@ std::optional<QJNetwork_Crypto::Bytes> QJNetwork_Crypto::FromBase64(std::string_
         const char c = text[i];
         const bool bAlpha = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                             c == '+' || c == '/';
-        const bool bPad = c == '=' && i + 2 >= text.size();
+        // Padding only closes the text: "xx==" or "xxx=", never "xx=x".
+        const bool bPad = c == '=' && (i + 1 == text.size() || (i + 2 == text.size() && text.back() == '='));
         if (!bAlpha && !bPad) return std::nullopt;
     }
     Bytes out(text.size() / 4 * 3);

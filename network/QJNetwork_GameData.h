@@ -1,7 +1,8 @@
 #pragma once
-// The client's copy of what the game server owns. So far it holds what the fighter and play
-// records read: the pig-land count, the pet bonuses and pet levels, the server clock with its day
-// stamp, the play time of the last save and the equipment mirror.
+// The client's copy of what the game server owns. So far it holds what the player state and the
+// fighter and play records read: the pig-land count, the server-held parts of the saved game and
+// its save counters, the invader and side-mode values of the bless bonuses, the pet bonuses and pet
+// levels, the server clock with its day stamp and the equipment mirror.
 
 #include <cstdint>
 #include <memory>
@@ -39,6 +40,33 @@ public:
     uint64_t piglandcount() const { return m_ulPiglandcount; }
     void Set_piglandcount(uint64_t ul) { m_ulPiglandcount = ul; }
 
+    // Server-held parts of the saved game, read when the server's copy is applied: owned costume
+    // and bless-of-pig item ids (empty until a game-data reply lists them) and the levels of the
+    // gem-bought grace nodes 10101 to 10104.
+    const std::vector<uint32_t>& costumes() const { return m_listCostumes; }
+    void Set_costumes(std::vector<uint32_t> list) { m_listCostumes = std::move(list); }
+    const std::vector<uint32_t>& blessofpigitems() const { return m_listBlessOfPigItems; }
+    void Set_blessofpigitems(std::vector<uint32_t> list) { m_listBlessOfPigItems = std::move(list); }
+    uint32_t gop_10101() const { return m_uiGop_10101; }
+    uint32_t gop_10102() const { return m_uiGop_10102; }
+    uint32_t gop_10103() const { return m_uiGop_10103; }
+    uint32_t gop_10104() const { return m_uiGop_10104; }
+    void Set_gop_10101(uint32_t ui) { m_uiGop_10101 = ui; }
+    void Set_gop_10102(uint32_t ui) { m_uiGop_10102 = ui; }
+    void Set_gop_10103(uint32_t ui) { m_uiGop_10103 = ui; }
+    void Set_gop_10104(uint32_t ui) { m_uiGop_10104 = ui; }
+
+    // Side-mode and invader data that the bless-of-pig bonuses read.
+    uint64_t InvaderLevel() const { return m_ulInvaderLevel; }
+    void SetInvaderLevel(uint64_t ul) { m_ulInvaderLevel = ul; }
+    uint64_t InvaderLevel_LastWeek() const { return m_ulInvaderLevel_LastWeek; }
+    void SetInvaderLevel_LastWeek(uint64_t ul) { m_ulInvaderLevel_LastWeek = ul; }
+    uint64_t ParallelDD_HighStage() const { return m_ulParallelDD_HighStage; }
+    void SetParallelDD_HighStage(uint64_t ul) { m_ulParallelDD_HighStage = ul; }
+    // With an owned bless item of type lastweek_InvaderLevel the larger of this and last week's
+    // invader level, else this week's.
+    uint64_t GetInvaderLevelForPiratesBOP() const;
+
     // Pet bonuses, neutral until the pet list arrives.
     double PetATK() const { return m_dPetATK; }
     double PetOrb() const { return m_dPetOrb; }
@@ -71,12 +99,55 @@ public:
     // loader calls it after it restored the total play time.
     void SetPrevPlayTime(ZBTimeSpan tsTotalPlaytime) { m_tsPrevPlayTime = tsTotalPlaytime; }
     ZBTimeSpan PrevPlayTime() const { return m_tsPrevPlayTime; }
+    // The same with the player state's current total play time (unchanged without a player state).
+    void SetPrevPlayTime();
+
+    // Save counters: the "sc" of the last save the server acknowledged, stamped with the device
+    // time and the total play time of that moment.
+    uint64_t GetServerSaveCount() const { return m_ulServerSaveCount; }
+    // The server's saved game (with its "sc") became the state.
+    void SetServerSaveCount(uint64_t ulCount);
+    // The server acknowledged a "savegame" upload: count + 1, then the player state's change marks
+    // and unsaved boss kills are cleared.
+    void IncServerSaveCount();
+    // The same after a time slip's reply, keeping the unsaved boss kills.
+    void IncServerSaveCount_timeslip();
+    // Whole seconds (halves to even) of device time, or of play time, since the last count change;
+    // 0, with an error logged, when the span is negative.
+    uint64_t GetPastSecondsFromLastSave() const;
+    uint64_t GetPastPlaySecondsFromLastSave() const;
+
+    // What the mirror needs of the player state, which sits above the network library; gamedata
+    // installs it (QJGameData::InitializeGameData). Unset entries answer as if there were no
+    // player state.
+    struct cPlayerStateLink {
+        // The statistics' total play time; false without a player state.
+        bool (*TotalPlaytime)(ZBTimeSpan& tsOut) = nullptr;
+        // QJGameData::ResetSaveGameFlags on the player state, when there is one.
+        void (*ResetSaveGameFlags)(bool bClearBK) = nullptr;
+        // The player owns a bless-of-pig item of type lastweek_InvaderLevel.
+        bool (*HaveBlessOfPigItem_lastweek_InvaderLevel)() = nullptr;
+    };
+    static void SetPlayerStateLink(const cPlayerStateLink& link);
 
     QJNetwork_GameDataEquip* EquipData() const { return m_EquipData.get(); }
 
 private:
+    void stampSaveCount();
+
     uint64_t m_ulPiglandcount = 0;
+    uint32_t m_uiGop_10101 = 0;
+    uint32_t m_uiGop_10102 = 0;
+    uint32_t m_uiGop_10103 = 0;
+    uint32_t m_uiGop_10104 = 0;
+    std::vector<uint32_t> m_listCostumes;
+    std::vector<uint32_t> m_listBlessOfPigItems;
+    uint64_t m_ulServerSaveCount = 0;
+    ZBDateTime m_dtSaveCount;
     ZBTimeSpan m_tsPrevPlayTime;
+    uint64_t m_ulInvaderLevel = 0;
+    uint64_t m_ulInvaderLevel_LastWeek = 0;
+    uint64_t m_ulParallelDD_HighStage = 0;
     bool m_bHaveServerNow = false;
     ZBDateTime m_dtServerNow;
     ZBDateTime m_dtServerTomorrow;

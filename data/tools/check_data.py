@@ -624,6 +624,9 @@ def check_interface(path_text, path_event):
             items = format_items(texts[key])
             if items and max(items) >= nargs:
                 problem("TextTable", f"{key}: format item {{{max(items)}}} but {nargs} argument(s)")
+            missing = set(range(nargs)) - items
+            if missing:
+                problem("TextTable", f"{key}: {nargs} argument(s) but no item {{{min(missing)}}}")
     _, edata = load_asset(path_event)
     if edata is None:
         problem(path_event, "asset not found")

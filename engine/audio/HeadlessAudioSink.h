@@ -24,6 +24,8 @@ public:
     void SetMusicVolume(float volume) override { m_musicVolume = volume; }
     bool PlayEffect(const std::string& path, float volume) override;
 
+    // The most recent requests, at most kMaxHistory: a long headless run must not grow without end.
+    static constexpr size_t kMaxHistory = 10000;
     const std::vector<Played>& History() const { return m_history; }
     int CountEffects(const std::string& path) const;
     const std::string& CurrentMusic() const { return m_music; }
@@ -31,6 +33,8 @@ public:
     void Clear() { m_history.clear(); }
 
 private:
+    void record(Played p);
+
     std::vector<Played> m_history;
     std::string m_music;
     float m_musicVolume = 1.0f;

@@ -69,10 +69,13 @@ bool SdlAudio::PlayEffect(const std::string& path, float volume) {
         it = m_chunks.emplace(path, chunk).first;
     }
     if (!it->second) return false;
-    Mix_VolumeChunk(it->second,
-                    static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    // The volume belongs to this play, not to the clip: set on the channel before it starts, so a
+    // copy of the same clip still sounding keeps its own volume.
+    const int channel = Mix_GroupAvailable(-1);
     // No free channel is not a failure worth reporting: the effect is simply skipped.
-    Mix_PlayChannel(-1, it->second, 0);
+    if (channel < 0) return true;
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_PlayChannel(channel, it->second, 0);
     return true;
 }
 

@@ -210,15 +210,30 @@ void SdlRenderer::tiled(const DrawCommand& c, const SDL_FRect& dst, SDL_Texture*
     const float s = c.scale > 0.0f ? c.scale : 1.0f;
     const float w = static_cast<float>(tw) * s, h = static_cast<float>(th) * s;
     if (!(w >= 1.0f) || !(h >= 1.0f)) return;
+    if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.w) || !std::isfinite(dst.h))
+        return;
+    // Only the tiles inside the window are copied: a rectangle far bigger than the screen (broken
+    // scene data) must not cost a copy per tile it covers.
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
+    const double bottom = static_cast<double>(dst.y) + dst.h;  // SDL y of the rectangle's bottom edge
+    const double cols = std::ceil(static_cast<double>(dst.w) / w),
+                 rows = std::ceil(static_cast<double>(dst.h) / h);
+    const double i0 = std::max(0.0, std::floor(-static_cast<double>(dst.x) / w));
+    const double i1 = std::min(cols, std::ceil((outW - static_cast<double>(dst.x)) / w));
+    const double j0 = std::max(0.0, std::floor((bottom - outH) / h));
+    const double j1 = std::min(rows, std::ceil(bottom / h));
     // Rows from the bottom edge up, columns from the left; the last ones cut to fit.
-    for (float y = 0.0f; y < dst.h; y += h) {
+    for (double j = j0; j < j1; ++j) {
+        const float y = static_cast<float>(j * h);
         const float ph = std::min(h, dst.h - y);
-        for (float x = 0.0f; x < dst.w; x += w) {
+        for (double i = i0; i < i1; ++i) {
+            const float x = static_cast<float>(i * w);
             const float pw = std::min(w, dst.w - x);
             const SDL_Rect src{0, static_cast<int>(static_cast<float>(th) * (1.0f - ph / h)),
                                std::max(1, static_cast<int>(static_cast<float>(tw) * pw / w)),
                                std::max(1, static_cast<int>(static_cast<float>(th) * ph / h))};
-            const SDL_FRect d{dst.x + x, dst.y + dst.h - y - ph, pw, ph};
+            const SDL_FRect d{dst.x + x, static_cast<float>(bottom - y - ph), pw, ph};
             SDL_RenderCopyF(m_renderer, tex, &src, &d);
         }
     }

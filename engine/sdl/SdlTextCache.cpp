@@ -104,6 +104,7 @@ void SdlTextCache::build(const Text& text, float wrapWidth, float scale, Entry& 
         p.w = static_cast<float>(surf->w);
         p.h = static_cast<float>(surf->h);
         p.color = run.color;
+        p.tagged = run.tagged;
         p.ascent = static_cast<float>(TTF_FontAscent(f));
         SDL_FreeSurface(surf);
         if (!tex) return;
@@ -186,7 +187,8 @@ void SdlTextCache::Draw(const Text& text, uint64_t id, uint64_t version, const S
     const float oy = rect.y + (row == 1 ? (rect.h - e.height) * 0.5f : row == 2 ? rect.h - e.height : 0.0f);
     const SDL_FPoint centre{rect.x + rect.w * 0.5f - ox, rect.y + rect.h * 0.5f - oy};
     for (const Piece& p : e.pieces) {
-        const Color c = p.color * color;
+        const Color c =
+            p.tagged ? Color(p.color.r, p.color.g, p.color.b, p.color.a * color.a) : p.color * color;
         SDL_SetTextureColorMod(p.texture, c.R8(), c.G8(), c.B8());
         SDL_SetTextureAlphaMod(p.texture, c.A8());
         const SDL_FRect dst{ox + p.x, oy + p.y, p.w, p.h};

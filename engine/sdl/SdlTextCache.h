@@ -47,6 +47,7 @@ private:
         float x = 0, y = 0, w = 0, h = 0;  // inside the block, pixels
         float ascent = 0;                  // of its font, to sit pieces of a line on one baseline
         Color color;
+        bool tagged = false;  // a colour tag's colour, drawn as is (only the alpha fades with the text)
     };
     struct Entry {
         uint64_t version = 0;

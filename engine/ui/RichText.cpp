@@ -43,6 +43,7 @@ Tag ReadTag(std::string_view text) {
 struct Style {
     Color color;
     int size;
+    bool tagged = false;
 };
 
 // Walks text and reports each piece of plain text with the style in force. Close tags that match
@@ -59,7 +60,7 @@ void Walk(std::string_view text, Style base, Emit&& emit) {
     size_t i = 0;
     const auto style = [&]() {
         return Style{colorDepth > 0 ? colors[colorDepth - 1] : base.color,
-                     sizeDepth > 0 ? sizes[sizeDepth - 1] : base.size};
+                     sizeDepth > 0 ? sizes[sizeDepth - 1] : base.size, colorDepth > 0};
     };
     while (i < text.size()) {
         if (text[i] != '<') {
@@ -112,7 +113,7 @@ void RichText::Parse(std::string_view text, const Color& baseColor, int baseSize
     Walk(text, Style{baseColor, baseSize}, [&](std::string_view piece, const Style& s) {
         if (used > 0) {
             RichTextRun& last = (*out)[used - 1];
-            if (last.color == s.color && last.size == s.size) {
+            if (last.color == s.color && last.size == s.size && last.tagged == s.tagged) {
                 last.text.append(piece);
                 return;
             }
@@ -122,6 +123,7 @@ void RichText::Parse(std::string_view text, const Color& baseColor, int baseSize
         run.text.assign(piece);
         run.color = s.color;
         run.size = s.size;
+        run.tagged = s.tagged;
     });
     out->resize(used);
 }

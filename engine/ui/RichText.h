@@ -15,6 +15,7 @@ struct RichTextRun {
     std::string text;
     Color color;
     int size = 0;
+    bool tagged = false;  // inside a colour tag: its colour replaces the text's own, alpha still fades
 };
 
 class RichText {

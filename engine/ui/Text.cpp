@@ -47,7 +47,8 @@ void Text::refresh() const {
     m_seenRich = m_bRichText;
     ++m_version;
     if (m_bRichText) {
-        // Run colours are kept relative to white; the graphic colour multiplies them when drawn.
+        // Run colours are kept relative to white; the graphic colour multiplies them when drawn, except
+        // inside a colour tag, whose colour stands (only the alpha follows the graphic).
         RichText::Parse(m_strText, Color::White(), m_nFontSize, &m_runs);
     } else {
         m_runs.resize(m_strText.empty() ? 0 : 1);

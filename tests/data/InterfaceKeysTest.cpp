@@ -1,11 +1,12 @@
 // The interface texts: every key listed in interface_keys.txt (the keys the game's code asks for)
-// is present in the shipped texts, and a text never uses more format arguments than its caller
-// passes, so a missing or broken text shows up here rather than on a player's screen.
+// is present in the shipped texts, and a text uses exactly the format arguments its caller passes,
+// so a missing or broken text shows up here rather than on a player's screen.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,10 +43,11 @@ std::vector<KeyEntry> ReadKeyList(const std::string& path) {
     return out;
 }
 
-// The highest argument index a composite format text uses, -1 for none; false when a brace is
-// neither doubled nor part of a well-formed item ("{0}", "{1:00}", "{2,5}").
-bool ScanFormat(const std::string& text, int& highest) {
+// The highest argument index a composite format text uses (and, when asked, every index used), -1 for none;
+// false when a brace is neither doubled nor part of a well-formed item ("{0}", "{1:00}", "{2,5}").
+bool ScanFormat(const std::string& text, int& highest, std::set<int>* used = nullptr) {
     highest = -1;
+    if (used) used->clear();
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '}') {
             if (i + 1 < text.size() && text[i + 1] == '}') {
@@ -67,6 +69,7 @@ bool ScanFormat(const std::string& text, int& highest) {
         size_t close = text.find('}', j);
         if (close == std::string::npos || (j < close && text[j] != ':' && text[j] != ',')) return false;
         highest = std::max(highest, index);
+        if (used) used->insert(index);
         i = close;
     }
     return true;
@@ -76,6 +79,9 @@ TEST(FormatScan, ItemsEscapesAndBrokenBraces) {
     int highest = 0;
     EXPECT_TRUE(ScanFormat("{0}/{1:00}/{2,3}", highest));
     EXPECT_EQ(highest, 2);
+    std::set<int> used;
+    EXPECT_TRUE(ScanFormat("{2} and {0:00}", highest, &used));
+    EXPECT_EQ(used, (std::set<int>{0, 2}));
     EXPECT_TRUE(ScanFormat("{{literal}} only", highest));
     EXPECT_EQ(highest, -1);
     EXPECT_FALSE(ScanFormat("open {0", highest));
@@ -101,9 +107,13 @@ TEST(InterfaceTexts, EveryKeyTheCodeAsksForIsPresentAndFitsItsArguments) {
         }
         const std::string text = holder->GetText(e.key);
         int highest = -1;
-        EXPECT_TRUE(ScanFormat(text, highest)) << "broken format item in \"" << text << "\"";
+        std::set<int> used;
+        EXPECT_TRUE(ScanFormat(text, highest, &used)) << "broken format item in \"" << text << "\"";
+        // More items than arguments puts an error on screen; fewer silently drops a value the
+        // player should see, so the text uses every argument it is given.
         if (e.args) {
-            EXPECT_LT(highest, *e.args) << "\"" << text << "\" uses {" << highest << "}";
+            EXPECT_EQ(highest + 1, *e.args) << "\"" << text << "\" uses items up to {" << highest << "}";
+            EXPECT_EQ(static_cast<int>(used.size()), highest + 1) << "\"" << text << "\" skips an argument";
         }
     }
     // Lookups of present keys log nothing.

@@ -35,6 +35,11 @@ TEST(AudioTest, SinkRecordsMusicAndEffectsWithVolumes) {
     EXPECT_FLOAT_EQ(h[2].volume, 1.0f);
     EXPECT_EQ(Audio::Sink().CountEffects("Sound/click"), 2);
     EXPECT_EQ(Audio::CurrentMusic(), "BGM/BGM_01");
+    // A long headless run keeps only the recent requests, the newest last.
+    for (int i = 0; i < 25000; ++i)
+        Audio::PlayEffect(i % 2 ? "Sound/hit" : "Sound/swing");
+    EXPECT_LE(h.size(), HeadlessAudioSink::kMaxHistory);
+    EXPECT_EQ(h.back().path, "Sound/hit");
 }
 
 TEST(AudioTest, FadesFollowTheFramesThenStop) {

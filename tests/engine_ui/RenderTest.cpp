@@ -5,12 +5,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -187,6 +189,58 @@ TEST_F(RenderTest, FilledPicturesShowTheirShare) {
     }
 }
 
+TEST_F(RenderTest, ColourTagsShowTheirColourOnADarkTextAndFadeWithIt) {
+    World& w = driver.GetWorld();
+    Object* canvas = w.CreateObject("Canvas_Top");
+    canvas->AddComponent<Canvas>()->m_nSortingOrder = 100;
+    std::vector<Object*> made;
+    for (const float alpha : {1.0f, 0.0f}) {
+        Object* o = w.CreateObject("Text_Tagged", canvas);
+        o->SetHasRect(true);
+        o->Rect().sizeDelta = {600, 200};
+        o->Rect().anchoredPosition = {0, alpha > 0.0f ? 300.0f : -300.0f, 0};
+        auto* t = o->AddComponent<Text>();
+        t->SetColor(Color(0.2f, 0.2f, 0.2f, alpha));
+        t->m_nFontSize = 120;
+        t->SetText("<color=#FF0000FF>\u25A0\u25A0\u25A0</color>");
+        made.push_back(o);
+    }
+    const std::string file = folder + "/tags.png";
+    ASSERT_TRUE(backend->Capture(w, file));
+    Pixels px(file);
+    ASSERT_NE(px.s, nullptr);
+    const auto redPixels = [&](Object* o) {
+        const Rect r = UiSystem::ScreenRectOf(o);
+        int red = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+                const SDL_Color c = px.At(x, y);
+                if (c.r > 200 && c.g < 80 && c.b < 80) ++red;
+            }
+        return red;
+    };
+    EXPECT_GT(redPixels(made[0]), 100);  // red, not the text's dark grey times red
+    EXPECT_EQ(redPixels(made[1]), 0);    // a text faded out hides its tagged runs too
+}
+
+TEST_F(RenderTest, TiledPictureOfAbsurdSizeDrawsWithoutSpinning) {
+    World& w = driver.GetWorld();
+    Object* canvas = w.CreateObject("Canvas_Top");
+    canvas->AddComponent<Canvas>()->m_nSortingOrder = 100;
+    const PictureAsset coin = w.GetResources().LoadPicture("engine_ui_demo/pictures/coin");
+    for (const float size : {1.0e6f, std::numeric_limits<float>::infinity()}) {
+        Object* o = w.CreateObject("Tiles", canvas);
+        o->SetHasRect(true);
+        o->Rect().sizeDelta = {size, size};
+        auto* img = o->AddComponent<Image>();
+        img->SetSprite(coin);
+        img->m_nType = Image::Tiled;
+    }
+    // Before the guard this frame copied a tile per coin-sized cell of a million-unit square (and
+    // never ended on the endless one).
+    EXPECT_TRUE(backend->Capture(w, folder + "/tiles.png"));
+}
+
 TEST_F(RenderTest, PicturesNothingDrawsAreReleasedOnRequest) {
     backend->Present(driver.GetWorld());
     const size_t before = backend->Renderer()->TextureCount();
@@ -243,6 +297,12 @@ TEST(SdlAudioTest, MixerPlaysClipsByPathOnTheDummyDriver) {
     ASSERT_TRUE(audio.Open());
     EXPECT_TRUE(audio.PlayEffect("Sound/click", 0.5f));
     EXPECT_TRUE(audio.PlayEffect("Sound/click", 1.0f));  // loaded once, kept
+    // Two copies of one clip sound at once, each at the volume it was played with.
+    std::multiset<int> volumes;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch))
+            volumes.insert(Mix_VolumeChunk(Mix_GetChunk(ch), -1) * Mix_Volume(ch, -1) / MIX_MAX_VOLUME);
+    EXPECT_EQ(volumes, (std::multiset<int>{MIX_MAX_VOLUME / 2, MIX_MAX_VOLUME}));
     EXPECT_FALSE(audio.PlayEffect("Sound/missing", 1.0f));
     EXPECT_TRUE(audio.PlayMusic("Sound/click", true));
     audio.SetMusicVolume(0.5f);

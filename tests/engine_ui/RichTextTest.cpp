@@ -46,6 +46,11 @@ TEST(RichTextTest, TagsSplitIntoStyledRuns) {
         EXPECT_EQ(Describe(runs), c.out) << c.in;
     }
     EXPECT_EQ(RichText::Strip("ゴールド <color=#FFD700FF>1,234A</color>"), "ゴールド 1,234A");
+    // A tagged run keeps its own colour when drawn, so even a white tag stays a run of its own.
+    RichText::Parse("a<color=#FFFFFFFF>b</color>", Color::White(), 20, &runs);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_FALSE(runs[0].tagged);
+    EXPECT_TRUE(runs[1].tagged);
 }
 
 TEST(RichTextTest, PlainTextShowsAPlayersTagsAsTyped) {

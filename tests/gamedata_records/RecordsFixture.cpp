@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/TestDriver.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
 
 namespace {
@@ -542,11 +543,10 @@ void RecordsTest::MakeGameData() {
 }
 
 bool RecordsTest::MakeShippedGameData() {
-    const char* dir = std::getenv("ZB_DATA_DIR");
-    if (dir == nullptr) return false;
+    const std::string dir = engine::TestDriver::DefaultDataDir();
     bool bAll = true;
     auto load = [&](engine::TextAsset& asset, const std::string& path) {
-        std::ifstream in(std::string(dir) + "/" + path, std::ios::binary);
+        std::ifstream in(dir + "/" + path, std::ios::binary);
         if (!in) {
             bAll = false;
             return;

@@ -14,7 +14,7 @@ protected:
         // The shipped build's own switches decide which rows the tables keep.
         m_onOff.Values() = m_shippedOnOff;
         m_log = std::make_unique<engine::LogCapture>();
-        if (!MakeShippedGameData()) GTEST_SKIP() << "no shipped data set";
+        ASSERT_TRUE(MakeShippedGameData()) << "the shipped data set did not load";
     }
     QJGameData_Statistics& Stats() { return GD().Statistics(); }
     std::unique_ptr<engine::LogCapture> m_log;

@@ -2,6 +2,8 @@
 // rule, and the stage and map arithmetic.
 #include "StateFixture.h"
 
+#include <set>
+
 #include "engine/LogCapture.h"
 
 TEST_F(StateTest, NewStateHasRaiderOneHiredAndEveryOtherFighterAtItsStart) {
@@ -149,4 +151,21 @@ TEST_F(StateTest, HiringPlacesAUnitOnlyInTheMainModeWithADungeon) {
     const ZBBigDouble withFive = GD().TotalDPS_Raiders();
     EXPECT_GT(withFive, GD().GetRaiderGameData(1)->GetDPS());
     EXPECT_EQ(GD().GetCostumeCount(1001), 0);
+}
+
+TEST_F(StateTest, AMapWithoutABossDrawsOneOfTheNineBossesWithItsOwnMapsSlot) {
+    MutableRow(GD().GetCurrentMapTableData()).m_BOSS_ID = 0;
+    GD().SetDungeonDistTarget(100);
+    std::set<uint32_t> drawn;
+    for (int i = 0; i < 300; ++i) {
+        GD().MakeMonsters_Dungeon();
+        ASSERT_EQ(GD().ListMonster().size(), 1u);
+        const QJGameData_CharacterMonster& boss = *GD().ListMonster().front();
+        drawn.insert(boss.GetID());
+        EXPECT_EQ(boss.GetCurrentCostumeSlotID(), GD().getBossMonsterCostumeSlotID(boss.GetID()));
+    }
+    EXPECT_EQ(drawn, (std::set<uint32_t>{2006, 2007, 2008, 2009, 2010, 2011, 2012, 2013, 2014}));
+    // No map names 2006 now, so it wears slot 1; the boss of map 2 wears map 2's slot.
+    EXPECT_EQ(GD().getBossMonsterCostumeSlotID(2006), 1u);
+    EXPECT_EQ(GD().getBossMonsterCostumeSlotID(2007), 2u);
 }

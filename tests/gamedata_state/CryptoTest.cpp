@@ -27,6 +27,8 @@ TEST(Crypto, SessionRoundTripAndTheAnnouncedIV) {
     c.RevertNewAesIV();
     const std::string next2 = c.GetNewAesIV();
     EXPECT_NE(next1, next2);
+    EXPECT_EQ(c.EncodeCompressedAesString("hello"), body1);  // the resend is under the same IV
+    EXPECT_EQ(c.GetAesIV(), next2);
     c.RevertNewAesIV();
     auto again = c.DecodeCompressedAesString(*body1);
     EXPECT_EQ(again, "hello");
@@ -101,7 +103,7 @@ TEST(Crypto, Base64AndGzip) {
         ASSERT_TRUE(back);
         EXPECT_EQ(std::string(back->begin(), back->end()), c.text);
     }
-    for (const char* bad : {"Zg=", "Z!==", "=Zg=", "Zg==Zg=="})
+    for (const char* bad : {"Zg=", "Z!==", "=Zg=", "Zg==Zg==", "Zg=g"})
         EXPECT_FALSE(QJNetwork_Crypto::FromBase64(bad)) << bad;
     QJNetwork_Crypto c;
     std::string big(10000, 'q');

@@ -99,6 +99,12 @@ TEST_F(StateTest, BuildingPricesAndGold) {
     // Level 12 of plot 3 counts stage 3 + 10 and its step factor is 20 (c = 1); level 10 has 240.
     EXPECT_EQ(Calc().GetBuildingPrice(3, 12, 1, 3).m_hwlNeedOrb, ZBBigDouble(std::pow(1.42, 12.0)) * 20.0);
     EXPECT_EQ(Calc().GetBuildingPrice(3, 10, 1, 3).m_hwlNeedOrb, ZBBigDouble(std::pow(1.42, 2.0)) * 240.0);
+    // Past a season's 300 stage counts the orb land value changes its factor twice: level 350 of
+    // plot 5 counts 345 (45 at 1.56), level 460 counts 455 (100 at 1.56, 55 at 1.7).
+    EXPECT_EQ(Calc().GetBuildingPrice(1, 350, 1, 5).m_hwlNeedOrb,
+              ZBBigDouble(std::pow(1.42, 299.0) * std::pow(1.56, 45.0)) * 240.0);
+    EXPECT_EQ(Calc().GetBuildingPrice(1, 460, 1, 5).m_hwlNeedOrb,
+              ZBBigDouble(std::pow(1.42, 299.0) * std::pow(1.56, 100.0) * std::pow(1.7, 55.0)) * 240.0);
     EXPECT_FLOAT_EQ(Calc().GetBuildingTime(2), 60.0f);
     // Building 2 (one minute, argument 1) at level 1 of plot 2: g = 1.5, x 100 x 4 x 1 x 1.5.
     EXPECT_EQ(Calc().GetBuildingCollectGold(2, 1, 1, 2),
@@ -128,4 +134,9 @@ TEST_F(StateTest, PigShowDrawWithBothWeightsZeroIsGold) {
     EXPECT_FALSE(Calc().ChoicePigShowDrop_DropPigTail());
     Calc().MutableCalcValues().pigshow_percent_pigtail = 100;
     EXPECT_TRUE(Calc().ChoicePigShowDrop_DropPigTail());
+    // Weights at the 32-bit limit (a broken dictionary) still draw without overflowing.
+    Calc().MutableCalcValues().pigshow_percent_gold = 2147483647;
+    Calc().MutableCalcValues().pigshow_percent_pigtail = 2147483647;
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(Calc().ChoicePigShowDrop_DropPigTail());
 }

@@ -90,7 +90,7 @@ TEST_F(StateTest, AutoLevelUpSwitchesAreForcedOffWithoutTheirItem) {
     EXPECT_EQ(GD().DollSortType(), 2);
 
     MakeState();
-    m_hooks.blessItems = {12};
+    Net().Set_blessofpigitems({12});
     GD().LoadGameDataFromServer(d);
     GD().InitializeGameData_Load();
     EXPECT_TRUE(GD().IsAutoLevelup_raider());

@@ -225,9 +225,10 @@ TEST_F(StateTest, TheOfflineRunPlaysItsStepsThenCreditsTheRestAsAnAbsence) {
     GD().OnTick(0.0f);  // one-punch switches off: the ordinary credit
     EXPECT_EQ(m_hooks.offlineStarts, 0);
     m_hooks.messages.clear();
+    Log().Clear();
 
-    // The run itself, as the shell drives it: the body-attack range is already left, so one
-    // step of 30 s is played and the rest is credited with the one-punch message.
+    // A run started by the shell without the first tick's hand-over has no time to play: one
+    // step of 0 s, no absence credit, the run's own message, and the save of a long absence.
     GD().LoadGameDataFromServer(absence(10000));
     GD().InitializeGameData_Load();
     GD().DoStopGame();
@@ -235,6 +236,9 @@ TEST_F(StateTest, TheOfflineRunPlaysItsStepsThenCreditsTheRestAsAnAbsence) {
     GD().DoProcessOfflineCalc();
     EXPECT_TRUE(GD().GetOfflineCalc_finished());
     EXPECT_EQ(m_hooks.offlineTicks, std::vector<float>{0.0f});
+    EXPECT_FALSE(Log().Contains("checkTimeSpan_process"));
+    ASSERT_EQ(m_hooks.messages.size(), 1u);
+    EXPECT_EQ(m_hooks.messages[0].text.rfind("留守のあいだの成果です", 0), 0u);
     EXPECT_TRUE(GD().IsOfflineSave());
     EXPECT_EQ(m_hooks.offlineEnds, 1);
     EXPECT_EQ(m_hooks.saves, 1);
@@ -298,4 +302,176 @@ TEST_F(StateTest, OfflineRunThatLeavesTheRangeCreditsTheRestAsAnAbsence) {
     EXPECT_TRUE(Log().Contains("checkTimeSpan_process new time : 10800"));
     ASSERT_EQ(m_hooks.messages.size(), 1u);
     EXPECT_NE(m_hooks.messages[0].text.find("ステージ +800"), std::string::npos) << m_hooks.messages[0].text;
+}
+
+// The castle's orbs for the time away: the kills of the capped time at the midpoint multiplier less
+// the offline discount; none before the tutorial's third step, none when the defenders deal no
+// damage. The message then names only the gold.
+TEST_F(StateTest, TheOrbEstimateCountsTheKillsOfTheCappedTime) {
+    using S = QJGameDataHooks::eTutorialStep;
+    struct Case {
+        S step;
+        bool bNoDefenderDamage;
+        bool bOrbs;
+    };
+    for (const Case& c : {Case{S::tutorial_3, false, true}, Case{S::tutorial_2, false, false},
+                          Case{S::tutorial_finished, true, false}}) {
+        MakeState();
+        m_hooks.messages.clear();
+        GD().LoadGameDataFromServer(absence(4 * 3600));
+        GD().InitializeGameData_Load();
+        m_hooks.Tutorial_SetTutorialStep(static_cast<int32_t>(c.step));
+        if (c.bNoDefenderDamage) {
+            for (const auto& d : GD().ListDefender())
+                d->InitializeCharacter(d->GetID(), 0);
+            GD().CalcDPS_Defenders();
+            ASSERT_EQ(GD().TotalDPS_Defenders(), ZBBigDouble::Zero);
+        }
+        const ZBBigDouble killTime =
+            Calc().GetCurrentMonsterHP() / GD().TotalDPS_Defenders() + ZBBigDouble::One;
+        const float mid =
+            Calc().GetOrb_MultMin() + (Calc().GetOrb_MultMax() - Calc().GetOrb_MultMin()) * 0.5f;
+        ZBBigDouble orbs = Calc().GetCurrentOrbCount() * ZBBigDouble::Floor(ZBBigDouble(10800.0) / killTime);
+        orbs.Multiply(static_cast<double>(mid));
+        orbs.Multiply(0.7);
+        GD().OnTick(0.1f);
+        EXPECT_EQ(GD().ZBNMonsterOrb(), c.bOrbs ? orbs : ZBBigDouble::Zero) << static_cast<int>(c.step);
+        if (c.bOrbs) {
+            EXPECT_GT(orbs, ZBBigDouble::One);
+        }
+        ASSERT_EQ(m_hooks.messages.size(), 1u);
+        EXPECT_EQ(m_hooks.messages[0].text.find("オーブ") == std::string::npos, !c.bOrbs)
+            << m_hooks.messages[0].text;
+    }
+}
+
+TEST_F(StateTest, ABuffRecomputesTheFightersAndStartsFromZero) {
+    QJGameData_CharacterRaider* r = GD().GetRaiderGameData(1);
+    const ZBBigDouble before = r->GetDPS();
+    GD().AddBuffTime_Attack(30.0f);
+    EXPECT_FLOAT_EQ(GD().BuffTime_Attack(), 30.0f);
+    EXPECT_GT(r->GetDPS(), before);
+}
+
+TEST_F(StateTest, AOnePunchTimeSlipStartsAtTheBodyAttack2Stage) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bOnePunch = true;
+    ReloadTables();
+    GD().FindGameData_GraceOfPigByID("bodyattack2")->SetLevel(3);
+    GD().SetDungeonStage(50);
+    const std::string gd = GD().getSaveDict_TimeSlip(0)["gd"].get<std::string>();
+    EXPECT_EQ(gd.substr(gd.find(' ', gd.find(' ', 2) + 1)), " 31 0 10 0 0 0 0") << gd;
+    GD().DoTimeSlip(0);
+    EXPECT_EQ(GD().DungeonStage(), 31u);
+}
+
+TEST_F(StateTest, AutoLevelUpStopsWhenTheRaidersCannotFollowTheDefenders) {
+    for (const auto& r : GD().ListRaider())
+        if (r->GetLevel() == 0) GD().Hire_Raider(r.get());
+    const size_t nDef = GD().ListDefender().size(), nRaid = GD().ListRaider().size();
+    const ZBBigDouble p2 = Calc().GetLevelUpGoldByLevel(2);
+    const ZBBigDouble left = p2 * static_cast<double>(nRaid - 1);
+    GD().setGold(p2 * static_cast<double>(nDef) + left);  // one raider short of level 2 for all
+    EXPECT_TRUE(GD().processAutoLevelup_Character());
+    for (const auto& d : GD().ListDefender())
+        EXPECT_EQ(d->GetLevel(), 2u);
+    for (const auto& r : GD().ListRaider())
+        EXPECT_EQ(r->GetLevel(), 1u);
+    EXPECT_EQ(GD().ZBNGold(), left);
+}
+
+TEST_F(StateTest, OneStoryPieceAStageUntilTheNextStage) {
+    GD().SetDungeonStage(5);  // not a tenth map: the pieces of the ordinary books
+    GD().MakeCurrentStageStoryPiece();
+    const uint32_t id = GD().CurrentStageStoryPieceID();
+    ASSERT_NE(id, 0u);
+    const QJGameData_StoryBook* owner = nullptr;
+    for (const auto& b : GD().ListStoryBook())
+        if (b->FindIndexByTableID(id) >= 0) owner = b.get();
+    ASSERT_NE(owner, nullptr);
+    EXPECT_FALSE(owner->AppearOnBossStage());
+    GD().ResetSaveGameFlags(true);
+    GD().TakeCurrentStageStoryPiece();
+    EXPECT_TRUE(GD().CurrentStageStoryPieceIsTaken());
+    EXPECT_EQ(GD().CurrentStageStoryPieceID(), 0u);
+    EXPECT_EQ(owner->GetState(owner->FindIndexByTableID(id)), QJGameData_StoryBook::eState::Have);
+    GD().TakeCurrentStageStoryPiece();  // a second tap changes nothing
+    EXPECT_TRUE(GD().ExistStoryBookHave());
+    GD().MakeCurrentStageStoryPiece();  // the next boss wave of this stage shows none
+    EXPECT_EQ(GD().CurrentStageStoryPieceID(), 0u);
+
+    GD().SetDungeonStage(10);  // the tenth map: a piece of the boss-stage books
+    GD().OnCurrentStageChanged();
+    EXPECT_FALSE(GD().CurrentStageStoryPieceIsTaken());
+    EXPECT_TRUE(GD().IsChanged_Story());
+    GD().MakeCurrentStageStoryPiece();
+    ASSERT_NE(GD().CurrentStageStoryPieceID(), 0u);
+    for (const auto& b : GD().ListStoryBook())
+        if (b->FindIndexByTableID(GD().CurrentStageStoryPieceID()) >= 0) {
+            EXPECT_TRUE(b->AppearOnBossStage());
+        }
+}
+
+// A broken absence figure too large for a float step to count down must not keep the run going
+// forever while the dungeon stands still; the ordinary credit takes the rest.
+TEST_F(StateTest, AnAbsenceTooLargeToCountDownEndsTheOfflineRun) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bOnePunch = true;
+    onoff.Values().m_bOnePunchOffline = true;
+    ReloadTables();
+    runOffline(GD(), m_hooks, 1000000000000LL);
+    EXPECT_EQ(m_hooks.offlineTicks.size(), 1u);
+    EXPECT_TRUE(Log().Contains("checkTimeSpan_process new time : 10800"));
+    EXPECT_EQ(m_hooks.messages.size(), 1u);
+}
+
+TEST_F(StateTest, OnlyAnOfflineRunOfMoreThanAMinuteSaves) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bOnePunch = true;
+    onoff.Values().m_bOnePunchOffline = true;
+    ReloadTables();
+    for (auto [seconds, saves] : {std::pair{60, 0}, {61, 1}}) {
+        MakeState();
+        m_hooks.offlineStarts = m_hooks.saves = 0;
+        runOffline(GD(), m_hooks, seconds);
+        EXPECT_EQ(m_hooks.saves, saves) << seconds;
+        EXPECT_TRUE(GD().IsOfflineSave());
+    }
+}
+
+TEST_F(StateTest, TheFinishMissionCountsOnlyTheRewardedMissionsBeforeIt) {
+    using T = QJDataTable_Achievement_daily::eAchievementDailyType;
+    const auto& daily = GD().ListAchievementDaily();
+    ASSERT_EQ(daily.size(), 4u);
+    // Reorder the kinds to [view_ads, finish_daily, click_pig, do_timeslip].
+    MutableRow(daily[1]->GetCurrentTableData()).m_ENUM_TYPE = T::finish_daily;
+    MutableRow(daily[3]->GetCurrentTableData()).m_ENUM_TYPE = T::do_timeslip;
+    daily[0]->SetLoadString('z');
+    daily[2]->SetLoadString('z');
+    GD().CheckAchievementDaily_FinishDailyProgress();
+    EXPECT_EQ(daily[1]->GetProgress(), 1u);
+
+    GD().ResetSaveGameFlags(true);
+    GD().OnServerDateChanged();
+    EXPECT_TRUE(GD().IsChanged_AchievementDaily());
+    for (const auto& d : daily) {
+        EXPECT_EQ(d->GetProgress(), 0u);
+        EXPECT_EQ(d->GetAchievementState(),
+                  QJGameData_Achievement_daily::eAchievementDailyState::NotCompleted);
+    }
+}
+
+TEST_F(StateTest, TimeSlipHintsNeedAStageAboveTenThreeHoursAndABossTooStrong) {
+    struct Case {
+        uint32_t stage;
+        int64_t playSeconds;
+        bool bHint;
+    };
+    for (const Case& c :
+         {Case{200, 3 * 3600, true}, Case{200, 3 * 3600 - 1, false}, Case{10, 5 * 3600, false}}) {
+        GD().SetDungeonStage(c.stage);
+        const std::string ticks = std::to_string(c.playSeconds * 10000000LL);
+        ASSERT_TRUE(GD().Statistics().SetLoad_s2("0 0 0 0 0 " + ticks + " " + ticks + " 0"));
+        EXPECT_EQ(GD().NeedLines_TimeSlip(), c.bHint) << c.stage << " " << c.playSeconds;
+    }
 }

@@ -1,5 +1,7 @@
 // Real estate: plots opening with the stage, statues, the collect cycle and its catch-up, and
 // the two faults: gold of a plot without a strip widget, and a cycle of 0 or less.
+#include <limits>
+
 #include "StateFixture.h"
 
 namespace {
@@ -110,4 +112,41 @@ TEST_F(StateTest, PricePreviewAndTexts) {
     EXPECT_EQ(p->GetNeedOrb_To(31), ZBBigDouble::Zero);
     EXPECT_EQ(p->GetBuildingSubID(), 0u);
     EXPECT_FALSE(p->GetDescString_CollectGold().empty());
+}
+
+TEST_F(StateTest, ALoadedTimeLeftThatIsNotANumberStartsAFreshCycle) {
+    m_hooks.widgetSeasons = 1;
+    QJGameData_Realty_Stage* p = openPlot(GD(), 5, 2);  // one-minute building
+    // "NaN" and "-Infinity" read as floats; the first would leave the plot unpaid for ever, the
+    // second would pay a billion billion cycles at once.
+    for (float fBad : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+        m_hooks.widgetGold = ZBBigDouble::Zero;
+        Log().Clear();
+        p->SetBuildingData(1, fBad);
+        const ZBBigDouble perCycle = p->GetCollectGold();
+        EXPECT_EQ(Log().CountErrors(), 1);
+        EXPECT_FLOAT_EQ(p->GetBuildingTime(), 60.0f);
+        EXPECT_EQ(p->GetBuildingTimeString(), "00:01:00");
+        p->OnTick(30.0f);
+        EXPECT_EQ(m_hooks.widgetGold, ZBBigDouble::Zero);
+        p->OnTick(30.0f);
+        EXPECT_EQ(m_hooks.widgetGold, perCycle);
+    }
+}
+
+TEST_F(StateTest, TheBuildingGoldSkillCountsOnTheTickButNotInACatchUp) {
+    m_hooks.widgetSeasons = 1;
+    QJGameData_Realty_Stage* p = openPlot(GD(), 5, 2);
+    p->BuildingSetLevel(1);
+    const ZBBigDouble perCycle = p->GetCollectGold();
+    QJGameData_CharacterDefender* d = GD().GetDefenderGameData(1002);
+    ASSERT_NE(d, nullptr);
+    d->StartSkill();
+    ASSERT_GT(d->CurrentSkillDuration(), 0.0f);
+    const float fUp = d->CurrentSkill_BuildingGoldUP();
+    ASSERT_GT(fUp, 1.0f);
+    p->OnTick(60.0f);
+    EXPECT_EQ(m_hooks.widgetGold, perCycle * static_cast<double>(fUp));
+    p->SetBuildingData(1, 60.0f);
+    EXPECT_EQ(p->OnTimeSpan(60.0f), perCycle);
 }

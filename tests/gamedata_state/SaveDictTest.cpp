@@ -15,10 +15,12 @@ std::vector<std::string> keysOf(const QJGameData::SaveDict& d) {
 
 TEST_F(StateTest, AStateWithoutMarksWritesOnlyTheFiveKeysInOrder) {
     GD().ResetSaveGameFlags(true);
-    m_hooks.serverSaveCount = 41;
+    Net().SetServerSaveCount(41);
+    Clock().AdvanceSeconds(5.0);
     const auto file = GD().getSaveDict(true);
     EXPECT_EQ(keysOf(file), (std::vector<std::string>{"sc", "s2", "gd", "rt", "pasttime"}));
     EXPECT_EQ(file["sc"].get<uint64_t>(), 42u);
+    EXPECT_EQ(file["pasttime"].get<uint64_t>(), 5u);  // device seconds since the count was set
     const auto upload = GD().getSaveDict(false);
     EXPECT_EQ(keysOf(upload), (std::vector<std::string>{"sc", "s2", "gd", "rt", "checkpasttime"}));
     // Compact JSON: no white space, numbers bare.
@@ -66,7 +68,8 @@ TEST_F(StateTest, GdReaderCases) {
         {"5 6 7 12 30 40 59 3", false, "SetLoad_GD error : aDatas.Length < 9", 1, 77, 0},
         {"5 6 7 0 30 40 59 3 4", false, "SetLoad_GD error : DungeonStage = 0", 1, 77, 5},
         {"x 6 7 12 30 40 59 3 4", false, "SetLoad_GD error : Gold", 1, 77, 0},
-        {"5 6 7 12 30 40 59.9 3 4 -1", false, "SetLoad_GD error : DungeonBossRetryCount", 12, 0, 5},
+        // A bad tenth field is not applied: the attempt value stays as it was.
+        {"5 6 7 12 30 40 59.9 3 4 -1", false, "SetLoad_GD error : DungeonBossRetryCount", 12, 77, 5},
         {"5 6 7 12  40 59 3 4", false, "SetLoad_GD error : DungeonDist", 12, 77, 5},
         {"5 6 7 4000000000 0 0 0 0 0", false, "SetLoad_GD error : DungeonStage", 1, 77, 5},
         {"5 6 7 12 30 40 59 3 4 1 99 extra", true, "", 12, 1, 5},
@@ -114,6 +117,19 @@ TEST_F(StateTest, FighterReaderCases) {
     EXPECT_FALSE(GD().SetLoad_Defender("2_1 2 2_1 2_1"));
     EXPECT_EQ(Log().Errors(), std::vector<std::string>{"SetLoad_Defender error : aValues.Length < 2  (1)"});
     EXPECT_EQ(GD().GetDefenderGameData(1001)->GetLevel(), 2u);
+    // A cooldown left below zero (a skill whose duration outlasts its cooldown) is written as 0,
+    // so the reader still takes every raider after it.
+    GD().GetRaiderGameData(1)->SetCurrentSkillCoolTime(-3.5f);
+    GD().GetRaiderGameData(2)->SetCurrentSkillDuration(-0.5f);
+    GD().GetRaiderGameData(3)->InitializeCharacter(3, 6);
+    const std::string ra = GD().GetSave_Raider();
+    EXPECT_EQ(ra.substr(0, 24), "4_1_0_0 4_1_0_0 6_1_0_0 ") << ra;
+    EXPECT_EQ(ra.find('-'), std::string::npos) << ra;
+    GD().GetRaiderGameData(3)->InitializeCharacter(3, 0);
+    Log().Clear();
+    EXPECT_TRUE(GD().SetLoad_Raider(ra));
+    EXPECT_TRUE(Log().Errors().empty());
+    EXPECT_EQ(GD().GetRaiderGameData(3)->GetLevel(), 6u);
     // An empty token marks the part, so the next save carries it in full.
     GD().ResetSaveGameFlags(true);
     EXPECT_FALSE(GD().SetLoad_Raider(""));
@@ -222,6 +238,20 @@ TEST_F(StateTest, MarksSetAgainDuringAnUploadSurviveItsAcknowledgement) {
     EXPECT_TRUE(GD().IsChanged_gp());
 }
 
+TEST_F(StateTest, AStatisticsTokenChangedAgainDuringItsUploadSurvivesTheAcknowledgement) {
+    GD().ResetSaveGameFlags(true);
+    GD().Statistics().OnStageAdded();
+    const auto upload = GD().getSaveDict(false);
+    ASSERT_TRUE(upload.contains("s1"));
+    GD().Statistics().OnStageAdded();  // a newer "s1" than the one on its way
+    GD().ResetSaveGameFlags(true);
+    EXPECT_TRUE(GD().Statistics().IsChanged_s1());
+    EXPECT_TRUE(GD().getSaveDict(false).contains("s1"));
+    // Acknowledged with nothing new since, the mark clears.
+    GD().ResetSaveGameFlags(true);
+    EXPECT_FALSE(GD().Statistics().IsChanged_s1());
+}
+
 TEST_F(StateTest, AnHourOfPlaySavesLoadsAndSavesAgainToTheSameDictionary) {
     GD().SetOffAllAutoLevelup();
     PlayAnHour();
@@ -235,8 +265,12 @@ TEST_F(StateTest, AnHourOfPlaySavesLoadsAndSavesAgainToTheSameDictionary) {
     MarkAllChanged(GD());
     auto second = GD().getSaveDict(true);
     auto expected = first;
+    // Loading the server's copy set the mirror's save count from its "sc" and restarted the time
+    // since the last save.
+    EXPECT_EQ(second["sc"].get<uint64_t>(), first["sc"].get<uint64_t>() + 1);
+    EXPECT_EQ(second["pasttime"].get<uint64_t>(), 0u);
     // The boss kills are dropped by a load; the statistics keep their own marks.
-    for (const char* key : {"bk", "s1", "s3"}) {
+    for (const char* key : {"bk", "s1", "s3", "sc", "pasttime"}) {
         expected.erase(key);
         second.erase(key);
     }

@@ -71,6 +71,15 @@ TEST_F(StateTest, LoaderRefusalsKeepTheLoadDictionary) {
         EXPECT_EQ(GD().GetLoadDataSaveCount(), 0u);
         ASSERT_EQ(Log().CountErrors(), 1) << c.error;
         EXPECT_EQ(Log().Errors().front().rfind(c.error, 0), 0u) << Log().Errors().front();
+        // A dictionary read before stays in place.
+        GD().SaveGameDataNew();
+        GD().LoadGameDataFile();
+        ASSERT_NE(GD().DictCurrentLoadData(), nullptr);
+        const std::string kept = GD().DictCurrentLoadData()->dump();
+        ASSERT_TRUE(folder().WriteAtomic(QJGameData::kSaveFileName, c.bytes));
+        GD().LoadGameDataFile();
+        ASSERT_NE(GD().DictCurrentLoadData(), nullptr) << c.error;
+        EXPECT_EQ(GD().DictCurrentLoadData()->dump(), kept) << c.error;
     }
     // A body that deciphers to something other than a JSON object gives no dictionary.
     auto body = QJNetwork_Crypto::GetOrCreate().EncodeSaveString("[1,2]");

@@ -29,12 +29,15 @@ StateTest::StateTest() {
     m_driver->Step(1);
     QJGameDataHooks::Install(&m_hooks);
     QJNetwork_Crypto::GetOrCreate().SetSecretKey("AAECAwQFBgcICQoLDA0ODw==");
+    m_net = std::make_unique<QJNetwork_GameData>();
+    m_net->Awake();
     MakeState();
 }
 
 StateTest::~StateTest() {
     m_gd.reset();
     m_calc.reset();
+    m_net.reset();
     QJGameDataHooks::Install(nullptr);
     m_driver.reset();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The player state made from the shipped design data: a headless world with a fixed clock and its
 // own data folder, the table holder loaded from the data scene, the balance formulas, the save
-// cipher keyed, and a recording fake of the screens above the player state.
+// cipher keyed, the server-state mirror, and a recording fake of the screens above the player state.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "network/QJNetwork_Crypto.h"
+#include "network/QJNetwork_GameData.h"
 
 class FakeStateHooks : public QJGameDataHooks {
 public:
@@ -34,10 +35,6 @@ public:
         return true;
     }
     void Dungeon_DoOfflineCalc_sec(float f, ZBBigDouble& g, ZBBigDouble& p) override;
-    uint64_t Server_GetServerSaveCount() override { return serverSaveCount; }
-    uint64_t Server_GetPastSecondsFromLastSave() override { return 7; }
-    uint64_t Server_GetPastPlaySecondsFromLastSave() override { return 5; }
-    std::vector<uint32_t> Server_BlessOfPigItems() override { return blessItems; }
 
     struct Message {
         std::string title, text;
@@ -49,8 +46,6 @@ public:
     int raiderUnits = 0;
     uint32_t widgetSeasons = 0;  // seasons whose strip page has widgets
     ZBBigDouble widgetGold = ZBBigDouble::Zero;
-    uint64_t serverSaveCount = 0;
-    std::vector<uint32_t> blessItems;
     int saves = 0, offlineStarts = 0, offlineEnds = 0, waitReleases = 0;
     std::vector<Message> messages;
     std::vector<float> offlineTicks;
@@ -72,11 +67,13 @@ protected:
     engine::LogCapture& Log() { return m_driver->Log(); }
     engine::ManualClock& Clock() { return m_driver->GetClock(); }
     engine::TestDriver& Driver() { return *m_driver; }
+    QJNetwork_GameData& Net() { return *m_net; }
     // Enough gold, orbs and stages for a scripted hour of play.
     void PlayAnHour();
 
     std::unique_ptr<engine::TestDriver> m_driver;
     FakeStateHooks m_hooks;
+    std::unique_ptr<QJNetwork_GameData> m_net;
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gd;
 };
