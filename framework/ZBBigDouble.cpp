@@ -46,7 +46,40 @@ void ZBBigDouble::multiplyOverflow() {
     normalizeValue();
 }
 
-int ZBBigDouble::compareUnordered(double x, double y) {
+int ZBBigDouble::lineUp(const ZBBigDouble& a, const ZBBigDouble& b, double& x, double& y) {
+    x = a.m_dValue;
+    y = b.m_dValue;
+    int64_t d = int64_t{a.m_nMult} - b.m_nMult;
+    if (d == 0) return 0;
+    if (int s = exponentsOrder(d, x, y); s != 0) return s;
+    // Exponents one apart and mantissas that may meet: the smaller side is divided by 1e150.
+    if (d == 1) {
+        y /= MultBase;
+    } else {
+        x /= MultBase;
+    }
+    return 0;
+}
+
+bool ZBBigDouble::greaterLinedUp(const ZBBigDouble& a, const ZBBigDouble& b) {
+    double x, y;
+    int s = lineUp(a, b, x, y);
+    return s != 0 ? s > 0 : x > y;
+}
+
+bool ZBBigDouble::greaterOrEqualLinedUp(const ZBBigDouble& a, const ZBBigDouble& b) {
+    double x, y;
+    int s = lineUp(a, b, x, y);
+    return s != 0 ? s > 0 : x >= y;
+}
+
+int ZBBigDouble::compareLinedUp(const ZBBigDouble& a, const ZBBigDouble& b) {
+    double x, y;
+    int s = lineUp(a, b, x, y);
+    if (s != 0) return s;
+    if (x < y) return -1;
+    if (x > y) return 1;
+    if (x == y) return 0;
     // The runtime's double comparison: NaN equals NaN and is below everything else.
     if (std::isnan(x)) return std::isnan(y) ? 0 : -1;
     return 1;
@@ -96,31 +129,6 @@ std::string ZBBigDouble::ToString() const {
 
 std::string ZBBigDouble::ToString(std::string_view format) const {
     return ToString_strvalue(ZBNumberFormat::Format(m_dValue, format));
-}
-
-std::string ZBBigDouble::ToString_G7() const {
-    char buf[64];
-    size_t ePos;
-    int exponent;
-    size_t n = ZBNumberFormat::WriteG7(m_dValue, buf, ePos, exponent);
-    if (m_nMult <= 0) return std::string(buf, n);
-    // The exponent folded in, as ToString_strvalue does, without the text round trip.
-    int64_t total = int64_t{m_nMult} * ADDEXP + exponent;
-    char* p = buf + ePos;
-    *p++ = 'E';
-    *p++ = '+';
-    char digits[24];
-    int nd = 0;
-    bool negative = total < 0;
-    uint64_t t = negative ? static_cast<uint64_t>(-total) : static_cast<uint64_t>(total);
-    do {
-        digits[nd++] = static_cast<char>('0' + t % 10);
-        t /= 10;
-    } while (t > 0);
-    if (negative) *p++ = '-';
-    while (nd > 0)
-        *p++ = digits[--nd];
-    return std::string(buf, static_cast<size_t>(p - buf));
 }
 
 std::string ZBBigDouble::ToString_strvalue(std::string_view mantissaText) const {

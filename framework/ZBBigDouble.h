@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/ZBNumberFormat.h"
+
 class ZBBigDouble {
 public:
     static constexpr int32_t MultAlpha = 50;  // letter-unit groups of 1000 per exponent step
@@ -71,26 +73,28 @@ public:
     friend bool operator!=(const ZBBigDouble& a, const ZBBigDouble& b) { return !(a == b); }
     // Same exponent or one apart: the mantissas decide (after lining them up); further apart: the
     // larger exponent is the larger value. Values read but not normalised stay in order.
+    // The lined-up division is only needed when the exponents are one apart and the mantissas could
+    // meet, which normalised values almost never do; the common cases take one or two branches.
     friend bool operator>(const ZBBigDouble& a, const ZBBigDouble& b) {
-        double x, y;
-        int s = lineUp(a, b, x, y);
-        return s != 0 ? s > 0 : x > y;
+        const int64_t d = int64_t{a.m_nMult} - b.m_nMult;
+        if (d == 0) [[likely]]
+            return a.m_dValue > b.m_dValue;
+        const int s = exponentsOrder(d, a.m_dValue, b.m_dValue);
+        if (s != 0) [[likely]]
+            return s > 0;
+        return greaterLinedUp(a, b);
     }
     friend bool operator>=(const ZBBigDouble& a, const ZBBigDouble& b) {
-        double x, y;
-        int s = lineUp(a, b, x, y);
-        return s != 0 ? s > 0 : x >= y;
+        const int64_t d = int64_t{a.m_nMult} - b.m_nMult;
+        if (d == 0) [[likely]]
+            return a.m_dValue >= b.m_dValue;
+        const int s = exponentsOrder(d, a.m_dValue, b.m_dValue);
+        if (s != 0) [[likely]]
+            return s > 0;
+        return greaterOrEqualLinedUp(a, b);
     }
-    friend bool operator<(const ZBBigDouble& a, const ZBBigDouble& b) {
-        double x, y;
-        int s = lineUp(a, b, x, y);
-        return s != 0 ? s < 0 : x < y;
-    }
-    friend bool operator<=(const ZBBigDouble& a, const ZBBigDouble& b) {
-        double x, y;
-        int s = lineUp(a, b, x, y);
-        return s != 0 ? s < 0 : x <= y;
-    }
+    friend bool operator<(const ZBBigDouble& a, const ZBBigDouble& b) { return b > a; }
+    friend bool operator<=(const ZBBigDouble& a, const ZBBigDouble& b) { return b >= a; }
     int CompareTo(const ZBBigDouble& other) const;
     bool Equals(const ZBBigDouble& other) const { return *this == other; }
     int GetHashCode() const;
@@ -105,7 +109,10 @@ public:
     // The mantissa in a numeric format ("" = 15 digits), then the exponent folded in.
     std::string ToString(std::string_view format) const;
     // The save and wire form: "0", "1234.5", "1.234568E+07", "1234568E+150", "2.5E+170".
-    std::string ToString_G7() const;
+    std::string ToString_G7() const {
+        // The exponent folded in as ToString_strvalue does, without the text round trip.
+        return ZBNumberFormat::FormatG7(m_dValue, m_nMult > 0 ? int64_t{m_nMult} * ADDEXP : 0);
+    }
     // Folds this value's exponent into a formatted mantissa text.
     std::string ToString_strvalue(std::string_view mantissaText) const;
     // Reads the text form; false and Zero for an empty or bad text. The value is not normalised.
@@ -132,10 +139,22 @@ private:
     void normalizeUp();
     void normalizeDown();
     void multiplyOverflow();
+    // For exponents that differ (d = a's exponent - b's): 1 or -1 when the exponents alone order a and
+    // b (two or more apart, or one apart with the larger side's mantissa at least 1 and the smaller's
+    // below 1e149, so that the smaller one lined up would be below 0.1); 0 when the lined-up
+    // mantissas must decide.
+    static int exponentsOrder(int64_t d, double x, double y) {
+        if (d >= 2) return 1;
+        if (d <= -2) return -1;
+        if (d == 1) return (x >= 1.0) & (y < 1e149) ? 1 : 0;
+        return (y >= 1.0) & (x < 1e149) ? -1 : 0;
+    }
     // Lines up the mantissas of a and b for an ordering: 1 when a is certainly larger, -1 when b is,
-    // 0 when x and y (the lined-up mantissas) decide.
+    // 0 when x and y (the lined-up mantissas) decide. The rare paths below use it.
     static int lineUp(const ZBBigDouble& a, const ZBBigDouble& b, double& x, double& y);
-    static int compareUnordered(double x, double y);
+    static bool greaterLinedUp(const ZBBigDouble& a, const ZBBigDouble& b);
+    static bool greaterOrEqualLinedUp(const ZBBigDouble& a, const ZBBigDouble& b);
+    static int compareLinedUp(const ZBBigDouble& a, const ZBBigDouble& b);
 
     int32_t m_nMult = 0;
     double m_dValue = 0.0;
@@ -146,33 +165,21 @@ inline constexpr ZBBigDouble ZBBigDouble::One{ZBBigDouble::Raw{}, 0, 1.0};
 
 // The arithmetic and the orderings run in every frame; they live here to be inlined.
 
-inline int ZBBigDouble::lineUp(const ZBBigDouble& a, const ZBBigDouble& b, double& x, double& y) {
-    x = a.m_dValue;
-    y = b.m_dValue;
-    int64_t d = int64_t{a.m_nMult} - b.m_nMult;
-    if (d == 0) return 0;
-    if (d > 1) return 1;
-    if (d < -1) return -1;
-    // Exponents one apart: the smaller side is divided by 1e150. When the larger side's mantissa is
-    // at least 1 and the smaller's below 1e149, the quotient is below 0.1 and the answer is known.
-    if (d == 1) {
-        if (x >= 1.0 && y < 1e149) return 1;
-        y /= MultBase;
-        return 0;
-    }
-    if (y >= 1.0 && x < 1e149) return -1;
-    x /= MultBase;
-    return 0;
-}
-
 inline int ZBBigDouble::CompareTo(const ZBBigDouble& other) const {
-    double x, y;
-    int s = lineUp(*this, other, x, y);
-    if (s != 0) return s;
-    if (x < y) return -1;
-    if (x > y) return 1;
-    if (x == y) return 0;
-    return compareUnordered(x, y);
+    const int64_t d = int64_t{m_nMult} - other.m_nMult;
+    const double x = m_dValue;
+    const double y = other.m_dValue;
+    if (d == 0) [[likely]] {
+        const int c = static_cast<int>(x > y) - static_cast<int>(x < y);
+        // NaN has an order of its own, on the rare path.
+        if ((c != 0) | (x == y)) [[likely]]
+            return c;
+        return compareLinedUp(*this, other);
+    }
+    const int s = exponentsOrder(d, x, y);
+    if (s != 0) [[likely]]
+        return s;
+    return compareLinedUp(*this, other);
 }
 
 inline void ZBBigDouble::Multiply(const ZBBigDouble& value) {

@@ -1,5 +1,7 @@
 #include "framework/ZBNumberFormat.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -616,10 +618,11 @@ constexpr double kInversePowersOfTen[309] = {
 
 // The 7-digit form d7 (10^6 <= d7 < 10^7) and decimal exponent x of a finite non-zero magnitude, as
 // the runtime computes it (15 digits first, then 7, ties away from zero), through one product with a
-// power of ten. The scaled value is within 3e-9 of the exact one; the 15-digit step can only move the
-// result when the exact value lies within 5e-9 of a 7-digit tie, and values within 1e-7 of one are
-// left to the digit-by-digit path. False when the short cut does not apply.
-bool SevenDigits(double a, uint64_t& d7, int& x) {
+// power of ten (retried with the next power when the first guess of x was one too small). The scaled value is
+// within 3e-9 of the exact one; the 15-digit step can only move the result when the exact value lies within
+// 5e-9 of a 7-digit tie, and values within 1e-7 of one are left to the digit-by-digit path. False when the
+// short cut does not apply.
+bool SevenDigitsCareful(double a, uint64_t& d7, int& x) {
     uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
     int biased = static_cast<int>((bits >> 52) & 0x7FF);
@@ -657,71 +660,188 @@ bool SevenDigits(double a, uint64_t& d7, int& x) {
     return false;
 }
 
-}  // namespace
+// 10^k for k in -308..308, index k + 308: the same doubles as the two tables above, so the products
+// below are those the error bound of SevenDigitsCareful speaks of.
+constexpr auto kScales = [] {
+    std::array<double, 617> t{};
+    for (int k = -308; k <= 308; ++k)
+        t[static_cast<size_t>(k + 308)] = k >= 0 ? kPowersOfTen[k] : kInversePowersOfTen[-k];
+    return t;
+}();
 
-size_t ZBNumberFormat::WriteG7(double value, char* buf, size_t& ePos, int& exponent) {
-    exponent = 0;
+// The two characters of 0..99, the tens in the low byte.
+constexpr auto kDigitPairs = [] {
+    std::array<uint16_t, 100> t{};
+    for (int i = 0; i < 100; ++i)
+        t[static_cast<size_t>(i)] = static_cast<uint16_t>(('0' + i / 10) | (('0' + i % 10) << 8));
+    return t;
+}();
+
+// SevenDigitsCareful without its retry loop: both candidate powers are multiplied out and the right
+// product picked, so a value costs no branch on its magnitude. Values whose first guess lands outside
+// the 7-digit range (next to a power of ten) go the careful way.
+bool SevenDigits(double a, uint64_t& d7, int& x) {
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    // Zero and subnormals (0), infinity and NaN (0x7FF) take the digit-by-digit path.
+    if (static_cast<unsigned>(biased - 1) >= 0x7FEu) [[unlikely]]
+        return false;
+    const int guess = ((biased - 1023) * 78913) >> 18;
+    const int k = 6 - guess;  // -301..314
+    if (k > 308) return false;
+    const double q0 = a * kScales[static_cast<size_t>(k + 308)];
+    const double q1 = a * kScales[static_cast<size_t>(k + 307)];
+    const bool up = !(q0 < 1e7);
+    const double q = up ? q1 : q0;
+    if (!(q >= 1e6 - 1e-3 && q < 1e7)) [[unlikely]]
+        return SevenDigitsCareful(a, d7, x);
+    x = guess + (up ? 1 : 0);
+    const uint64_t whole = static_cast<uint64_t>(q);
+    const double fraction = q - static_cast<double>(whole);
+    if (fraction > 0.5 - 1e-7 && fraction < 0.5 + 1e-7) [[unlikely]]
+        return false;
+    d7 = whole + (fraction >= 0.5 ? 1 : 0);
+    // A q just below 10^6 has a fraction of at least 0.999 and rounds up to 10^6; one just below 10^7
+    // may round up to 10^7, one digit too many.
+    if (d7 >= 10000000ull) [[unlikely]] {
+        d7 = 1000000ull;
+        x++;
+    }
+    return true;
+}
+
+// The seven digits of d7 (10^6 <= d7 < 10^7) as the bytes of one word, the first digit lowest: the
+// two halves of four digits, then pairs, then single digits, split in all lanes at once (each
+// quotient by a multiply and shift that is exact in this range).
+uint64_t SevenAscii(uint64_t d7) {
+    uint64_t x = (d7 / 10000) | ((d7 % 10000) << 32);
+    const uint64_t hundreds = ((x * 5243) >> 19) & 0x0000007F0000007Full;
+    x = hundreds | ((x - hundreds * 100) << 16);
+    const uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000Full;
+    x = tens | ((x - tens * 10) << 8);
+    // Eight digits with a leading 0; the 0 is shifted out.
+    return (x | 0x3030303030303030ull) >> 8;
+}
+
+// Writes the eight bytes of w at p, lowest byte first.
+void Store8(char* p, uint64_t w) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &w, sizeof w);
+    } else {
+        for (int i = 0; i < 8; ++i)
+            p[i] = static_cast<char>(w >> (8 * i));
+    }
+}
+
+// Writes v in decimal digits, at least two when twoDigits is set; returns the end. Inlined by force:
+// a call costs as much as the digits of a short exponent.
+[[gnu::always_inline]] inline char* WriteDecimal(char* p, uint64_t v, bool twoDigits) {
+    if (v < 100) [[likely]] {
+        if (v >= 10 || twoDigits) {
+            p[0] = static_cast<char>(kDigitPairs[v]);
+            p[1] = static_cast<char>(kDigitPairs[v] >> 8);
+            return p + 2;
+        }
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v < 1000) [[likely]] {
+        p[0] = static_cast<char>('0' + v / 100);
+        p[1] = static_cast<char>(kDigitPairs[v % 100]);
+        p[2] = static_cast<char>(kDigitPairs[v % 100] >> 8);
+        return p + 3;
+    }
+    int len = 3;
+    for (uint64_t rest = v / 1000; rest > 0; rest /= 10)
+        len++;
+    for (int i = len - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    return p + len;
+}
+
+// "E+" and the folded exponent, as ToString_strvalue writes it (a negative one after the "+").
+[[gnu::always_inline]] inline char* WriteFoldedExponent(char* p, int64_t total) {
+    *p++ = 'E';
+    *p++ = '+';
+    if (total < 0) *p++ = '-';
+    return WriteDecimal(p, total < 0 ? static_cast<uint64_t>(-total) : static_cast<uint64_t>(total), false);
+}
+
+// The G7 text of value with foldedDigits (0 for none) folded into its exponent, into buf (at least 64
+// bytes); returns the length.
+// WriteG7 by the digit-by-digit path, for zero, infinity, NaN, subnormals and values next to a
+// 7-digit tie. Out of line, so that the quick path keeps its registers to itself.
+[[gnu::noinline]] size_t WriteG7Slow(double value, int64_t foldedDigits, char* buf) {
+    std::string s = FormatDouble(value, 15, "G7");
+    size_t n = std::min(s.size(), size_t{31});
+    std::memcpy(buf, s.data(), n);
+    if (foldedDigits == 0) return n;
+    size_t e = s.find('E');
+    int64_t total = foldedDigits;
+    if (e < n) {
+        total += std::atoi(s.c_str() + e + 1);
+        n = e;
+    }
+    return static_cast<size_t>(WriteFoldedExponent(buf + n, total) - buf);
+}
+
+// The G7 text of value with foldedDigits (0 for none) folded into its exponent, into buf (at least 64
+// bytes); returns the length.
+size_t WriteG7(double value, int64_t foldedDigits, char* buf) {
     uint64_t d7 = 0;
     int x = 0;
-    bool fast = std::isfinite(value) && value != 0.0 && SevenDigits(std::fabs(value), d7, x);
-    if (!fast) {
-        std::string s = FormatDouble(value, 15, "G7");
-        size_t n = std::min(s.size(), size_t{31});
-        std::memcpy(buf, s.data(), n);
-        buf[n] = 0;
-        size_t e = s.find('E');
-        ePos = e == std::string::npos ? n : e;
-        if (e != std::string::npos) exponent = std::atoi(s.c_str() + e + 1);
-        return n;
-    }
-    char dig[8];
-    for (int i = 6; i >= 0; --i) {
-        dig[i] = static_cast<char>('0' + d7 % 10);
-        d7 /= 10;
-    }
-    // Trailing zeros counted without a data-dependent loop (the digit counts vary from value to value).
-    const int nd =
-        7 - (dig[6] == '0') - (dig[6] == '0' && dig[5] == '0') -
-        (dig[6] == '0' && dig[5] == '0' && dig[4] == '0') -
-        (dig[6] == '0' && dig[5] == '0' && dig[4] == '0' && dig[3] == '0') -
-        (dig[6] == '0' && dig[5] == '0' && dig[4] == '0' && dig[3] == '0' && dig[2] == '0') -
-        (dig[6] == '0' && dig[5] == '0' && dig[4] == '0' && dig[3] == '0' && dig[2] == '0' && dig[1] == '0');
-    size_t n = 0;
-    if (value < 0) buf[n++] = '-';
+    if (!SevenDigits(std::fabs(value), d7, x)) [[unlikely]]
+        return WriteG7Slow(value, foldedDigits, buf);
+    // The digits are written as whole words, past the end of the text where that is simpler; the
+    // length then cuts the text.
+    const uint64_t w = SevenAscii(d7);
+    // Digits left once trailing zeros are dropped: the highest byte that is not '0', plus one (the
+    // first digit is never 0).
+    const int nd = (63 - std::countl_zero(w ^ 0x0030303030303030ull)) / 8 + 1;
+    buf[0] = '-';
+    char* p = buf + (value < 0 ? 1 : 0);
     if (x >= 7 || x < -4) {
-        // All seven digits are written; the length then drops the trailing zeros (and the point).
-        buf[n] = dig[0];
-        buf[n + 1] = '.';
-        std::memcpy(buf + n + 2, dig + 1, 6);
-        n += nd > 1 ? static_cast<size_t>(nd) + 1 : 1;
-        ePos = n;
-        exponent = x;
-        buf[n++] = 'E';
-        int ax = x < 0 ? -x : x;
-        buf[n++] = x < 0 ? '-' : '+';
-        if (ax >= 100) buf[n++] = static_cast<char>('0' + ax / 100);
-        buf[n++] = static_cast<char>('0' + (ax / 10) % 10);
-        buf[n++] = static_cast<char>('0' + ax % 10);
-    } else if (x >= 0) {
-        for (int i = 0; i <= x; ++i)
-            buf[n++] = i < nd ? dig[i] : '0';
-        if (nd > x + 1) {
-            buf[n++] = '.';
-            for (int i = x + 1; i < nd; ++i)
-                buf[n++] = dig[i];
-        }
-        ePos = n;
-    } else {
-        buf[n++] = '0';
-        buf[n++] = '.';
-        for (int i = 0; i < -x - 1; ++i)
-            buf[n++] = '0';
-        for (int i = 0; i < nd; ++i)
-            buf[n++] = dig[i];
-        ePos = n;
+        p[0] = static_cast<char>(w);
+        p[1] = '.';
+        Store8(p + 2, w >> 8);
+        char* e = p + (nd > 1 ? nd + 1 : 1);
+        if (foldedDigits != 0) return static_cast<size_t>(WriteFoldedExponent(e, foldedDigits + x) - buf);
+        *e++ = 'E';
+        *e++ = x < 0 ? '-' : '+';
+        return static_cast<size_t>(WriteDecimal(e, static_cast<uint64_t>(x < 0 ? -x : x), true) - buf);
     }
-    buf[n] = 0;
-    return n;
+    char* end;
+    if (x >= 0) {
+        const int whole = x + 1;
+        Store8(p, w);
+        p[whole] = '.';
+        Store8(p + whole + 1, w >> (8 * whole));
+        end = p + (nd > whole ? nd + 1 : whole);
+    } else {
+        const int zeros = -x - 1;
+        Store8(p, 0x3030303030302E30ull);  // "0.000000"
+        Store8(p + 2 + zeros, w);
+        end = p + 2 + zeros + nd;
+    }
+    if (foldedDigits != 0) end = WriteFoldedExponent(end, foldedDigits);
+    return static_cast<size_t>(end - buf);
+}
+
+}  // namespace
+
+std::string ZBNumberFormat::FormatG7(double value, int64_t foldedDigits) {
+    char buf[64];
+    const size_t n = WriteG7(value, foldedDigits, buf);
+    // A short text goes straight into the string's inline storage, with copies of a fixed size.
+    std::string out = n <= 15 ? std::string(15, '\0') : std::string(buf, n);
+    if (n <= 15) {
+        std::memcpy(out.data(), buf, 15);
+        out.resize(n);
+    }
+    return out;
 }
 
 std::string ZBNumberFormat::FormatReference(double value, std::string_view format) {
@@ -731,12 +851,7 @@ std::string ZBNumberFormat::FormatReference(double value, std::string_view forma
 std::string ZBNumberFormat::ToString(double value) { return FormatDouble(value, 15, {}); }
 std::string ZBNumberFormat::ToString(float value) { return FormatDouble(static_cast<double>(value), 7, {}); }
 std::string ZBNumberFormat::Format(double value, std::string_view format) {
-    if (format == "G7") {
-        char buf[40];
-        size_t ePos;
-        int exponent;
-        return std::string(buf, WriteG7(value, buf, ePos, exponent));
-    }
+    if (format == "G7") return FormatG7(value, 0);
     return FormatDouble(value, 15, format);
 }
 std::string ZBNumberFormat::Format(float value, std::string_view format) {

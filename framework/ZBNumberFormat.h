@@ -40,11 +40,11 @@ public:
         return Format(value, std::string_view{});
     }
 
-    // The "G7" text of a double, the big numbers' save form, without allocating: writes at most 32
-    // bytes into buf and returns the length. ePos receives the position of the 'E' of a scientific
-    // text (the length for a fixed one) and exponent the number after it (0 for a fixed text).
-    static size_t WriteG7(double value, char* buf, size_t& ePos, int& exponent);
-    // The digit-by-digit path that WriteG7 takes a short cut around; kept to check the short cut.
+    // The "G7" text of a double with foldedDigits (0: none) added to its decimal exponent, as a big
+    // number's save form folds its exponent in ("1234568E+150", "2.5E+170"). Quick: nothing but the
+    // text is allocated, and only when it is longer than a string holds inline.
+    static std::string FormatG7(double value, int64_t foldedDigits);
+    // The digit-by-digit path that FormatG7 takes a short cut around; kept to check the short cut.
     static std::string FormatReference(double value, std::string_view format);
 
     // Shorthands of the forms used all over the game.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -701,6 +702,31 @@ uint32_t graceLevel(const QJGameData& gd, uint32_t uiID) {
 
 bool haveMirror() { return QJNetwork_GameData::Instance != nullptr; }
 
+// Compounds the percentages of the owned items: `percentOf` gives an item's percentage, or
+// nothing for an item that does not bear on this value. Returns the total as a fraction above 1.
+template <typename PercentOf>
+double compoundBlessPercent(const std::vector<uint32_t>& listItems, PercentOf percentOf) {
+    double x = 1.0;
+    for (uint32_t uiID : listItems) {
+        const QJDataTable_BlessOfPig::QJBlessOfPigTableData* row = qjstate::BlessRow(uiID);
+        if (row == nullptr) continue;
+        const std::optional<double> p = percentOf(*row, argValue(*row));
+        if (!p) continue;
+        x *= *p * 0.01 + 1.0;
+    }
+    return x - 1.0;
+}
+
+// The first owned item of a type, or nullptr.
+const QJDataTable_BlessOfPig::QJBlessOfPigTableData* firstOwnedOfType(const std::vector<uint32_t>& listItems,
+                                                                      eBopType type) {
+    for (uint32_t uiID : listItems) {
+        const QJDataTable_BlessOfPig::QJBlessOfPigTableData* row = qjstate::BlessRow(uiID);
+        if (row != nullptr && row->m_ENUM_TYPE == type) return row;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void QJGameData::CalcBlessOfPigAttackStats(QJGameData_Character* gdCharacter, eGameModeForBOP gameMode) {
@@ -833,108 +859,72 @@ bool QJGameData::isBopCondition(const BlessRow& row, const QJGameData_Character*
 }
 
 double QJGameData::GetBlessOfPigVal_droporb_percent() const {
-    double x = 1.0;
-    for (uint32_t uiID : m_listBlessOfPigItems) {
-        const BlessRow* row = qjstate::BlessRow(uiID);
-        if (row == nullptr) continue;
-        const uint32_t v = argValue(*row);
-        double p;
-        switch (row->m_ENUM_TYPE) {
-            case eBopType::orb_up:
-                p = v;
-                break;
-            case eBopType::orb_up_byGop10101:
-                p = static_cast<uint32_t>(graceLevel(*this, 10101) * v);
-                break;
-            case eBopType::orb_up_byHighScore:
-                p = static_cast<uint32_t>(m_statistics->HighScoreStage() * v);
-                break;
-            case eBopType::orb_up_byInvaderLevel:
-                if (!haveMirror()) continue;
-                p = static_cast<double>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() * v);
-                break;
-            default:
-                continue;
-        }
-        x *= p * 0.01 + 1.0;
-    }
-    return x - 1.0;
+    return compoundBlessPercent(
+        m_listBlessOfPigItems, [this](const BlessRow& row, uint32_t v) -> std::optional<double> {
+            switch (row.m_ENUM_TYPE) {
+                case eBopType::orb_up:
+                    return v;
+                case eBopType::orb_up_byGop10101:
+                    return static_cast<uint32_t>(graceLevel(*this, 10101) * v);
+                case eBopType::orb_up_byHighScore:
+                    return static_cast<uint32_t>(m_statistics->HighScoreStage() * v);
+                case eBopType::orb_up_byInvaderLevel:
+                    if (!haveMirror()) return std::nullopt;
+                    return static_cast<double>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() *
+                                               v);
+                default:
+                    return std::nullopt;
+            }
+        });
 }
 
 double QJGameData::GetBlessOfPigVal_buildinggold_percent() const {
-    double x = 1.0;
-    for (uint32_t uiID : m_listBlessOfPigItems) {
-        const BlessRow* row = qjstate::BlessRow(uiID);
-        if (row == nullptr) continue;
-        const uint32_t v = argValue(*row);
-        double p;
-        switch (row->m_ENUM_TYPE) {
-            case eBopType::buildinggold_up:
-                p = v;
-                break;
-            case eBopType::buildinggold_up_byHighScore:
-                p = static_cast<uint32_t>(m_statistics->HighScoreStage() * v);
-                break;
-            case eBopType::gold_up_byInvaderLevel:
-                if (!haveMirror()) continue;
-                p = static_cast<double>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() * v);
-                break;
-            case eBopType::gold_up_byParallelHighScore:
-                if (!haveMirror()) continue;
-                p = static_cast<double>(QJNetwork_GameData::Instance->ParallelDD_HighStage() * v);
-                break;
-            default:
-                continue;
-        }
-        x *= p * 0.01 + 1.0;
-    }
-    return x - 1.0;
+    return compoundBlessPercent(
+        m_listBlessOfPigItems, [this](const BlessRow& row, uint32_t v) -> std::optional<double> {
+            switch (row.m_ENUM_TYPE) {
+                case eBopType::buildinggold_up:
+                    return v;
+                case eBopType::buildinggold_up_byHighScore:
+                    return static_cast<uint32_t>(m_statistics->HighScoreStage() * v);
+                case eBopType::gold_up_byInvaderLevel:
+                    if (!haveMirror()) return std::nullopt;
+                    return static_cast<double>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() *
+                                               v);
+                case eBopType::gold_up_byParallelHighScore:
+                    if (!haveMirror()) return std::nullopt;
+                    return static_cast<double>(QJNetwork_GameData::Instance->ParallelDD_HighStage() * v);
+                default:
+                    return std::nullopt;
+            }
+        });
 }
 
 double QJGameData::GetBlessOfPigVal_pigtailup_percent() const {
-    double x = 1.0;
-    for (uint32_t uiID : m_listBlessOfPigItems) {
-        const BlessRow* row = qjstate::BlessRow(uiID);
-        if (row == nullptr) continue;
-        const uint32_t v = argValue(*row);
-        double p;
-        switch (row->m_ENUM_TYPE) {
-            case eBopType::pigtail_up:
-                p = v;
-                break;
-            case eBopType::pigtail_up_byGop10102:
-                p = static_cast<uint32_t>(graceLevel(*this, 10102) * v);
-                break;
-            case eBopType::pigtail_up_byParallelHighScore:
-                if (!haveMirror()) continue;
-                p = static_cast<double>(QJNetwork_GameData::Instance->ParallelDD_HighStage() * v);
-                break;
-            case eBopType::pigtail_up_byLowGlory:
-                p = static_cast<uint32_t>(GetLowGloryLevel() * v);
-                break;
-            default:
-                continue;
-        }
-        x *= p * 0.01 + 1.0;
-    }
-    return x - 1.0;
+    return compoundBlessPercent(
+        m_listBlessOfPigItems, [this](const BlessRow& row, uint32_t v) -> std::optional<double> {
+            switch (row.m_ENUM_TYPE) {
+                case eBopType::pigtail_up:
+                    return v;
+                case eBopType::pigtail_up_byGop10102:
+                    return static_cast<uint32_t>(graceLevel(*this, 10102) * v);
+                case eBopType::pigtail_up_byParallelHighScore:
+                    if (!haveMirror()) return std::nullopt;
+                    return static_cast<double>(QJNetwork_GameData::Instance->ParallelDD_HighStage() * v);
+                case eBopType::pigtail_up_byLowGlory:
+                    return static_cast<uint32_t>(GetLowGloryLevel() * v);
+                default:
+                    return std::nullopt;
+            }
+        });
 }
 
 const QJGameData::BlessRow* QJGameData::GetBlessOfPig_bossfail_bosshpdown() const {
-    for (uint32_t uiID : m_listBlessOfPigItems) {
-        const BlessRow* row = qjstate::BlessRow(uiID);
-        if (row != nullptr && row->m_ENUM_TYPE == eBopType::bossfail_bosshpdown) return row;
-    }
-    return nullptr;
+    return firstOwnedOfType(m_listBlessOfPigItems, eBopType::bossfail_bosshpdown);
 }
 
 float QJGameData::GetBlessOfPig_adsbufftime_up() const {
-    for (uint32_t uiID : m_listBlessOfPigItems) {
-        const BlessRow* row = qjstate::BlessRow(uiID);
-        if (row != nullptr && row->m_ENUM_TYPE == eBopType::adsbufftime_up)
-            return static_cast<float>(argValue(*row));
-    }
-    return 0.0f;
+    const BlessRow* row = firstOwnedOfType(m_listBlessOfPigItems, eBopType::adsbufftime_up);
+    return row != nullptr ? static_cast<float>(argValue(*row)) : 0.0f;
 }
 
 uint32_t QJGameData::GetBlessOfPigItem_StatueLevel() const {
@@ -953,11 +943,7 @@ bool QJGameData::HaveBlessOfPigItem(uint32_t uiBopId) const {
 }
 
 bool QJGameData::HaveBlessOfPigItemType(QJDataTable_BlessOfPig::eType bopType) const {
-    for (uint32_t uiID : m_listBlessOfPigItems) {
-        const BlessRow* row = qjstate::BlessRow(uiID);
-        if (row != nullptr && row->m_ENUM_TYPE == bopType) return true;
-    }
-    return false;
+    return firstOwnedOfType(m_listBlessOfPigItems, bopType) != nullptr;
 }
 
 bool QJGameData::CanUseCP2CD() const { return HaveBlessOfPigItemType(eBopType::cp2cd); }

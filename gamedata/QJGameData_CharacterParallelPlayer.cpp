@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/Log.h"
 #include "framework/ZBMath.h"
@@ -18,6 +20,62 @@ using StatType = QJStatBonusType;
 
 QJGameData_Calc::cAttackStats* scratch() {
     return QJGameData_Calc::Instance != nullptr ? &QJGameData_Calc::Instance->m_AttackStats : nullptr;
+}
+
+using Stats = QJGameData_Calc::cAttackStats;
+
+// How a bonus of one type lands on the scratch stats: a percentage multiplies the stat by
+// 1 + value/100, a flat bonus adds the value.
+struct StatRule {
+    StatType type;
+    float Stats::*member;
+    bool bPercent;
+};
+
+// Each source reads its own types: costumes count PMT as multi-target here, skills count MT.
+constexpr StatRule kCostumeRules[] = {
+    {StatType::ATK, &Stats::m_fATK, true}, {StatType::ASPD, &Stats::m_ASPD, true},
+    {StatType::CD, &Stats::m_CD, true},    {StatType::MSPD, &Stats::m_MSPD, true},
+    {StatType::CP, &Stats::m_CP, false},   {StatType::PMT, &Stats::m_MT, false},
+};
+constexpr StatRule kCostumeParallelRules[] = {
+    {StatType::ATK, &Stats::m_fATK, true},
+    {StatType::CD, &Stats::m_CD, true},
+    {StatType::PLV, &Stats::m_PLV, false},
+};
+constexpr StatRule kSkillRules[] = {
+    {StatType::ATK, &Stats::m_fATK, true},
+    {StatType::ASPD, &Stats::m_ASPD, true},
+    {StatType::DEF, &Stats::m_DEF, true},
+    {StatType::CP, &Stats::m_CP, false},
+    {StatType::MT, &Stats::m_MT, false},
+    {StatType::TAUNT, &Stats::m_TAUNT, false},
+    {StatType::NODAMAGE, &Stats::m_NODAMAGE, false},
+};
+
+// Returns false where the rules do not name the type.
+bool applyStatRule(std::span<const StatRule> rules, Stats& s, StatType type, float fValue) {
+    for (const StatRule& rule : rules) {
+        if (rule.type != type) continue;
+        if (rule.bPercent) {
+            s.*rule.member *= 1.0f + fValue / 100.0f;
+        } else {
+            s.*rule.member += fValue;
+        }
+        return true;
+    }
+    return false;
+}
+
+// Every stat of every bought costume, worn or not.
+template <typename Fn>
+void forEachCostumeStat(const std::vector<uint32_t>& listCostume, Fn fn) {
+    for (uint32_t uiCostumeID : listCostume) {
+        const auto* costume = qjrecords::CostumeRow(uiCostumeID);
+        if (costume == nullptr) continue;
+        for (const auto& stat : costume->m_aSTAT)
+            fn(stat);
+    }
 }
 
 }  // namespace
@@ -202,71 +260,33 @@ void QJGameData_CharacterParallelPlayer::calcCostumeAttackStats() {
     QJGameData_Calc::cAttackStats* s = scratch();
     if (s == nullptr) return;
     s->ClearDatas();
-    for (uint32_t uiCostumeID : m_listBoughtCostume) {
-        const auto* costume = qjrecords::CostumeRow(uiCostumeID);
-        if (costume == nullptr) continue;
-        for (const auto& stat : costume->m_aSTAT) {
-            const float v = stat.m_fValue;
-            const float b = 1.0f + v / 100.0f;
-            switch (stat.m_Type) {
-                case StatType::ATK:
-                    s->m_fATK *= b;
-                    break;
-                case StatType::ASPD:
-                    s->m_ASPD *= b;
-                    break;
-                case StatType::CD:
-                    s->m_CD *= b;
-                    break;
-                case StatType::MSPD:
-                    s->m_MSPD *= b;
-                    break;
-                case StatType::CP:
-                    s->m_CP += v;
-                    break;
-                case StatType::PMT:
-                    s->m_MT += v;
-                    break;
-                case StatType::SKILL_COOLTIME_DOWN:
-                    m_fSkillMultiplier_CoolTime *= 1.0f - v / 100.0f;
-                    break;
-                case StatType::SKILL_DURATION_UP:
-                    m_fSkilllMultiplier_Duration *= b;
-                    break;
-                case StatType::SKILL_POWER_UP:
-                    m_fSkilllMultiplier_PowerUp *= b;
-                    break;
-                default:
-                    break;
-            }
+    forEachCostumeStat(m_listBoughtCostume, [this, s](const auto& stat) {
+        const float v = stat.m_fValue;
+        if (applyStatRule(kCostumeRules, *s, stat.m_Type, v)) return;
+        const float b = 1.0f + v / 100.0f;
+        switch (stat.m_Type) {
+            case StatType::SKILL_COOLTIME_DOWN:
+                m_fSkillMultiplier_CoolTime *= 1.0f - v / 100.0f;
+                break;
+            case StatType::SKILL_DURATION_UP:
+                m_fSkilllMultiplier_Duration *= b;
+                break;
+            case StatType::SKILL_POWER_UP:
+                m_fSkilllMultiplier_PowerUp *= b;
+                break;
+            default:
+                break;
         }
-    }
+    });
 }
 
 void QJGameData_CharacterParallelPlayer::calcCostumeAttackStats_Parallel() {
     QJGameData_Calc::cAttackStats* s = scratch();
     if (s == nullptr) return;
     s->ClearDatas();
-    for (uint32_t uiCostumeID : m_listBoughtCostume) {
-        const auto* costume = qjrecords::CostumeRow(uiCostumeID);
-        if (costume == nullptr) continue;
-        for (const auto& stat : costume->m_aSTAT) {
-            const float v = stat.m_fValue;
-            switch (stat.m_Type) {
-                case StatType::ATK:
-                    s->m_fATK *= 1.0f + v / 100.0f;
-                    break;
-                case StatType::CD:
-                    s->m_CD *= 1.0f + v / 100.0f;
-                    break;
-                case StatType::PLV:
-                    s->m_PLV += v;
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
+    forEachCostumeStat(m_listBoughtCostume, [s](const auto& stat) {
+        applyStatRule(kCostumeParallelRules, *s, stat.m_Type, stat.m_fValue);
+    });
 }
 
 void QJGameData_CharacterParallelPlayer::makeParallelStats() {
@@ -402,32 +422,7 @@ void QJGameData_CharacterParallelPlayer::CalcSkillAttackStats(uint32_t uiPlayerI
     QJGameData_Calc::cAttackStats* s = scratch();
     if (s == nullptr) return;
     for (const auto& stat : m_SkillTableData->m_aSTAT) {
-        const float x = stat.m_fValue * m_fSkilllMultiplier_PowerUp;
-        switch (stat.m_Type) {
-            case StatType::ATK:
-                s->m_fATK *= 1.0f + x / 100.0f;
-                break;
-            case StatType::ASPD:
-                s->m_ASPD *= 1.0f + x / 100.0f;
-                break;
-            case StatType::DEF:
-                s->m_DEF *= 1.0f + x / 100.0f;
-                break;
-            case StatType::CP:
-                s->m_CP += x;
-                break;
-            case StatType::MT:
-                s->m_MT += x;
-                break;
-            case StatType::TAUNT:
-                s->m_TAUNT += x;
-                break;
-            case StatType::NODAMAGE:
-                s->m_NODAMAGE += x;
-                break;
-            default:
-                break;
-        }
+        applyStatRule(kSkillRules, *s, stat.m_Type, stat.m_fValue * m_fSkilllMultiplier_PowerUp);
     }
 }
 

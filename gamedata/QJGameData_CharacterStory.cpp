@@ -20,6 +20,33 @@ QJGameData_Calc::cAttackStats* scratch() {
     return QJGameData_Calc::Instance != nullptr ? &QJGameData_Calc::Instance->m_AttackStats : nullptr;
 }
 
+// The bonuses every source shares: a percentage multiplies ATK, ASPD, CD and MSPD by `fBonus`,
+// CP and MT add `fValue`. Returns false for any other type, which the caller handles.
+bool applyBattleStat(QJGameData_Calc::cAttackStats& s, StatType type, float fValue, float fBonus) {
+    switch (type) {
+        case StatType::ATK:
+            s.m_fATK *= fBonus;
+            return true;
+        case StatType::ASPD:
+            s.m_ASPD *= fBonus;
+            return true;
+        case StatType::CD:
+            s.m_CD *= fBonus;
+            return true;
+        case StatType::MSPD:
+            s.m_MSPD *= fBonus;
+            return true;
+        case StatType::CP:
+            s.m_CP += fValue;
+            return true;
+        case StatType::MT:
+            s.m_MT += fValue;
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void QJGameData_CharacterStory::InitializeCharacter(uint32_t uiID, uint64_t ulLevel) {
@@ -160,25 +187,8 @@ void QJGameData_CharacterStory::setAttackStat_Level() {
             for (const auto& stat : costume->m_aSTAT) {
                 const float v = stat.m_fValue;
                 const float b = 1.0f + v / 100.0f;
+                if (applyBattleStat(*s, stat.m_Type, v, b)) continue;
                 switch (stat.m_Type) {
-                    case StatType::ATK:
-                        s->m_fATK *= b;
-                        break;
-                    case StatType::ASPD:
-                        s->m_ASPD *= b;
-                        break;
-                    case StatType::CP:
-                        s->m_CP += v;
-                        break;
-                    case StatType::CD:
-                        s->m_CD *= b;
-                        break;
-                    case StatType::MSPD:
-                        s->m_MSPD *= b;
-                        break;
-                    case StatType::MT:
-                        s->m_MT += v;
-                        break;
                     case StatType::SKILL_COOLTIME_DOWN:
                         m_fSkillMultiplier_CoolTime *= 1.0f - v / 100.0f;
                         break;
@@ -243,29 +253,7 @@ void QJGameData_CharacterStory::addRunningSkillStats(uint32_t uiTargetID) {
     for (const auto& stat : m_SkillTableData->m_aSTAT) {
         const float v = stat.m_fValue * m_fSkilllMultiplier_PowerUp;
         const float b = 1.0f + v / 100.0f;
-        switch (stat.m_Type) {
-            case StatType::ATK:
-                s->m_fATK *= b;
-                break;
-            case StatType::ASPD:
-                s->m_ASPD *= b;
-                break;
-            case StatType::CD:
-                s->m_CD *= b;
-                break;
-            case StatType::MSPD:
-                s->m_MSPD *= b;
-                break;
-            case StatType::CP:
-                s->m_CP += v;
-                break;
-            case StatType::MT:
-                s->m_MT += v;
-                break;
-            default:
-                applyOwnSkillStat(static_cast<int32_t>(stat.m_Type), b);
-                break;
-        }
+        if (!applyBattleStat(*s, stat.m_Type, v, b)) applyOwnSkillStat(static_cast<int32_t>(stat.m_Type), b);
     }
 }
 

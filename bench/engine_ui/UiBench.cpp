@@ -34,6 +34,9 @@ static void OnMalloc(const volatile void*, size_t) { ++g_allocations; }
 static void OnFree(const volatile void*) {}
 [[maybe_unused]] static const int g_hooks = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
 #else
+// The counting allocator pairs malloc with free; the compiler cannot see that through the
+// replaced global operators.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     ++g_allocations;
     if (void* p = std::malloc(n ? n : 1)) return p;

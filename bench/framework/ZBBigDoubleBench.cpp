@@ -1,6 +1,7 @@
 // Big-number throughput on a mixed set of values across exponents 0 to 3. Each benchmark reports
 // items per second (one item = one operation); bench/framework/compare-break-infinity.sh runs the
-// same workload in a popular JavaScript big-number library and prints the ratios.
+// same workload in a popular JavaScript big-number library and prints the ratios. Every result is
+// consumed, so that nothing is optimised away.
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -14,13 +15,17 @@
 namespace {
 
 constexpr size_t kCount = 1024;
+// The text benchmark walks 16 blocks of 1024 values, one block per round: formatting the same 1024
+// numbers over and over would time the script's engine answering from its number-to-text cache.
+constexpr size_t kTextBlocks = 16;
 
-// The same values the comparison script makes: mantissa in [1, 1000), exponent step 0..3.
+// The same values the comparison script makes: mantissa in [1, 1000), exponent step 0..3; block s
+// of the text values comes from the sequence seeded with 12345 + 7919 s (block 0 is a).
 struct Workload {
     std::vector<ZBBigDouble> a, b;
+    std::vector<ZBBigDouble> textValues;
     std::vector<std::string> texts;
-    Workload() {
-        uint32_t seed = 12345;
+    static void Make(uint32_t seed, std::vector<ZBBigDouble>& a, std::vector<ZBBigDouble>* b) {
         auto next = [&seed]() {
             seed = seed * 1103515245u + 12345u;
             return (seed >> 8) & 0xFFFF;
@@ -31,8 +36,13 @@ struct Workload {
             a.emplace_back(e, m * 1e10);
             double m2 = 1.0 + (next() % 99900) / 100.0;
             int32_t e2 = static_cast<int32_t>((i / 4) % 4);
-            b.emplace_back(e2, m2 * 1e12);
+            if (b != nullptr) b->emplace_back(e2, m2 * 1e12);
         }
+    }
+    Workload() {
+        Make(12345u, a, &b);
+        for (size_t s = 0; s < kTextBlocks; ++s)
+            Make(12345u + 7919u * static_cast<uint32_t>(s), textValues, nullptr);
         for (const ZBBigDouble& v : a)
             texts.push_back(v.ToString_G7());
     }
@@ -117,18 +127,56 @@ void BM_Compare(benchmark::State& state) {
 }
 BENCHMARK(BM_Compare);
 
-void BM_ToString_G7(benchmark::State& state) {
+// The floor of the comparison loop: the same loads and the same consumption around one double
+// comparison and one subtraction, which is less than any ordering of two big numbers can do.
+void BM_CompareLoopFloor(benchmark::State& state) {
     const Workload& w = Data();
     const ZBBigDouble* pa = w.a.data();
+    const ZBBigDouble* pb = w.b.data();
     for (auto _ : state) {
+        int r = 0;
+        for (size_t i = 0; i < kCount; ++i)
+            r ^= static_cast<int>(pa[i].GetValue() > pb[i].GetValue()) + pa[i].GetMult() - pb[i].GetMult();
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_CompareLoopFloor);
+
+void BM_ToString_G7(benchmark::State& state) {
+    const Workload& w = Data();
+    size_t block = 0;
+    for (auto _ : state) {
+        const ZBBigDouble* pa = w.textValues.data() + block * kCount;
+        block = (block + 1) % kTextBlocks;
+        size_t lengths = 0;
         for (size_t i = 0; i < kCount; ++i) {
             std::string s = pa[i].ToString_G7();
             benchmark::DoNotOptimize(s);
+            lengths += s.size();
         }
+        benchmark::DoNotOptimize(lengths);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
 }
 BENCHMARK(BM_ToString_G7);
+
+// The same 1024 values every round, as the first version of the comparison timed it.
+void BM_ToString_G7_Repeated(benchmark::State& state) {
+    const Workload& w = Data();
+    const ZBBigDouble* pa = w.a.data();
+    for (auto _ : state) {
+        size_t lengths = 0;
+        for (size_t i = 0; i < kCount; ++i) {
+            std::string s = pa[i].ToString_G7();
+            benchmark::DoNotOptimize(s);
+            lengths += s.size();
+        }
+        benchmark::DoNotOptimize(lengths);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
+}
+BENCHMARK(BM_ToString_G7_Repeated);
 
 void BM_TryParse(benchmark::State& state) {
     const Workload& w = Data();
