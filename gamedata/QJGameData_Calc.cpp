@@ -193,6 +193,29 @@ double QJGameData_Calc::bandFactor(const std::array<double, 10>& a, uint64_t i) 
     return a[static_cast<size_t>((i - 1) / 100)];
 }
 
+ZBBigDouble QJGameData_Calc::cachedBandWalk(uint64_t ulLevel, uint64_t ulBaseLevel, double dBase,
+                                            const std::array<double, 10>& arg, uint64_t& ulCacheLevel,
+                                            ZBBigDouble& bdCacheValue) {
+    if (ulLevel <= ulBaseLevel) return ZBBigDouble(dBase);
+    // Continuing from the cache multiplies the same factors in the same order, so the result is
+    // the one a walk from the base gives.
+    ZBBigDouble value;
+    uint64_t first;
+    if (ulCacheLevel > ulBaseLevel && ulCacheLevel <= ulLevel) {
+        if (ulCacheLevel == ulLevel) return bdCacheValue;
+        value = bdCacheValue;
+        first = ulCacheLevel + 1;
+    } else {
+        value = ZBBigDouble(dBase);
+        first = ulBaseLevel + 1;
+    }
+    for (uint64_t i = first; i <= ulLevel; ++i)
+        value.Multiply(bandFactor(arg, i));
+    ulCacheLevel = ulLevel;
+    bdCacheValue = value;
+    return value;
+}
+
 ZBBigDouble QJGameData_Calc::PowBig(double dBase, double dExponent) {
     const double d = std::pow(dBase, dExponent);
     if (std::isfinite(d) || !(dBase > 0.0) || !std::isfinite(dBase) || !std::isfinite(dExponent)) {
@@ -307,24 +330,7 @@ ZBBigDouble QJGameData_Calc::GetCurrentMonsterDropGold() const {
 
 ZBBigDouble QJGameData_Calc::GetPigTailCountByLevel(uint64_t ulLevel) const {
     const cCalcValues& v = m_calcValues;
-    if (ulLevel <= 100) return ZBBigDouble(v.pigtail_100);
-    // The walk continues from the last level asked when that lies below; the same factors in the
-    // same order, so the result is the one a walk from 101 gives.
-    ZBBigDouble value;
-    uint64_t first;
-    if (m_ulLevel_PigTail > 100 && m_ulLevel_PigTail <= ulLevel) {
-        if (m_ulLevel_PigTail == ulLevel) return m_bdPigTail;
-        value = m_bdPigTail;
-        first = m_ulLevel_PigTail + 1;
-    } else {
-        value = ZBBigDouble(v.pigtail_100);
-        first = 101;
-    }
-    for (uint64_t i = first; i <= ulLevel; ++i)
-        value.Multiply(bandFactor(v.pigtail_arg, i));
-    m_ulLevel_PigTail = ulLevel;
-    m_bdPigTail = value;
-    return value;
+    return cachedBandWalk(ulLevel, 100, v.pigtail_100, v.pigtail_arg, m_ulLevel_PigTail, m_bdPigTail);
 }
 
 ZBBigDouble QJGameData_Calc::GetCurrentPigTailCount() const {
@@ -464,22 +470,8 @@ ZBBigDouble QJGameData_Calc::GetPigShow_DropGold() const {
 
 ZBBigDouble QJGameData_Calc::getPigShow_PigTail_sub(uint64_t ulLevel) const {
     const cCalcValues& v = m_calcValues;
-    if (ulLevel <= 1) return ZBBigDouble(v.pigshow_pigtail_1);
-    ZBBigDouble value;
-    uint64_t first;
-    if (m_ulLevel_PigShow > 1 && m_ulLevel_PigShow <= ulLevel) {
-        if (m_ulLevel_PigShow == ulLevel) return m_bdPigShow;
-        value = m_bdPigShow;
-        first = m_ulLevel_PigShow + 1;
-    } else {
-        value = ZBBigDouble(v.pigshow_pigtail_1);
-        first = 2;
-    }
-    for (uint64_t j = first; j <= ulLevel; ++j)
-        value.Multiply(bandFactor(v.pigshow_pigtail_arg, j));
-    m_ulLevel_PigShow = ulLevel;
-    m_bdPigShow = value;
-    return value;
+    return cachedBandWalk(ulLevel, 1, v.pigshow_pigtail_1, v.pigshow_pigtail_arg, m_ulLevel_PigShow,
+                          m_bdPigShow);
 }
 
 ZBBigDouble QJGameData_Calc::GetPigShow_PigTail() const {

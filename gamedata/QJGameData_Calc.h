@@ -156,6 +156,11 @@ public:
 private:
     // The band factor of a ten-entry array for level i.
     static double bandFactor(const std::array<double, 10>& a, uint64_t i);
+    // The value at ulLevel of a walk worth dBase up to ulBaseLevel and multiplied by each level's
+    // band factor above it; continues from the one-entry cache when that lies at or below ulLevel.
+    static ZBBigDouble cachedBandWalk(uint64_t ulLevel, uint64_t ulBaseLevel, double dBase,
+                                      const std::array<double, 10>& arg, uint64_t& ulCacheLevel,
+                                      ZBBigDouble& bdCacheValue);
     uint32_t buildingStageCount(uint32_t uiLevel, uint32_t uiSeason, uint32_t uiStage) const;
 
     // Readers of the balance dictionary.

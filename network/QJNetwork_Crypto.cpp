@@ -146,14 +146,34 @@ std::string QJNetwork_Crypto::GetNewAesIV() {
 
 void QJNetwork_Crypto::RevertNewAesIV() { m_currentIV = m_prevIV; }
 
+std::optional<std::string> QJNetwork_Crypto::encipherSession(const uint8_t* data, size_t size,
+                                                             std::string& strError) {
+    std::vector<uint8_t> out;
+    if (!m_bHaveSession ||
+        !aesCbc(true, EVP_aes_256_cbc(), m_sessionKey.data(), m_currentIV.data(), data, size, out, strError))
+        return std::nullopt;
+    m_currentIV = m_nextIV;
+    return ToBase64(out.data(), out.size());
+}
+
+std::optional<QJNetwork_Crypto::Bytes> QJNetwork_Crypto::decipherSession(std::string_view base64,
+                                                                         std::string& strError) {
+    auto in = FromBase64(base64);
+    if (!in) {
+        strError = "bad Base64";
+        return std::nullopt;
+    }
+    std::vector<uint8_t> out;
+    if (!m_bHaveSession || !aesCbc(false, EVP_aes_256_cbc(), m_sessionKey.data(), m_currentIV.data(),
+                                   in->data(), in->size(), out, strError))
+        return std::nullopt;
+    return out;
+}
+
 std::optional<std::string> QJNetwork_Crypto::EncodeAesString(std::string_view text) {
     std::string strError = "no session key";
-    std::vector<uint8_t> out;
-    if (m_bHaveSession && aesCbc(true, EVP_aes_256_cbc(), m_sessionKey.data(), m_currentIV.data(),
-                                 reinterpret_cast<const uint8_t*>(text.data()), text.size(), out, strError)) {
-        m_currentIV = m_nextIV;
-        return ToBase64(out.data(), out.size());
-    }
+    if (auto b64 = encipherSession(reinterpret_cast<const uint8_t*>(text.data()), text.size(), strError))
+        return b64;
     engine::Log::Error("EncodeAesString error : " + strError);
     return std::nullopt;
 }
@@ -162,12 +182,8 @@ std::optional<std::string> QJNetwork_Crypto::EncodeCompressedAesString(std::stri
     std::string strError = "no session key";
     auto gz = compressString(text);
     if (!gz) strError = "compression failed";
-    std::vector<uint8_t> out;
-    if (gz && m_bHaveSession &&
-        aesCbc(true, EVP_aes_256_cbc(), m_sessionKey.data(), m_currentIV.data(), gz->data(), gz->size(), out,
-               strError)) {
-        m_currentIV = m_nextIV;
-        return ToBase64(out.data(), out.size());
+    if (gz) {
+        if (auto b64 = encipherSession(gz->data(), gz->size(), strError)) return b64;
     }
     engine::Log::Error("EncodeCompressedAesString error : " + strError);
     return std::nullopt;
@@ -175,27 +191,15 @@ std::optional<std::string> QJNetwork_Crypto::EncodeCompressedAesString(std::stri
 
 std::optional<std::string> QJNetwork_Crypto::DecodeAesString(std::string_view base64) {
     std::string strError = "no session key";
-    auto in = FromBase64(base64);
-    if (!in) strError = "bad Base64";
-    std::vector<uint8_t> out;
-    if (in && m_bHaveSession &&
-        aesCbc(false, EVP_aes_256_cbc(), m_sessionKey.data(), m_currentIV.data(), in->data(), in->size(), out,
-               strError)) {
-        return std::string(out.begin(), out.end());
-    }
+    if (auto out = decipherSession(base64, strError)) return std::string(out->begin(), out->end());
     engine::Log::Error("DecodeAesString error : " + strError);
     return std::nullopt;
 }
 
 std::optional<std::string> QJNetwork_Crypto::DecodeCompressedAesString(std::string_view base64) {
     std::string strError = "no session key";
-    auto in = FromBase64(base64);
-    if (!in) strError = "bad Base64";
-    std::vector<uint8_t> out;
-    if (in && m_bHaveSession &&
-        aesCbc(false, EVP_aes_256_cbc(), m_sessionKey.data(), m_currentIV.data(), in->data(), in->size(), out,
-               strError)) {
-        auto text = decompressString(out);
+    if (auto out = decipherSession(base64, strError)) {
+        auto text = decompressString(*out);
         if (text) return text;
         strError = "decompression failed";
     }

@@ -63,6 +63,10 @@ public:
     std::optional<std::string> decompressString(const Bytes& bytes);
 
 private:
+    // The session cipher under the current vector. They leave strError alone when there is no
+    // session, so the caller's "no session key" stands.
+    std::optional<std::string> encipherSession(const uint8_t* data, size_t size, std::string& strError);
+    std::optional<Bytes> decipherSession(std::string_view base64, std::string& strError);
     void createCfgAes();
     static void randomBytes(uint8_t* out, size_t size);
 

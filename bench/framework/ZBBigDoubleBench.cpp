@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,16 +54,18 @@ const Workload& Data() {
     return w;
 }
 
-void BM_Add(benchmark::State& state) {
+// One arithmetic operation over the whole workload; every result is used, as the script's loops
+// use theirs.
+template <class Op>
+void binaryOp(benchmark::State& state, Op op) {
     const Workload& w = Data();
     const ZBBigDouble* pa = w.a.data();
     const ZBBigDouble* pb = w.b.data();
     for (auto _ : state) {
-        // Every result is used, as the script's loops use theirs.
         int32_t mults = 0;
         uint64_t mantissas = 0;
         for (size_t i = 0; i < kCount; ++i) {
-            ZBBigDouble r = pa[i] + pb[i];
+            const ZBBigDouble r = op(pa[i], pb[i]);
             mults ^= r.GetMult();
             mantissas ^= std::bit_cast<uint64_t>(r.GetValue());
         }
@@ -71,46 +74,14 @@ void BM_Add(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
 }
+
+void BM_Add(benchmark::State& state) { binaryOp(state, std::plus<>{}); }
 BENCHMARK(BM_Add);
 
-void BM_Subtract(benchmark::State& state) {
-    const Workload& w = Data();
-    const ZBBigDouble* pa = w.a.data();
-    const ZBBigDouble* pb = w.b.data();
-    for (auto _ : state) {
-        // Every result is used, as the script's loops use theirs.
-        int32_t mults = 0;
-        uint64_t mantissas = 0;
-        for (size_t i = 0; i < kCount; ++i) {
-            ZBBigDouble r = pa[i] - pb[i];
-            mults ^= r.GetMult();
-            mantissas ^= std::bit_cast<uint64_t>(r.GetValue());
-        }
-        benchmark::DoNotOptimize(mults);
-        benchmark::DoNotOptimize(mantissas);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
-}
+void BM_Subtract(benchmark::State& state) { binaryOp(state, std::minus<>{}); }
 BENCHMARK(BM_Subtract);
 
-void BM_Multiply(benchmark::State& state) {
-    const Workload& w = Data();
-    const ZBBigDouble* pa = w.a.data();
-    const ZBBigDouble* pb = w.b.data();
-    for (auto _ : state) {
-        // Every result is used, as the script's loops use theirs.
-        int32_t mults = 0;
-        uint64_t mantissas = 0;
-        for (size_t i = 0; i < kCount; ++i) {
-            ZBBigDouble r = pa[i] * pb[i];
-            mults ^= r.GetMult();
-            mantissas ^= std::bit_cast<uint64_t>(r.GetValue());
-        }
-        benchmark::DoNotOptimize(mults);
-        benchmark::DoNotOptimize(mantissas);
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * kCount));
-}
+void BM_Multiply(benchmark::State& state) { binaryOp(state, std::multiplies<>{}); }
 BENCHMARK(BM_Multiply);
 
 void BM_Compare(benchmark::State& state) {
