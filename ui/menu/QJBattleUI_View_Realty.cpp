@@ -1,0 +1,130 @@
+#include "ui/menu/QJBattleUI_View_Realty.h"
+
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "gamedata/QJGameData.h"
+#include "tables/QJGameOnOff.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleUI_RealtyContent.h"
+#include "ui/menu/QJBattleUI_RealtyContent_All.h"
+#include "ui/menu/QJMenuBattleSeam.h"
+#include "ui/menu/QJMenuClone.h"
+#include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuText.h"
+
+ENGINE_REGISTER_COMPONENT(QJBattleUI_View_Realty);
+
+void QJBattleUI_View_Realty::Bind(engine::Binder<QJBattleUI_View_Realty>& b) {
+    using C = QJBattleUI_View_Realty;
+    b.template Base<QJBattleUI_View>();
+    b.Field("m_RealtyContent_All", &C::m_RealtyContent_All);
+    b.Field("m_RealtyContent", &C::m_RealtyContent);
+    b.Field("m_GO_BalloonInfo", &C::m_GO_BalloonInfo);
+    b.Field("m_Button_BalloonClose", &C::m_Button_BalloonClose);
+    b.Field("m_Button_AutoLevelup", &C::m_Button_AutoLevelup);
+    b.Field("m_Text_AutoLevelup", &C::m_Text_AutoLevelup);
+    b.Method("OnButtonClick", &C::OnButtonClick);
+}
+
+void QJBattleUI_View_Realty::initializeUI_View() {
+    m_listRealtyContent.clear();
+    QJBattleUI_RealtyContent* tpl = m_RealtyContent.Get();
+    if (tpl != nullptr) {
+        for (uint32_t i = 1; i <= 10; ++i)
+            if (engine::Object* copy = QJMenuClone::CloneRow(tpl->GetObject(), i))
+                m_listRealtyContent.push_back(copy->GetComponent<QJBattleUI_RealtyContent>());
+        tpl->GetObject()->SetActive(false);
+    }
+    if (QJBattleUI_RealtyContent_All* all = m_RealtyContent_All.Get()) all->InitRealtyContent(this);
+    for (size_t k = 0; k < m_listRealtyContent.size(); ++k)
+        if (m_listRealtyContent[k])
+            m_listRealtyContent[k]->InitRealtyContent(this, static_cast<uint32_t>(k + 1));
+    if (engine::Object* balloon = m_GO_BalloonInfo.Get()) balloon->SetActive(false);
+}
+
+void QJBattleUI_View_Realty::SetContent_Stage() {
+    const uint32_t season = QJMenuBattleSeam::RealtyCurrentSeason();
+    for (QJBattleUI_RealtyContent* row : m_listRealtyContent)
+        if (row) row->SetContent(season);
+    if (QJBattleUI_RealtyContent_All* all = m_RealtyContent_All.Get()) all->SetContent(season);
+}
+
+void QJBattleUI_View_Realty::show_View() {
+    SetContent_Stage();
+    if (engine::Object* balloon = m_GO_BalloonInfo.Get()) balloon->SetActive(false);
+    setButtonAutoLevelUp();
+}
+
+void QJBattleUI_View_Realty::hide_View() {
+    for (QJBattleUI_RealtyContent* row : m_listRealtyContent)
+        if (row) row->ResetContent();
+    if (QJBattleUI_RealtyContent_All* all = m_RealtyContent_All.Get()) all->ResetContent();
+    engine::Object* balloon = m_GO_BalloonInfo.Get();
+    if (balloon != nullptr && balloon->ActiveSelf()) {
+        balloon->SetActive(false);
+        if (ZBButton* close = m_Button_BalloonClose.Get()) QJMenuShellSeam::RemoveBackButton(close);
+    }
+}
+
+void QJBattleUI_View_Realty::OnGoldChanged() {
+    for (QJBattleUI_RealtyContent* row : m_listRealtyContent)
+        if (row) row->OnGoldChanged();
+    if (QJBattleUI_RealtyContent_All* all = m_RealtyContent_All.Get()) all->CheckOrb();
+}
+
+void QJBattleUI_View_Realty::ShowLvUpEffect(const QJGameData_Realty_Stage* gd) {
+    for (QJBattleUI_RealtyContent* row : m_listRealtyContent)
+        if (row) row->ShowLvUpEffect(gd);
+}
+
+void QJBattleUI_View_Realty::OnProfileClick(QJBattleUI_RealtyContent* row) {
+    // The building pop-up of the battle screen opens here once it exists in this screen.
+    (void)row;
+}
+
+void QJBattleUI_View_Realty::setButtonAutoLevelUp() {
+    ZBButton* toggle = m_Button_AutoLevelup.Get();
+    if (toggle == nullptr) return;
+    if (!QJGameOnOff::Instance().BlessOfPig()) {
+        toggle->GetObject()->SetActive(false);
+        return;
+    }
+    toggle->GetObject()->SetActive(true);
+    const QJGameData* gd = QJGameData::Instance;
+    const bool on = gd && gd->IsAutoLevelup_realty();
+    toggle->SetButtonNormalOn(!on);
+    if (engine::Text* t = m_Text_AutoLevelup.Get()) {
+        t->SetText(QJMenuText::Get(on ? "AutoLevelup_On" : "AutoLevelup_Off"));
+        t->SetFontSize(13);
+    }
+}
+
+void QJBattleUI_View_Realty::OnButtonClick(engine::Object* sender) {
+    if (sender == nullptr) return;
+    const std::string& name = sender->Name();
+    if (name == "Button_Close") {
+        if (auto* menu = dynamic_cast<QJBattleMenuUI*>(m_Owner)) menu->ChangeMenuTab(-1);
+        return;
+    }
+    if (name == "Button_Info") {
+        if (engine::Object* balloon = m_GO_BalloonInfo.Get()) balloon->SetActive(true);
+        if (ZBButton* close = m_Button_BalloonClose.Get()) QJMenuShellSeam::AddBackButton(close);
+        return;
+    }
+    if (ZBButton* close = m_Button_BalloonClose.Get(); close && sender == close->GetObject()) {
+        if (engine::Object* balloon = m_GO_BalloonInfo.Get()) balloon->SetActive(false);
+        QJMenuShellSeam::RemoveBackButton(close);
+        return;
+    }
+    if (ZBButton* toggle = m_Button_AutoLevelup.Get(); toggle && sender == toggle->GetObject()) {
+        QJGameData* gd = QJGameData::Instance;
+        if (gd != nullptr && gd->CanUseAutoLevelup()) {
+            gd->ToggleAutoLevelup_realty();
+            setButtonAutoLevelUp();
+            if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetAutoLevelUpOnOff();
+        } else {
+            QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("NoAutoLevelup_title"),
+                                                   QJMenuText::Get("NoAutoLevelup_msg"));
+        }
+    }
+}

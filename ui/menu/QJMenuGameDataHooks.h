@@ -1,0 +1,43 @@
+#pragma once
+// The menus' side of the player state's and the records' calls upward: currency counters, the
+// bottom menu's hooks, automatic level-up marks and toasts. Install() puts both in place; a
+// layer above that also answers the player state's calls derives from QJMenuGameDataHooks.
+
+#include "gamedata/QJGameDataHooks.h"
+#include "gamedata/QJRecordHooks.h"
+
+class QJMenuGameDataHooks : public QJGameDataHooks {
+public:
+    void BattleMain_OnGoldChanged() override;
+    void BattleMain_OnPigTailChanged() override;
+    void BattleMain_OnMonsterOrbChanged() override;
+    void Menu_StartUI() override;
+    void Menu_EndUI() override;
+    void Menu_ChangeMenuTab(int32_t nTab) override;
+    void Menu_SetAutoLevelUpOnOff() override;
+    void Menu_OnAutoLevelup_defender() override;
+    void Menu_OnAutoLevelup_raider() override;
+    void Menu_OnAutoLevelup_realty() override;
+    void Menu_OnAutoLevelup_ShowEffect_defender(QJGameData_CharacterDefender* gd) override;
+    void Menu_OnAutoLevelup_ShowEffect_raider(QJGameData_CharacterRaider* gd) override;
+    void Menu_OnAutoLevelup_ShowEffect_realty(QJGameData_Realty_Stage* gd) override;
+    void Counter_SetTextGold() override;
+    void Counter_SetTextOrbs() override;
+    void Counter_SetTextPigtail() override;
+};
+
+class QJMenuRecordHooks : public QJRecordHooks {
+public:
+    bool HaveBattleMenu() override;
+    void Menu_OnSkillStatChanged() override;
+    void Menu_SetTextAP() override;
+    void Menu_CheckChallgengeMenuNew() override;
+    void ShowNotify(const std::string& strTitle, const std::string& strText, eNotifyKind kind) override;
+};
+
+class QJMenuHooks {
+public:
+    // Installs the menus' hooks for the player state and the records (one instance each).
+    static void Install();
+    static void Uninstall();
+};

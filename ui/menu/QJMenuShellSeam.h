@@ -1,0 +1,41 @@
+#pragma once
+// What the menus need of the application shell (back-key stack, common message boxes, fades,
+// saving): installed functions, each with a safe default until the shell fills it. The back key
+// defaults to QJMenuBackKeyStack; boxes show nothing; fades complete at once.
+
+#include <functional>
+#include <string>
+
+class ZBButton;
+
+class QJMenuShellSeam {
+public:
+    using Action = std::function<void()>;
+    struct Hooks {
+        std::function<void(ZBButton*)> addBackButton;
+        std::function<void(ZBButton*)> removeBackButton;
+        // Two buttons: OK and Cancel.
+        std::function<void(const std::string& title, const std::string& msg, Action ok, Action cancel)>
+            showMessageBox;
+        // One button, queued.
+        std::function<void(const std::string& title, const std::string& msg)> showMessageBox_Notify;
+        std::function<void(float seconds, Action done)> fadeOut_All;  // to white
+        std::function<void(float seconds)> fadeIn_All;
+        std::function<void(std::function<void(bool)> done)> saveData;
+        Action waitSavePacket;
+        Action finishWaitSavePacket;
+    };
+    static Hooks& Get();
+    static void Reset() { Get() = Hooks{}; }
+
+    static void AddBackButton(ZBButton* button);
+    static void RemoveBackButton(ZBButton* button);
+    static void ShowMessageBox(const std::string& title, const std::string& msg, Action ok,
+                               Action cancel = {});
+    static void ShowMessageBox_Notify(const std::string& title, const std::string& msg);
+    static void FadeOut_All(float seconds, Action done);
+    static void FadeIn_All(float seconds);
+    static void SaveData(std::function<void(bool)> done);
+    static void WaitSavePacket();
+    static void FinishWaitSavePacket();
+};
