@@ -1,0 +1,183 @@
+#include "ui/menu/QJBattleUI_TimeSlip.h"
+
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "framework/ZBMath.h"
+#include "framework/ZBStringFormat.h"
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Calc.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuText.h"
+
+ENGINE_REGISTER_COMPONENT(QJBattleUI_TimeSlip);
+
+void QJBattleUI_TimeSlip::Bind(engine::Binder<QJBattleUI_TimeSlip>& b) {
+    using C = QJBattleUI_TimeSlip;
+    b.Field("m_Button_Close", &C::m_Button_Close);
+    b.Field("m_Text_Title", &C::m_Text_Title);
+    b.Field("m_Text_Description", &C::m_Text_Description);
+    b.Field("m_Text_Normal", &C::m_Text_Normal);
+    b.Field("m_Text_Super", &C::m_Text_Super);
+    b.Field("m_Text_SuperTicket", &C::m_Text_SuperTicket);
+    b.Field("m_Text_Ultra", &C::m_Text_Ultra);
+    b.Field("m_Text_UltraTicket", &C::m_Text_UltraTicket);
+    b.Field("m_Text_Value_Normal", &C::m_Text_Value_Normal);
+    b.Field("m_Text_Value_Super", &C::m_Text_Value_Super);
+    b.Field("m_Text_Value_Ultra", &C::m_Text_Value_Ultra);
+    b.Field("m_Text_SuperTicket_Count", &C::m_Text_SuperTicket_Count);
+    b.Field("m_Text_UltraTicket_Count", &C::m_Text_UltraTicket_Count);
+    b.Field("m_Button_Normal", &C::m_Button_Normal);
+    b.Field("m_Button_Super", &C::m_Button_Super);
+    b.Field("m_Button_SuperTicket", &C::m_Button_SuperTicket);
+    b.Field("m_Button_Ultra", &C::m_Button_Ultra);
+    b.Field("m_Button_UltraTicket", &C::m_Button_UltraTicket);
+    b.Method("OnButtonClick", &C::OnButtonClick);
+    b.Method("onWaitComplete", &C::onWaitComplete);
+}
+
+namespace {
+struct cKind {
+    uint32_t type;
+    const char* title;
+    const char* msg;
+};
+constexpr cKind kKinds[] = {{0, "TIMESLIP_CONFIRMTITLE_NORMAL", "TIMESLIP_CONFIRM_NORMAL"},
+                            {1, "TIMESLIP_CONFIRMTITLE_SUPER", "TIMESLIP_CONFIRM_SUPER"},
+                            {11, "TIMESLIP_CONFIRMTITLE_SUPER", "TIMESLIP_CONFIRM_SUPER_TICKET"},
+                            {2, "TIMESLIP_CONFIRMTITLE_ULTRA", "TIMESLIP_CONFIRM_ULTRA"},
+                            {12, "TIMESLIP_CONFIRMTITLE_ULTRA", "TIMESLIP_CONFIRM_ULTRA_TICKET"}};
+
+bool gateHolds(uint32_t type) {
+    switch (type) {
+        case 1:
+            return QJMenuNetSeam::Gem() >= 500;
+        case 11:
+            return QJMenuNetSeam::STTicket() >= 1;
+        case 2:
+            return QJMenuNetSeam::Gem() >= 1000;
+        case 12:
+            return QJMenuNetSeam::UTTicket() >= 1;
+        default:
+            return true;
+    }
+}
+}  // namespace
+
+void QJBattleUI_TimeSlip::InitializeUI(QJBattleUIBase*) {
+    for (auto* h : {&m_Text_Title, &m_Text_Description, &m_Text_Normal, &m_Text_Super, &m_Text_SuperTicket,
+                    &m_Text_Ultra, &m_Text_UltraTicket})
+        QJMenuText::LocalizeLabel(h->Get());
+    if (engine::Text* t = m_Text_Description.Get()) t->SetLineSpacing(1.0f);
+}
+
+void QJBattleUI_TimeSlip::StartUI() {
+    GetObject()->SetActive(true);
+    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    m_bRaidSmallFound = false;
+}
+
+void QJBattleUI_TimeSlip::EndUI() {
+    if (GetObject()->ActiveSelf())
+        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+    GetObject()->SetActive(false);
+}
+
+void QJBattleUI_TimeSlip::SetContent() {
+    const QJGameData_Calc* calc = QJGameData_Calc::Instance;
+    const ZBBigDouble a = calc ? calc->GetCurrentPigTailCount() : ZBBigDouble::Zero;
+    auto value = [](engine::Handle<engine::Text>& h, const char* key, const ZBBigDouble& v) {
+        if (engine::Text* t = h.Get()) {
+            t->SetText(ZBStringFormat::Format(QJMenuText::Get(key), ZBMath::ToCommaNumberOrAlphabetNum(v)));
+            t->SetLineSpacing(1.0f);
+        }
+    };
+    value(m_Text_Value_Normal, "TIMESLIP_NORMAL", a);
+    value(m_Text_Value_Super, "TIMESLIP_SUPER", a * ZBBigDouble(2.0));
+    value(m_Text_Value_Ultra, "TIMESLIP_ULTRA", a * ZBBigDouble(3.0));
+    const uint64_t st = QJMenuNetSeam::STTicket(), ut = QJMenuNetSeam::UTTicket(), gem = QJMenuNetSeam::Gem();
+    if (engine::Text* t = m_Text_SuperTicket_Count.Get())
+        t->SetText(ZBStringFormat::Format(QJMenuText::Get("TIMESLIP_SUPER_Ticket"), st));
+    if (engine::Text* t = m_Text_UltraTicket_Count.Get())
+        t->SetText(ZBStringFormat::Format(QJMenuText::Get("TIMESLIP_ULTRA_Ticket"), ut));
+    if (ZBButton* b = m_Button_Normal.Get()) b->SetButtonEnable();
+    auto pair = [](engine::Handle<ZBButton>& gems, engine::Handle<ZBButton>& ticket, bool haveTicket,
+                   bool canPay) {
+        if (ZBButton* g = gems.Get()) {
+            g->GetObject()->SetActive(!haveTicket);
+            if (!haveTicket) g->SetButtonEnableDisable(canPay);
+        }
+        if (ZBButton* t = ticket.Get()) t->GetObject()->SetActive(haveTicket);
+    };
+    pair(m_Button_Super, m_Button_SuperTicket, st >= 1, gem >= 500);
+    pair(m_Button_Ultra, m_Button_UltraTicket, ut >= 1, gem >= 1000);
+}
+
+void QJBattleUI_TimeSlip::OnButtonClick(engine::Object* sender) {
+    if (sender == nullptr) return;
+    if (sender->Name() == "Button_Close") return EndUI();
+    engine::Handle<ZBButton>* buttons[] = {&m_Button_Normal, &m_Button_Super, &m_Button_SuperTicket,
+                                           &m_Button_Ultra, &m_Button_UltraTicket};
+    for (size_t i = 0; i < 5; ++i) {
+        ZBButton* b = buttons[i]->Get();
+        if (b == nullptr || sender != b->GetObject()) continue;
+        const cKind kind = kKinds[i];
+        if (!gateHolds(kind.type)) return;
+        const engine::Handle<QJBattleUI_TimeSlip> self(this);
+        QJMenuShellSeam::ShowMessageBox(QJMenuText::Get(kind.title), QJMenuText::Get(kind.msg), [self, kind] {
+            if (QJBattleUI_TimeSlip* p = self.Get()) p->sendTimeSlipPacket(kind.type);
+        });
+        return;
+    }
+}
+
+void QJBattleUI_TimeSlip::sendTimeSlipPacket(uint32_t uiType) {
+    m_uiTimeSlipType = uiType;
+    QJGameData* gd = QJGameData::Instance;
+    if (gd != nullptr) {
+        gd->AddAchievementDailyProgress(QJDataTable_Achievement_daily::eAchievementDailyType::do_timeslip);
+        gd->Statistics().AddPlayTime();
+    }
+    QJMenuShellSeam::WaitSavePacket();
+    const engine::Handle<QJBattleUI_TimeSlip> self(this);
+    QJMenuNetSeam::Send_timeslip_new(uiType, [self](bool ok, const QJMenuNetSeam::Dict& d) {
+        if (QJBattleUI_TimeSlip* p = self.Get()) p->onTimeSlipComplete(ok, d);
+    });
+}
+
+void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {
+    if (!bSuccess) {
+        QJMenuShellSeam::FinishWaitSavePacket();
+        return;
+    }
+    bool success = false;
+    if (!QJMenuNetSeam::DictBool(dictData, "success", success)) {
+        QJMenuShellSeam::FinishWaitSavePacket();
+    } else if (!success) {
+        QJMenuShellSeam::FinishWaitSavePacket();
+        EndUI();
+    } else {
+        if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->ChangeMenuTab(-1);
+        const engine::Handle<QJBattleUI_TimeSlip> self(this);
+        QJMenuShellSeam::FadeOut_All(1.0f, [self] {
+            if (QJBattleUI_TimeSlip* p = self.Get()) p->onFadeWhiteOutComplete();
+        });
+        EndUI();
+    }
+    QJMenuNetSeam::ApplyTotals(dictData);
+    m_bRaidSmallFound = false;
+    int64_t n = 0;
+    if (QJMenuNetSeam::DictInt(dictData, "crackpiece_lv", n)) m_bRaidSmallFound = true;
+}
+
+void QJBattleUI_TimeSlip::onFadeWhiteOutComplete() { Invoke("onWaitComplete", 1.0f); }
+
+void QJBattleUI_TimeSlip::onWaitComplete() {
+    if (QJGameData* gd = QJGameData::Instance) gd->DoTimeSlip(m_uiTimeSlipType);
+    QJMenuShellSeam::FadeIn_All(1.0f);
+    if (m_bRaidSmallFound) {
+        m_bRaidSmallFound = false;
+        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("DiscoverRaidS"),
+                                               QJMenuText::Get("DiscoverRaideSDesc"));
+    }
+}
