@@ -22,9 +22,16 @@ public:
 
 protected:
     void join() {
+        m_self = static_cast<T*>(this);
         auto& list = g_ListComponent();
-        if (std::find(list.begin(), list.end(), static_cast<T*>(this)) == list.end())
-            list.push_back(static_cast<T*>(this));
+        if (std::find(list.begin(), list.end(), m_self) == list.end()) list.push_back(m_self);
     }
-    void leave() { std::erase(g_ListComponent(), static_cast<T*>(this)); }
+    // Uses the pointer kept at join: in the base's destructor the object is no longer a T.
+    void leave() {
+        if (m_self != nullptr) std::erase(g_ListComponent(), m_self);
+        m_self = nullptr;
+    }
+
+private:
+    T* m_self = nullptr;
 };

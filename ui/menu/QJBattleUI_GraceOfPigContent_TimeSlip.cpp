@@ -19,7 +19,6 @@ void QJBattleUI_GraceOfPigContent_TimeSlip::Bind(engine::Binder<QJBattleUI_Grace
     b.Field("m_Button_TimeSlip", &C::m_Button_TimeSlip);
     b.Field("m_Text_TimeSlip1", &C::m_Text_TimeSlip1);
     b.Field("m_Text_TimeSlip2", &C::m_Text_TimeSlip2);
-    b.Field("m_TimeSlipUI", &C::m_TimeSlipUI);
     b.Method("OnButtonClick", &C::OnButtonClick);
 }
 
@@ -55,7 +54,7 @@ void QJBattleUI_GraceOfPigContent_TimeSlip::SetContent() {
                                               ZBMath::ToCommaNumberOrAlphabetNum(award)));
     }
     if (ZBButton* b = m_Button_TimeSlip.Get()) b->SetButtonEnable();
-    if (QJBattleUI_TimeSlip* popup = m_TimeSlipUI.Get()) popup->SetContent();
+    if (QJBattleUI_TimeSlip* popup = QJBattleUI_TimeSlip::Instance) popup->SetContent();
 }
 
 void QJBattleUI_GraceOfPigContent_TimeSlip::OnButtonClick(engine::Object* sender) {
@@ -63,5 +62,5 @@ void QJBattleUI_GraceOfPigContent_TimeSlip::OnButtonClick(engine::Object* sender
     if (sender == nullptr || sender->Name() != "Button_TimeSlip" || gd == nullptr ||
         gd->GetCurrentTotalStage() <= 10)
         return;
-    if (QJBattleUI_TimeSlip* popup = m_TimeSlipUI.Get()) popup->StartUI();
+    if (QJBattleUI_TimeSlip* popup = QJBattleUI_TimeSlip::Instance) popup->StartUI();
 }

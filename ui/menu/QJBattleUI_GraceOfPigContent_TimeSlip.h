@@ -15,8 +15,6 @@ public:
     engine::Handle<engine::Text> m_Text_Name, m_Text_Name_Desc;
     engine::Handle<ZBButton> m_Button_TimeSlip;
     engine::Handle<engine::Text> m_Text_TimeSlip1, m_Text_TimeSlip2;
-    // The pop-up the row opens and redraws (held by the battle screen).
-    engine::Handle<QJBattleUI_TimeSlip> m_TimeSlipUI;
 
     void InitTimeSlipContent(QJBattleUI_View_GraceOfPig* owner);
     void SetContent();

@@ -12,6 +12,12 @@
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_TimeSlip);
 
+QJBattleUI_TimeSlip* QJBattleUI_TimeSlip::Instance = nullptr;
+
+QJBattleUI_TimeSlip::~QJBattleUI_TimeSlip() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void QJBattleUI_TimeSlip::Bind(engine::Binder<QJBattleUI_TimeSlip>& b) {
     using C = QJBattleUI_TimeSlip;
     b.Field("m_Button_Close", &C::m_Button_Close);
@@ -65,6 +71,7 @@ bool gateHolds(uint32_t type) {
 }  // namespace
 
 void QJBattleUI_TimeSlip::InitializeUI(QJBattleUIBase*) {
+    Instance = this;
     for (auto* h : {&m_Text_Title, &m_Text_Description, &m_Text_Normal, &m_Text_Super, &m_Text_SuperTicket,
                     &m_Text_Ultra, &m_Text_UltraTicket})
         QJMenuText::LocalizeLabel(h->Get());

@@ -12,6 +12,8 @@
 
 class QJBattleUI_TimeSlip : public QJBattleUIBase {
 public:
+    // The battle screen's one pop-up, set by InitializeUI.
+    static QJBattleUI_TimeSlip* Instance;
     engine::Handle<ZBButton> m_Button_Close;
     engine::Handle<engine::Text> m_Text_Title, m_Text_Description, m_Text_Normal, m_Text_Super,
         m_Text_SuperTicket, m_Text_Ultra, m_Text_UltraTicket;
@@ -20,6 +22,7 @@ public:
     engine::Handle<ZBButton> m_Button_Normal, m_Button_Super, m_Button_SuperTicket, m_Button_Ultra,
         m_Button_UltraTicket;
 
+    ~QJBattleUI_TimeSlip() override;
     void InitializeUI(QJBattleUIBase* owner) override;
     void StartUI() override;
     void EndUI() override;

@@ -1,0 +1,64 @@
+// The menu screen at stage 3000 with the raiders tab open (its rows and level-all row): one
+// headless frame (updates and layout) with the counting allocator.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "MenuScreen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+static long long g_allocations = 0;
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+static void OnMalloc(const volatile void*, size_t) { ++g_allocations; }
+static void OnFree(const volatile void*) {}
+[[maybe_unused]] static const int g_hooks = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+#else
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    ++g_allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
+
+namespace {
+
+void BM_MenuScreenHeadlessFrame_Stage3000(benchmark::State& state) {
+    engine::Screen::SetSize(720, 1280);
+    MenuScreen screen;
+    screen.Make(3000);
+    screen.Load();
+    screen.driver->Click("Canvas/UI_Menu/TabBar/Button_Tab_1");
+    engine::DrawList list;
+    for (int i = 0; i < 5; ++i) {
+        screen.driver->Step();
+        engine::UiSystem::Layout(screen.driver->GetWorld());
+        engine::UiSystem::BuildFrame(screen.driver->GetWorld(), list);
+    }
+    const long long before = g_allocations;
+    long long frames = 0;
+    for (auto _ : state) {
+        screen.driver->Step();
+        engine::UiSystem::Layout(screen.driver->GetWorld());
+        engine::UiSystem::BuildFrame(screen.driver->GetWorld(), list);
+        benchmark::DoNotOptimize(list.Size());
+        ++frames;
+    }
+    state.counters["widgets"] = static_cast<double>(engine::UiSystem::Nodes().size());
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_MenuScreenHeadlessFrame_Stage3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

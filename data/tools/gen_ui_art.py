@@ -1,0 +1,424 @@
+#!/usr/bin/python3
+"""Draws the main screen's menu pictures into data/ui/menu/: panels, buttons, tab icons, currency
+icons, fighter faces per costume, building, statue and map pictures and the grace-node icons.
+Deterministic: no random draws, fixed sizes. Run: /usr/bin/python3 data/tools/gen_ui_art.py
+"""
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(__file__))
+import palette as P  # noqa: E402
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "ui", "menu")
+S = 2  # drawn at twice the size, then reduced, for smooth edges
+
+
+def canvas(w, h):
+    return Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
+
+
+def save(img, sub, name, w, h):
+    d = os.path.join(OUT, sub)
+    os.makedirs(d, exist_ok=True)
+    img = img.resize((w, h), Image.LANCZOS)
+    img = img.quantize(colors=64, method=Image.FASTOCTREE).convert("RGBA") if w * h > 4096 else img
+    img.save(os.path.join(d, name + ".png"), optimize=True)
+
+
+def rgba(c, a=255):
+    return tuple(c) + (a,)
+
+
+def rounded(d, box, r, fill, outline=None, width=1):
+    d.rounded_rectangle([v * S for v in box], radius=r * S, fill=fill, outline=outline, width=width * S)
+
+
+def panel(name, w, h, base, r=10, sub="frames"):
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    rounded(d, (0, 0, w - 1, h - 1), r, rgba(P.darker(base, 0.6)))
+    rounded(d, (1, 1, w - 2, h - 2), r - 1, rgba(base))
+    rounded(d, (3, 2, w - 4, h // 2), r - 2, rgba(P.lighter(base, 0.18)))
+    rounded(d, (3, h // 3, w - 4, h - 4), r - 2, rgba(base))
+    save(img, sub, name, w, h)
+
+
+def circle(d, cx, cy, r, fill, outline=None, width=1):
+    d.ellipse([(cx - r) * S, (cy - r) * S, (cx + r) * S, (cy + r) * S], fill=fill, outline=outline,
+              width=width * S)
+
+
+def poly(d, pts, fill, outline=None):
+    d.polygon([(x * S, y * S) for x, y in pts], fill=fill, outline=outline)
+
+
+def line(d, pts, fill, width):
+    d.line([(x * S, y * S) for x, y in pts], fill=fill, width=int(width * S), joint="curve")
+
+
+# ---- glyphs drawn inside a square of size n --------------------------------------------------
+def glyph_coin(d, n, c=P.GOLD):
+    circle(d, n / 2, n / 2, n * 0.42, rgba(P.darker(c, 0.7)))
+    circle(d, n / 2, n / 2, n * 0.36, rgba(c))
+    circle(d, n / 2, n / 2, n * 0.22, rgba(P.lighter(c, 0.4)))
+
+
+def glyph_orb(d, n):
+    circle(d, n / 2, n / 2, n * 0.42, rgba(P.darker(P.ORB_BLUE, 0.6)))
+    circle(d, n / 2, n / 2, n * 0.37, rgba(P.ORB_BLUE))
+    circle(d, n * 0.4, n * 0.38, n * 0.12, rgba(P.WHITE, 200))
+
+
+def glyph_gem(d, n):
+    pts = [(n * 0.5, n * 0.1), (n * 0.88, n * 0.38), (n * 0.5, n * 0.92), (n * 0.12, n * 0.38)]
+    poly(d, pts, rgba(P.GEM_RED), rgba(P.darker(P.GEM_RED, 0.6)))
+    poly(d, [(n * 0.5, n * 0.1), (n * 0.7, n * 0.38), (n * 0.3, n * 0.38)], rgba(P.lighter(P.GEM_RED, 0.4)))
+
+
+def glyph_pigtail(d, n):
+    pts = []
+    for i in range(60):
+        t = i / 59 * 4 * math.pi
+        r = n * (0.08 + 0.3 * i / 59)
+        pts.append((n / 2 + r * math.cos(t), n / 2 + r * math.sin(t)))
+    line(d, pts, rgba(P.darker(P.PIG_PINK, 0.7)), n * 0.14)
+    line(d, pts, rgba(P.PIG_PINK), n * 0.09)
+
+
+def glyph_pignose(d, n):
+    circle(d, n / 2, n / 2, n * 0.4, rgba(P.darker(P.PIG_PINK, 0.75)))
+    circle(d, n / 2, n / 2, n * 0.34, rgba(P.PIG_PINK))
+    circle(d, n * 0.38, n / 2, n * 0.08, rgba(P.darker(P.PIG_PINK, 0.45)))
+    circle(d, n * 0.62, n / 2, n * 0.08, rgba(P.darker(P.PIG_PINK, 0.45)))
+
+
+def glyph_sword(d, n, c=P.PANEL_LIGHT):
+    line(d, [(n * 0.25, n * 0.75), (n * 0.78, n * 0.22)], rgba(P.INK), n * 0.16)
+    line(d, [(n * 0.25, n * 0.75), (n * 0.78, n * 0.22)], rgba(c), n * 0.1)
+    line(d, [(n * 0.2, n * 0.55), (n * 0.45, n * 0.8)], rgba(P.GOLD), n * 0.1)
+
+
+def glyph_shield(d, n):
+    pts = [(n * 0.2, n * 0.2), (n * 0.8, n * 0.2), (n * 0.8, n * 0.5), (n * 0.5, n * 0.88), (n * 0.2, n * 0.5)]
+    poly(d, pts, rgba(P.ORB_BLUE), rgba(P.INK))
+    poly(d, [(n * 0.5, n * 0.25), (n * 0.72, n * 0.25), (n * 0.72, n * 0.5), (n * 0.5, n * 0.8)],
+         rgba(P.lighter(P.ORB_BLUE, 0.3)))
+
+
+def glyph_house(d, n, c=P.GEM_RED):
+    poly(d, [(n * 0.15, n * 0.5), (n * 0.5, n * 0.18), (n * 0.85, n * 0.5)], rgba(c), rgba(P.INK))
+    d.rectangle([n * 0.25 * S, n * 0.5 * S, n * 0.75 * S, n * 0.85 * S], fill=rgba(P.PANEL_LIGHT),
+                outline=rgba(P.INK), width=S)
+    d.rectangle([n * 0.43 * S, n * 0.62 * S, n * 0.57 * S, n * 0.85 * S], fill=rgba(P.darker(P.GOLD, 0.6)))
+
+
+def glyph_pig(d, n):
+    circle(d, n * 0.3, n * 0.28, n * 0.12, rgba(P.darker(P.PIG_PINK, 0.8)))
+    circle(d, n * 0.7, n * 0.28, n * 0.12, rgba(P.darker(P.PIG_PINK, 0.8)))
+    circle(d, n / 2, n * 0.55, n * 0.34, rgba(P.PIG_PINK), rgba(P.darker(P.PIG_PINK, 0.6)), 1)
+    circle(d, n / 2, n * 0.65, n * 0.13, rgba(P.lighter(P.PIG_PINK, 0.3)))
+    circle(d, n * 0.45, n * 0.65, n * 0.03, rgba(P.INK))
+    circle(d, n * 0.55, n * 0.65, n * 0.03, rgba(P.INK))
+    circle(d, n * 0.38, n * 0.45, n * 0.04, rgba(P.INK))
+    circle(d, n * 0.62, n * 0.45, n * 0.04, rgba(P.INK))
+
+
+def glyph_trophy(d, n):
+    poly(d, [(n * 0.25, n * 0.2), (n * 0.75, n * 0.2), (n * 0.65, n * 0.55), (n * 0.35, n * 0.55)], rgba(P.GOLD),
+         rgba(P.INK))
+    d.rectangle([n * 0.45 * S, n * 0.55 * S, n * 0.55 * S, n * 0.72 * S], fill=rgba(P.GOLD))
+    d.rectangle([n * 0.3 * S, n * 0.72 * S, n * 0.7 * S, n * 0.82 * S], fill=rgba(P.darker(P.GOLD)))
+
+
+def glyph_bag(d, n):
+    circle(d, n / 2, n * 0.6, n * 0.3, rgba(P.GREEN_LIGHT), rgba(P.INK), 1)
+    poly(d, [(n * 0.35, n * 0.2), (n * 0.65, n * 0.2), (n * 0.58, n * 0.35), (n * 0.42, n * 0.35)],
+         rgba(P.GREEN_DARK))
+    glyph_coin_small(d, n)
+
+
+def glyph_coin_small(d, n):
+    circle(d, n / 2, n * 0.62, n * 0.12, rgba(P.GOLD))
+
+
+def glyph_star(d, n, c=P.GOLD):
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        r = n * (0.44 if i % 2 == 0 else 0.2)
+        pts.append((n / 2 + r * math.cos(a), n / 2 + r * math.sin(a)))
+    poly(d, pts, rgba(c), rgba(P.darker(c, 0.6)))
+
+
+def glyph_bolt(d, n):
+    poly(d, [(n * 0.55, n * 0.1), (n * 0.25, n * 0.55), (n * 0.48, n * 0.55), (n * 0.4, n * 0.9),
+             (n * 0.75, n * 0.42), (n * 0.52, n * 0.42)], rgba(P.GOLD), rgba(P.INK))
+
+
+def glyph_target(d, n):
+    circle(d, n / 2, n / 2, n * 0.38, rgba(P.WHITE), rgba(P.INK), 1)
+    circle(d, n / 2, n / 2, n * 0.26, rgba(P.GEM_RED))
+    circle(d, n / 2, n / 2, n * 0.12, rgba(P.WHITE))
+
+
+def glyph_hourglass(d, n, c=P.ORB_BLUE):
+    poly(d, [(n * 0.28, n * 0.15), (n * 0.72, n * 0.15), (n * 0.5, n * 0.5)], rgba(c), rgba(P.INK))
+    poly(d, [(n * 0.5, n * 0.5), (n * 0.72, n * 0.85), (n * 0.28, n * 0.85)], rgba(P.lighter(c, 0.4)), rgba(P.INK))
+
+
+def glyph_arrow_up(d, n, c=P.GREEN_LIGHT):
+    poly(d, [(n * 0.5, n * 0.12), (n * 0.85, n * 0.5), (n * 0.62, n * 0.5), (n * 0.62, n * 0.88),
+             (n * 0.38, n * 0.88), (n * 0.38, n * 0.5), (n * 0.15, n * 0.5)], rgba(c), rgba(P.INK))
+
+
+def glyph_clock(d, n):
+    circle(d, n / 2, n / 2, n * 0.38, rgba(P.PANEL_LIGHT), rgba(P.INK), 1)
+    line(d, [(n / 2, n / 2), (n / 2, n * 0.25)], rgba(P.INK), n * 0.07)
+    line(d, [(n / 2, n / 2), (n * 0.68, n * 0.58)], rgba(P.INK), n * 0.07)
+
+
+def glyph_fist(d, n):
+    rounded(ImageDraw.Draw(Image.new("RGBA", (1, 1))), (0, 0, 0, 0), 0, None)
+    d.rounded_rectangle([n * 0.25 * S, n * 0.3 * S, n * 0.75 * S, n * 0.75 * S], radius=int(n * 0.12 * S),
+                        fill=rgba(P.SKIN_LIGHT), outline=rgba(P.INK), width=S)
+    for i in range(3):
+        x = n * (0.37 + i * 0.13)
+        line(d, [(x, n * 0.32), (x, n * 0.48)], rgba(P.SKIN_DARK), n * 0.04)
+
+
+def glyph_crown(d, n):
+    poly(d, [(n * 0.15, n * 0.75), (n * 0.15, n * 0.35), (n * 0.35, n * 0.55), (n * 0.5, n * 0.25),
+             (n * 0.65, n * 0.55), (n * 0.85, n * 0.35), (n * 0.85, n * 0.75)], rgba(P.GOLD), rgba(P.INK))
+
+
+def glyph_key(d, n):
+    circle(d, n * 0.35, n * 0.4, n * 0.16, rgba(P.GOLD), rgba(P.INK), 1)
+    line(d, [(n * 0.45, n * 0.5), (n * 0.8, n * 0.82)], rgba(P.GOLD), n * 0.1)
+
+
+def icon(name, draw, n=64, ring=None, sub="icons"):
+    img = canvas(n, n)
+    d = ImageDraw.Draw(img)
+    if ring is not None:
+        circle(d, n / 2, n / 2, n * 0.48, rgba(P.darker(ring, 0.6)))
+        circle(d, n / 2, n / 2, n * 0.44, rgba(ring))
+    draw(d, n)
+    save(img, sub, name, n, n)
+
+
+# ---- faces --------------------------------------------------------------------------------
+RAIDER_HAIR = [P.GEM_RED, P.GOLD, P.ORB_BLUE, P.GREEN_LIGHT, P.PURPLE_LIGHT, P.PIG_PINK, P.GREEN_DARK,
+               P.PURPLE_DARK, P.INK]
+HATS = {1: None, 2: P.GEM_RED, 3: P.ORB_BLUE, 4: P.GOLD}
+
+
+def face(fid, slot):
+    n = 96
+    img = canvas(n, n)
+    d = ImageDraw.Draw(img)
+    circle(d, n / 2, n / 2, n * 0.48, rgba(P.PANEL_LIGHT))
+    if fid < 1000:
+        hair = RAIDER_HAIR[(fid - 1) % len(RAIDER_HAIR)]
+        skin = P.SKIN_LIGHT if fid % 2 else P.SKIN_DARK
+        circle(d, n / 2, n * 0.55, n * 0.32, rgba(skin), rgba(P.INK), 1)
+        d.chord([n * 0.18 * S, n * 0.2 * S, n * 0.82 * S, n * 0.7 * S], 180, 360, fill=rgba(hair))
+        circle(d, n * 0.4, n * 0.58, n * 0.04, rgba(P.INK))
+        circle(d, n * 0.6, n * 0.58, n * 0.04, rgba(P.INK))
+        d.arc([n * 0.42 * S, n * 0.62 * S, n * 0.58 * S, n * 0.74 * S], 20, 160, fill=rgba(P.INK), width=S * 2)
+    else:
+        body = P.PIG_PINK if fid != 1004 else P.SKIN_DARK
+        if fid == 1102:
+            body = P.PANEL_LIGHT
+        circle(d, n * 0.28, n * 0.3, n * 0.11, rgba(P.darker(body, 0.8)))
+        circle(d, n * 0.72, n * 0.3, n * 0.11, rgba(P.darker(body, 0.8)))
+        circle(d, n / 2, n * 0.56, n * 0.32, rgba(body), rgba(P.INK), 1)
+        circle(d, n / 2, n * 0.66, n * 0.12, rgba(P.lighter(body, 0.35)), rgba(P.darker(body, 0.6)), 1)
+        circle(d, n * 0.45, n * 0.66, n * 0.03, rgba(P.INK))
+        circle(d, n * 0.55, n * 0.66, n * 0.03, rgba(P.INK))
+        circle(d, n * 0.38, n * 0.5, n * 0.04, rgba(P.INK))
+        circle(d, n * 0.62, n * 0.5, n * 0.04, rgba(P.INK))
+        if fid == 1100:
+            slot = 4
+    hat = HATS.get(slot)
+    if hat is not None:
+        if slot == 4:
+            poly(d, [(n * 0.3, n * 0.3), (n * 0.3, n * 0.12), (n * 0.4, n * 0.22), (n * 0.5, n * 0.08),
+                     (n * 0.6, n * 0.22), (n * 0.7, n * 0.12), (n * 0.7, n * 0.3)], rgba(hat), rgba(P.INK))
+        elif slot == 3:
+            d.chord([n * 0.2 * S, n * 0.12 * S, n * 0.8 * S, n * 0.6 * S], 180, 360, fill=rgba(hat),
+                    outline=rgba(P.INK), width=S)
+        else:
+            poly(d, [(n * 0.25, n * 0.32), (n * 0.5, n * 0.04), (n * 0.75, n * 0.32)], rgba(hat), rgba(P.INK))
+    save(img, "faces", "face_%04d_%02d" % (fid, slot), n, n)
+
+
+# ---- buildings, statues, maps ----------------------------------------------------------------
+BUILDING_COLOURS = [P.GEM_RED, P.ORB_BLUE, P.GREEN_DARK, P.PURPLE_LIGHT, P.GOLD, P.PIG_PINK, P.GREEN_LIGHT,
+                    P.PURPLE_DARK, P.SKIN_DARK, P.PIG_PINK]
+
+
+def building(bid, band):
+    n = 96
+    img = canvas(n, n)
+    d = ImageDraw.Draw(img)
+    roof = BUILDING_COLOURS[(bid - 1) % len(BUILDING_COLOURS)]
+    wall = P.PANEL_LIGHT
+    d.ellipse([n * 0.08 * S, n * 0.82 * S, n * 0.92 * S, n * 0.96 * S], fill=rgba(P.GREEN_DARK, 140))
+    floors = band + 1
+    top = n * (0.55 - 0.15 * band)
+    d.rectangle([n * 0.22 * S, top * S, n * 0.78 * S, n * 0.88 * S], fill=rgba(wall), outline=rgba(P.INK), width=S)
+    poly(d, [(n * 0.14, top + 2), (n * 0.5, top - n * 0.28), (n * 0.86, top + 2)], rgba(roof), rgba(P.INK))
+    for f in range(floors):
+        y = n * 0.88 - (f + 1) * (n * 0.88 - top) / floors + n * 0.05
+        for x in (0.3, 0.58):
+            d.rectangle([n * x * S, y * S, (n * x + n * 0.12) * S, (y + n * 0.1) * S], fill=rgba(P.ORB_BLUE),
+                        outline=rgba(P.INK), width=S)
+    d.rectangle([n * 0.44 * S, n * 0.74 * S, n * 0.56 * S, n * 0.88 * S], fill=rgba(P.darker(P.GOLD, 0.55)))
+    if band == 2:
+        poly(d, [(n * 0.5, top - n * 0.28), (n * 0.5, top - n * 0.42), (n * 0.62, top - n * 0.36)], rgba(P.GOLD))
+    save(img, "buildings", "building_%02d_%02d" % (bid, band), n, n)
+
+
+def empty_plot():
+    n = 96
+    img = canvas(n, n)
+    d = ImageDraw.Draw(img)
+    d.ellipse([n * 0.1 * S, n * 0.6 * S, n * 0.9 * S, n * 0.95 * S], fill=rgba(P.SKIN_DARK), outline=rgba(P.INK),
+              width=S)
+    line(d, [(n * 0.5, n * 0.72), (n * 0.5, n * 0.3)], rgba(P.darker(P.SKIN_DARK, 0.6)), n * 0.04)
+    poly(d, [(n * 0.5, n * 0.3), (n * 0.75, n * 0.38), (n * 0.5, n * 0.46)], rgba(P.GEM_RED))
+    save(img, "buildings", "building_00_00", n, n)
+
+
+def statue(owner):
+    n = 96
+    img = canvas(n, n)
+    d = ImageDraw.Draw(img)
+    stone = (170, 170, 180)
+    d.rectangle([n * 0.25 * S, n * 0.75 * S, n * 0.75 * S, n * 0.9 * S], fill=rgba(P.darker(stone, 0.8)),
+                outline=rgba(P.INK), width=S)
+    circle(d, n / 2, n * 0.35, n * 0.17, rgba(stone), rgba(P.INK), 1)
+    poly(d, [(n * 0.34, n * 0.75), (n * 0.4, n * 0.5), (n * 0.6, n * 0.5), (n * 0.66, n * 0.75)], rgba(stone),
+         rgba(P.INK))
+    if owner > 1000:
+        circle(d, n / 2, n * 0.4, n * 0.06, rgba(P.lighter(stone, 0.3)))
+    else:
+        d.chord([n * 0.33 * S, n * 0.17 * S, n * 0.67 * S, n * 0.45 * S], 180, 360,
+                fill=rgba(RAIDER_HAIR[(owner - 1) % len(RAIDER_HAIR)]))
+    save(img, "statues", "statue_%04d" % owner, n, n)
+
+
+MAP_SKIES = [(150, 200, 240), (240, 200, 150), (120, 160, 120), (90, 80, 130), (200, 220, 240),
+             (230, 170, 120), (80, 110, 90), (60, 50, 90), (170, 130, 170), (40, 40, 60)]
+
+
+def stage(mid):
+    w, h = 96, 64
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    sky = MAP_SKIES[(mid - 1) % len(MAP_SKIES)]
+    rounded(d, (0, 0, w - 1, h - 1), 8, rgba(sky))
+    ground = P.darker(sky, 0.55)
+    for i in range(3):
+        cx = w * (0.2 + 0.3 * i)
+        d.ellipse([(cx - 24) * S, (h * 0.45) * S, (cx + 24) * S, (h * 0.45 + 40) * S], fill=rgba(P.darker(sky, 0.75)))
+    d.rounded_rectangle([0, int(h * 0.7 * S), (w - 1) * S, (h - 1) * S], radius=8 * S, fill=rgba(ground))
+    save(img, "stages", "spr_stage%02d" % mid, w, h)
+
+
+def main():
+    # Panels and buttons (nine-slice friendly).
+    panel("panel_dark", 48, 48, P.PANEL_DARK)
+    panel("panel_light", 48, 48, P.PANEL_LIGHT)
+    panel("row", 48, 48, P.lighter(P.PANEL_DARK, 0.12), r=8)
+    panel("button_green", 48, 48, P.GREEN_LIGHT, r=10)
+    panel("button_orange", 48, 48, (240, 150, 60), r=10)
+    panel("button_blue", 48, 48, P.ORB_BLUE, r=10)
+    panel("button_pink", 48, 48, P.PIG_PINK, r=10)
+    panel("tab", 48, 48, P.darker(P.PANEL_DARK, 0.9), r=10)
+    panel("tab_on", 48, 48, P.PURPLE_LIGHT, r=10)
+    panel("balloon", 48, 48, (255, 250, 225), r=12)
+    panel("gauge_bg", 32, 16, P.INK, r=6)
+    panel("gauge_fill", 32, 16, P.GOLD, r=6)
+    panel("max_badge", 48, 48, P.GOLD, r=10)
+    panel("topbar", 48, 48, P.darker(P.PANEL_DARK, 0.8), r=4)
+    # Round buttons.
+    icon("close", lambda d, n: (line(d, [(n * 0.3, n * 0.3), (n * 0.7, n * 0.7)], rgba(P.WHITE), n * 0.12),
+                                line(d, [(n * 0.7, n * 0.3), (n * 0.3, n * 0.7)], rgba(P.WHITE), n * 0.12)),
+         ring=P.GEM_RED, sub="frames")
+    icon("info", lambda d, n: (circle(d, n / 2, n * 0.3, n * 0.07, rgba(P.WHITE)),
+                               line(d, [(n / 2, n * 0.45), (n / 2, n * 0.75)], rgba(P.WHITE), n * 0.12)),
+         ring=P.ORB_BLUE, sub="frames")
+    icon("arrow_left", lambda d, n: poly(d, [(n * 0.3, n / 2), (n * 0.65, n * 0.25), (n * 0.65, n * 0.75)],
+                                         rgba(P.WHITE)), ring=P.PURPLE_DARK, sub="frames")
+    icon("arrow_right", lambda d, n: poly(d, [(n * 0.7, n / 2), (n * 0.35, n * 0.25), (n * 0.35, n * 0.75)],
+                                          rgba(P.WHITE)), ring=P.PURPLE_DARK, sub="frames")
+    icon("glow", lambda d, n: None, ring=P.lighter(P.GOLD, 0.6), sub="frames")
+    # Currency and marks.
+    icon("gold", glyph_coin, 48)
+    icon("orb", glyph_orb, 48)
+    icon("gem", glyph_gem, 48)
+    icon("pigtail", glyph_pigtail, 48)
+    icon("pignose", glyph_pignose, 48)
+    icon("star", glyph_star, 24)
+    icon("step", lambda d, n: rounded(d, (2, 4, n - 3, n - 5), 3, rgba(P.WHITE)), 24)
+    icon("lvup", glyph_arrow_up, 48)
+    icon("hire", lambda d, n: (glyph_coin(d, n), glyph_arrow_up(d, n)), 48)
+    # Tab icons.
+    icon("tab_defenders", glyph_shield, 64)
+    icon("tab_raiders", glyph_sword, 64)
+    icon("tab_buildings", glyph_house, 64)
+    icon("tab_presents", glyph_pig, 64)
+    icon("tab_museum", glyph_trophy, 64)
+    icon("tab_store", glyph_bag, 64)
+    # Grace icons: the glyph says the stat, the ring the tier.
+    rings = [P.PURPLE_DARK, P.ORB_BLUE, P.GREEN_DARK, P.GEM_RED, P.GOLD]
+    glyphs = [("attackdamage", glyph_sword), ("criticaldamage", glyph_star), ("attackspeed", glyph_bolt),
+              ("criticalprobability", glyph_target), ("buildinggold", glyph_house), ("buildingtime", glyph_hourglass),
+              ("dropgold", glyph_coin), ("levelupgold", glyph_arrow_up), ("pigtail", glyph_pigtail),
+              ("pigshowinterval", glyph_clock), ("bodyattack2", glyph_fist), ("bodyattack", glyph_fist),
+              ("pigland_crown", glyph_crown), ("pigland_key", glyph_key), ("timeslip", glyph_hourglass)]
+    table = os.path.join(os.path.dirname(__file__), "..", "table", "GraceOfPigTable.csv")
+    names = set()
+    with open(table, encoding="utf-8") as f:
+        for row in list(f)[3:]:
+            cells = row.strip().split(",")
+            if len(cells) > 14 and cells[14] not in ("", "none"):
+                names.add(cells[14])
+    for name in sorted(names):
+        tier = 0
+        base = name
+        if name[-2] == "_" and name[-1].isdigit():
+            tier = int(name[-1]) - 1
+            base = name[:-2]
+        g = next((fn for key, fn in glyphs if base.endswith(key)), glyph_star)
+        ring = rings[tier % len(rings)]
+        if base.startswith("icon_gop_r_"):
+            ring = P.darker(P.GEM_RED, 0.8) if tier == 0 else ring
+        if base.startswith("icon_gop_d_"):
+            ring = P.darker(P.ORB_BLUE, 0.8) if tier == 0 else ring
+        icon(name, g, 64, ring=ring, sub="grace")
+    # Faces per costume slot.
+    for fid in range(1, 10):
+        for slot in range(1, 5):
+            face(fid, slot)
+    for fid in (1001, 1002, 1003, 1004):
+        for slot in range(1, 5):
+            face(fid, slot)
+    for fid in (1100, 1101, 1102):
+        face(fid, 1)
+    empty_plot()
+    for bid in range(1, 11):
+        for band in range(3):
+            building(bid, band)
+    for owner in list(range(1, 10)) + [1100]:
+        statue(owner)
+    for mid in range(1, 11):
+        stage(mid)
+
+
+if __name__ == "__main__":
+    main()

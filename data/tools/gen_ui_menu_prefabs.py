@@ -1,0 +1,689 @@
+#!/usr/bin/python3
+"""Writes the main screen's menu templates (data/prefab/ui/menu/*.prefab.json) and the menu test
+scene (data/ui_menu_test/MainScreen.scene.json). The layouts are laid out here once, at the
+720 x 1280 reference, anchored so that 9:16 and 3:4 windows both fit; the files are the data the
+game loads, this script only keeps them consistent. Run: /usr/bin/python3 data/tools/gen_ui_menu_prefabs.py
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..")
+PIC = "ui/menu/"
+
+WHITE = "#FFFFFFFF"
+INK = "#1E1824FF"
+CREAM = "#FFF6DCFF"
+GOLDTXT = "#FFD84AFF"
+SUB = "#D8CFE8FF"
+
+
+def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), omin=None, omax=None):
+    r = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot)}
+    if omin is not None:
+        r["offsetMin"] = list(omin)
+        r["offsetMax"] = list(omax)
+    else:
+        r["anchoredPosition"] = [pos[0], pos[1], 0]
+        r["sizeDelta"] = list(size)
+    return r
+
+
+def stretch(l=0, b=0, r=0, t=0):
+    return rect((0, 0), (1, 1), (0.5, 0.5), omin=(l, b), omax=(-r, -t))
+
+
+def top(h, y=0, l=0, r=0):
+    return rect((0, 1), (1, 1), (0.5, 1), omin=(l, -y - h), omax=(-r, -y))
+
+
+def at(ax, ay, x, y, w, h, px=0.5, py=0.5):
+    """A fixed-size box whose centre (or the given pivot) sits at (x, y) from the anchor."""
+    return rect((ax, ay), (ax, ay), (px, py), (x, y), (w, h))
+
+
+def o(name, r=None, comps=None, children=None, active=True):
+    d = {"name": name}
+    if not active:
+        d["active"] = False
+    if r is not None:
+        d["rect"] = r
+    if comps:
+        d["components"] = comps
+    if children:
+        d["children"] = children
+    return d
+
+
+def img(sprite=None, color=WHITE, sliced=False, ray=True, filled=False, fill=1.0):
+    f = {"m_Color": color}
+    if sprite:
+        f["m_Sprite"] = {"asset": PIC + sprite}
+    if sliced:
+        f["m_nType"] = 1
+        f["m_aBorder"] = [14, 14, 14, 14]
+    if filled:
+        f["m_nType"] = 3
+        f["m_nFillMethod"] = 0
+        f["m_fFillAmount"] = fill
+    if not ray:
+        f["m_bRaycastTarget"] = False
+    return {"type": "Image", "fields": f}
+
+
+def txt(s, size=24, align=4, color=WHITE, wrap=True):
+    f = {"m_strText": s, "m_nFontSize": size, "m_nAlignment": align, "m_Color": color, "m_bRaycastTarget": False}
+    if not wrap:
+        f["m_bWrap"] = False
+    return {"type": "Text", "fields": f}
+
+
+def key():
+    return {"type": "QJMenuTextKey"}
+
+
+def label(name, r, s, size=24, align=4, color=WHITE, is_key=False, active=True):
+    comps = [txt(s, size, align, color)]
+    if is_key:
+        comps.append(key())
+    return o(name, r, comps, active=active)
+
+
+def button(target, toggle=None, extra=None):
+    f = {"m_GO_ClickEvent": {"ref": target}, "m_ButtonType": 4,
+         "m_ButtonColorTint": {"m_ColorDisable": "#8C8C8CFF", "m_ColorDown": "#D0D0D0FF"}}
+    if toggle:
+        f["m_GO_ToggleOnImage"] = {"ref": toggle}
+    if extra:
+        f.update(extra)
+    return {"type": "ZBButton", "fields": f}
+
+
+def ref(path, comp=None):
+    r = {"ref": path}
+    if comp:
+        r["component"] = comp
+    return r
+
+
+def write(path, data):
+    full = os.path.join(ROOT, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+# ---- shared pieces ------------------------------------------------------------------------
+def header(root, title_key, close=True, info=True, extra=None):
+    ch = [label("Text_Title", rect((0, 0), (1, 1), omin=(24, 0), omax=(-150, 0)), title_key, 30, 3, CREAM, True)]
+    if info:
+        ch.append(o("Button_Info", at(1, 0.5, -96, 0, 52, 52), [img("frames/info"), button(root)]))
+    if close:
+        ch.append(o("Button_Close", at(1, 0.5, -34, 0, 56, 56), [img("frames/close"), button(root)]))
+    ch += extra or []
+    return o("Header", top(64), [img("frames/topbar", "#FFFFFFFF", True)], ch)
+
+
+def balloon(root, text_key):
+    return o("Balloon", at(0.5, 0.5, 0, 0, 600, 260), [img("frames/balloon", WHITE, True)], [
+        label("Text_Balloon", stretch(24, 24, 24, 24), text_key, 22, 0, INK, True),
+        o("Button_BalloonClose", at(1, 1, -10, -10, 48, 48, 1, 1), [img("frames/close"), button(root)]),
+    ], active=False)
+
+
+def glow():
+    return [o("Image_LvUpGlow", stretch(), [img("frames/row", "#FFE27AFF", True, ray=False)], active=False),
+            o("Image_LvUp", at(0, 1, 70, -8, 36, 36, 0.5, 1), [img("icons/lvup", "#FFFFFF00", ray=False)])]
+
+
+def scroll(children, t, b=8):
+    return o("Scroll_List", stretch(8, b, 8, t), [img(None, "#00000030"), {"type": "ScrollView", "fields": {
+        "m_Content": {"ref": "__CONTENT__"}}}], [
+        o("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)), [{"type": "LayoutGroup", "fields": {
+            "m_fSpacing": 6, "m_fPaddingTop": 6, "m_fPaddingBottom": 6, "m_fPaddingLeft": 4, "m_fPaddingRight": 4,
+            "m_bControlChildWidth": True, "m_bFitContent": True}}], children)])
+
+
+def fix_content(node, path):
+    """Fills the scroll views' content references with their real paths."""
+    here = path + "/" + node["name"] if path else node["name"]
+    for c in node.get("components", []):
+        if c.get("type") == "ScrollView" and c["fields"]["m_Content"]["ref"] == "__CONTENT__":
+            c["fields"]["m_Content"]["ref"] = here + "/Content"
+    for ch in node.get("children", []):
+        fix_content(ch, here)
+
+
+# ---- fighter tabs -------------------------------------------------------------------------
+def fighter_row(row_path, kind):
+    comp = "QJBattleUI_DefenderContent" if kind == "d" else "QJBattleUI_RaiderContent"
+    p = row_path
+    return o("Row_01", rect(size=(0, 112)), [img("frames/row", WHITE, True), {"type": comp, "fields": {
+        "m_Image_Profile": ref(p + "/Button_Profile", "Image"),
+        "m_Text_Name": ref(p + "/Text_Name", "Text"),
+        "m_Text_Level": ref(p + "/Text_Level", "Text"),
+        "m_Text_GradeDesc": ref(p + "/Text_GradeDesc", "Text"),
+        "m_Text_DPS": ref(p + "/Text_DPS", "Text"),
+        "m_Image_Level0": ref(p + "/Button_Profile/Image_Level0", "Image"),
+        "m_Text_LevelUp_AddDPS": ref(p + "/Button_LevelUp/Text_AddDPS", "Text"),
+        "m_Text_LevelUp_Gold": ref(p + "/Button_LevelUp/Text_Gold", "Text"),
+        "m_Button_LevelUpButton": ref(p + "/Button_LevelUp", "ZBButton"),
+        "m_GO_LevelMax": ref(p + "/LevelMax"),
+        "m_Image_LvUpGlow": ref(p + "/Image_LvUpGlow", "Image"),
+        "m_Image_LvUp": ref(p + "/Image_LvUp", "Image")}}], [
+        o("Button_Profile", at(0, 0.5, 58, 0, 96, 96), [img("faces/face_0001_01"), button(p)], [
+            o("Image_Level0", stretch(), [img(None, "#1E182499", ray=False)])]),
+        label("Text_Name", rect((0, 1), (0.6, 1), (0, 1), omin=(118, -46), omax=(0, -8)), "", 26, 3, CREAM),
+        label("Text_Level", rect((0, 1), (0.6, 1), (0, 1), omin=(118, -80), omax=(0, -46)), "", 22, 3, GOLDTXT),
+        label("Text_GradeDesc", rect((0, 0), (0.6, 0), (0, 0), omin=(118, 4), omax=(0, 30)), "", 18, 3, SUB),
+        o("Icon_DPS", at(0, 0, 132, 22, 28, 28), [img("tab_icons_placeholder")]) if False else
+        label("Text_DPSLabel", rect((0, 0), (0, 0), (0, 0), omin=(118, 6), omax=(178, 36)), "dps", 18, 3, SUB, True),
+        label("Text_DPS", rect((0, 0), (0.6, 0), (0, 0), omin=(180, 6), omax=(0, 36)), "", 20, 3, WHITE),
+        o("Button_LevelUp", at(1, 0.5, -112, 0, 204, 92), [img("frames/button_green", WHITE, True), button(p)], [
+            label("Text_AddDPS", top(40, 6, 8, 8), "", 20, 4, WHITE),
+            o("Icon_Gold", at(0, 0, 34, 26, 30, 30), [img("icons/gold", ray=False)]),
+            label("Text_Gold", rect((0, 0), (1, 0), (0.5, 0), omin=(54, 8), omax=(-8, 44)), "", 24, 3, WHITE)]),
+        o("LevelMax", at(1, 0.5, -112, 0, 180, 70), [img("frames/max_badge", WHITE, True, ray=False)], [
+            label("Text_Max", stretch(), "levelMax", 24, 4, INK, True)], active=False),
+    ] + glow())
+
+
+def level_all_row(path, kind):
+    comp = "QJBattleUI_DefenderContent_All" if kind == "d" else "QJBattleUI_RaiderContent_All"
+    p = path
+    return o("ContentAll", top(96, 70, 8, 8), [img("frames/panel_light", "#E8DDF5FF", True), {"type": comp, "fields": {
+        "m_Text_LevelTo": ref(p + "/Text_LevelTo", "Text"),
+        "m_Text_DPS": ref(p + "/Text_DPS", "Text"),
+        "m_Text_LevelUp_AddDPS": ref(p + "/Button_LevelUp/Text_AddDPS", "Text"),
+        "m_Text_LevelUp_Gold": ref(p + "/Button_LevelUp/Text_Gold", "Text"),
+        "m_Button_LevelUpButton": ref(p + "/Button_LevelUp", "ZBButton"),
+        "m_GO_LevelMax": ref(p + "/LevelMax")}}], [
+        label("Text_AllTitle", rect((0, 1), (0.62, 1), (0, 1), omin=(16, -44), omax=(0, -6)), "LEVELALL_TITLE", 24, 3,
+              INK, True),
+        label("Text_LevelTo", rect((0, 1), (0.62, 1), (0, 1), omin=(150, -44), omax=(0, -6)), "", 24, 3, "#6A3FB0FF"),
+        label("Text_DPSLabel", rect((0, 0), (0, 0), (0, 0), omin=(16, 8), omax=(150, 42)), "TOTAL_DPS", 20, 3, INK,
+              True),
+        label("Text_DPS", rect((0, 0), (0.62, 0), (0, 0), omin=(150, 8), omax=(0, 42)), "", 22, 3, INK),
+        o("Button_LevelUp", at(1, 0.5, -112, 0, 204, 84), [img("frames/button_orange", WHITE, True), button(p)], [
+            label("Text_AddDPS", top(36, 6, 8, 8), "", 20, 4, WHITE),
+            o("Icon_Gold", at(0, 0, 34, 24, 28, 28), [img("icons/gold", ray=False)]),
+            label("Text_Gold", rect((0, 0), (1, 0), (0.5, 0), omin=(54, 6), omax=(-8, 42)), "", 24, 3, WHITE)]),
+        o("LevelMax", at(1, 0.5, -112, 0, 180, 64), [img("frames/max_badge", WHITE, True, ray=False)], [
+            label("Text_Max", stretch(), "levelMax", 24, 4, INK, True)], active=False),
+    ])
+
+
+def fighter_view(kind, root):
+    name = "View_Defenders" if kind == "d" else "View_Raiders"
+    vp = root + "/Panels/" + name
+    comp = "QJBattleUI_View_Defenders" if kind == "d" else "QJBattleUI_View_Raiders"
+    desc = root + "/Panels/" + ("View_DefendersDesc" if kind == "d" else "View_RaidersDesc")
+    rows = vp + "/Scroll_List/Content/Row_01"
+    fields = {"m_Button_Close": ref(vp + "/Header/Button_Close", "ZBButton"),
+              "m_DescView": ref(desc, "QJBattleUI_View_DefendersDesc" if kind == "d" else "QJBattleUI_View_RaidersDesc"),
+              "m_GO_BalloonInfo": ref(vp + "/Balloon"),
+              "m_Button_BalloonClose": ref(vp + "/Balloon/Button_BalloonClose", "ZBButton"),
+              "m_Button_AutoLevelup": ref(vp + "/Header/Button_AutoLevelup", "ZBButton"),
+              "m_Text_AutoLevelup": ref(vp + "/Header/Button_AutoLevelup/Text_Auto", "Text")}
+    if kind == "d":
+        fields["m_DefenderContent_All"] = ref(vp + "/ContentAll", "QJBattleUI_DefenderContent_All")
+        fields["m_DefenderContent"] = ref(rows, "QJBattleUI_DefenderContent")
+    else:
+        fields["m_RaiderContent_All"] = ref(vp + "/ContentAll", "QJBattleUI_RaiderContent_All")
+        fields["m_RaiderContent"] = ref(rows, "QJBattleUI_RaiderContent")
+    auto = o("Button_AutoLevelup", at(1, 0.5, -200, 0, 110, 48),
+             [img("frames/button_blue", WHITE, True), button(vp, vp + "/Header/Button_AutoLevelup/ToggleOn")], [
+                 o("ToggleOn", stretch(), [img("frames/button_pink", WHITE, True, ray=False)], active=False),
+                 label("Text_Auto", stretch(), "AutoLevelup_On", 13, 4, WHITE, True)])
+    return o(name, stretch(), [img("frames/panel_dark", WHITE, True), {"type": comp, "fields": fields}], [
+        header(vp, "MENU_Defenders" if kind == "d" else "MENU_Raiders", extra=[auto]),
+        level_all_row(vp + "/ContentAll", kind),
+        scroll([fighter_row(rows, kind)], 172),
+        balloon(vp, "ballooninfo_defenders" if kind == "d" else "ballooninfo_raiders"),
+    ])
+
+
+def costume_row(p):
+    return o("Costume_01", rect(size=(0, 100)), [img("frames/row", WHITE, True), {"type": "QJBattleUI_CostumeContent",
+        "fields": {
+        "m_Image_Profile": ref(p + "/Button_Profile", "Image"),
+        "m_Text_Name": ref(p + "/Text_Name", "Text"),
+        "m_Text_Values": ref(p + "/Text_Values", "Text"),
+        "m_Text_ForDetail": ref(p + "/Button_Profile/Text_ForDetail", "Text"),
+        "m_Text_BuyCos": ref(p + "/Button_Buy/Text_Buy", "Text"),
+        "m_Text_WearCos": ref(p + "/Button_Wear/Text_Wear", "Text"),
+        "m_Text_EquipedCos": ref(p + "/Button_Wear/ToggleOn/Text_Equiped", "Text"),
+        "m_Text_Buy_Gem": ref(p + "/Button_Buy/Text_Gem", "Text"),
+        "m_Button_Buy": ref(p + "/Button_Buy", "ZBButton"),
+        "m_Button_Wear": ref(p + "/Button_Wear", "ZBButton")}}], [
+        o("Button_Profile", at(0, 0.5, 52, 0, 84, 84), [img("faces/face_0001_01"), button(p)], [
+            label("Text_ForDetail", rect((0, 0), (1, 0), (0.5, 0), omin=(0, -2), omax=(0, 22)), "", 16, 4, WHITE)]),
+        label("Text_Name", rect((0, 1), (0.66, 1), (0, 1), omin=(104, -40), omax=(0, -6)), "", 24, 3, CREAM),
+        label("Text_Values", rect((0, 0), (0.66, 1), (0, 0), omin=(104, 6), omax=(0, -42)), "", 18, 0, SUB),
+        o("Button_Buy", at(1, 0.5, -96, 0, 172, 80), [img("frames/button_pink", WHITE, True), button(p)], [
+            label("Text_Buy", top(34, 4), "", 22, 4, WHITE),
+            o("Icon_Gem", at(0, 0, 36, 22, 28, 28), [img("icons/gem", ray=False)]),
+            label("Text_Gem", rect((0, 0), (1, 0), (0.5, 0), omin=(56, 6), omax=(-6, 40)), "", 22, 3, WHITE)]),
+        o("Button_Wear", at(1, 0.5, -96, 0, 172, 80),
+          [img("frames/button_green", WHITE, True), button(p, p + "/Button_Wear/ToggleOn")], [
+            label("Text_Wear", stretch(), "", 24, 4, WHITE),
+            o("ToggleOn", stretch(), [img("frames/max_badge", WHITE, True, ray=False)], [
+                label("Text_Equiped", stretch(), "", 24, 4, INK)], active=False)]),
+    ])
+
+
+def stat_line(p, y, name, key_):
+    return [label("Text_" + name + "_Title", rect((0, 1), (0.42, 1), (0, 1), omin=(12, -y - 30), omax=(0, -y)), key_, 19, 3,
+                  SUB, False),
+            label("Text_" + name, rect((0.42, 1), (1, 1), (0, 1), omin=(0, -y - 30), omax=(-8, -y)), "", 19, 3, WHITE)]
+
+
+def fighter_desc(kind, root):
+    name = "View_DefendersDesc" if kind == "d" else "View_RaidersDesc"
+    vp = root + "/Panels/" + name
+    comp = "QJBattleUI_View_DefendersDesc" if kind == "d" else "QJBattleUI_View_RaidersDesc"
+    st = vp + "/Status_Story"
+    stats = [("DPS", "STATUS_DPS"), ("AttackDamage", "STATUS_ATTACK"), ("AttackSpeed", "STATUS_ATTACKSPEED"),
+             ("CriticalProbability", "STATUS_CRITICALPROB"), ("CriticalDamage", "STATUS_CRITICALDAMAGE"),
+             ("MoveSpeed", "STATUS_MOVESPEED"), ("MultiAttack", "STATUS_MULTITARGET")]
+    sfields = {}
+    lines = []
+    for i, (n, k) in enumerate(stats):
+        sfields["m_Text_" + n] = ref(st + "/Text_" + n, "Text")
+        sfields["m_Text_" + n + "_Title"] = ref(st + "/Text_" + n + "_Title", "Text")
+        lines += stat_line(st, 6 + i * 30, n, k)
+    sfields["m_Text_SkillName"] = ref(st + "/Text_SkillName", "Text")
+    sfields["m_Text_SkillDetail"] = ref(st + "/Text_SkillDetail", "Text")
+    lines += [label("Text_SkillName", rect((0, 1), (1, 1), (0, 1), omin=(12, -250), omax=(-8, -220)), "", 20, 3, GOLDTXT),
+              label("Text_SkillDetail", rect((0, 1), (1, 1), (0, 1), omin=(12, -300), omax=(-8, -250)), "", 16, 0, SUB)]
+    cost = vp + "/Scroll_List/Content/Costume_01"
+    return o(name, stretch(), [img("frames/panel_dark", WHITE, True), {"type": comp, "fields": {
+        "m_Button_Close": ref(vp + "/Header/Button_Close", "ZBButton"),
+        "m_Text_MenuTitle": ref(vp + "/Header/Text_Title", "Text"),
+        "m_Text_Title": ref(vp + "/Text_Title", "Text"),
+        "m_Image_Model": ref(vp + "/Image_Model", "Image"),
+        "m_StatusStory": ref(st, "QJBattleUI_DescViewStatus_Story"),
+        "m_CostumeContent": ref(cost, "QJBattleUI_CostumeContent")}}], [
+        o("Header", top(64), [img("frames/topbar", WHITE, True)], [
+            o("Text_Title", rect((0, 0), (1, 1), omin=(90, 0), omax=(-160, 0)),
+              [txt("MENU_Profile", 30, 4, CREAM)]),
+            o("Button_Prev", at(0, 0.5, 40, 0, 52, 52), [img("frames/arrow_left"), button(vp)]),
+            o("Button_Next", at(1, 0.5, -96, 0, 52, 52), [img("frames/arrow_right"), button(vp)]),
+            o("Button_Close", at(1, 0.5, -34, 0, 56, 56), [img("frames/close"), button(vp)])]),
+        o("Image_Model", at(0, 1, 20, -78, 150, 150, 0, 1), [img("faces/face_0001_01", ray=False)]),
+        label("Text_Title", rect((0, 1), (1, 1), (0, 1), omin=(184, -116), omax=(-12, -74)), "", 26, 3, CREAM),
+        o("Status_Story", rect((0, 1), (1, 1), (0, 1), omin=(176, -400), omax=(-8, -118)),
+          [img(None, "#00000040", ray=False), {"type": "QJBattleUI_DescViewStatus_Story", "fields": sfields}], lines),
+        scroll([costume_row(cost)], 404),
+    ], active=False)
+
+
+# ---- buildings tab -----------------------------------------------------------------------
+def realty_row(p):
+    stars = [o("Star_%d" % i, at(0, 0.5, 8 + i * 18, 0, 16, 16), [img("icons/star", ray=False)]) for i in range(9)]
+    tiers = ["#FFFFFFFF", "#7FD0FFFF", "#8CE07AFF", "#FF8CC8FF", "#FFD040FF"]
+    steps = [o("Step_%d" % i, at(0, 0.5, 176 + i * 12, 0, 10, 16),
+               [img("icons/step", tiers[i] if i < 5 else WHITE, ray=False)]) for i in range(9)]
+    comp = {"type": "QJBattleUI_RealtyContent", "fields": {
+        "m_Image_BuildingIcon": ref(p + "/Button_Profile/Image_Building", "Image"),
+        "m_Image_DetailInfo": ref(p + "/Image_DetailInfo", "Image"),
+        "m_Image_StageIcon": ref(p + "/Button_Profile", "Image"),
+        "m_Text_MapPos": ref(p + "/Text_MapPos", "Text"),
+        "m_Text_Name": ref(p + "/Image_DetailInfo/Text_Name", "Text"),
+        "m_Text_Level": ref(p + "/Image_DetailInfo/Text_Level", "Text"),
+        "m_Text_StatueDesc": ref(p + "/Image_DetailInfo/Text_StatueDesc", "Text"),
+        "m_Text_Detail": ref(p + "/Image_DetailInfo/DetailBg/Text_Detail", "Text"),
+        "m_StepProgress": ref(p + "/Image_DetailInfo/Steps", "QJBattleUI_Component_Steps"),
+        "m_GO_Gauge": ref(p + "/Image_DetailInfo/Gauge"),
+        "m_Image_Gauge": ref(p + "/Image_DetailInfo/Gauge/Image_Fill", "Image"),
+        "m_Text_Gauge_CollectGold": ref(p + "/Image_DetailInfo/Gauge/Text_Gold", "Text"),
+        "m_Text_Gauge_Time": ref(p + "/Image_DetailInfo/Gauge/Text_Time", "Text"),
+        "m_Image_Gauge_Complete": ref(p + "/Image_DetailInfo/Gauge/Image_Complete", "Image"),
+        "m_Button_BuildNew": ref(p + "/Button_BuildNew", "ZBButton"),
+        "m_Text_NewMonsterA": ref(p + "/Button_BuildNew/Text_Orb", "Text"),
+        "m_Button_LevelUp": ref(p + "/Button_BuildLevelUp", "ZBButton"),
+        "m_Text_LevelUpAmount": ref(p + "/Button_BuildLevelUp/Text_Amount", "Text"),
+        "m_Text_LevelUp": ref(p + "/Button_BuildLevelUp/Text_LevelUp", "Text"),
+        "m_Text_LevelUpMonsterA": ref(p + "/Button_BuildLevelUp/Text_Orb", "Text"),
+        "m_GO_Button_LevelMax": ref(p + "/LevelMax"),
+        "m_Image_LvUpGlow": ref(p + "/Image_LvUpGlow", "Image"),
+        "m_Image_LvUp": ref(p + "/Image_LvUp", "Image")}}
+    steps_comp = {"type": "QJBattleUI_Component_Steps", "fields": {
+        "m_Spr_Levels": [ref(p + "/Image_DetailInfo/Steps/Star_%d" % i, "Image") for i in range(9)],
+        "m_Spr_Steps": [ref(p + "/Image_DetailInfo/Steps/Step_%d" % i, "Image") for i in range(9)]}}
+    return o("Row_Realty_00", rect(size=(0, 124)), [img("frames/row", WHITE, True), comp], [
+        o("Button_Profile", at(0, 0.5, 62, -6, 108, 72), [img("stages/spr_stage01"), button(p)], [
+            o("Image_Building", at(0.5, 0.5, 0, 10, 80, 80), [img("buildings/building_01_00", ray=False)])]),
+        label("Text_MapPos", rect((0, 1), (0, 1), (0, 1), omin=(6, -24), omax=(150, -2)), "", 16, 3, SUB),
+        o("Image_DetailInfo", rect((0, 0), (1, 1), omin=(124, 6), omax=(-216, -6)), [img(None, "#00000028", ray=False)], [
+            label("Text_Name", top(30, 2, 6, 6), "", 22, 3, CREAM),
+            label("Text_Level", top(24, 30, 6, 6), "", 19, 3, GOLDTXT),
+            label("Text_StatueDesc", rect((0, 0), (1, 1), omin=(6, 4), omax=(-6, -54)), "", 16, 0, SUB),
+            o("DetailBg", rect((0, 0), (0, 0), (0, 0), (0, 0), (0, 0)), [img(None, "#00000000", ray=False)], [
+                label("Text_Detail", stretch(), "", 1, 0, "#00000000")]),
+            o("Steps", rect((0, 0), (1, 0), (0, 0), omin=(6, 36), omax=(-6, 56)), [steps_comp], stars + steps),
+            o("Gauge", rect((0, 0), (1, 0), (0, 0), omin=(6, 4), omax=(-6, 32)), [img("frames/gauge_bg", WHITE, True, ray=False)], [
+                o("Image_Fill", stretch(2, 2, 2, 2), [img("frames/gauge_fill", WHITE, False, ray=False, filled=True, fill=0.3)]),
+                o("Image_Complete", at(0, 0.5, 14, 0, 26, 26), [img("icons/gold", ray=False)]),
+                label("Text_Gold", rect((0, 0), (0.5, 1), omin=(30, 0), omax=(0, 0)), "", 16, 3, WHITE),
+                label("Text_Time", rect((0.5, 0), (1, 1), omin=(0, 0), omax=(-6, 0)), "", 16, 5, WHITE)])]),
+        o("Button_BuildNew", at(1, 0.5, -106, 0, 196, 92), [img("frames/button_orange", WHITE, True), button(p)], [
+            label("Text_Build", top(38, 6), "REALTY_BUILD", 22, 4, WHITE, True),
+            o("Icon_Orb", at(0, 0, 36, 26, 30, 30), [img("icons/orb", ray=False)]),
+            label("Text_Orb", rect((0, 0), (1, 0), (0.5, 0), omin=(56, 8), omax=(-6, 44)), "", 22, 3, WHITE)]),
+        o("Button_BuildLevelUp", at(1, 0.5, -106, 0, 196, 92), [img("frames/button_green", WHITE, True), button(p)], [
+            label("Text_LevelUp", top(30, 4), "", 18, 4, WHITE),
+            label("Text_Amount", top(24, 30), "", 17, 4, WHITE),
+            o("Icon_Orb", at(0, 0, 36, 22, 28, 28), [img("icons/orb", ray=False)]),
+            label("Text_Orb", rect((0, 0), (1, 0), (0.5, 0), omin=(56, 6), omax=(-6, 40)), "", 22, 3, WHITE)]),
+        o("LevelMax", at(1, 0.5, -106, 0, 180, 70), [img("frames/max_badge", WHITE, True, ray=False)], [
+            label("Text_Max", stretch(), "levelMax", 24, 4, INK, True)], active=False),
+    ] + glow())
+
+
+def realty_view(root):
+    vp = root + "/Panels/View_Realty"
+    row = vp + "/Scroll_List/Content/Row_Realty_00"
+    allp = vp + "/ContentAll"
+    auto = o("Button_AutoLevelup", at(1, 0.5, -200, 0, 110, 48),
+             [img("frames/button_blue", WHITE, True), button(vp, vp + "/Header/Button_AutoLevelup/ToggleOn")], [
+                 o("ToggleOn", stretch(), [img("frames/button_pink", WHITE, True, ray=False)], active=False),
+                 label("Text_Auto", stretch(), "AutoLevelup_On", 13, 4, WHITE, True)])
+    return o("View_Realty", stretch(), [img("frames/panel_dark", WHITE, True), {"type": "QJBattleUI_View_Realty", "fields": {
+        "m_Button_Close": ref(vp + "/Header/Button_Close", "ZBButton"),
+        "m_RealtyContent_All": ref(allp, "QJBattleUI_RealtyContent_All"),
+        "m_RealtyContent": ref(row, "QJBattleUI_RealtyContent"),
+        "m_GO_BalloonInfo": ref(vp + "/Balloon"),
+        "m_Button_BalloonClose": ref(vp + "/Balloon/Button_BalloonClose", "ZBButton"),
+        "m_Button_AutoLevelup": ref(vp + "/Header/Button_AutoLevelup", "ZBButton"),
+        "m_Text_AutoLevelup": ref(vp + "/Header/Button_AutoLevelup/Text_Auto", "Text")}}], [
+        header(vp, "MENU_Buildings", extra=[auto]),
+        o("ContentAll", top(84, 70, 8, 8), [img("frames/panel_light", "#E8DDF5FF", True), {
+            "type": "QJBattleUI_RealtyContent_All", "fields": {
+                "m_Text_LevelTo": ref(allp + "/Text_LevelTo", "Text"),
+                "m_Text_LevelUp_Orb": ref(allp + "/Button_LevelUp/Text_Orb", "Text"),
+                "m_Button_LevelUpButton": ref(allp + "/Button_LevelUp", "ZBButton"),
+                "m_GO_LevelMax": ref(allp + "/LevelMax")}}], [
+            label("Text_AllTitle", rect((0, 0), (0.3, 1), omin=(16, 0), omax=(0, 0)), "LEVELALL_TITLE", 24, 3, INK, True),
+            label("Text_LevelTo", rect((0.3, 0), (0.66, 1), omin=(0, 0), omax=(0, 0)), "", 24, 3, "#6A3FB0FF"),
+            o("Button_LevelUp", at(1, 0.5, -106, 0, 196, 72), [img("frames/button_orange", WHITE, True), button(allp)], [
+                label("Text_Label", top(30, 4), "LevelUp", 18, 4, WHITE, True),
+                o("Icon_Orb", at(0, 0, 36, 20, 26, 26), [img("icons/orb", ray=False)]),
+                label("Text_Orb", rect((0, 0), (1, 0), (0.5, 0), omin=(56, 4), omax=(-6, 36)), "", 22, 3, WHITE)]),
+            o("LevelMax", at(1, 0.5, -106, 0, 180, 64), [img("frames/max_badge", WHITE, True, ray=False)], [
+                label("Text_Max", stretch(), "levelMax", 24, 4, INK, True)], active=False)]),
+        scroll([realty_row(row)], 160),
+        balloon(vp, "ballooninfo_buildings"),
+    ])
+
+
+# ---- pig presents tab and grace list ------------------------------------------------------
+def grace_row(p, gem):
+    name = "Row_Gem_00" if gem else "Row_PigTail_00"
+    fields = {
+        "m_Image_Icon": ref(p + "/Image_Icon", "Image"),
+        "m_Text_Name": ref(p + "/Text_Name", "Text"),
+        "m_Text_Name_Level": ref(p + "/Text_Level", "Text"),
+        "m_Text_Name_Desc": ref(p + "/Text_Desc", "Text"),
+        "m_GO_LevelUP": ref(p + "/LevelUp"),
+        "m_Text_LevelUp": ref(p + "/LevelUp/Button_LevelUp/Text_Gain", "Text"),
+        "m_Text_LevelUp_Count": ref(p + "/LevelUp/Button_LevelUp/Text_Price", "Text"),
+        "m_GO_LevelMax": ref(p + "/LevelMax"),
+        "m_GO_NeedCondition": ref(p + "/NeedCondition"),
+        "m_Text_Cond1": ref(p + "/NeedCondition/Text_Cond1", "Text"),
+        "m_Text_Cond2": ref(p + "/NeedCondition/Text_Cond2", "Text"),
+        "m_Button_LevelUpButton": ref(p + "/LevelUp/Button_LevelUp", "ZBButton"),
+        "m_Image_LvUpGlow": ref(p + "/Image_LvUpGlow", "Image"),
+        "m_Image_LvUp": ref(p + "/Image_LvUp", "Image")}
+    children = [
+        o("Image_Icon", at(0, 0.5, 48, 0, 72, 72), [img("grace/icon_gop_pigtail", ray=False)]),
+        label("Text_Name", rect((0, 1), (0.64, 1), (0, 1), omin=(94, -38), omax=(-70, -6)), "", 22, 3, CREAM),
+        label("Text_Level", rect((0.64, 1), (0.64, 1), (1, 1), omin=(-70, -38), omax=(0, -6)), "", 20, 5, GOLDTXT),
+        label("Text_Desc", rect((0, 0), (0.64, 1), (0, 0), omin=(94, 6), omax=(0, -40)), "", 17, 0, SUB),
+        o("LevelUp", rect((0.64, 0), (1, 1), omin=(0, 0), omax=(0, 0)), [], [
+            o("Button_LevelUp", at(1, 0.5, -92, 0, 170, 92), [img("frames/button_green" if not gem else "frames/button_pink",
+                                                                WHITE, True), button(p)], [
+                label("Text_Gain", top(38, 4, 4, 4), "", 18, 4, WHITE),
+                o("Icon_Price", at(0, 0, 30, 24, 28, 28), [img("icons/gem" if gem else "icons/pigtail", ray=False)]),
+                label("Text_Price", rect((0, 0), (1, 0), (0.5, 0), omin=(48, 6), omax=(-4, 42)), "", 22, 3, WHITE)])]),
+        o("LevelMax", at(1, 0.5, -92, 0, 160, 64), [img("frames/max_badge", WHITE, True, ray=False)], [
+            label("Text_Max", stretch(), "levelMax", 22, 4, INK, True)], active=False),
+        o("NeedCondition", rect((0.64, 0), (1, 1), omin=(0, 6), omax=(-6, -6)), [img(None, "#00000050", ray=False)], [
+            label("Text_Cond1", top(40, 4, 4, 4), "", 16, 4, SUB),
+            label("Text_Cond2", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 4), omax=(-4, 44)), "", 16, 4, GOLDTXT)],
+          active=False),
+    ]
+    if not gem:
+        fields["m_Button_LevelUpAmount"] = ref(p + "/Button_LevelUpAmount", "ZBButton")
+        fields["m_Text_LevelUpAmount"] = ref(p + "/Button_LevelUpAmount/Text_Amount", "Text")
+        children.append(o("Button_LevelUpAmount", at(0.64, 0.5, -40, 0, 72, 48),
+                          [img("frames/button_blue", WHITE, True), button(p)],
+                          [label("Text_Amount", stretch(), "+1", 18, 4, WHITE)]))
+    return o(name, rect(size=(0, 116)), [img("frames/row", WHITE, True), {"type": "QJBattleUI_GraceOfPigContent",
+                                                                          "fields": fields}], children + glow())
+
+
+def timeslip_row(p):
+    return o("Row_TimeSlip", rect(size=(0, 116)), [img("frames/row", "#E8D8FFFF", True), {
+        "type": "QJBattleUI_GraceOfPigContent_TimeSlip", "fields": {
+            "m_Text_Name": ref(p + "/Text_Name", "Text"),
+            "m_Text_Name_Desc": ref(p + "/Text_Desc", "Text"),
+            "m_Button_TimeSlip": ref(p + "/Button_TimeSlip", "ZBButton"),
+            "m_Text_TimeSlip1": ref(p + "/Button_TimeSlip/Text_TimeSlip1", "Text"),
+            "m_Text_TimeSlip2": ref(p + "/Text_TimeSlip2", "Text")}}], [
+        o("Image_Icon", at(0, 0.5, 48, 0, 72, 72), [img("grace/icon_timeslip", ray=False)]),
+        label("Text_Name", rect((0, 1), (0.64, 1), (0, 1), omin=(94, -38), omax=(0, -6)), "", 22, 3, CREAM),
+        label("Text_Desc", rect((0, 0), (0.64, 1), (0, 0), omin=(94, 30), omax=(0, -40)), "", 17, 0, SUB),
+        label("Text_TimeSlip2", rect((0, 0), (0.64, 0), (0, 0), omin=(94, 4), omax=(0, 30)), "", 15, 3, GOLDTXT),
+        o("Button_TimeSlip", at(1, 0.5, -92, 0, 170, 80), [img("frames/button_orange", WHITE, True), button(p)], [
+            label("Text_TimeSlip1", stretch(), "", 22, 4, WHITE)]),
+    ])
+
+
+def presents_view(root):
+    vp = root + "/Panels/View_PresentOfPig"
+    gv = vp + "/View_GraceOfPig"
+    content = gv + "/Scroll_List/Content"
+    subtabs = []
+    for i, (n, k) in enumerate([("GraceOfPig", "MENU_GraceOfPig"), ("BlessOfPig", "MENU_BlessOfPig"),
+                                ("GloryOfPig", "MENU_GloryOfPig")]):
+        subtabs.append(o("Button_" + n, at(0, 1, 16 + i * 196, -70, 188, 56, 0, 1),
+                         [img("frames/tab", WHITE, True), button(vp, vp + "/Button_" + n + "/ToggleOn")], [
+                             o("ToggleOn", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
+                             label("Text", stretch(), k, 22, 4, WHITE, True)], active=(i == 0)))
+    descs = [label("Desc_" + n, top(34, 130, 16, 16), k, 17, 3, SUB, True, active=False)
+             for n, k in [("GraceOfPig", "GRACE_DESC"), ("BlessOfPig", "BLESS_DESC"), ("GloryOfPig", "GLORY_DESC")]]
+    grace = o("View_GraceOfPig", stretch(0, 0, 0, 166), [{"type": "QJBattleUI_View_GraceOfPig", "fields": {
+        "m_GraceOfPigContent_TimeSlip": ref(content + "/Row_TimeSlip", "QJBattleUI_GraceOfPigContent_TimeSlip"),
+        "m_GraceOfPigContent_Gem": ref(content + "/Row_Gem_00", "QJBattleUI_GraceOfPigContent"),
+        "m_GraceOfPigContent_PigTail": ref(content + "/Row_PigTail_00", "QJBattleUI_GraceOfPigContent"),
+        "m_ArrayIconSprite": [{"asset": PIC + "grace/" + n} for n in GRACE_ICONS]}}], [
+        scroll([timeslip_row(content + "/Row_TimeSlip"), grace_row(content + "/Row_Gem_00", True),
+                grace_row(content + "/Row_PigTail_00", False)], 0, 8)])
+    return o("View_PresentOfPig", stretch(), [img("frames/panel_dark", WHITE, True), {
+        "type": "QJBattleUI_View_PresentOfPig", "fields": {
+            "m_Button_Close": ref(vp + "/Header/Button_Close", "ZBButton"),
+            "m_Button_GraceOfPig": ref(vp + "/Button_GraceOfPig", "ZBButton"),
+            "m_Button_BlessOfPig": ref(vp + "/Button_BlessOfPig", "ZBButton"),
+            "m_Button_GloryOfPig": ref(vp + "/Button_GloryOfPig", "ZBButton"),
+            "m_GO_GraceOfPigDesc": ref(vp + "/Desc_GraceOfPig"),
+            "m_GO_BlessOfPigDesc": ref(vp + "/Desc_BlessOfPig"),
+            "m_GO_GloryOfPigDesc": ref(vp + "/Desc_GloryOfPig"),
+            "m_View_GraceOfPig": ref(gv, "QJBattleUI_View_GraceOfPig"),
+            "m_GO_BalloonInfo": ref(vp + "/Balloon"),
+            "m_Text_BalloonInfo": ref(vp + "/Balloon/Text_Balloon", "Text"),
+            "m_Button_BalloonClose": ref(vp + "/Balloon/Button_BalloonClose", "ZBButton")}}], [
+        header(vp, "MENU_Presents")] + subtabs + descs + [grace, balloon(vp, "ballooninfo_graceofpig")])
+
+
+def simple_view(name, title_key, root):
+    vp = root + "/Panels/" + name
+    return o(name, stretch(), [img("frames/panel_dark", WHITE, True)], [
+        header(vp, title_key, info=False),
+        label("Text_Soon", stretch(20, 20, 20, 90), "MENU_COMINGSOON", 24, 4, SUB, True)])
+
+
+def bottom_menu():
+    root = "UI_Menu"
+    tabs = []
+    keys = ["MENU_Defenders", "MENU_Raiders", "MENU_Buildings", "MENU_Presents", "MENU_Museum", "MENU_Store"]
+    icons = ["tab_defenders", "tab_raiders", "tab_buildings", "tab_presents", "tab_museum", "tab_store"]
+    for i in range(6):
+        p = root + "/TabBar/Button_Tab_%d" % i
+        tabs.append(o("Button_Tab_%d" % i, rect((i / 6, 0), ((i + 1) / 6, 1), omin=(3, 4), omax=(-3, -4)),
+                      [img("frames/tab", WHITE, True), button(root, p + "/ToggleOn")], [
+                          o("ToggleOn", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
+                          o("Icon", at(0.5, 1, 0, -6, 64, 64, 0.5, 1), [img("icons/" + icons[i], ray=False)]),
+                          label("Text", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 4), omax=(0, 36)), keys[i], 19, 4, WHITE,
+                                True)]))
+    auto_marks = []
+    for n, i in [("Defender", 0), ("Raider", 1), ("Realty", 2)]:
+        auto_marks.append(o("BgAuto_" + n, rect((i / 6, 1), ((i + 1) / 6, 1), (0.5, 0), omin=(10, -4), omax=(-10, 22)),
+                            [img("frames/button_pink", WHITE, True, ray=False)], [
+                                label("Text_Auto", stretch(), "AUTO_MARK", 16, 4, WHITE, True)], active=False))
+    menu_fields = {"m_aTabMenus": [], "m_aFaceSprites": [{"asset": PIC + "faces/" + n} for n in FACES],
+                   "m_aBuildingSprites": [{"asset": PIC + "buildings/" + n} for n in BUILDINGS],
+                   "m_aStageSprites": [{"asset": PIC + "stages/" + n} for n in STAGES],
+                   "m_aStatueSprites": [{"asset": PIC + "statues/" + n} for n in STATUES]}
+    views = ["View_Defenders", "View_Raiders", "View_Realty", "View_PresentOfPig", None, None]
+    comps = {"View_Defenders": "QJBattleUI_View_Defenders", "View_Raiders": "QJBattleUI_View_Raiders",
+             "View_Realty": "QJBattleUI_View_Realty", "View_PresentOfPig": "QJBattleUI_View_PresentOfPig"}
+    for i in range(6):
+        t = {"m_Button": ref(root + "/TabBar/Button_Tab_%d" % i, "ZBButton")}
+        if views[i]:
+            t["m_UIView"] = ref(root + "/Panels/" + views[i], comps[views[i]])
+        menu_fields["m_aTabMenus"].append(t)
+    for n in ("Defender", "Raider", "Realty"):
+        menu_fields["m_Text_AutoLevelup_" + n] = ref(root + "/TabBar/BgAuto_%s/Text_Auto" % n, "Text")
+        menu_fields["m_GO_BgAuto_" + n] = ref(root + "/TabBar/BgAuto_%s" % n)
+    panels = o("Panels", rect((0, 0), (1, 0.56), omin=(0, 120), omax=(0, 0)), [], [
+        fighter_view("d", root), fighter_desc("d", root), fighter_view("r", root), fighter_desc("r", root),
+        realty_view(root), presents_view(root)])
+    menu = o(root, stretch(), [{"type": "QJBattleMenuUI", "fields": menu_fields}], [
+        panels,
+        o("TabBar", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 120)),
+          [img("frames/topbar", WHITE, True)], tabs + auto_marks)])
+    fix_content(menu, "")
+    return menu
+
+
+def top_bar():
+    root = "UI_TopBar"
+    items = [("Gold", "gold", "QJBattleUI_Component_Gold", "m_Text_Gold"),
+             ("Orb", "orb", "QJBattleUI_Component_OrbCount", "m_Text_OrbCount_0"),
+             ("PigTail", "pigtail", "QJBattleUI_Component_Pigtail", "m_Text_PigTail"),
+             ("Gem", "gem", "QJBattleUI_Component_Gem", "m_Text_Gem")]
+    ch = []
+    for i, (n, icn, comp, field) in enumerate(items):
+        p = root + "/Counter_" + n
+        ch.append(o("Counter_" + n, rect((i / 4, 0), ((i + 1) / 4, 1), omin=(4, 8), omax=(-4, -8)),
+                    [img(None, "#00000055", ray=False), {"type": comp, "fields": {field: ref(p + "/Text", "Text")}}], [
+                        o("Icon", at(0, 0.5, 26, 0, 40, 40), [img("icons/" + icn, ray=False)]),
+                        label("Text", rect((0, 0), (1, 1), omin=(50, 0), omax=(-6, 0)), "0", 24, 3, WHITE)]))
+    return o(root, rect((0, 1), (1, 1), (0.5, 1), omin=(0, -72), omax=(0, 0)), [img("frames/topbar", WHITE, True)], ch)
+
+
+def timeslip_popup():
+    root = "UI_TimeSlip"
+    w = root + "/Window"
+    fields = {"m_Button_Close": ref(w + "/Button_Close", "ZBButton"),
+              "m_Text_Title": ref(w + "/Text_Title", "Text"), "m_Text_Description": ref(w + "/Text_Description", "Text")}
+    sections = []
+    spec = [("Normal", "TIMESLIP_BTN_NORMAL", "button_green", None), ("Super", "TIMESLIP_BTN_SUPER", "button_blue",
+                                                                     "TIMESLIP_BTN_SUPERTICKET"),
+            ("Ultra", "TIMESLIP_BTN_ULTRA", "button_pink", "TIMESLIP_BTN_ULTRATICKET")]
+    for i, (n, k, art, tk) in enumerate(spec):
+        y = -250 - i * 150
+        sp = w + "/Section_" + n
+        ch = [o("Button_" + n, at(1, 0.5, -120, 0, 210, 96), [img("frames/" + art, WHITE, True), button(root)], [
+            label("Text_" + n, stretch(4, 4, 4, 4), k, 22, 4, WHITE)]),
+              label("Text_Value_" + n, rect((0, 0), (1, 1), omin=(104, 50), omax=(-240, -10)), "", 24, 3, CREAM),
+              o("Icon", at(0, 0.5, 50, 0, 72, 72), [img("grace/icon_timeslip", ray=False)])]
+        fields["m_Button_" + n] = ref(sp + "/Button_" + n, "ZBButton")
+        fields["m_Text_" + n] = ref(sp + "/Button_" + n + "/Text_" + n, "Text")
+        fields["m_Text_Value_" + n] = ref(sp + "/Text_Value_" + n, "Text")
+        if tk:
+            ch.append(o("Button_" + n + "Ticket", at(1, 0.5, -120, 0, 210, 96),
+                        [img("frames/button_orange", WHITE, True), button(root)],
+                        [label("Text_" + n + "Ticket", stretch(4, 4, 4, 4), tk, 22, 4, WHITE)], active=False))
+            ch.append(label("Text_" + n + "Ticket_Count", rect((0, 0), (1, 0), (0, 0), omin=(104, 10), omax=(-240, 46)),
+                            "", 19, 3, SUB))
+            fields["m_Button_" + n + "Ticket"] = ref(sp + "/Button_" + n + "Ticket", "ZBButton")
+            fields["m_Text_" + n + "Ticket"] = ref(sp + "/Button_" + n + "Ticket/Text_" + n + "Ticket", "Text")
+            fields["m_Text_" + n + "Ticket_Count"] = ref(sp + "/Text_" + n + "Ticket_Count", "Text")
+        sections.append(o("Section_" + n, top(132, -y - 132 + 118 - 118, 20, 20) if False else
+                          rect((0, 1), (1, 1), (0.5, 1), omin=(20, y - 132 + 132 - 132), omax=(-20, y)),
+                          [img("frames/row", WHITE, True, ray=False)], ch))
+    return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_TimeSlip", "fields": fields}], [
+        o("Window", at(0.5, 0.5, 0, 0, 640, 740), [img("frames/panel_dark", WHITE, True)], [
+            label("Text_Title", top(64, 16, 20, 80), "TIMESLIP_TITLE", 32, 4, CREAM),
+            o("Button_Close", at(1, 1, -40, -44, 56, 56), [img("frames/close"), button(root)]),
+            label("Text_Description", top(140, 92, 28, 28), "TIMESLIP_DESC", 20, 0, SUB)] + sections)])
+
+
+def notify_panel():
+    root = "UI_Notify"
+    boxes = []
+    pool = []
+    for i in range(1, 5):
+        p = root + "/Root_Ready/Notify_%02d" % i
+        boxes.append(o("Notify_%02d" % i, at(0.5, 0.5, 0, 0, 560, 56), [{"type": "QJBattleNotifyUI_Content", "fields": {
+            "m_Image_Box": ref(p + "/Image_InBox", "Image"),
+            "m_Text_Title": ref(p + "/Image_InBox/Text_Title", "Text"),
+            "m_Text_Msg": ref(p + "/Image_InBox/Text_Msg", "Text")}}], [
+            o("Image_InBox", stretch(), [img("frames/balloon", WHITE, True), button(p)], [
+                label("Text_Title", rect((0, 0), (0.42, 1), omin=(16, 0), omax=(0, 0)), "", 20, 3, INK),
+                label("Text_Msg", rect((0.42, 0), (1, 1), omin=(0, 0), omax=(-16, 0)), "", 20, 3, INK)])]))
+        pool.append(ref(p, "QJBattleNotifyUI_Content"))
+    return o(root, stretch(), [{"type": "QJBattleNotifyUI", "fields": {
+        "m_RT_Root": ref(root + "/Root"), "m_RT_Root_Ready": ref(root + "/Root_Ready"), "m_ListNotifyReady": pool,
+        "m_Color_Achievement": "#FFE9A8FF", "m_Color_AchievementDaily": "#C8F0C0FF", "m_Color_SealBook": "#D8C8FFFF",
+        "m_Color_StoryBook": "#FFD0E0FF", "m_Color_NewNickname": "#C8E8FFFF"}}], [
+        o("Root", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), []),
+        o("Root_Ready", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), [], boxes, active=False)])
+
+
+def listing(sub):
+    d = os.path.join(ROOT, "ui", "menu", sub)
+    return sorted(f[:-4] for f in os.listdir(d) if f.endswith(".png"))
+
+
+FACES = listing("faces")
+BUILDINGS = listing("buildings")
+STAGES = listing("stages")
+STATUES = listing("statues")
+GRACE_ICONS = listing("grace")
+
+
+def main():
+    write("prefab/ui/menu/BottomMenu.prefab.json", bottom_menu())
+    write("prefab/ui/menu/TopBar.prefab.json", top_bar())
+    write("prefab/ui/menu/TimeSlip.prefab.json", timeslip_popup())
+    write("prefab/ui/menu/Notify.prefab.json", notify_panel())
+    host = {"type": "QJBattleUIHost", "fields": {
+        "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
+        "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip")]}}
+    strips = []
+    for i, (n, s) in enumerate([("Strip_Castle", "spr_stage01"), ("Strip_Dungeon", "spr_stage02"),
+                                ("Strip_Realty", "spr_stage03")]):
+        strips.append(o(n, rect((0, 0.56 + i * 0.44 / 3), (1, 0.56 + (i + 1) * 0.44 / 3), omin=(0, 0), omax=(0, 0)) if False
+                        else rect((0, 0), (1, 1), omin=(0, 0), omax=(0, 0)), [img("stages/" + s, WHITE, ray=False)]))
+    scene = {"name": "MainScreen", "objects": [
+        o("Canvas", None, [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
+                                                          "m_fMatchWidthOrHeight": 0.5}}], [
+            o("Background", stretch(), [img(None, "#2A2440FF", ray=False)]),
+            o("Strips", rect((0, 0), (1, 1), omin=(0, 120), omax=(0, -72)), [{"type": "LayoutGroup", "fields": {
+                "m_fSpacing": 4, "m_bControlChildWidth": True}}] if False else [], [
+                o("Strip_Castle", rect((0, 2 / 3), (1, 1), omin=(0, 2), omax=(0, 0)), [img(None, "#5C7FA8FF", ray=False)]),
+                o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)]),
+                o("Strip_Realty", rect((0, 0), (1, 1 / 3), omin=(0, 0), omax=(0, -2)), [img(None, "#7A6A4EFF", ray=False)])]),
+            {"include": "prefab/ui/menu/TopBar"},
+            {"include": "prefab/ui/menu/BottomMenu"},
+            {"include": "prefab/ui/menu/Notify"},
+            {"include": "prefab/ui/menu/TimeSlip"}]),
+        o("UIHost", None, [host])]}
+    write("ui_menu_test/MainScreen.scene.json", scene)
+
+
+if __name__ == "__main__":
+    main()

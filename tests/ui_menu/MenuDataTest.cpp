@@ -1,0 +1,57 @@
+// The menus' templates and test scene load with every binding resolved, and every object name a
+// click handler dispatches on exists where the handler expects it.
+
+#include <set>
+
+#include "MenuFixture.h"
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "engine/World.h"
+#include "framework/ZBButton.h"
+
+TEST_F(MenuTest, EveryMenuTemplateAndTheTestSceneLoadWithoutErrors) {
+    for (const char* folder : {"prefab/ui/menu", "ui_menu_test"}) {
+        const std::vector<std::string> errors = Driver().LoadEveryDataFile(folder);
+        EXPECT_EQ(errors, std::vector<std::string>{}) << "in data/" << folder;
+    }
+}
+
+TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
+    LoadScreen();
+    // Names the handlers compare with, under the object that answers them.
+    const char* paths[] = {
+        "UI_Menu/TabBar/Button_Tab_0",
+        "UI_Menu/TabBar/Button_Tab_5",
+        "UI_Menu/Panels/View_Defenders/Header/Button_Close",
+        "UI_Menu/Panels/View_Defenders/Header/Button_Info",
+        "UI_Menu/Panels/View_Defenders/ContentAll/Button_LevelUp",
+        "UI_Menu/Panels/View_Defenders/Scroll_List/Content/Row_01/Button_LevelUp",
+        "UI_Menu/Panels/View_Defenders/Scroll_List/Content/Row_01/Button_Profile",
+        "UI_Menu/Panels/View_Raiders/Scroll_List/Content/Row_09/Button_LevelUp",
+        "UI_Menu/Panels/View_DefendersDesc/Header/Button_Prev",
+        "UI_Menu/Panels/View_DefendersDesc/Header/Button_Next",
+        "UI_Menu/Panels/View_DefendersDesc/Header/Button_Close",
+        "UI_Menu/Panels/View_Realty/Scroll_List/Content/Row_Realty_01/Button_BuildNew",
+        "UI_Menu/Panels/View_Realty/Scroll_List/Content/Row_Realty_10/Button_BuildLevelUp",
+        "UI_Menu/Panels/View_Realty/Scroll_List/Content/Row_Realty_10/Button_Profile",
+        "UI_Menu/Panels/View_Realty/ContentAll/Button_LevelUp",
+        "UI_Menu/Panels/View_PresentOfPig/Button_GraceOfPig",
+        "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip",
+        "UI_TimeSlip/Window/Button_Close",
+        "UI_Notify/Root_Ready/Notify_01/Image_InBox"};
+    for (const char* p : paths)
+        EXPECT_NE(Find(p), nullptr) << p;
+
+    // Every button of the screen calls a component that declares its click method.
+    int buttons = 0;
+    for (ZBButton* b : Driver().GetWorld().FindComponents<ZBButton>()) {
+        ++buttons;
+        engine::Object* target = b->m_GO_ClickEvent.Get();
+        ASSERT_NE(target, nullptr) << b->GetObject()->Path();
+        bool handled = false;
+        for (const auto& c : target->Components())
+            if (c->Type().bindings && c->Type().bindings->FindMethod(b->m_ClickEventFunction)) handled = true;
+        EXPECT_TRUE(handled) << b->GetObject()->Path() << " -> " << target->Path();
+    }
+    EXPECT_GT(buttons, 100);
+}

@@ -1,0 +1,97 @@
+#include "MenuFixture.h"
+
+#include "engine/Object.h"
+#include "engine/ui/Text.h"
+#include "network/QJNetwork_Crypto.h"
+#include "tables/QJDataTableManager.h"
+#include "ui/menu/QJMenuBackKeyStack.h"
+#include "ui/menu/QJMenuBattleSeam.h"
+#include "ui/menu/QJMenuShellSeam.h"
+
+MenuTest::MenuTest() {
+    m_driver = std::make_unique<engine::TestDriver>();
+    QJDataTableManager::LoadDataTableScene();
+    m_driver->Step(1);
+    QJNetwork_Crypto::GetOrCreate().SetSecretKey("AAECAwQFBgcICQoLDA0ODw==");
+    m_net = std::make_unique<QJNetwork_GameData>();
+    m_net->Awake();
+    m_calc = std::make_unique<QJGameData_Calc>();
+    m_calc->Initialize();
+    m_gd = std::make_unique<QJGameData>();
+    m_gd->InitializeGameData();
+    m_gd->LoadGameDataFromServer(QJGameData::SaveDict::object());
+    m_gd->InitializeGameData_Load();
+
+    QJMenuBackKeyStack::Default().Clear();
+    QJMenuNetSeam::Reset();
+    QJMenuBattleSeam::Reset();
+    QJMenuShellSeam::Reset();
+    auto& shell = QJMenuShellSeam::Get();
+    shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
+                                  QJMenuShellSeam::Action) {
+        m_boxes.push_back({t, m, true});
+        if (m_bAutoOk && ok) ok();
+    };
+    shell.showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
+        m_boxes.push_back({t, m, false});
+    };
+    shell.saveData = [this](std::function<void(bool)> done) {
+        ++m_nSaves;
+        if (done) done(true);
+    };
+    shell.waitSavePacket = [this] { ++m_nWaitSave; };
+    shell.finishWaitSavePacket = [this] { ++m_nFinishWaitSave; };
+    auto& net = QJMenuNetSeam::Get();
+    auto ok = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["success"] = true;
+        return d;
+    };
+    m_replyCostume = m_replyGop = m_replyTimeSlip = ok;
+    net.buy_costume = [this](uint32_t id, QJMenuNetSeam::DictDelegate cb) {
+        m_requests.push_back("buy_costume " + std::to_string(id));
+        cb(true, m_replyCostume(id));
+    };
+    net.buy_goplvup = [this](uint32_t id, QJMenuNetSeam::DictDelegate cb) {
+        m_requests.push_back("buy_gop_lvup " + std::to_string(id));
+        cb(true, m_replyGop(id));
+    };
+    net.timeslip_new = [this](uint32_t type, QJMenuNetSeam::DictDelegate cb) {
+        m_requests.push_back("timeslipnew " + std::to_string(type));
+        cb(true, m_replyTimeSlip(type));
+    };
+}
+
+MenuTest::~MenuTest() {
+    m_driver.reset();
+    m_gd.reset();
+    m_calc.reset();
+    m_net.reset();
+    QJMenuNetSeam::Reset();
+    QJMenuBattleSeam::Reset();
+    QJMenuShellSeam::Reset();
+    QJMenuBackKeyStack::Default().Clear();
+}
+
+void MenuTest::LoadScreen() {
+    ASSERT_TRUE(m_driver->LoadScene("ui_menu_test/MainScreen"));
+    m_driver->Step(2);
+}
+
+engine::Object* MenuTest::Find(const std::string& path) const { return m_driver->Find("Canvas/" + path); }
+
+bool MenuTest::Click(const std::string& path) {
+    const bool ok = m_driver->Click("Canvas/" + path);
+    m_driver->Step(1);
+    return ok;
+}
+
+std::string MenuTest::TextOf(const std::string& path) const {
+    engine::Text* t = Get<engine::Text>(path);
+    return t ? t->VisibleText() : std::string("<missing " + path + ">");
+}
+
+bool MenuTest::Active(const std::string& path) const {
+    engine::Object* o = Find(path);
+    return o != nullptr && o->ActiveInHierarchy();
+}

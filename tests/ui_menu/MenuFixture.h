@@ -1,0 +1,54 @@
+#pragma once
+// The main screen's menus over a new player's state: a headless world with a fixed clock, the
+// table holder, the balance formulas and the player state, the menu test scene, and the shell and
+// server seams filled with fakes that record boxes and answer requests.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/TestDriver.h"
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Calc.h"
+#include "network/QJNetwork_GameData.h"
+#include "ui/menu/QJMenuNetSeam.h"
+
+class MenuTest : public ::testing::Test {
+protected:
+    MenuTest();
+    ~MenuTest() override;
+
+    // Loads the menu test scene over the current player state and runs its first frames.
+    void LoadScreen();
+    engine::TestDriver& Driver() { return *m_driver; }
+    QJGameData& GD() { return *m_gd; }
+    // Clicks an object by its path under the canvas ("UI_Menu/TabBar/Button_Tab_0").
+    bool Click(const std::string& path);
+    engine::Object* Find(const std::string& path) const;
+    template <class T>
+    T* Get(const std::string& path) const {
+        engine::Object* o = Find(path);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    std::string TextOf(const std::string& path) const;
+    bool Active(const std::string& path) const;
+
+    struct Box {
+        std::string title, msg;
+        bool twoButtons;
+    };
+    std::vector<Box> m_boxes;
+    bool m_bAutoOk = true;  // two-button boxes answer OK at once
+    int m_nSaves = 0, m_nWaitSave = 0, m_nFinishWaitSave = 0;
+    // The fake server's answer to each request kind; default: success with no totals.
+    std::function<QJMenuNetSeam::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip;
+    std::vector<std::string> m_requests;
+
+    std::unique_ptr<engine::TestDriver> m_driver;
+    std::unique_ptr<QJNetwork_GameData> m_net;
+    std::unique_ptr<QJGameData_Calc> m_calc;
+    std::unique_ptr<QJGameData> m_gd;
+};

@@ -1,0 +1,41 @@
+#include "ui/menu/QJBattleUIHost.h"
+
+#include "engine/TypeInfo.h"
+#include "ui/menu/QJBattleUI_Counters.h"
+#include "ui/menu/QJMenuGameDataHooks.h"
+
+ENGINE_REGISTER_COMPONENT(QJBattleUIHost);
+
+void QJBattleUIHost::Bind(engine::Binder<QJBattleUIHost>& b) {
+    b.Field("m_aShownWindows", &QJBattleUIHost::m_aShownWindows);
+    b.Field("m_aHiddenWindows", &QJBattleUIHost::m_aHiddenWindows);
+}
+
+void QJBattleUIHost::Start() {
+    if (m_bInitialized) return;
+    m_bInitialized = true;
+    QJMenuHooks::Install();
+    for (auto& h : m_aShownWindows)
+        if (QJBattleUIBase* w = h.Get()) w->InitializeUI(nullptr);
+    for (auto& h : m_aHiddenWindows)
+        if (QJBattleUIBase* w = h.Get()) {
+            w->InitializeUI(nullptr);
+            w->EndUI();
+        }
+    for (auto& h : m_aShownWindows)
+        if (QJBattleUIBase* w = h.Get()) w->StartUI();
+    QJBattleUI_Component_Gold::SetTextGold();
+    QJBattleUI_Component_OrbCount::SetTextOrbs();
+    QJBattleUI_Component_Pigtail::SetTextPigtail();
+    QJBattleUI_Component_Gem::SetTextGem();
+}
+
+void QJBattleUIHost::EndAllUI() {
+    for (auto& h : m_aHiddenWindows)
+        if (QJBattleUIBase* w = h.Get()) w->EndUI();
+}
+
+void QJBattleUIHost::OnDestroy() {
+    QJBattleUI_ClearAllCounterLists();
+    if (m_bInitialized) QJMenuHooks::Uninstall();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Initialises the menus' windows once when the screen starts, as the battle screen hosts them:
+// the bottom menu and the toasts begin shown, the pop-ups hidden; installs the menus' hooks for
+// the player state and the records, and empties the counter lists when the screen ends.
+
+#include <vector>
+
+#include "engine/Handle.h"
+#include "ui/menu/QJBattleUIBase.h"
+
+class QJBattleUIHost : public engine::Component {
+public:
+    std::vector<engine::Handle<QJBattleUIBase>> m_aShownWindows;
+    std::vector<engine::Handle<QJBattleUIBase>> m_aHiddenWindows;
+
+    void Start() override;
+    void OnDestroy() override;
+    // Closes every hidden-at-start window (the game reset, a tutorial).
+    void EndAllUI();
+    bool IsInitialized() const { return m_bInitialized; }
+
+    static void Bind(engine::Binder<QJBattleUIHost>& b);
+
+private:
+    bool m_bInitialized = false;
+};
