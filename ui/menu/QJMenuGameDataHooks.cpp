@@ -10,6 +10,7 @@ QJMenuGameDataHooks g_gameDataHooks;
 QJMenuRecordHooks g_recordHooks;
 }  // namespace
 
+bool QJMenuGameDataHooks::HaveBattleMain() { return menu() != nullptr; }
 void QJMenuGameDataHooks::BattleMain_OnGoldChanged() {
     if (menu()) menu()->OnGoldChanged();
 }

@@ -8,6 +8,9 @@
 
 class QJMenuGameDataHooks : public QJGameDataHooks {
 public:
+    // The battle screen passes currency changes on to the menu; while the menu stands alone it
+    // takes them itself.
+    bool HaveBattleMain() override;
     void BattleMain_OnGoldChanged() override;
     void BattleMain_OnPigTailChanged() override;
     void BattleMain_OnMonsterOrbChanged() override;

@@ -1,0 +1,124 @@
+// The defenders and raiders tabs: hiring and levelling by row, the level-all row's targets and
+// purchase, and the profile opened from a portrait.
+
+#include "MenuFixture.h"
+#include "engine/Object.h"
+#include "framework/ZBButton.h"
+#include "ui/menu/QJBattleUI_FighterContent_All.h"
+
+namespace {
+const std::string kDef = "UI_Menu/Panels/View_Defenders";
+const std::string kRai = "UI_Menu/Panels/View_Raiders";
+std::string defRow(int n, const std::string& child) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "/Scroll_List/Content/Row_%02d/", n);
+    return kDef + buf + child;
+}
+}  // namespace
+
+TEST_F(MenuTest, ARowHiresAtTheHirePriceAndThenLevelsByOne) {
+    GD().ListDefender()[0]->InitializeCharacter(GD().ListDefender()[0]->GetID(), 0);
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
+    QJGameData_CharacterDefender* boo = GD().ListDefender()[0].get();
+    ASSERT_EQ(boo->GetLevel(), 0u);
+    EXPECT_TRUE(Active(defRow(1, "Button_Profile/Image_Level0")));
+    EXPECT_EQ(TextOf(defRow(1, "Button_LevelUp/Text_AddDPS")), "雇う");
+
+    const ZBBigDouble price = boo->GetNeedGold_ToNextLevel();
+    GD().AddGold(price - ZBBigDouble(1.0));
+    Driver().Step(1);
+    EXPECT_FALSE(Get<ZBButton>(defRow(1, "Button_LevelUp"))->IsButtonEnabled()) << "one gold short";
+    GD().AddGold(ZBBigDouble(1.0));
+    Driver().Step(1);
+    ASSERT_TRUE(Get<ZBButton>(defRow(1, "Button_LevelUp"))->IsButtonEnabled()) << "exactly the price";
+    ASSERT_TRUE(Click(defRow(1, "Button_LevelUp")));
+    EXPECT_EQ(boo->GetLevel(), 1u);
+    EXPECT_EQ(GD().ZBNGold(), ZBBigDouble::Zero);
+    EXPECT_FALSE(Active(defRow(1, "Button_Profile/Image_Level0")));
+    EXPECT_EQ(TextOf(defRow(1, "Text_Level")), "Lv.1");
+    EXPECT_FALSE(Active(defRow(1, "Image_LvUpGlow"))) << "hiring shows no glow";
+
+    GD().AddGold(boo->GetNeedGold_ToNextLevel());
+    Driver().Step(1);
+    ASSERT_TRUE(Click(defRow(1, "Button_LevelUp")));
+    EXPECT_EQ(boo->GetLevel(), 2u);
+    EXPECT_TRUE(Active(defRow(1, "Image_LvUpGlow")));
+    EXPECT_EQ(TextOf("UI_TopBar/Counter_Gold/Text"), "0");
+}
+
+TEST_F(MenuTest, LevelAllOffersTargetsUpToTheNextTenAndTheHighestAffordable) {
+    auto& defs = GD().ListDefender();
+    struct Case {
+        std::vector<uint64_t> levels;  // per defender record, 0 = not hired
+        uint64_t first, last;
+    };
+    const Case cases[] = {{{1, 1, 1, 1}, 2, 10}, {{9, 9}, 10, 10},           {{10, 10, 10}, 11, 20},
+                          {{12, 15}, 15, 20},    {{4995, 4995}, 4996, 5000}, {{4990, 5000}, 5000, 5000}};
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
+    auto* all = Get<QJBattleUI_FighterContent_All>(kDef + "/ContentAll");
+    ASSERT_NE(all, nullptr);
+    for (const Case& c : cases) {
+        for (size_t i = 0; i < defs.size(); ++i) {
+            const uint64_t want = i < c.levels.size() ? c.levels[i] : 0;
+            defs[i]->InitializeCharacter(defs[i]->GetID(), want);
+        }
+        all->SetContent();
+        const uint64_t n = c.last - c.first + 1;
+        EXPECT_EQ(all->Candidate(0).m_ulLevel, c.first) << c.levels[0];
+        EXPECT_EQ(all->Candidate(n - 1).m_ulLevel, c.last) << c.levels[0];
+        if (n < 10) EXPECT_EQ(all->Candidate(n).m_ulLevel, 0u) << c.levels[0];
+    }
+    for (auto& d : defs)
+        d->InitializeCharacter(d->GetID(), 0);
+    all->SetContent();
+    EXPECT_EQ(all->CurrentIdxLevelTo(), -1) << "nobody hired: the maximum state";
+    EXPECT_EQ(TextOf(kDef + "/ContentAll/Text_LevelTo"), "最大レベル");
+}
+
+TEST_F(MenuTest, LevelAllRaisesOnlyHiredFightersBelowTheTargetForItsPrice) {
+    auto& defs = GD().ListDefender();
+    for (auto& d : defs)
+        d->InitializeCharacter(d->GetID(), 0);
+    defs[0]->InitializeCharacter(defs[0]->GetID(), 12);
+    defs[1]->InitializeCharacter(defs[1]->GetID(), 15);
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
+    auto* all = Get<QJBattleUI_FighterContent_All>(kDef + "/ContentAll");
+    const ZBBigDouble price17 = all->Candidate(2).m_bdNeedGold;  // target 17
+    GD().AddGold(price17);
+    Driver().Step(1);
+    EXPECT_EQ(all->CurrentIdxLevelTo(), 2);
+    EXPECT_EQ(TextOf(kDef + "/ContentAll/Text_LevelTo"), " >> Level 17");
+    ASSERT_TRUE(Click(kDef + "/ContentAll/Button_LevelUp"));
+    EXPECT_EQ(defs[0]->GetLevel(), 17u);
+    EXPECT_EQ(defs[1]->GetLevel(), 17u);
+    EXPECT_EQ(defs[2]->GetLevel(), 0u) << "a fighter not hired is never raised";
+    EXPECT_EQ(GD().ZBNGold(), ZBBigDouble::Zero);
+    EXPECT_EQ(all->Candidate(0).m_ulLevel, 18u) << "the next offer starts above the common level";
+}
+
+TEST_F(MenuTest, AProfileOpensFromThePortraitAndPrevAndNextWrap) {
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
+    const std::string desc = "UI_Menu/Panels/View_RaidersDesc";
+    ASSERT_TRUE(Click(kRai + "/Scroll_List/Content/Row_01/Button_Profile"));
+    EXPECT_TRUE(Active(desc));
+    EXPECT_FALSE(Active(kRai)) << "the profile takes the list's place";
+    const std::string first = TextOf(desc + "/Text_Title");
+    EXPECT_NE(first.find(GD().ListRaider()[0]->GetCharacterName()), std::string::npos);
+    EXPECT_NE(first.find("Lv." + std::to_string(GD().ListRaider()[0]->GetLevel())), std::string::npos);
+    ASSERT_TRUE(Click(desc + "/Header/Button_Prev"));
+    EXPECT_NE(TextOf(desc + "/Text_Title").find(GD().ListRaider().back()->GetCharacterName()),
+              std::string::npos);
+    ASSERT_TRUE(Click(desc + "/Header/Button_Next"));
+    EXPECT_EQ(TextOf(desc + "/Text_Title"), first);
+    // Four costumes for the first raider; the first (the default) is owned and worn.
+    EXPECT_TRUE(Active(desc + "/Scroll_List/Content/Costume_04"));
+    EXPECT_TRUE(Active(desc + "/Scroll_List/Content/Costume_01/Button_Wear"));
+    EXPECT_FALSE(Active(desc + "/Scroll_List/Content/Costume_01/Button_Buy"));
+    ASSERT_TRUE(Click(desc + "/Header/Button_Close"));
+    EXPECT_FALSE(Active(desc));
+    EXPECT_TRUE(Active(kRai));
+}

@@ -1,0 +1,121 @@
+// The buildings tab: building on empty land, one level up, and the level-all row, whose targets come
+// from the plots that can still rise and whose prices stop at each plot's own maximum level.
+
+#include "MenuFixture.h"
+#include "engine/Object.h"
+#include "framework/ZBButton.h"
+#include "ui/menu/QJBattleUI_RealtyContent_All.h"
+
+namespace {
+const char* kView = "UI_Menu/Panels/View_Realty";
+const char* kAll = "UI_Menu/Panels/View_Realty/ContentAll";
+
+std::string row(int stage, const char* child) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "UI_Menu/Panels/View_Realty/Scroll_List/Content/Row_Realty_%02d/%s", stage,
+                  child);
+    return buf;
+}
+}  // namespace
+
+class RealtyTabTest : public MenuTest {
+protected:
+    // Dungeon stage 35 of season 1: plot 1 may reach level 40, plot 9 level 30.
+    void SetUpPlots() {
+        GD().SetDungeonStage(35);
+        GD().OnCurrentStageChanged();
+        for (uint32_t s = 1; s <= 10; ++s)
+            Plot(s)->CalcMaxLevel();
+        ASSERT_EQ(Plot(1)->GetBuildingMaxLevel(), 40u);
+        ASSERT_EQ(Plot(9)->GetBuildingMaxLevel(), 30u);
+    }
+    QJGameData_Realty_Stage* Plot(uint32_t s) { return GD().GetGameData_RealtyStage(1, s); }
+    ZBBigDouble Price(uint32_t stage, uint32_t from, uint32_t to) {
+        ZBBigDouble sum = ZBBigDouble::Zero;
+        for (uint32_t l = from; l <= to; ++l)
+            sum += m_calc->GetBuildingPrice(Plot(stage)->GetBuildingID(), l, 1, stage).m_bdNeedOrb();
+        return sum;
+    }
+    QJBattleUI_RealtyContent_All* All() { return Get<QJBattleUI_RealtyContent_All>(kAll); }
+};
+
+TEST_F(RealtyTabTest, EmptyLandBuildsForNothingAndALevelUpCostsItsOrbs) {
+    SetUpPlots();
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    ASSERT_TRUE(Active(kView));
+    ASSERT_TRUE(Active(row(1, "Button_BuildNew")));
+    EXPECT_TRUE(Get<ZBButton>(row(1, "Button_BuildNew"))->IsButtonEnabled()) << "a new building costs 0 orbs";
+    ASSERT_TRUE(Click(row(1, "Button_BuildNew")));
+    EXPECT_EQ(Plot(1)->GetBuildingLevel(), 1u);
+    EXPECT_TRUE(Active(row(1, "Button_BuildLevelUp")));
+    EXPECT_FALSE(Get<ZBButton>(row(1, "Button_BuildLevelUp"))->IsButtonEnabled()) << "no orbs yet";
+
+    const ZBBigDouble price = Price(1, 2, 2);
+    GD().AddMonsterOrb_Purchased(price);
+    Driver().Step(1);
+    ASSERT_TRUE(Get<ZBButton>(row(1, "Button_BuildLevelUp"))->IsButtonEnabled())
+        << "the orb hook re-tests the price";
+    ASSERT_TRUE(Click(row(1, "Button_BuildLevelUp")));
+    EXPECT_EQ(Plot(1)->GetBuildingLevel(), 2u);
+    EXPECT_EQ(GD().ZBNMonsterOrb(), ZBBigDouble::Zero);
+    EXPECT_EQ(TextOf(row(1, "Image_DetailInfo/Text_Level")), "Lv.2 / 40");
+}
+
+TEST_F(RealtyTabTest, LevelAllTargetsStartFromTheLevelablePlotsNotAFinishedOne) {
+    SetUpPlots();
+    Plot(1)->BuildingSetLevel(40);  // finished
+    Plot(9)->BuildingSetLevel(25);
+    GD().AddMonsterOrb_Purchased(ZBBigDouble(1.0e30));
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    QJBattleUI_RealtyContent_All* all = All();
+    // The finished plot at 40 would otherwise lift the only offer to 40 and charge plot 9 for
+    // levels 31 to 40 that it never gets.
+    EXPECT_EQ(all->Entry(0).m_uiLevel(), 26u);
+    EXPECT_EQ(all->Entry(4).m_uiLevel(), 30u);
+    EXPECT_EQ(all->Entry(5).m_uiLevel(), 0u);
+    EXPECT_EQ(all->Entry(4).m_bdNeedOrb(), Price(9, 26, 30));
+    EXPECT_EQ(all->CurrentIdxLevelTo(), 4);
+    EXPECT_EQ(TextOf(std::string(kAll) + "/Text_LevelTo"), " >> Level 30");
+
+    const ZBBigDouble before = GD().ZBNMonsterOrb();
+    ASSERT_TRUE(Click(std::string(kAll) + "/Button_LevelUp"));
+    EXPECT_EQ(Plot(9)->GetBuildingLevel(), 30u);
+    EXPECT_EQ(Plot(1)->GetBuildingLevel(), 40u);
+    EXPECT_EQ(GD().ZBNMonsterOrb(), before - Price(9, 26, 30));
+    EXPECT_EQ(all->CurrentIdxLevelTo(), -1) << "both plots finished";
+    EXPECT_EQ(TextOf(std::string(kAll) + "/Text_LevelTo"), "Lv.MAX");
+    EXPECT_FALSE(Active(std::string(kAll) + "/Button_LevelUp"));
+}
+
+TEST_F(RealtyTabTest, LevelAllPricesEachPlotOnlyUpToItsOwnMaximum) {
+    SetUpPlots();
+    Plot(1)->BuildingSetLevel(35);  // may reach 40
+    Plot(9)->BuildingSetLevel(28);  // may reach 30
+    GD().AddMonsterOrb_Purchased(ZBBigDouble(1.0e30));
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    QJBattleUI_RealtyContent_All* all = All();
+    EXPECT_EQ(all->Entry(0).m_uiLevel(), 35u);
+    EXPECT_EQ(all->Entry(5).m_uiLevel(), 40u);
+    EXPECT_EQ(all->Entry(0).m_bdNeedOrb(), Price(9, 29, 30));
+    EXPECT_EQ(all->Entry(5).m_bdNeedOrb(), Price(1, 36, 40) + Price(9, 29, 30));
+
+    const ZBBigDouble before = GD().ZBNMonsterOrb();
+    ASSERT_TRUE(Click(std::string(kAll) + "/Button_LevelUp"));
+    EXPECT_EQ(Plot(1)->GetBuildingLevel(), 40u);
+    EXPECT_EQ(Plot(9)->GetBuildingLevel(), 30u);
+    EXPECT_EQ(GD().ZBNMonsterOrb(), before - Price(1, 36, 40) - Price(9, 29, 30))
+        << "no orbs for levels never given";
+}
+
+TEST_F(RealtyTabTest, LevelAllWithNothingBuiltOffersNothing) {
+    SetUpPlots();
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    EXPECT_EQ(All()->CurrentIdxLevelTo(), -1);
+    EXPECT_FALSE(Active(std::string(kAll) + "/Button_LevelUp")) << "never an enabled \"Level 0\" offer";
+    EXPECT_FALSE(Active(std::string(kAll) + "/LevelMax"));
+    EXPECT_EQ(TextOf(std::string(kAll) + "/Text_LevelTo"), "");
+}
