@@ -1,0 +1,153 @@
+// The window and view bases with the bottom menu, the back key, the currency counters and the
+// toasts.
+
+#include "MenuFixture.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "framework/ZBButton.h"
+#include "gamedata/QJGameDataHooks.h"
+#include "tables/QJGameOnOff.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleNotifyUI.h"
+#include "ui/menu/QJBattleUI_Counters.h"
+#include "ui/menu/QJBattleUI_View.h"
+#include "ui/menu/QJMenuBackKeyStack.h"
+#include "ui/menu/QJMenuBattleSeam.h"
+
+namespace {
+const std::string kDef = "UI_Menu/Panels/View_Defenders";
+}
+
+TEST_F(MenuTest, ATabOpensAndClosesWithItsButtonMovingCameraAndToasts) {
+    std::vector<QJMenuBattleSeam::eCameraMode> cams;
+    QJMenuBattleSeam::Get().setCameraMode = [&](QJMenuBattleSeam::eCameraMode m) { cams.push_back(m); };
+    LoadScreen();
+    auto* tab = Get<ZBButton>("UI_Menu/TabBar/Button_Tab_2");
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    EXPECT_TRUE(Active("UI_Menu/Panels/View_Realty"));
+    EXPECT_TRUE(tab->GetButtonNormalOn());
+    EXPECT_EQ(Find("UI_Notify/Root")->Rect().anchoredPosition.y, 1280 * 0.5f - 120);
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_4"));  // a tab without a view still switches
+    EXPECT_FALSE(Active("UI_Menu/Panels/View_Realty"));
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_4"));
+    EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), -1);
+    EXPECT_EQ(Find("UI_Notify/Root")->Rect().anchoredPosition.y, 0.0f);
+    using C = QJMenuBattleSeam::eCameraMode;
+    EXPECT_EQ(cams, (std::vector<C>{C::Realty, C::Dungeon, C::Default}));
+}
+
+TEST_F(MenuTest, AViewShowsOnceRegistersItsCloseButtonOnceAndTheBackKeyClosesIt) {
+    LoadScreen();
+    auto* view = Get<QJBattleUI_View>(kDef);
+    QJMenuBackKeyStack& keys = QJMenuBackKeyStack::Default();
+    view->EndUI();  // never shown: nothing to take off
+    EXPECT_EQ(keys.Count(), 0u);
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
+    view->StartUI();
+    EXPECT_EQ(keys.Count(), 1u);
+    ASSERT_TRUE(Click(kDef + "/Header/Button_Info"));
+    EXPECT_EQ(keys.Count(), 2u) << "the balloon's close button sits on top";
+    EXPECT_TRUE(keys.PressBack());
+    Driver().Step(1);
+    EXPECT_FALSE(Active(kDef + "/Balloon"));
+    EXPECT_TRUE(view->IsShowing());
+    EXPECT_TRUE(keys.PressBack());
+    Driver().Step(1);
+    EXPECT_FALSE(view->IsShowing());
+    EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), -1);
+    EXPECT_FALSE(keys.PressBack());
+}
+
+TEST_F(MenuTest, TheBackKeyNeverCallsADestroyedButton) {
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
+    ASSERT_EQ(QJMenuBackKeyStack::Default().Count(), 1u);
+    Driver().GetWorld().Destroy(Find(kDef + "/Header/Button_Close"));
+    Driver().Step(1);
+    EXPECT_FALSE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), 0) << "nothing was clicked";
+}
+
+TEST_F(MenuTest, ADisabledTabIsLeftAloneDuringTheSecondTutorialStep) {
+    LoadScreen();
+    QJGameDataHooks::Get().Tutorial_SetTutorialStep(1);
+    QJBattleMenuUI::Instance->StartUI();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Get<ZBButton>("UI_Menu/TabBar/Button_Tab_" + std::to_string(i))->IsButtonEnabled(), i == 1)
+            << i;
+    EXPECT_FALSE(Click("UI_Menu/TabBar/Button_Tab_0") && QJBattleMenuUI::Instance->GetCurrentMenuTab() == 0);
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
+    EXPECT_FALSE(Get<ZBButton>("UI_Menu/TabBar/Button_Tab_0")->IsButtonEnabled());
+    QJGameDataHooks::Get().Tutorial_SetTutorialStep(3);
+}
+
+TEST_F(MenuTest, CountersFormatEachCurrencyByItsRule) {
+    LoadScreen();
+    struct Case {
+        uint64_t gem;
+        const char* text;
+    };
+    for (const Case& c : {Case{9999999, "9,999,999"}, Case{10000000, "10.0B"}}) {
+        QJMenuNetSeam::SetTotalGem(c.gem);
+        EXPECT_EQ(TextOf("UI_TopBar/Counter_Gem/Text"), c.text);
+    }
+    struct Tail {
+        double value;
+        const char* text;
+    };
+    for (const Tail& t : {Tail{999.5, "999.50"}, Tail{1000.5, "1,001"}, Tail{1.0e7, "10.0B"}}) {
+        GD().setPigTail(ZBBigDouble(t.value));
+        EXPECT_EQ(TextOf("UI_TopBar/Counter_PigTail/Text"), t.text) << t.value;
+    }
+    GD().setGold(ZBBigDouble(12.0));
+    EXPECT_EQ(TextOf("UI_TopBar/Counter_Gold/Text"), "12");
+}
+
+TEST_F(MenuTest, ACounterLeavesItsRegistryWhenItsObjectIsDestroyed) {
+    LoadScreen();
+    auto& list = QJBattleUI_Component_Gold::g_ListComponent();
+    const size_t before = list.size();
+    engine::Object* extra =
+        Driver().GetWorld().Instantiate(*Find("UI_TopBar/Counter_Gold"), Find("UI_TopBar"));
+    EXPECT_EQ(list.size(), before + 1);
+    GD().setGold(ZBBigDouble(7.0));
+    EXPECT_EQ(extra->Find("Text")->GetComponent<engine::Text>()->GetText(), "7") << "both labels follow";
+    Driver().GetWorld().Destroy(extra);
+    Driver().Step(1);
+    EXPECT_EQ(list.size(), before);
+    GD().setGold(ZBBigDouble(8.0));  // writes only into live labels (the sanitizer build checks)
+    EXPECT_EQ(TextOf("UI_TopBar/Counter_Gold/Text"), "8");
+}
+
+TEST_F(MenuTest, APigNoseCounterHidesItselfWhileTheFeatureIsOff) {
+    ASSERT_FALSE(QJGameOnOff::Instance().Pignose());
+    LoadScreen();
+    engine::Object* o = Driver().GetWorld().CreateObject("Pignose", Find("UI_TopBar"));
+    auto* c = o->AddComponent<QJBattleUI_Component_Pignose>();
+    (void)c;
+    EXPECT_FALSE(o->ActiveSelf());
+    EXPECT_TRUE(QJBattleUI_Component_Pignose::g_ListComponent().empty());
+}
+
+TEST_F(MenuTest, ToastsStackSettleAndQueueWhenThePoolIsEmpty) {
+    LoadScreen();
+    QJBattleNotifyUI* notify = QJBattleNotifyUI::Instance;
+    ASSERT_NE(notify, nullptr);
+    using K = QJBattleNotifyUI_Content::eNotifyType;
+    for (int i = 0; i < 5; ++i)
+        notify->ShowNotify("実績", "第" + std::to_string(i), K::Achievement, 0.0f);
+    ASSERT_EQ(notify->ListNotify().size(), 4u);
+    EXPECT_EQ(notify->QueuedCount(), 1u);
+    EXPECT_EQ(notify->ListNotify()[2]->GetObject()->GetTransform().localPosition.y, 120.0f);
+    EXPECT_EQ(notify->ListNotify()[0]->TotalTime(), 3.0f);
+    Click("UI_Notify/Root/Notify_01/Image_InBox");  // the oldest, tapped
+    Driver().Step(1);
+    EXPECT_EQ(notify->QueuedCount(), 0u) << "the freed box takes the waiting request";
+    EXPECT_EQ(notify->ListNotify().size(), 4u);
+    Driver().StepSeconds(0.5f);
+    EXPECT_EQ(notify->ListNotify()[0]->GetObject()->GetTransform().localPosition.y, 0.0f) << "settled down";
+    Driver().StepSeconds(3.5f);
+    EXPECT_TRUE(notify->ListNotify().empty());
+}
