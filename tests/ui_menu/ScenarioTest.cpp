@@ -1,0 +1,119 @@
+// A new player plays the menus by taps only: hires and levels in both fighter tabs, builds and
+// levels a plot, buys a grace level, buys and wears a costume and time slips. Gold, orbs, pig tails
+// and stages the battles would earn are credited by the test; the server is the fixture's fake.
+
+#include "MenuFixture.h"
+#include "engine/Object.h"
+#include "framework/ZBButton.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleUI_GraceOfPigContent.h"
+#include "ui/menu/QJBattleUI_TimeSlip.h"
+#include "ui/menu/QJBattleUI_View_GraceOfPig.h"
+
+namespace {
+std::string row(const std::string& view, int n, const std::string& child) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "/Scroll_List/Content/Row_%02d/", n);
+    return "UI_Menu/Panels/" + view + buf + child;
+}
+}  // namespace
+
+TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
+    LoadScreen();
+    QJGameData& gd = GD();
+    auto& defs = gd.ListDefender();
+    auto& raids = gd.ListRaider();
+    const uint64_t def0 = defs[0]->GetLevel(), def1 = defs[1]->GetLevel(), rai0 = raids[0]->GetLevel();
+    ASSERT_EQ(raids[1]->GetLevel(), 0u) << "a new player has the second raider still to hire";
+
+    // Defenders: level the second and the first, then everyone together.
+    gd.AddGold(ZBBigDouble(1.0e6));
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
+    ASSERT_TRUE(Click(row("View_Defenders", 2, "Button_LevelUp")));
+    EXPECT_EQ(defs[1]->GetLevel(), def1 + 1);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Click(row("View_Defenders", 1, "Button_LevelUp")));
+    EXPECT_EQ(defs[0]->GetLevel(), def0 + 3);
+    ASSERT_TRUE(Click("UI_Menu/Panels/View_Defenders/ContentAll/Button_LevelUp"));
+    EXPECT_EQ(defs[1]->GetLevel(), defs[0]->GetLevel()) << "level-all brought everyone up together";
+
+    // Raiders the same way.
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
+    ASSERT_TRUE(Click(row("View_Raiders", 2, "Button_LevelUp")));
+    EXPECT_EQ(raids[1]->GetLevel(), 1u);
+    ASSERT_TRUE(Click(row("View_Raiders", 1, "Button_LevelUp")));
+    EXPECT_EQ(raids[0]->GetLevel(), rai0 + 1);
+    ASSERT_TRUE(Click("UI_Menu/Panels/View_Raiders/ContentAll/Button_LevelUp"));
+    EXPECT_GT(raids[1]->GetLevel(), 1u);
+
+    // Buildings: the run reaches stage 35, the first plot is built and raised once.
+    gd.SetDungeonStage(35);
+    gd.OnCurrentStageChanged();
+    gd.checkRealtyGameData();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    const std::string plot = "UI_Menu/Panels/View_Realty/Scroll_List/Content/Row_Realty_01/";
+    ASSERT_TRUE(Click(plot + "Button_BuildNew"));
+    EXPECT_EQ(gd.GetGameData_RealtyStage(1, 1)->GetBuildingLevel(), 1u);
+    gd.AddMonsterOrb_Purchased(ZBBigDouble(1.0e9));
+    Driver().Step(1);
+    ASSERT_TRUE(Click(plot + "Button_BuildLevelUp"));
+    EXPECT_EQ(gd.GetGameData_RealtyStage(1, 1)->GetBuildingLevel(), 2u);
+
+    // Pig presents: buy a grace level with pig tails.
+    gd.AddPigTail(ZBBigDouble(1.0e6));
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+    auto* grace = Get<QJBattleUI_View_GraceOfPig>("UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig");
+    ASSERT_NE(grace, nullptr);
+    QJBattleUI_GraceOfPigContent* buyable = nullptr;
+    for (QJBattleUI_GraceOfPigContent* r : grace->ListContent()) {
+        ZBButton* b = r->m_Button_LevelUpButton.Get();
+        if (r->GetObject()->ActiveInHierarchy() && b->GetObject()->ActiveInHierarchy() &&
+            b->IsButtonEnabled() &&
+            r->GameData()->GetTableData()->m_TYPE != QJDataTable_GraceOfPig::eGraceOfPigType::GEM) {
+            buyable = r;
+            break;
+        }
+    }
+    ASSERT_NE(buyable, nullptr);
+    const uint32_t graceBefore = buyable->GameData()->GetLevel();
+    const std::string gracePath = buyable->m_Button_LevelUpButton->GetObject()->Path();
+    ASSERT_TRUE(Driver().Click(gracePath));
+    EXPECT_EQ(buyable->GameData()->GetLevel(), graceBefore + 1);
+    EXPECT_TRUE(gd.IsChanged_gp());
+
+    // A costume: bought with gems through the server and worn at once.
+    QJMenuNetSeam::SetTotalGem(1000);
+    m_replyCostume = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["success"] = true;
+        d["totalGem"] = 800;
+        return d;
+    };
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
+    ASSERT_TRUE(Click(row("View_Raiders", 1, "Button_Profile")));
+    const std::string costume = "UI_Menu/Panels/View_RaidersDesc/Scroll_List/Content/Costume_02/";
+    ASSERT_TRUE(Click(costume + "Button_Buy"));
+    EXPECT_EQ(raids[0]->GetCurrentCostumeSlotID(), 2u);
+    EXPECT_EQ(QJMenuNetSeam::Gem(), 800u);
+    EXPECT_EQ(TextOf("UI_TopBar/Counter_Gem/Text"), "800");
+    EXPECT_TRUE(Active(costume + "Button_Wear"));
+    ASSERT_TRUE(Click("UI_Menu/Panels/View_RaidersDesc/Header/Button_Close"));
+
+    // Time slip from the grace list's row, confirmed and answered by the server.
+    const ZBBigDouble award = m_calc->GetCurrentPigTailCount();
+    const ZBBigDouble tails = gd.ZBNPigTail();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+    ASSERT_TRUE(Click(
+        "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip"));
+    ASSERT_TRUE(Active("UI_TimeSlip"));
+    ASSERT_TRUE(Click("UI_TimeSlip/Window/Section_Normal/Button_Normal"));
+    EXPECT_EQ(m_requests.back(), "timeslipnew 0");
+    EXPECT_FALSE(Active("UI_TimeSlip"));
+    EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), -1);
+    Driver().StepSeconds(1.2f);
+    EXPECT_EQ(gd.ZBNPigTail(), tails + award);
+    EXPECT_EQ(gd.DungeonStage(), 1u);
+    EXPECT_EQ(gd.ZBNGold(), ZBBigDouble::Zero);
+    EXPECT_EQ(raids[0]->GetCurrentCostumeSlotID(), 2u) << "the costume outlives the time slip";
+    EXPECT_EQ(m_nWaitSave, 1);
+}
