@@ -230,7 +230,9 @@ public:
     // The "sc" of the load dictionary for the loadgame request; 0 without one.
     uint64_t GetLoadDataSaveCount() const;
     bool MovedToEp2Start() const { return m_bMovedToEp2Start; }
+    void SetMovedToEp2Start(bool b) { m_bMovedToEp2Start = b; }
     const ZBBigDouble& MovedToEp2Start_pigtail() const { return m_bdMovedToEp2Start_pigtail; }
+    void SetMovedToEp2Start_pigtail(const ZBBigDouble& bd) { m_bdMovedToEp2Start_pigtail = bd; }
 
     // ---- Frame tick, buffs and offline progress --------------------------------------------
     void OnTick(float fDeltaTime);
@@ -339,7 +341,11 @@ public:
     void DoResumeGame();
     void AddBossKilled();
     const std::vector<uint32_t>& listUnsavedBossKillRecord() const { return m_listUnsavedBossKillRecord; }
+    void SetlistUnsavedBossKillRecord(std::vector<uint32_t> list) {
+        m_listUnsavedBossKillRecord = std::move(list);
+    }
     const std::vector<uint32_t>& ListEventFlag() const { return m_listEventFlag; }
+    void SetListEventFlag(std::vector<uint32_t> list) { m_listEventFlag = std::move(list); }
     void AddEventFlag(uint32_t uiEventID) { m_listEventFlag.push_back(uiEventID); }
     bool IsResetData() const { return m_bIsResetData; }
     void SetIsResetData(bool b) { m_bIsResetData = b; }
@@ -401,6 +407,14 @@ public:
     bool GetOfflineCalc_finished() const { return m_bOfflineCalc_finished; }
     float OfflineCalcTime() const { return m_fOfflineCalcTime; }
     float OfflineNeedTime() const { return m_fOfflineNeedTime; }
+    // Where a simulated run spends its real time: the clock's time of day at the start, then the
+    // seconds taken by each part of the steps so far.
+    float Time_total() const { return m_fTime_total; }
+    float Time_dungeon() const { return m_fTime_dungeon; }
+    float Time_castle() const { return m_fTime_castle; }
+    float Time_skill() const { return m_fTime_skill; }
+    float Time_realty() const { return m_fTime_realty; }
+    float Time_auto() const { return m_fTime_auto; }
 
     // ---- Shop amounts -----------------------------------------------------------------------
     ZBBigDouble getBaseGold() const;
