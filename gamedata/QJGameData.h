@@ -155,9 +155,6 @@ public:
     // dictionary carried; marks set again after it was built stay set. With no upload pending
     // every mark is cleared.
     void ResetSaveGameFlags(bool bClearBK);
-    // Gives the server-state mirror (below this library) what it reads of the player state: the
-    // total play time, the clearing of the change marks and the last-week invader item.
-    static void LinkServerMirror();
 
     std::string GetSave_GD() const;
     std::string GetSave_Raider() const;
