@@ -141,6 +141,27 @@ void QJGameData::snapshotSaveMarks(bool bWithBossKills) {
     m_bHaveMarkSnapshot = true;
 }
 
+QJGameData::cSaveMarks QJGameData::SaveMarkSnapshot() const {
+    static_assert(sizeof(cSaveMarks::aChanged) == sizeof(m_aChangedSnapshot));
+    cSaveMarks marks;
+    std::copy(std::begin(m_aChangedSnapshot), std::end(m_aChangedSnapshot), std::begin(marks.aChanged));
+    marks.nBossKills = m_nBossKillSnapshot;
+    marks.uiS1 = m_uiSnapshot_s1;
+    marks.uiS3 = m_uiSnapshot_s3;
+    marks.bHave = m_bHaveMarkSnapshot;
+    return marks;
+}
+
+void QJGameData::ResetSaveGameFlags(const cSaveMarks& marks, bool bClearBK) {
+    if (!marks.bHave) return;
+    std::copy(std::begin(marks.aChanged), std::end(marks.aChanged), std::begin(m_aChangedSnapshot));
+    m_nBossKillSnapshot = marks.nBossKills;
+    m_uiSnapshot_s1 = marks.uiS1;
+    m_uiSnapshot_s3 = marks.uiS3;
+    m_bHaveMarkSnapshot = true;
+    ResetSaveGameFlags(bClearBK);
+}
+
 void QJGameData::clearAllSaveMarks(bool bClearBK) {
     std::fill(std::begin(m_aChanged), std::end(m_aChanged), 0);
     if (m_statistics) m_statistics->ResetSaveGameFlags();

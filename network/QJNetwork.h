@@ -69,6 +69,8 @@ public:
     void EnqueuePacket(std::unique_ptr<QJNetwork_Packet> packet);
     // While the top controller restarts, the request waits in the backup list instead.
     void EnqueuePacket_checkRestart(std::unique_ptr<QJNetwork_Packet> packet);
+    // Enqueues, and starts the request in the same call when the queue was empty (the immediate save).
+    void EnqueuePacket_startIfIdle(std::unique_ptr<QJNetwork_Packet> packet);
     void CheckWaitServer();
     void ShowWaitServer();
     void HideWaitServer();
@@ -78,7 +80,9 @@ public:
     // One tick of the pump now.
     void ProcessPacketNow();
     bool IsSendingSavePacket() const;
-    // The dropped requests complete once, with failure (see dropPackets).
+    // Requests that leave the queue without having completed (cleared, held back over a restart,
+    // dropped by a server error) complete once, with failure; after a server error that happens
+    // once the restart has begun, so the callers see the top controller in its Restart mode.
     void ClearPacketQueue();
     void ClearSavePacketQueue();
     void BackupPacketQueue();
@@ -193,6 +197,11 @@ public:
     void ImmediatelyAddSendPacket_savegame(CompleteDelegate done, bool bShowRetryMessage, bool bForceSave);
     void AddSendPacket_savegame_StartSave(CompleteDelegate done);
     void AddSendPacket_savegame_ShowWait(CompleteDelegate done, bool bShowRetryMessage, bool bForceSave);
+    // A save that must succeed before a gem purchase (wait overlay, retry box): after a failure it
+    // is tried again, kSaveBeforePurchaseAttempts times in all, and given up with done(false) as
+    // soon as the player is not logged in or the game restarts.
+    static constexpr int kSaveBeforePurchaseAttempts = 3;
+    void AddSendPacket_savegame_BeforePurchase(CompleteDelegate done);
     void AddSendPacket_loadgame(CompleteDelegate_dict done, uint64_t ulSC);
     void AddSendPacket_clientlog(const std::string& strLog);
 
@@ -201,12 +210,14 @@ private:
     // Starts the head as the pump does: retry count reset, then ProcessPacket.
     void startHead();
     // Completes every dropped request once, with failure, after the queue no longer holds them.
-    static void dropPackets(Queue&& dropped);
+    void dropPackets(Queue&& dropped);
     void onGoToStore();
     void onSendMail();
 
     bool m_bInitialized = false;
     Queue m_listPacketQueue;
     Queue m_listPacketQueue_backup;
+    // Dropped requests live until the next tick: one may be dropped from inside its own completion.
+    Queue m_listDropped;
     eLoginStatus m_loginStatus = eLoginStatus::none;
 };

@@ -46,6 +46,9 @@ public:
                        wwwBasicDelegate retry);
     void SendCLData(const Form& form, wwwBasicDelegate complete, wwwBasicDelegate retry);
     void StartNewPacket() { m_nAutoRetryCount = 0; }
+    // The request in flight was dropped from the queue: its post is cancelled and no completion or
+    // resend of it runs any more.
+    void AbandonRequest();
     int AutoRetryCount() const { return m_nAutoRetryCount; }
     bool IsPosting() const { return m_bPosting; }
 
