@@ -184,7 +184,15 @@ QJServer_Statement& QJServer_Database::Query(const char* sql) {
     return it->second->Reset();
 }
 
+void QJServer_Database::resetAll() {
+    for (auto& [sql, st] : m_statements)
+        st->Reset();
+}
+
 bool QJServer_Database::Begin() {
+    // A statement left on a row holds a read snapshot, which would make the write lock fail
+    // at once (not after the busy wait) when another connection wrote in between.
+    resetAll();
     std::string e;
     if (exec("BEGIN IMMEDIATE", e)) return true;
     engine::Log::Error("game-server: BEGIN failed: " + e);
@@ -192,6 +200,7 @@ bool QJServer_Database::Begin() {
 }
 
 bool QJServer_Database::Commit() {
+    resetAll();
     std::string e;
     if (exec("COMMIT", e)) return true;
     engine::Log::Error("game-server: COMMIT failed: " + e);
@@ -200,6 +209,7 @@ bool QJServer_Database::Commit() {
 }
 
 void QJServer_Database::Rollback() {
+    resetAll();
     std::string e;
     exec("ROLLBACK", e);
 }

@@ -37,6 +37,7 @@ public:
 private:
     bool exec(const char* sql, std::string& strError);
     bool migrate(std::string& strError);
+    void resetAll();
 
     sqlite3* m_db = nullptr;
     std::map<const char*, std::unique_ptr<QJServer_Statement>> m_statements;

@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include "engine/Log.h"
+#include "network/QJNetwork_CommandTable.h"
 #include "network/QJNetwork_Crypto.h"
 #include "server/QJServer_Account.h"
 #include "server/QJServer_CmdStartup.h"
@@ -134,7 +135,7 @@ std::string QJServer_Protocol::identity(const Json& req) {
     return j.dump();
 }
 
-bool QJServer_Protocol::runHandler(const std::string& strCommand, QJServer_Account& acc, const Json& req,
+bool QJServer_Protocol::runHandler(const std::string& strCommand, int64_t lAccount, const Json& req,
                                    Json& reply, std::string& strFault) {
     const QJServer_Commands::Handler* h = m_commands.Find(strCommand);
     if (h == nullptr) {
@@ -145,7 +146,13 @@ bool QJServer_Protocol::runHandler(const std::string& strCommand, QJServer_Accou
         strFault = "database busy";
         return false;
     }
-    QJServer_Context ctx(m_db, m_rules, acc, req, Now());
+    auto acc = QJServer_Account::Load(m_db, lAccount);
+    if (!acc) {
+        m_db.Rollback();
+        strFault = "account gone";
+        return false;
+    }
+    QJServer_Context ctx(m_db, m_rules, *acc, req, Now());
     try {
         (*h)(ctx);
     } catch (const std::exception& e) {
@@ -154,7 +161,7 @@ bool QJServer_Protocol::runHandler(const std::string& strCommand, QJServer_Accou
         strFault = std::string("handler failed: ") + e.what();
         return false;
     }
-    if (!acc.Save(m_db) || !m_db.Commit()) {
+    if (!acc->Save(m_db) || !m_db.Commit()) {
         m_db.Rollback();
         strFault = "database write failed";
         return false;
@@ -185,6 +192,12 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& fo
         engine::Log::Error(std::string("game-server: ") + path + ": the account block does not decipher");
         return error(kCodeBadRequest, "bad login block");
     }
+    std::string reason;
+    if (m_options.validate != eValidate::Off && !QJNetwork_CommandTable::ValidateLoginBlock(acct, reason)) {
+        validationFault(path, reason);
+        if (m_options.validate == eValidate::Strict)
+            return error(kCodeValidation, "login block does not match");
+    }
     const std::string aT = acct["aT"];
     const std::string aI = acct["aI"];
     if (aT != "guest" && aT != "android" && aT != "iOS" && aT != "facebook") {
@@ -203,6 +216,14 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& fo
             m_db.Rollback();
             engine::Log::Error("game-server: floginnew: the nickname block does not decipher");
             return error(kCodeBadRequest, "bad nickname block");
+        }
+        if (m_options.validate != eValidate::Off &&
+            !QJNetwork_CommandTable::ValidateAccountBlock(j, reason)) {
+            validationFault(path, reason);
+            if (m_options.validate == eValidate::Strict) {
+                m_db.Rollback();
+                return error(kCodeValidation, "account block does not match");
+            }
         }
         const std::string nickname = j["nickname"];
         if (!nicknameAcceptable(nickname) || QJServer_Account::NicknameTaken(m_db, nickname)) {
@@ -286,8 +307,8 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form) {
         return error(fault.nCode, "injected fault",
                      fault.nCode == 999 ? m_options.strHelpAddress : std::string());
 
-    if (m_options.validate != eValidate::Off && m_validator) {
-        const std::string reason = m_validator(*plain);
+    if (m_options.validate != eValidate::Off) {
+        const std::string reason = QJNetwork_CommandTable::Validate(*plain);
         if (!reason.empty()) {
             validationFault(command, reason);
             if (m_options.validate == eValidate::Strict)
@@ -314,11 +335,9 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form) {
         replyText = session->strCachedReply;
         engine::Log::Info("game-server: " + command + ": resend answered from the cache");
     } else {
-        auto acc = QJServer_Account::Load(m_db, session->lAccount);
-        if (!acc) return error(kCodeUnknownSession, "account gone");
         Json reply;
         std::string strFault;
-        if (!runHandler(command, *acc, req, reply, strFault)) {
+        if (!runHandler(command, session->lAccount, req, reply, strFault)) {
             engine::Log::Error("game-server: " + command + ": " + strFault);
             return error(strFault == "unknown command" ? kCodeBadRequest : kCodeBusy, strFault);
         }

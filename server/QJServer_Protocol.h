@@ -5,7 +5,6 @@
 // a body (or a cut connection), so tests can drive it in-process.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,8 +25,6 @@ class QJServer_Protocol {
 public:
     using Json = nlohmann::ordered_json;
     using Form = std::map<std::string, std::string>;
-    // Empty when a request's plain text matches its command's row; else why not.
-    using Validator = std::function<std::string(std::string_view plaintext)>;
 
     enum class eValidate { Off, Log, Strict };
     enum class eReplyMode { Data, Dataz, Alternate };
@@ -56,7 +53,6 @@ public:
     QJServer_Protocol(QJServer_Database& db, const QJServer_Rules& rules, const QJServer_Keys& keys,
                       cOptions options);
 
-    void SetValidator(Validator v) { m_validator = std::move(v); }
     QJServer_Faults& Faults() { return m_faults; }
     QJServer_Sessions& Sessions() { return m_sessions; }
     int64_t Now() const;
@@ -75,7 +71,7 @@ private:
                      const std::string& strPayload, const QJServer_Faults::cFault& fault);
     // The request without its vector, session and pointer position: equal for a resend.
     static std::string identity(const Json& req);
-    bool runHandler(const std::string& strCommand, QJServer_Account& acc, const Json& req, Json& reply,
+    bool runHandler(const std::string& strCommand, int64_t lAccount, const Json& req, Json& reply,
                     std::string& strFault);
     void validationFault(const std::string& strCommand, const std::string& strReason);
 
@@ -86,7 +82,6 @@ private:
     QJServer_Commands m_commands;
     QJServer_Faults m_faults;
     QJServer_Sessions m_sessions;
-    Validator m_validator;
     int m_nValidationFaults = 0;
     int m_nReplies = 0;
 };

@@ -21,7 +21,6 @@
 #include "server/QJServer_Keys.h"
 #include "server/QJServer_Protocol.h"
 #include "server/QJServer_Rules.h"
-#include "server/QJServer_Validation.h"
 
 namespace fs = std::filesystem;
 
@@ -143,7 +142,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     QJServer_Protocol protocol(db, rules, keys, options);
-    protocol.SetValidator(QJServer_Validation::Validator());
     if (!protocol.Faults().Parse(faults, err)) {
         engine::Log::Error("game-server: " + err);
         return 2;
