@@ -99,7 +99,9 @@ void QJNetwork_GameData::runDayRollOver() {
 
 // ---- Crystals ------------------------------------------------------------------------------------
 
-void QJNetwork_GameData::SetCrystal(const Dict& dict) {
+void QJNetwork_GameData::SetCrystal(const Dict* pDict) {
+    if (pDict == nullptr) return;
+    const Dict& dict = *pDict;
     if (!dict.is_object()) return;
     R::DebugDump(dict);
     const std::string strNow = R::GetString(dict, "now");

@@ -114,7 +114,9 @@ bool QJNetwork_GameData::CheckGameServiceIdentifierChanged(const std::string& st
 
 // ---- Game data -----------------------------------------------------------------------------------
 
-void QJNetwork_GameData::SetGameData(const Dict& reply) {
+void QJNetwork_GameData::SetGameData(const Dict* pReply) {
+    if (pReply == nullptr) return;
+    const Dict& reply = *pReply;
     if (!reply.is_object()) return;
     R::DebugDump(reply);
     QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
@@ -246,7 +248,9 @@ void QJNetwork_GameData::setAdsSeconds(int64_t lSeconds, int64_t& lField, ZBDate
 
 // ---- Equipment -----------------------------------------------------------------------------------
 
-void QJNetwork_GameData::SetEquipData(const Dict& reply) {
+void QJNetwork_GameData::SetEquipData(const Dict* pReply) {
+    if (pReply == nullptr) return;
+    const Dict& reply = *pReply;
     if (!reply.is_object() || !m_EquipData) return;
     R::DebugDump(reply);
     m_EquipData->InitializeEquip(reply);

@@ -72,6 +72,8 @@ public:
     // The one-second server clock tick.
     void Update(float fDeltaTime) override;
 
+    // The fillers take the part of a reply they apply; null (an absent key) changes nothing.
+
     // ---- Account and login ----------------------------------------------------------------
     // The login reply: session, cipher key (handed on, never stored or logged), account flags.
     void SetLoginData(const Dict& reply);
@@ -84,14 +86,14 @@ public:
     void Set_Connected_FaceBook(bool b) { m_bConnected_FaceBook = b; }
     bool CanShowCoupon() const { return m_bCanShowCoupon; }
     const std::string& HelpAddress() const { return m_strHelpAddress; }
-    void Set_HelpAddress(std::string str) { m_strHelpAddress = std::move(str); }
+    void SetHelpAddress(std::string str) { m_strHelpAddress = std::move(str); }
     const std::string& GameServiceIdentifier() const { return m_strGameServiceIdentifier; }
     // False when the identifier is the first or the same; true (logged, old one kept) when it differs.
     bool CheckGameServiceIdentifierChanged(const std::string& strID);
 
     // ---- Game data and currencies ---------------------------------------------------------
     // The "getgamedata" reply: currencies, attendance, clock, advert timers, crystals, owned lists.
-    void SetGameData(const Dict& reply);
+    void SetGameData(const Dict* reply);
     uint64_t gem() const { return m_ulGem; }
     uint64_t pignose() const { return m_ulPignose; }
     uint64_t piglandcount() const { return m_ulPiglandcount; }
@@ -166,7 +168,7 @@ public:
     float UpdateTime() const { return m_fUpdateTime; }
 
     // A crystal object ("now", "crystalfullDateTime", "crystalmax", "crystalstepseconds").
-    void SetCrystal(const Dict& dict);
+    void SetCrystal(const Dict* dict);
     // The crystal data of a reply: full time (text), maximum and step seconds (integers). The
     // maximum saturates instead of wrapping; a step of 0 or less counts no crystals and is logged once.
     void Set_crystal(const Dict& fullTime, const Dict& max, const Dict& stepSeconds);
@@ -183,10 +185,15 @@ public:
     // ---- Travel points and events ---------------------------------------------------------
     // Point data ("getpointdata") and new point data ("makenewpointdata"): each clears the counts
     // first (the daily cap stays), so call them only with a reply that was read as successful.
-    void SetPointData(const Dict& dict);
-    void SetNewPointData(const Dict& dict);
-    void EarnPoint(const Dict& dict);
+    void SetPointData(const Dict* dict);
+    void SetNewPointData(const Dict* dict);
+    void EarnPoint(const Dict* dict);
     void ClearPointData();
+    // The whole completion of "getpointdata" / "makenewpointdata": a reply that was not read
+    // (bSuccess false) changes nothing; a read one clears the counts, then applies "pointData"
+    // when "result" is true ("errno" 0 for a new nickname).
+    void ApplyPointDataReply(bool bSuccess, const Dict* reply);
+    void ApplyNewPointDataReply(bool bSuccess, const Dict* reply);
     // The pig click: queues "earnpoint" while today's count is below the cap (true); otherwise
     // calls done(true) at once and returns false.
     bool AddSendPacket_earnpoint(const CompleteDelegate& done, const std::string& strPointType);
@@ -204,7 +211,7 @@ public:
 
     void ClearEventData();
     // The reply's event list is not kept (no entries are made from it): this clears the state.
-    void SetEventList(const Dict& value);
+    void SetEventList(const Dict* value);
     // Event entries ("y-m-d[~y-m-d]_key:value_..."); nothing in the replies fills them yet.
     void SetEventEntries(std::vector<std::string> list);
     bool IsInEventNow() const { return m_bIsInEventNow; }
@@ -222,12 +229,15 @@ public:
     void SetSweepStageBefore(uint64_t ul) { m_ulSweepStageBefore = ul; }
     void SetMondatStageClearMinus(uint64_t ul) { m_ulMondatClearStageMinus = ul; }
     // A list of {"hour", "duration"}.
-    void SetSpecialTime(const Dict& list);
-    void SetInvaderReward(const Dict& list);
+    void SetSpecialTime(const Dict* list);
+    void SetInvaderReward(const Dict* list);
     // Null: zeros as many as the invader rewards.
     void SetInvaderRewardDS(const Dict* list);
-    void SetDollEvolutionPrice(const Dict& dict);
-    void SetParallelData(const Dict& dict);
+    void SetDollEvolutionPrice(const Dict* dict);
+    void SetParallelData(const Dict* dict);
+    // The whole completion of "getparalleldata": on "result" true with "parallelData", every filler
+    // above in the reply's fixed order, then the event list (cleared when absent).
+    void ApplyParallelDataReply(const Dict* reply);
     bool CanSweepStage(uint32_t uiStageID) const;
     void OnInvaderRewardFinished();
     // A negative grade means the last grade of the invader rewards.
@@ -268,9 +278,9 @@ public:
     const std::vector<cSpecialTime>& ArraySpecialTime() const { return m_aSpecialTime; }
 
     // ---- Raids and the anti-macro limits --------------------------------------------------
-    void SetRaidData(const Dict& dict);
-    void SetRaidRewardData(const Dict& list);
-    void SetRaidDollDamageData(const Dict& list);
+    void SetRaidData(const Dict* dict);
+    void SetRaidRewardData(const Dict* list);
+    void SetRaidDollDamageData(const Dict* list);
     void SetCrackPiece_lv(uint64_t ul) { m_ulCrackpiece_lv = ul; }
     void SetCrackPiece_today(uint64_t ul) { m_ulCrackpiece_today = ul; }
     void SetCrackPiece_Max_PerDay(uint64_t ul) { m_ulCrackpiece_max_perday = ul; }
@@ -291,7 +301,7 @@ public:
 
     // ---- Pets -----------------------------------------------------------------------------
     // Replaces the owned pets from a reply and recomputes the bonuses.
-    void SetPetData(const Dict& reply);
+    void SetPetData(const Dict* reply);
     // The pet table the bonuses read (the table holder's unless set; tests set theirs).
     void SetPetTable(const QJDataTable_Pet* table) { m_pPetTable = table; }
     uint64_t GetPetLevel(uint32_t uiPetID) const;
@@ -314,7 +324,7 @@ public:
 
     // ---- Equipment --------------------------------------------------------------------------
     // The equipment reply ("getequipdata2"), handed to the equipment mirror.
-    void SetEquipData(const Dict& reply);
+    void SetEquipData(const Dict* reply);
     QJNetwork_GameDataEquip* EquipData() const { return m_EquipData.get(); }
 
     // ---- Save counters ----------------------------------------------------------------------

@@ -32,26 +32,32 @@ std::vector<uint64_t> ulongList(const R::Dict& list, const char* szKey) {
 
 }  // namespace
 
-void QJNetwork_GameData::SetSpecialTime(const Dict& list) {
-    std::vector<cSpecialTime> out;
-    if (list.is_array()) {
-        out.reserve(list.size());
-        for (const Dict& entry : list) {
-            cSpecialTime st;
-            st.m_lHour = R::GetInt64(entry, "hour");
-            st.m_lDuration = R::GetInt64(entry, "duration");
-            out.push_back(st);
-        }
-    } else {
+void QJNetwork_GameData::SetSpecialTime(const Dict* pList) {
+    if (pList == nullptr) return;
+    const Dict& list = *pList;
+    if (!list.is_array()) {
         R::LogErrorOnce("specialtime", "SetSpecialTime error : the special times are not a list");
+        return;
+    }
+    std::vector<cSpecialTime> out;
+    out.reserve(list.size());
+    for (const Dict& entry : list) {
+        cSpecialTime st;
+        st.m_lHour = R::GetInt64(entry, "hour");
+        st.m_lDuration = R::GetInt64(entry, "duration");
+        out.push_back(st);
     }
     m_aSpecialTime = std::move(out);
 }
 
-void QJNetwork_GameData::SetInvaderReward(const Dict& list) {
-    if (!list.is_array())
+void QJNetwork_GameData::SetInvaderReward(const Dict* pList) {
+    if (pList == nullptr) return;
+    const Dict& list = *pList;
+    if (!list.is_array()) {
         R::LogErrorOnce("invaderreward", "SetInvaderReward error : the rewards are not a list");
-    m_aInvaderReward = list.is_array() ? ulongList(list, "invaderreward") : std::vector<uint64_t>();
+        return;
+    }
+    m_aInvaderReward = ulongList(list, "invaderreward");
 }
 
 void QJNetwork_GameData::SetInvaderRewardDS(const Dict* list) {
@@ -61,7 +67,9 @@ void QJNetwork_GameData::SetInvaderRewardDS(const Dict* list) {
         m_aInvaderRewardDS.assign(m_aInvaderReward.size(), 0);
 }
 
-void QJNetwork_GameData::SetDollEvolutionPrice(const Dict& dict) {
+void QJNetwork_GameData::SetDollEvolutionPrice(const Dict* pDict) {
+    if (pDict == nullptr) return;
+    const Dict& dict = *pDict;
     m_aDollEvolutionPrice_normal = ulongList(R::GetList(dict, "evolve_normal"), "evolve_normal");
     m_aDollEvolutionPrice_forced = ulongList(R::GetList(dict, "evolve_forced"), "evolve_forced");
     m_aDollEvolutionPrice_bypig = ulongList(R::GetList(dict, "evolve_bypig"), "evolve_bypig");
@@ -90,7 +98,9 @@ void QJNetwork_GameData::SetDollEvolutionPrice(const Dict& dict) {
     if (R::Has(dict, "max_doll_count")) m_nMaxDollCount = R::GetInt32(dict, "max_doll_count", kMaxDollCount);
 }
 
-void QJNetwork_GameData::SetParallelData(const Dict& dict) {
+void QJNetwork_GameData::SetParallelData(const Dict* pDict) {
+    if (pDict == nullptr) return;
+    const Dict& dict = *pDict;
     if (!dict.is_object()) return;
     R::DebugDump(dict);
     m_ulInvaderLevel = R::GetUInt64(dict, "invaderlevel", m_ulInvaderLevel);
@@ -182,4 +192,29 @@ void QJNetwork_GameData::onServerDateChanged_paralleldevildom() {
     hooks.TravelPoint_SetInvaderLevel();
     if (hooks.GameMode() == QJNetwork_GameDataHooks::eGameMode::ParallelVuzezuzo)
         hooks.Parallel_OnServerDateChanged();
+}
+
+void QJNetwork_GameData::ApplyParallelDataReply(const Dict* reply) {
+    if (reply == nullptr || !R::GetBool(*reply, "result") || R::FindDict(*reply, "parallelData") == nullptr)
+        return;
+    // An expected key that is missing keeps the old values (and says so once).
+    auto expected = [&](const char* szKey) -> const Dict* {
+        if (R::Has(*reply, szKey)) return &(*reply)[szKey];
+        R::LogErrorOnce(szKey, std::string("ApplyParallelDataReply error : missing [") + szKey + "]");
+        return nullptr;
+    };
+    SetStartDS(R::GetUInt64(*reply, "startDS", m_ulStartDS));
+    SetSweepStageBefore(R::GetUInt64(*reply, "sweepStageBefore", m_ulSweepStageBefore));
+    SetMondatStageClearMinus(R::Has(*reply, "mondayLastClearStageID_minus")
+                                 ? R::GetUInt64(*reply, "mondayLastClearStageID_minus", 20)
+                                 : 20);
+    SetSpecialTime(expected("specialtime"));
+    SetInvaderReward(expected("invaderreward"));
+    SetInvaderRewardDS(R::Has(*reply, "invaderrewardDS") ? &(*reply)["invaderrewardDS"] : nullptr);
+    if (const Dict* prices = expected("dollevolutionprice")) SetDollEvolutionPrice(prices);
+    SetParallelData(R::FindDict(*reply, "parallelData"));
+    if (R::Has(*reply, "eventlist"))
+        SetEventList(&(*reply)["eventlist"]);
+    else
+        ClearEventData();
 }

@@ -49,7 +49,9 @@ uint64_t QJNetwork_GameData::GetPetPiece(uint32_t uiPetID) const {
     return 0;
 }
 
-void QJNetwork_GameData::SetPetData(const Dict& reply) {
+void QJNetwork_GameData::SetPetData(const Dict* pReply) {
+    if (pReply == nullptr) return;
+    const Dict& reply = *pReply;
     if (!reply.is_object()) return;
     m_dictPetData.clear();
     if (const Dict* pets = R::FindDict(reply, "petdata")) {

@@ -59,7 +59,9 @@ void QJNetwork_GameData::applyPointCounts(const Dict& dict) {
     m_ulPointToday_max = R::GetUInt64(dict, "pointmax", m_ulPointToday_max);
 }
 
-void QJNetwork_GameData::SetPointData(const Dict& dict) {
+void QJNetwork_GameData::SetPointData(const Dict* pDict) {
+    if (pDict == nullptr) return;
+    const Dict& dict = *pDict;
     if (!dict.is_object()) return;
     R::DebugDump(dict);
     // Cleared here, once the reply was read as successful: a failed request keeps the counts.
@@ -69,7 +71,9 @@ void QJNetwork_GameData::SetPointData(const Dict& dict) {
     applyPointCounts(dict);
 }
 
-void QJNetwork_GameData::SetNewPointData(const Dict& dict) {
+void QJNetwork_GameData::SetNewPointData(const Dict* pDict) {
+    if (pDict == nullptr) return;
+    const Dict& dict = *pDict;
     if (!dict.is_object()) return;
     R::DebugDump(dict);
     ClearPointData();
@@ -79,7 +83,9 @@ void QJNetwork_GameData::SetNewPointData(const Dict& dict) {
     QJNetwork_GameDataHooks::Get().TravelPoint_SetRireruravTravelPoint();
 }
 
-void QJNetwork_GameData::EarnPoint(const Dict& dict) {
+void QJNetwork_GameData::EarnPoint(const Dict* pDict) {
+    if (pDict == nullptr) return;
+    const Dict& dict = *pDict;
     if (!dict.is_object()) return;
     R::DebugDump(dict);
     QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
@@ -143,7 +149,7 @@ void QJNetwork_GameData::ClearEventData() {
     checkCurrentIsInEvent();
 }
 
-void QJNetwork_GameData::SetEventList(const Dict& value) {
+void QJNetwork_GameData::SetEventList(const Dict* value) {
     (void)value;
     ClearEventData();
 }
@@ -201,4 +207,20 @@ void QJNetwork_GameData::checkCurrentIsInEvent() {
         break;
     }
     QJNetwork_GameDataHooks::Get().Event_CheckCurrentIsInEvent();
+}
+
+void QJNetwork_GameData::ApplyPointDataReply(bool bSuccess, const Dict* reply) {
+    // A reply that was not read says nothing about the player: clearing now would make a failed
+    // request look like a player without a nickname.
+    if (!bSuccess || reply == nullptr || !reply->is_object()) return;
+    ClearPointData();
+    if (R::Has(*reply, "result") && R::GetBool(*reply, "result"))
+        SetPointData(R::FindDict(*reply, "pointData"));
+}
+
+void QJNetwork_GameData::ApplyNewPointDataReply(bool bSuccess, const Dict* reply) {
+    if (!bSuccess || reply == nullptr || !reply->is_object()) return;
+    ClearPointData();
+    if (R::Has(*reply, "errno") && R::GetInt64(*reply, "errno", -1) == 0)
+        SetNewPointData(R::FindDict(*reply, "pointData"));
 }

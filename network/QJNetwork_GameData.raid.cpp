@@ -17,7 +17,9 @@ void appendBuiltInRules(std::vector<QJNetwork_GameData::cCheckMacroTimeConfig>& 
 
 }  // namespace
 
-void QJNetwork_GameData::SetRaidData(const Dict& dict) {
+void QJNetwork_GameData::SetRaidData(const Dict* pDict) {
+    if (pDict == nullptr) return;
+    const Dict& dict = *pDict;
     if (!dict.is_object()) return;
     m_ulRaidtoken = R::GetUInt64(dict, "raidtoken", m_ulRaidtoken);
     SetPigCoin(R::GetUInt64(dict, "pigcoin", m_ulPigcoin));
@@ -42,7 +44,9 @@ void QJNetwork_GameData::SetRaidData(const Dict& dict) {
     if (m_listCheckMacroTimeConfig.empty()) appendBuiltInRules(m_listCheckMacroTimeConfig);
 }
 
-void QJNetwork_GameData::SetRaidRewardData(const Dict& list) {
+void QJNetwork_GameData::SetRaidRewardData(const Dict* pList) {
+    if (pList == nullptr) return;
+    const Dict& list = *pList;
     if (!list.is_array()) return;
     m_dictRaidRewards.clear();
     for (const Dict& raid : list) {
@@ -67,7 +71,9 @@ void QJNetwork_GameData::SetRaidRewardData(const Dict& list) {
     }
 }
 
-void QJNetwork_GameData::SetRaidDollDamageData(const Dict& list) {
+void QJNetwork_GameData::SetRaidDollDamageData(const Dict* pList) {
+    if (pList == nullptr) return;
+    const Dict& list = *pList;
     if (!list.is_array()) return;
     m_listRaidDollDamages.clear();
     for (const Dict& v : list) {
