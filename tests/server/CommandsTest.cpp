@@ -159,7 +159,9 @@ TEST_F(CommandsTest, StartingStateIsMeaningful) {
     std::string lastC;
     for (auto it = equip["equip"].begin(); it != equip["equip"].end(); ++it) {
         if (it.key().rfind("c_", 0) == 0) lastC = it.key().substr(2);
-        if (it.key().rfind("d_", 0) == 0) EXPECT_EQ(it.key().substr(2), lastC);
+        if (it.key().rfind("d_", 0) == 0) {
+            EXPECT_EQ(it.key().substr(2), lastC);
+        }
     }
     EXPECT_EQ(Ok("pet_getlist")["petdata"].value("lv_3001", 0), 1);
     EXPECT_TRUE(Ok("req_mailbox", {{"store_version", 2}})["maillist"].size() >= 1);
