@@ -1,5 +1,6 @@
 #include "TestClient.h"
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,8 @@ std::string readPemBody(const std::filesystem::path& p) {
 TestClient::TestClient(int nPort, const std::filesystem::path& caFile, const std::filesystem::path& loginPub,
                        const std::string& strHost)
     : m_nPort(nPort), m_strHost(strHost), m_caFile(caFile) {
+    // A server killed mid-reply must show as a failed request, not end the test run.
+    std::signal(SIGPIPE, SIG_IGN);
     QJNetwork_Crypto::cSettings s = QJNetwork_Crypto::DefaultSettings();
     s.strServerPublicKeyBase64 = readPemBody(loginPub);
     QJNetwork_Crypto::SetSettings(s);
