@@ -25,7 +25,7 @@ public:
         bool bDataz = false;
         bool bNoPayload = false;
         bool bBadPayload = false;  // a payload that does not decipher
-        std::string body;          // eKind::Body: the raw reply body
+        std::string body = {};     // eKind::Body: the raw reply body
         int frames = 1;            // polls before it is answered
     };
     struct cPost {
