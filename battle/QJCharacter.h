@@ -18,6 +18,7 @@
 #include "engine/AssetRef.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/Random.h"
 #include "engine/render/Color.h"
 #include "framework/ZBBigDouble.h"
 #include "framework/ZBMessage.h"
@@ -26,7 +27,6 @@
 namespace engine {
 class Object;
 class SkeletonAnimation;
-class Random;
 }  // namespace engine
 class QJCharacterStatus;
 class QJCharacterSM;
@@ -177,6 +177,8 @@ private:
     engine::SkeletonAnimation* m_SpineAnimation = nullptr;
     std::unique_ptr<QJCharacterSM> m_CharacterSM;
     std::unique_ptr<QJControllerSM> m_ControllerSM;
+    std::unique_ptr<QJCharacterSM> m_droppedCharacterSM;
+    std::unique_ptr<QJControllerSM> m_droppedControllerSM;
     std::unique_ptr<QJCharacterStatus> m_Status;
     QJInGameUI_HPGauge* m_HPGauge = nullptr;
     QJInGameUI_DamageText* m_DamageText = nullptr;

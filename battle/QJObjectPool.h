@@ -78,9 +78,14 @@ public:
     size_t FreeCharacterCount(std::string_view strPrefName) const;
 
 private:
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
     template <class T>
     using FreeLists = std::unordered_map<engine::Object*, std::vector<T*>>;
-    using TypeLists = std::unordered_map<std::string, std::vector<QJProjectile*>>;
+    // Looked up by a view of the projectile text, so a shot allocates no key.
+    using TypeLists = std::unordered_map<std::string, std::vector<QJProjectile*>, TextHash, std::equal_to<>>;
 
     template <class T>
     T* take(FreeLists<T>& lists, engine::Object* goParent, const std::string& templatePath);
@@ -98,5 +103,6 @@ private:
     std::unordered_map<engine::Object*, TypeLists> m_dictdictlist_Projectile_Unused;
     FreeLists<QJInGameUI_HPGauge> m_dictlist_HPGauge_Unused;
     FreeLists<QJInGameUI_DamageText> m_dictlist_DamageText_Unused;
-    std::unordered_map<std::string, std::vector<QJCharacter*>> m_dictlist_Character_Unused;
+    std::unordered_map<std::string, std::vector<QJCharacter*>, TextHash, std::equal_to<>>
+        m_dictlist_Character_Unused;
 };
