@@ -1069,6 +1069,22 @@ void QJGameData::RemoveMonster_Dungeon(QJGameData_CharacterMonster* charMonster)
 
 void QJGameData::ClearMonster_Dungeon() { m_listMonster_Dungeon.clear(); }
 
+std::unique_ptr<QJGameData_CharacterMonster> QJGameData::ReleaseMonster_Dungeon(
+    QJGameData_CharacterMonster* charMonster) {
+    auto it = std::find_if(m_listMonster_Dungeon.begin(), m_listMonster_Dungeon.end(),
+                           [&](const auto& p) { return p.get() == charMonster; });
+    if (it == m_listMonster_Dungeon.end()) return nullptr;
+    std::unique_ptr<QJGameData_CharacterMonster> out = std::move(*it);
+    m_listMonster_Dungeon.erase(it);
+    return out;
+}
+
+QJGameData::List<QJGameData_CharacterMonster> QJGameData::ReleaseAllMonsters_Dungeon() {
+    List<QJGameData_CharacterMonster> out;
+    out.swap(m_listMonster_Dungeon);
+    return out;
+}
+
 std::unique_ptr<QJGameData_CharacterMonster> QJGameData::CreateNewCastleMonster() {
     const QJDataTableManager* tm = qjstate::Tables();
     const auto& rows = qjstate::RowsOf(tm != nullptr ? tm->MonsterTable() : nullptr,

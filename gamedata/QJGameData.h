@@ -363,6 +363,11 @@ public:
     void MakeMonsters_Dungeon();
     void RemoveMonster_Dungeon(QJGameData_CharacterMonster* charMonster);
     void ClearMonster_Dungeon();
+    // Takes a record out of the dungeon monster list without destroying it (its unit may still be
+    // on screen, fading); null when it is not in the list. The second form takes them all.
+    std::unique_ptr<QJGameData_CharacterMonster> ReleaseMonster_Dungeon(
+        QJGameData_CharacterMonster* charMonster);
+    List<QJGameData_CharacterMonster> ReleaseAllMonsters_Dungeon();
     std::unique_ptr<QJGameData_CharacterMonster> CreateNewCastleMonster();
     uint32_t getMonsterCostumeSlotID(uint32_t uiID) const;
     uint32_t getBossMonsterCostumeSlotID(uint32_t uiBossID) const;
