@@ -1,5 +1,6 @@
 #include "ui/menu/QJMenuBattleSeam.h"
 
+#include "battle/QJBattleMain.h"
 #include "gamedata/QJGameData.h"
 
 QJMenuBattleSeam::Hooks& QJMenuBattleSeam::Get() {
@@ -8,7 +9,23 @@ QJMenuBattleSeam::Hooks& QJMenuBattleSeam::Get() {
 }
 
 void QJMenuBattleSeam::SetCameraMode(eCameraMode mode) {
-    if (Get().setCameraMode) Get().setCameraMode(mode);
+    if (Get().setCameraMode) return Get().setCameraMode(mode);
+    QJBattleMain* main = QJBattleMain::Instance;
+    if (main == nullptr) return;
+    switch (mode) {
+        case eCameraMode::Default:
+            main->CameraMode_Default();
+            break;
+        case eCameraMode::Castle:
+            main->CameraMode_Castle();
+            break;
+        case eCameraMode::Dungeon:
+            main->CameraMode_Dungeon();
+            break;
+        case eCameraMode::Realty:
+            main->CameraMode_Realty();
+            break;
+    }
 }
 
 uint32_t QJMenuBattleSeam::RealtyCurrentSeason() {

@@ -1,6 +1,7 @@
 #pragma once
-// What the menus need of the battle screen beyond the player state's own hooks: the camera zoom per
-// open tab and the season the building strip shows. Defaults: no camera, the current season.
+// What the menus ask of the battle screen beyond the player state's own hooks: the camera zoom per
+// open tab (the battle screen's own camera modes) and the season the building strip shows (the
+// run's current season until the strip's overlay keeps its own). Tests may install recorders.
 
 #include <cstdint>
 #include <functional>

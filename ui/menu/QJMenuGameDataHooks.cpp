@@ -8,9 +8,12 @@ namespace {
 QJBattleMenuUI* menu() { return QJBattleMenuUI::Instance; }
 QJMenuGameDataHooks g_gameDataHooks;
 QJMenuRecordHooks g_recordHooks;
+QJMenuBattleMenuSeam g_battleMenuSeam;
 }  // namespace
 
-bool QJMenuGameDataHooks::HaveBattleMain() { return menu() != nullptr; }
+bool QJMenuGameDataHooks::HaveBattleMain() {
+    return QJBattleGameDataHooks::HaveBattleMain() || menu() != nullptr;
+}
 void QJMenuGameDataHooks::BattleMain_OnGoldChanged() {
     if (menu()) menu()->OnGoldChanged();
 }
@@ -70,12 +73,36 @@ void QJMenuRecordHooks::ShowNotify(const std::string& strTitle, const std::strin
         notify->ShowNotify(strTitle, strText, static_cast<QJBattleNotifyUI_Content::eNotifyType>(kind), 0.0f);
 }
 
+void QJMenuBattleMenuSeam::Menu_OnStageDistChanged() {
+    if (menu()) menu()->OnStageDistChanged();
+}
+void QJMenuBattleMenuSeam::Menu_SetTextAP() {
+    if (menu()) menu()->SetTextAP();
+}
+void QJMenuBattleMenuSeam::Menu_OnSkillStatChanged() {
+    if (menu()) menu()->OnSkillStatChanged();
+}
+engine::PictureAsset QJMenuBattleMenuSeam::FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
+    return menu() ? menu()->FindFaceSprite(uiFaceID, uiCostumeSlot) : engine::PictureAsset{};
+}
+void QJMenuBattleMenuSeam::Counters_Refresh() {
+    QJBattleUI_Component_Gold::SetTextGold();
+    QJBattleUI_Component_OrbCount::SetTextOrbs();
+    QJBattleUI_Component_Pigtail::SetTextPigtail();
+    QJBattleUI_Component_Gem::SetTextGem();
+    QJBattleUI_Component_Pignose::SetTextPignose();
+    QJBattleUI_Component_Pigcoin::SetTextPigcoin();
+    QJBattleUI_Component_Raidtoken::SetTextRaidtoken();
+}
+
 void QJMenuHooks::Install() {
     QJGameDataHooks::Install(&g_gameDataHooks);
     QJRecordHooks::Install(&g_recordHooks);
+    QJBattleMenuSeam::Install(&g_battleMenuSeam);
 }
 
 void QJMenuHooks::Uninstall() {
-    QJGameDataHooks::Install(nullptr);
-    QJRecordHooks::Install(nullptr);
+    if (&QJGameDataHooks::Get() == &g_gameDataHooks) QJGameDataHooks::Install(nullptr);
+    if (&QJRecordHooks::Get() == &g_recordHooks) QJRecordHooks::Install(nullptr);
+    if (&QJBattleMenuSeam::Get() == &g_battleMenuSeam) QJBattleMenuSeam::Install(nullptr);
 }

@@ -1,12 +1,13 @@
 #pragma once
-// The menus' side of the player state's and the records' calls upward: currency counters, the
-// bottom menu's hooks, automatic level-up marks and toasts. Install() puts both in place; a
-// layer above that also answers the player state's calls derives from QJMenuGameDataHooks.
+// The menus' side of the player state's, the records' and the battles' calls upward: currency
+// counters, the bottom menu's hooks, automatic level-up marks and toasts. The player state's hooks
+// extend the battle screen's (strips, top display), so installing them keeps the battles' answers.
 
-#include "gamedata/QJGameDataHooks.h"
+#include "battle/QJBattleGameDataHooks.h"
+#include "battle/QJBattleMenuSeam.h"
 #include "gamedata/QJRecordHooks.h"
 
-class QJMenuGameDataHooks : public QJGameDataHooks {
+class QJMenuGameDataHooks : public QJBattleGameDataHooks {
 public:
     // The battle screen passes currency changes on to the menu; while the menu stands alone it
     // takes them itself.
@@ -38,9 +39,18 @@ public:
     void ShowNotify(const std::string& strTitle, const std::string& strText, eNotifyKind kind) override;
 };
 
+class QJMenuBattleMenuSeam : public QJBattleMenuSeam {
+public:
+    void Menu_OnStageDistChanged() override;
+    void Menu_SetTextAP() override;
+    void Menu_OnSkillStatChanged() override;
+    engine::PictureAsset FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) override;
+    void Counters_Refresh() override;
+};
+
 class QJMenuHooks {
 public:
-    // Installs the menus' hooks for the player state and the records (one instance each).
+    // Installs the menus' hooks for the player state, the records and the battles (one each).
     static void Install();
     static void Uninstall();
 };

@@ -1,5 +1,7 @@
 #include "ui/menu/QJMenuNetSeam.h"
 
+#include "network/QJNetwork.h"
+#include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 
@@ -10,6 +12,13 @@ struct Held {
 Held& held() {
     static Held h;
     return h;
+}
+QJNetwork_GameData* mirror() { return QJNetwork_GameData::Instance; }
+// The connection's reply (null on failure) as the menus' callback takes it.
+QJNetwork::CompleteDelegate_dict relay(QJMenuNetSeam::DictDelegate cb) {
+    return [cb = std::move(cb)](bool ok, const QJNetwork_Reply::Dict* d) {
+        if (cb) cb(ok && d != nullptr, d != nullptr ? *d : QJMenuNetSeam::Dict::object());
+    };
 }
 }  // namespace
 
@@ -23,35 +32,65 @@ void QJMenuNetSeam::Reset() {
     held() = Held{};
 }
 
-uint64_t QJMenuNetSeam::Gem() { return Get().gem ? Get().gem() : held().gem; }
-uint64_t QJMenuNetSeam::Pignose() { return Get().pignose ? Get().pignose() : held().pignose; }
-uint64_t QJMenuNetSeam::PigCoin() { return Get().pigcoin ? Get().pigcoin() : held().pigcoin; }
-uint64_t QJMenuNetSeam::RaidToken() { return Get().raidtoken ? Get().raidtoken() : held().raidtoken; }
-uint64_t QJMenuNetSeam::STTicket() { return Get().stticket ? Get().stticket() : held().stticket; }
-uint64_t QJMenuNetSeam::UTTicket() { return Get().utticket ? Get().utticket() : held().utticket; }
+uint64_t QJMenuNetSeam::Gem() {
+    if (Get().gem) return Get().gem();
+    return mirror() ? mirror()->gem() : held().gem;
+}
+uint64_t QJMenuNetSeam::Pignose() {
+    if (Get().pignose) return Get().pignose();
+    return mirror() ? mirror()->pignose() : held().pignose;
+}
+uint64_t QJMenuNetSeam::PigCoin() {
+    if (Get().pigcoin) return Get().pigcoin();
+    return mirror() ? mirror()->pigcoin() : held().pigcoin;
+}
+uint64_t QJMenuNetSeam::RaidToken() {
+    if (Get().raidtoken) return Get().raidtoken();
+    return mirror() ? mirror()->raidtoken() : held().raidtoken;
+}
+uint64_t QJMenuNetSeam::STTicket() {
+    if (Get().stticket) return Get().stticket();
+    return mirror() ? mirror()->stticket() : held().stticket;
+}
+uint64_t QJMenuNetSeam::UTTicket() {
+    if (Get().utticket) return Get().utticket();
+    return mirror() ? mirror()->utticket() : held().utticket;
+}
 
 void QJMenuNetSeam::SetTotalGem(uint64_t ul) {
     if (Get().setTotalGem) return Get().setTotalGem(ul);
-    held().gem = ul;
+    if (mirror())
+        mirror()->Set_gem(ul);
+    else
+        held().gem = ul;
     QJBattleUI_Component_Gem::SetTextGem();
     if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnGemChanged();
 }
 
 void QJMenuNetSeam::SetTotalPignose(uint64_t ul) {
     if (Get().setTotalPignose) return Get().setTotalPignose(ul);
-    held().pignose = ul;
+    if (mirror())
+        mirror()->Set_pignose(ul);
+    else
+        held().pignose = ul;
     QJBattleUI_Component_Pignose::SetTextPignose();
     if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnPignoseChanged();
 }
 
 void QJMenuNetSeam::SetSTTicket(uint64_t ul) {
     if (Get().setSTTicket) return Get().setSTTicket(ul);
-    held().stticket = ul;
+    if (mirror())
+        mirror()->SetSTTicket(ul);
+    else
+        held().stticket = ul;
 }
 
 void QJMenuNetSeam::SetUTTicket(uint64_t ul) {
     if (Get().setUTTicket) return Get().setUTTicket(ul);
-    held().utticket = ul;
+    if (mirror())
+        mirror()->SetUTTicket(ul);
+    else
+        held().utticket = ul;
 }
 
 bool QJMenuNetSeam::DictBool(const Dict& d, const char* key, bool& out) {
@@ -80,26 +119,36 @@ void QJMenuNetSeam::ApplyTotals(const Dict& dictData) {
 
 void QJMenuNetSeam::Send_buy_costume(uint32_t uiCostumeID, DictDelegate cb) {
     if (Get().buy_costume) return Get().buy_costume(uiCostumeID, std::move(cb));
+    if (QJNetwork* net = QJNetwork::Find())
+        return net->AddSendPacket_buy_costume(relay(std::move(cb)), uiCostumeID);
     if (cb) cb(false, Dict::object());
 }
 
 void QJMenuNetSeam::Send_buy_goplvup(uint32_t uiGopID, DictDelegate cb) {
     if (Get().buy_goplvup) return Get().buy_goplvup(uiGopID, std::move(cb));
+    if (QJNetwork* net = QJNetwork::Find())
+        return net->AddSendPacket_buy_goplvup(relay(std::move(cb)), uiGopID);
     if (cb) cb(false, Dict::object());
 }
 
 void QJMenuNetSeam::Send_timeslip_new(uint32_t uiType, DictDelegate cb) {
     if (Get().timeslip_new) return Get().timeslip_new(uiType, std::move(cb));
+    if (QJNetwork* net = QJNetwork::Find())
+        return net->AddSendPacket_timeslip_new(relay(std::move(cb)), uiType);
     if (cb) cb(false, Dict::object());
 }
 
 void QJMenuNetSeam::Send_glorylvup(uint32_t uiGloryID, uint32_t uiLevel, uint64_t ulPignose, uint64_t ulGem,
                                    DictDelegate cb) {
     if (Get().glorylvup) return Get().glorylvup(uiGloryID, uiLevel, ulPignose, ulGem, std::move(cb));
+    if (QJNetwork* net = QJNetwork::Find())
+        return net->AddSendPacket_glorylvup(relay(std::move(cb)), uiGloryID, uiLevel, ulPignose, ulGem);
     if (cb) cb(false, Dict::object());
 }
 
-void QJMenuNetSeam::Send_buy_bop(uint32_t uiBopID, uint64_t ulPignose, DictDelegate cb) {
-    if (Get().buy_bop) return Get().buy_bop(uiBopID, ulPignose, std::move(cb));
+void QJMenuNetSeam::Send_buy_bop(uint32_t uiBopID, DictDelegate cb) {
+    if (Get().buy_bop) return Get().buy_bop(uiBopID, std::move(cb));
+    if (QJNetwork* net = QJNetwork::Find())
+        return net->AddSendPacket_buy_blessofpig(relay(std::move(cb)), uiBopID);
     if (cb) cb(false, Dict::object());
 }

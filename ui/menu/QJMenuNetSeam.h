@@ -1,16 +1,17 @@
 #pragma once
-// What the menus need of the server connection: the server-held totals and the requests the
-// upgrade windows send. Until the connection fills these, the totals are held here and every
-// request completes at once as failed (the callers then change nothing).
+// The menus' way to the server connection: the server-held totals (the mirror QJNetwork_GameData
+// when it exists, else held here) and the requests the upgrade windows send (through QJNetwork's
+// entry points while the network object exists; otherwise they complete at once as failed, and
+// the callers change nothing). Tests install a fake server through Get().
 
 #include <cstdint>
 #include <functional>
 
-#include <nlohmann/json.hpp>
+#include "network/QJNetwork_Reply.h"
 
 class QJMenuNetSeam {
 public:
-    using Dict = nlohmann::json;
+    using Dict = QJNetwork_Reply::Dict;
     using DictDelegate = std::function<void(bool bSuccess, const Dict& dictData)>;
     struct Hooks {
         std::function<uint64_t()> gem, pignose, pigcoin, raidtoken, stticket, utticket;
@@ -21,7 +22,7 @@ public:
         std::function<void(uint32_t uiGloryID, uint32_t uiLevel, uint64_t ulPignose, uint64_t ulGem,
                            DictDelegate)>
             glorylvup;
-        std::function<void(uint32_t uiBopID, uint64_t ulPignose, DictDelegate)> buy_bop;
+        std::function<void(uint32_t uiBopID, DictDelegate)> buy_bop;
     };
     static Hooks& Get();
     static void Reset();
@@ -45,7 +46,7 @@ public:
     static void Send_timeslip_new(uint32_t uiType, DictDelegate cb);
     static void Send_glorylvup(uint32_t uiGloryID, uint32_t uiLevel, uint64_t ulPignose, uint64_t ulGem,
                                DictDelegate cb);
-    static void Send_buy_bop(uint32_t uiBopID, uint64_t ulPignose, DictDelegate cb);
+    static void Send_buy_bop(uint32_t uiBopID, DictDelegate cb);
 
     // Reply helpers: a present key of the right kind, else the default.
     static bool DictBool(const Dict& d, const char* key, bool& out);

@@ -1,0 +1,141 @@
+// The grace list's purchases and the time-slip pop-up's gates and replies.
+
+#include "MenuFixture.h"
+#include "engine/Object.h"
+#include "framework/ZBButton.h"
+#include "ui/menu/QJBattleUI_GraceOfPigContent.h"
+#include "ui/menu/QJBattleUI_TimeSlip.h"
+#include "ui/menu/QJBattleUI_View_GraceOfPig.h"
+#include "ui/menu/QJMenuBackKeyStack.h"
+#include "ui/menu/QJMenuText.h"
+
+namespace {
+const std::string kGrace = "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig";
+const std::string kPopup = "UI_TimeSlip/Window/";
+}  // namespace
+
+class PresentsTest : public MenuTest {
+protected:
+    QJBattleUI_GraceOfPigContent* RowOf(uint32_t uiID) {
+        for (QJBattleUI_GraceOfPigContent* r : Get<QJBattleUI_View_GraceOfPig>(kGrace)->ListContent())
+            if (r->GameData()->GetTableData()->m_ID == uiID) return r;
+        return nullptr;
+    }
+    void OpenPopup(uint32_t uiStage) {
+        GD().SetDungeonStage(uiStage);
+        ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+        ASSERT_TRUE(Click(kGrace + "/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip"));
+        ASSERT_TRUE(Active("UI_TimeSlip"));
+    }
+};
+
+TEST_F(PresentsTest, TheAmountButtonCyclesEveryPigTailRowAndABuyStopsAtTheMaximum) {
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+    QJBattleUI_GraceOfPigContent* row = nullptr;
+    for (QJBattleUI_GraceOfPigContent* r : Get<QJBattleUI_View_GraceOfPig>(kGrace)->ListContent())
+        if (r->m_Button_LevelUpAmount.Alive() && r->GetObject()->ActiveInHierarchy()) row = row ? row : r;
+    ASSERT_NE(row, nullptr);
+    const std::string amount = row->m_Button_LevelUpAmount->GetObject()->Path();
+    for (uint32_t want : {10u, 100u, 1000u, 1u}) {
+        ASSERT_TRUE(Driver().Click(amount));
+        EXPECT_EQ(row->CurrentLevelUpAmount(), want);
+    }
+    // Three levels short of the top, an amount of 1000 buys exactly three.
+    QJGameData_GraceOfPig* node = row->GameData();
+    const uint32_t max = node->GetTableData()->m_MAX_LEVEL;
+    ASSERT_GT(max, 3u);
+    GD().SetLevelUpNewLevel_GraceOfPig(node, max - 3);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Driver().Click(amount));
+    EXPECT_EQ(row->m_Text_LevelUpAmount->GetText(), "MAX");
+    const ZBBigDouble price = node->GetNeedPigTail_AddLevel(1000);
+    GD().AddPigTail(price + ZBBigDouble(5.0));
+    Driver().Step(1);
+    ASSERT_TRUE(Driver().Click(row->m_Button_LevelUpButton->GetObject()->Path()));
+    EXPECT_EQ(node->GetLevel(), max);
+    EXPECT_EQ(GD().ZBNPigTail(), ZBBigDouble(5.0));
+}
+
+TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+    QJBattleUI_GraceOfPigContent* row = RowOf(10101);
+    ASSERT_NE(row, nullptr);
+    const std::string buy = row->m_Button_LevelUpButton->GetObject()->Path();
+    EXPECT_FALSE(row->m_Button_LevelUpButton->IsButtonEnabled()) << "no gems";
+    QJMenuNetSeam::SetTotalGem(row->GameData()->GetNeedGem());
+    EXPECT_TRUE(row->m_Button_LevelUpButton->IsButtonEnabled()) << "the gem hook re-tests the price";
+    m_replyGop = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["success"] = true;
+        d["newlevel"] = 7;
+        d["totalGem"] = 3;
+        return d;
+    };
+    ASSERT_TRUE(Driver().Click(buy));
+    EXPECT_EQ(m_requests.back(), "buy_gop_lvup 10101");
+    EXPECT_EQ(row->GameData()->GetLevel(), 7u);
+    EXPECT_EQ(QJMenuNetSeam::Gem(), 3u);
+
+    m_replyGop = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["success"] = false;
+        d["totalGem"] = 9999;
+        return d;
+    };
+    QJMenuNetSeam::SetTotalGem(row->GameData()->GetNeedGem());
+    ASSERT_TRUE(Driver().Click(buy));
+    EXPECT_EQ(row->GameData()->GetLevel(), 7u) << "a refusal changes no level";
+    EXPECT_EQ(QJMenuNetSeam::Gem(), 9999u) << "but still brings the totals";
+}
+
+TEST_F(PresentsTest, TheTimeSlipRowWaitsForStageElevenAndThePopupGatesEachKind) {
+    LoadScreen();
+    GD().SetDungeonStage(10);
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+    EXPECT_FALSE(
+        Get<ZBButton>(kGrace + "/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip")->IsButtonEnabled());
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+
+    QJMenuNetSeam::SetTotalGem(999);
+    QJMenuNetSeam::SetSTTicket(1);
+    OpenPopup(40);
+    EXPECT_FALSE(Active(kPopup + "Section_Super/Button_Super")) << "a ticket replaces the gem price";
+    EXPECT_TRUE(Active(kPopup + "Section_Super/Button_SuperTicket"));
+    EXPECT_TRUE(Active(kPopup + "Section_Ultra/Button_Ultra"));
+    EXPECT_FALSE(Get<ZBButton>(kPopup + "Section_Ultra/Button_Ultra")->IsButtonEnabled()) << "999 gems";
+
+    // A failed request releases the auto-save hold and leaves the pop-up open.
+    m_replyTimeSlip = [](uint32_t) { return QJMenuNetSeam::Dict::object(); };
+    ASSERT_TRUE(Click(kPopup + "Section_Super/Button_SuperTicket"));
+    EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("TIMESLIP_CONFIRM_SUPER_TICKET"));
+    EXPECT_EQ(m_requests.back(), "timeslipnew 11");
+    EXPECT_EQ(m_nWaitSave, 1);
+    EXPECT_EQ(m_nFinishWaitSave, 1);
+    EXPECT_TRUE(Active("UI_TimeSlip"));
+    EXPECT_EQ(GD().DungeonStage(), 40u);
+
+    // The back key closes it like its close button.
+    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    Driver().Step(1);
+    EXPECT_FALSE(Active("UI_TimeSlip"));
+}
+
+TEST_F(PresentsTest, ARefusedTimeSlipClosesThePopupAndPerformsNothing) {
+    LoadScreen();
+    m_replyTimeSlip = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["success"] = false;
+        d["totalUTTicket"] = 4;
+        return d;
+    };
+    OpenPopup(40);
+    const ZBBigDouble tails = GD().ZBNPigTail();
+    ASSERT_TRUE(Click(kPopup + "Section_Normal/Button_Normal"));
+    Driver().StepSeconds(2.5f);
+    EXPECT_FALSE(Active("UI_TimeSlip"));
+    EXPECT_EQ(GD().DungeonStage(), 40u);
+    EXPECT_EQ(GD().ZBNPigTail(), tails);
+    EXPECT_EQ(QJMenuNetSeam::UTTicket(), 4u);
+}
