@@ -576,7 +576,7 @@ def top_bar():
     ch = []
     for i, (n, icn, comp, field) in enumerate(items):
         p = root + "/Counter_" + n
-        ch.append(o("Counter_" + n, rect((i / 4, 0), ((i + 1) / 4, 1), omin=(4, 8), omax=(-4, -8)),
+        ch.append(o("Counter_" + n, rect((i / 4, 0), ((i + 1) / 4, 1), omin=(4 - i * 20, 8), omax=(-4 - (i + 1) * 20, -8)),
                     [img(None, "#00000055", ray=False), {"type": comp, "fields": {field: ref(p + "/Text", "Text")}}], [
                         o("Icon", at(0, 0.5, 26, 0, 40, 40), [img("icons/" + icn, ray=False)]),
                         label("Text", rect((0, 0), (1, 1), omin=(50, 0), omax=(-6, 0)), "0", 24, 3, WHITE)]))
@@ -643,6 +643,59 @@ def notify_panel():
         o("Root_Ready", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), [], boxes, active=False)])
 
 
+def settings_panel():
+    root = "UI_Settings"
+    pp = root + "/Panel"
+    w = pp + "/Window"
+    sw = [("BGM", "Button_BGM", "m_Button_BGM", "m_Text_BGM"), ("FX", "Button_FX", "m_Button_FX", "m_Text_FX"),
+          ("BattleFX", "Button_BattleFX", "m_Button_BattleFX", "m_Text_BattleFX"),
+          ("Effect", "Button_Effect", "m_Button_EffectHigh", "m_Text_EffectHigh"),
+          ("Balloon", "Button_Balloon", "m_Button_Ballon", "m_Text_Balloon"),
+          ("EnergySave", "Button_EnergySave", "m_Button_EnergySave", "m_Text_EnergySave"),
+          ("ScreenSave", "Button_ScreenSave", "m_Button_ScreenSave", "m_Text_ScreenSave")]
+    fields = {"m_Button_Close": ref(w + "/Button_Close", "ZBButton"), "m_GO_ETC": ref(w + "/Page_ETC"),
+              "m_GO_Setting": ref(w + "/Page_Setting"), "m_Button_ETC": ref(w + "/Button_ETC", "ZBButton"),
+              "m_Button_Setting": ref(w + "/Button_Setting", "ZBButton"),
+              "m_Text_Desc_EnergySave": ref(w + "/Page_Setting/Text_Desc_EnergySave", "Text"),
+              "m_Text_Desc_ScreenSave": ref(w + "/Page_Setting/Text_Desc_ScreenSave", "Text"),
+              "m_TextVer": ref(w + "/Page_ETC/Text_Ver", "Text"), "m_Text_GameTime": ref(w + "/Page_ETC/Text_GameTime", "Text")}
+    rows = []
+    y = 12
+    for n, bname, bf, tf in sw:
+        bp = w + "/Page_Setting/" + bname
+        rows.append(o(bname, rect((0, 1), (1, 1), (0.5, 1), omin=(24, -y - 64), omax=(-24, -y)),
+                      [img("frames/button_green", WHITE, True), button(pp, bp + "/ToggleOn")], [
+                          o("ToggleOn", stretch(), [img("frames/tab", WHITE, True, ray=False)], active=False),
+                          label("Text", stretch(), "", 24, 4, WHITE)]))
+        fields[bf] = ref(bp, "ZBButton")
+        fields[tf] = ref(bp + "/Text", "Text")
+        y += 72
+        if n in ("EnergySave", "ScreenSave"):
+            rows.append(label("Text_Desc_" + n, rect((0, 1), (1, 1), (0.5, 1), omin=(28, -y - 40), omax=(-28, -y)), "",
+                              17, 0, SUB))
+            y += 44
+    tabs = [o("Button_Setting", at(0, 1, 24 + 140, -104, 280, 56), [img("frames/tab", WHITE, True),
+                                                                     button(pp, w + "/Button_Setting/ToggleOn")], [
+                  o("ToggleOn", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
+                  label("Text", stretch(), "MENU_SettingPage", 24, 4, WHITE, True)]),
+            o("Button_ETC", at(1, 1, -24 - 140, -104, 280, 56), [img("frames/tab", WHITE, True),
+                                                                 button(pp, w + "/Button_ETC/ToggleOn")], [
+                  o("ToggleOn", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
+                  label("Text", stretch(), "MENU_ETCPage", 24, 4, WHITE, True)])]
+    etc = o("Page_ETC", stretch(0, 0, 0, 140), [], [
+        label("Text_GameTitle", top(50, 20, 24, 24), "GameTitle", 30, 4, CREAM, True),
+        label("Text_Ver", top(36, 80, 24, 24), "", 22, 4, SUB),
+        label("Text_GameTime", top(36, 122, 24, 24), "", 22, 4, SUB)])
+    panel = o("Panel", stretch(), [img(None, "#000000A0"), {"type": "QJBattleSettingsUI", "fields": fields}], [
+        o("Window", at(0.5, 0.5, 0, 0, 640, 860), [img("frames/panel_dark", WHITE, True)], [
+            label("Text_Title", top(64, 14, 20, 80), "MENU_Settings", 32, 4, CREAM, True),
+            o("Button_Close", at(1, 1, -40, -44, 56, 56), [img("frames/close"), button(pp)])] + tabs + [
+            o("Page_Setting", stretch(0, 0, 0, 140), [], rows), etc])], active=False)
+    menu_button = o("Button_Menu", at(1, 1, -40, -36, 60, 60), [img("frames/button_blue", WHITE, True), button(pp)], [
+        label("Text", stretch(), "MENU_Settings", 16, 4, WHITE, True)])
+    return o(root, stretch(), [], [menu_button, panel])
+
+
 def listing(sub):
     d = os.path.join(ROOT, "ui", "menu", sub)
     return sorted(f[:-4] for f in os.listdir(d) if f.endswith(".png"))
@@ -660,9 +713,11 @@ def main():
     write("prefab/ui/menu/TopBar.prefab.json", top_bar())
     write("prefab/ui/menu/TimeSlip.prefab.json", timeslip_popup())
     write("prefab/ui/menu/Notify.prefab.json", notify_panel())
+    write("prefab/ui/menu/Settings.prefab.json", settings_panel())
     host = {"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
-        "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip")]}}
+        "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
+                             ref("Canvas/UI_Settings/Panel", "QJBattleSettingsUI")]}}
     strips = []
     for i, (n, s) in enumerate([("Strip_Castle", "spr_stage01"), ("Strip_Dungeon", "spr_stage02"),
                                 ("Strip_Realty", "spr_stage03")]):
@@ -680,7 +735,8 @@ def main():
             {"include": "prefab/ui/menu/TopBar"},
             {"include": "prefab/ui/menu/BottomMenu"},
             {"include": "prefab/ui/menu/Notify"},
-            {"include": "prefab/ui/menu/TimeSlip"}]),
+            {"include": "prefab/ui/menu/TimeSlip"},
+            {"include": "prefab/ui/menu/Settings"}]),
         o("UIHost", None, [host])]}
     write("ui_menu_test/MainScreen.scene.json", scene)
 

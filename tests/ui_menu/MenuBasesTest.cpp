@@ -14,6 +14,8 @@
 #include "ui/menu/QJBattleUI_View.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuBattleSeam.h"
+#include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuText.h"
 
 namespace {
 const std::string kDef = "UI_Menu/Panels/View_Defenders";
@@ -150,4 +152,27 @@ TEST_F(MenuTest, ToastsStackSettleAndQueueWhenThePoolIsEmpty) {
     EXPECT_EQ(notify->ListNotify()[0]->GetObject()->GetTransform().localPosition.y, 0.0f) << "settled down";
     Driver().StepSeconds(3.5f);
     EXPECT_TRUE(notify->ListNotify().empty());
+}
+
+TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
+    int saves = 0;
+    QJMenuShellSeam::Get().saveConfig = [&] { ++saves; };
+    LoadScreen();
+    const std::string w = "UI_Settings/Panel/Window/";
+    EXPECT_FALSE(Active("UI_Settings/Panel"));
+    ASSERT_TRUE(Click("UI_Settings/Button_Menu"));
+    ASSERT_TRUE(Active("UI_Settings/Panel"));
+    EXPECT_TRUE(Active(w + "Page_ETC")) << "the panel opens on the other page first";
+    EXPECT_EQ(TextOf(w + "Page_ETC/Text_Ver"), "Ver 1.0.0");
+    ASSERT_TRUE(Click(w + "Button_Setting"));
+    EXPECT_TRUE(Active(w + "Page_Setting"));
+    EXPECT_EQ(TextOf(w + "Page_Setting/Button_BGM/Text"), QJMenuText::Get("BGM_On"));
+    ASSERT_TRUE(Click(w + "Page_Setting/Button_BGM"));
+    EXPECT_EQ(TextOf(w + "Page_Setting/Button_BGM/Text"), QJMenuText::Get("BGM_Off"));
+    EXPECT_TRUE(Get<ZBButton>(w + "Page_Setting/Button_BGM")->GetButtonNormalOn()) << "the off mark shows";
+    ASSERT_TRUE(Click(w + "Page_Setting/Button_BGM"));  // back on for the other tests
+    ASSERT_TRUE(Click(w + "Button_Close"));
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(Active("UI_Settings/Panel"));
+    EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
 }

@@ -47,3 +47,23 @@ void QJMenuShellSeam::WaitSavePacket() {
 void QJMenuShellSeam::FinishWaitSavePacket() {
     if (Get().finishWaitSavePacket) Get().finishWaitSavePacket();
 }
+
+namespace {
+bool g_aSwitch[7] = {true, true, true, true, true, false, false};
+}
+
+bool QJMenuShellSeam::GetSwitch(int nSwitch) {
+    if (Get().getSwitch) return Get().getSwitch(nSwitch);
+    return nSwitch >= 0 && nSwitch < 7 && g_aSwitch[nSwitch];
+}
+
+void QJMenuShellSeam::ToggleSwitch(int nSwitch) {
+    if (Get().toggleSwitch) return Get().toggleSwitch(nSwitch);
+    if (nSwitch >= 0 && nSwitch < 7) g_aSwitch[nSwitch] = !g_aSwitch[nSwitch];
+}
+
+void QJMenuShellSeam::SaveConfig() {
+    if (Get().saveConfig) Get().saveConfig();
+}
+
+std::string QJMenuShellSeam::Version() { return Get().version ? Get().version() : std::string("1.0.0"); }

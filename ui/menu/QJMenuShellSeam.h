@@ -24,6 +24,11 @@ public:
         std::function<void(std::function<void(bool)> done)> saveData;
         Action waitSavePacket;
         Action finishWaitSavePacket;
+        // The settings file's seven switches (QJBattleSettingsUI::eSwitch order) and its writing.
+        std::function<bool(int nSwitch)> getSwitch;
+        std::function<void(int nSwitch)> toggleSwitch;
+        Action saveConfig;
+        std::function<std::string()> version;
     };
     static Hooks& Get();
     static void Reset() { Get() = Hooks{}; }
@@ -38,4 +43,9 @@ public:
     static void SaveData(std::function<void(bool)> done);
     static void WaitSavePacket();
     static void FinishWaitSavePacket();
+    // Without the shell the switches are kept here, all on but energy save and the screen saver.
+    static bool GetSwitch(int nSwitch);
+    static void ToggleSwitch(int nSwitch);
+    static void SaveConfig();
+    static std::string Version();
 };
