@@ -176,7 +176,6 @@ def fighter_row(row_path, kind):
         label("Text_Name", rect((0, 1), (0.6, 1), (0, 1), omin=(118, -46), omax=(0, -8)), "", 26, 3, CREAM),
         label("Text_Level", rect((0, 1), (0.6, 1), (0, 1), omin=(118, -80), omax=(0, -46)), "", 22, 3, GOLDTXT),
         label("Text_GradeDesc", rect((0, 0), (0.6, 0), (0, 0), omin=(118, 4), omax=(0, 30)), "", 18, 3, SUB),
-        o("Icon_DPS", at(0, 0, 132, 22, 28, 28), [img("tab_icons_placeholder")]) if False else
         label("Text_DPSLabel", rect((0, 0), (0, 0), (0, 0), omin=(118, 6), omax=(178, 36)), "dps", 18, 3, SUB, True),
         label("Text_DPS", rect((0, 0), (0.6, 0), (0, 0), omin=(180, 6), omax=(0, 36)), "", 20, 3, WHITE),
         o("Button_LevelUp", at(1, 0.5, -112, 0, 204, 92), [img("frames/button_green", WHITE, True), button(p)], [
@@ -611,8 +610,7 @@ def timeslip_popup():
             fields["m_Button_" + n + "Ticket"] = ref(sp + "/Button_" + n + "Ticket", "ZBButton")
             fields["m_Text_" + n + "Ticket"] = ref(sp + "/Button_" + n + "Ticket/Text_" + n + "Ticket", "Text")
             fields["m_Text_" + n + "Ticket_Count"] = ref(sp + "/Text_" + n + "Ticket_Count", "Text")
-        sections.append(o("Section_" + n, top(132, -y - 132 + 118 - 118, 20, 20) if False else
-                          rect((0, 1), (1, 1), (0.5, 1), omin=(20, y - 132 + 132 - 132), omax=(-20, y)),
+        sections.append(o("Section_" + n, rect((0, 1), (1, 1), (0.5, 1), omin=(20, y - 132), omax=(-20, y)),
                           [img("frames/row", WHITE, True, ray=False)], ch))
     return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_TimeSlip", "fields": fields}], [
         o("Window", at(0.5, 0.5, 0, 0, 640, 740), [img("frames/panel_dark", WHITE, True)], [
@@ -718,17 +716,12 @@ def main():
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
                              ref("Canvas/UI_Settings/Panel", "QJBattleSettingsUI")]}}
-    strips = []
-    for i, (n, s) in enumerate([("Strip_Castle", "spr_stage01"), ("Strip_Dungeon", "spr_stage02"),
-                                ("Strip_Realty", "spr_stage03")]):
-        strips.append(o(n, rect((0, 0.56 + i * 0.44 / 3), (1, 0.56 + (i + 1) * 0.44 / 3), omin=(0, 0), omax=(0, 0)) if False
-                        else rect((0, 0), (1, 1), omin=(0, 0), omax=(0, 0)), [img("stages/" + s, WHITE, ray=False)]))
     scene = {"name": "MainScreen", "objects": [
         o("Canvas", None, [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                           "m_fMatchWidthOrHeight": 0.5}}], [
             o("Background", stretch(), [img(None, "#2A2440FF", ray=False)]),
-            o("Strips", rect((0, 0), (1, 1), omin=(0, 120), omax=(0, -72)), [{"type": "LayoutGroup", "fields": {
-                "m_fSpacing": 4, "m_bControlChildWidth": True}}] if False else [], [
+            # Stand-ins for the three battle strips, which the battle screen draws in the game scene.
+            o("Strips", rect((0, 0), (1, 1), omin=(0, 120), omax=(0, -72)), [], [
                 o("Strip_Castle", rect((0, 2 / 3), (1, 1), omin=(0, 2), omax=(0, 0)), [img(None, "#5C7FA8FF", ray=False)]),
                 o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)]),
                 o("Strip_Realty", rect((0, 0), (1, 1 / 3), omin=(0, 0), omax=(0, -2)), [img(None, "#7A6A4EFF", ray=False)])]),
