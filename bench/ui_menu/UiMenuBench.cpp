@@ -1,5 +1,6 @@
 // The menu screen at stage 3000 with the raiders tab open (its rows and level-all row): one
-// headless frame (updates and layout) with the counting allocator.
+// headless frame (updates and layout) with the counting allocator, and one frame drawn in the
+// window backend (SDL dummy driver, software renderer).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
+#ifdef ZB_HAS_SDL
+#include "engine/sdl/SdlBackend.h"
+#include "engine/ui/UiComponents.h"
+#endif
 
 static long long g_allocations = 0;
 #if defined(__SANITIZE_ADDRESS__)
@@ -60,5 +65,41 @@ void BM_MenuScreenHeadlessFrame_Stage3000(benchmark::State& state) {
         frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_MenuScreenHeadlessFrame_Stage3000)->Unit(benchmark::kMicrosecond);
+
+#ifdef ZB_HAS_SDL
+void BM_MenuScreenDrawnFrame_Stage3000(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    engine::RegisterUiComponents();
+    MenuScreen screen;
+    screen.Make(3000);
+    engine::SdlBackend::Config config;
+    config.width = 360;
+    config.height = 640;
+    config.audio = false;
+    engine::SdlBackend backend(config);
+    if (!backend.Start(screen.driver->GetWorld())) {
+        state.SkipWithError("no SDL video");
+        return;
+    }
+    screen.Load();
+    screen.driver->Click("Canvas/UI_Menu/TabBar/Button_Tab_1");
+    for (int i = 0; i < 5; ++i) {
+        screen.driver->Step();
+        backend.Present(screen.driver->GetWorld());
+    }
+    const long long before = g_allocations;
+    long long frames = 0;
+    for (auto _ : state) {
+        screen.driver->Step();
+        backend.Present(screen.driver->GetWorld());
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+    backend.Stop(screen.driver->GetWorld());
+}
+BENCHMARK(BM_MenuScreenDrawnFrame_Stage3000)->Unit(benchmark::kMicrosecond);
+#endif  // ZB_HAS_SDL
 
 }  // namespace

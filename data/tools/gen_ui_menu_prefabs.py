@@ -272,9 +272,9 @@ def costume_row(p):
 
 
 def stat_line(p, y, name, key_):
-    return [label("Text_" + name + "_Title", rect((0, 1), (0.42, 1), (0, 1), omin=(12, -y - 30), omax=(0, -y)), key_, 19, 3,
+    return [label("Text_" + name + "_Title", rect((0, 1), (0.42, 1), (0, 1), omin=(12, -y - 26), omax=(0, -y)), key_, 18, 3,
                   SUB, False),
-            label("Text_" + name, rect((0.42, 1), (1, 1), (0, 1), omin=(0, -y - 30), omax=(-8, -y)), "", 19, 3, WHITE)]
+            label("Text_" + name, rect((0.42, 1), (1, 1), (0, 1), omin=(0, -y - 26), omax=(-8, -y)), "", 18, 3, WHITE)]
 
 
 def fighter_desc(kind, root):
@@ -290,11 +290,11 @@ def fighter_desc(kind, root):
     for i, (n, k) in enumerate(stats):
         sfields["m_Text_" + n] = ref(st + "/Text_" + n, "Text")
         sfields["m_Text_" + n + "_Title"] = ref(st + "/Text_" + n + "_Title", "Text")
-        lines += stat_line(st, 6 + i * 30, n, k)
+        lines += stat_line(st, 4 + i * 26, n, k)
     sfields["m_Text_SkillName"] = ref(st + "/Text_SkillName", "Text")
     sfields["m_Text_SkillDetail"] = ref(st + "/Text_SkillDetail", "Text")
-    lines += [label("Text_SkillName", rect((0, 1), (1, 1), (0, 1), omin=(12, -250), omax=(-8, -220)), "", 20, 3, GOLDTXT),
-              label("Text_SkillDetail", rect((0, 1), (1, 1), (0, 1), omin=(12, -300), omax=(-8, -250)), "", 16, 0, SUB)]
+    lines += [label("Text_SkillName", rect((0, 1), (1, 1), (0, 1), omin=(12, -212), omax=(-8, -186)), "", 19, 3, GOLDTXT),
+              label("Text_SkillDetail", rect((0, 1), (1, 1), (0, 1), omin=(12, -262), omax=(-8, -212)), "", 15, 0, SUB)]
     cost = vp + "/Scroll_List/Content/Costume_01"
     return o(name, stretch(), [img("frames/panel_dark", WHITE, True), {"type": comp, "fields": {
         "m_Button_Close": ref(vp + "/Header/Button_Close", "ZBButton"),
@@ -311,9 +311,9 @@ def fighter_desc(kind, root):
             o("Button_Close", at(1, 0.5, -34, 0, 56, 56), [img("frames/close"), button(vp)])]),
         o("Image_Model", at(0, 1, 20, -78, 150, 150, 0, 1), [img("faces/face_0001_01", ray=False)]),
         label("Text_Title", rect((0, 1), (1, 1), (0, 1), omin=(184, -116), omax=(-12, -74)), "", 26, 3, CREAM),
-        o("Status_Story", rect((0, 1), (1, 1), (0, 1), omin=(176, -400), omax=(-8, -118)),
+        o("Status_Story", rect((0, 1), (1, 1), (0, 1), omin=(176, -384), omax=(-8, -118)),
           [img(None, "#00000040", ray=False), {"type": "QJBattleUI_DescViewStatus_Story", "fields": sfields}], lines),
-        scroll([costume_row(cost)], 404),
+        scroll([costume_row(cost)], 390),
     ], active=False)
 
 
@@ -694,6 +694,28 @@ def settings_panel():
     return o(root, stretch(), [], [menu_button, panel])
 
 
+def costume_popup():
+    root = "UI_CostumeDesc"
+    w = root + "/Window"
+    return o(root, stretch(), [img(None, "#000000A0"), button(root), {"type": "QJBattleUI_CostumeDesc", "fields": {
+        "m_Button_Close": ref(w + "/Button_Close", "ZBButton"),
+        "m_Text_Title": ref(w + "/Text_Title", "Text"), "m_Text_Name": ref(w + "/Text_Name", "Text"),
+        "m_Text_Desc1": ref(w + "/Text_Desc1", "Text"), "m_Text_Desc2": ref(w + "/Text_Desc2", "Text"),
+        "m_Image_Model": ref(w + "/Image_Model", "Image"), "m_GO_StatsCategory": ref(w + "/StatsCategory"),
+        "m_Text_Category": ref(w + "/StatsCategory/Text_Category", "Text"),
+        "m_Text_Ok": ref(w + "/Button_Close/Text_Ok", "Text")}}], [
+        o("Window", at(0.5, 0.5, 0, 0, 600, 640), [img("frames/panel_dark", WHITE, True)], [
+            label("Text_Title", top(56, 14, 20, 20), "", 30, 4, CREAM),
+            o("Image_Model", at(0.5, 1, 0, -80, 200, 200, 0.5, 1), [img("faces/face_0001_01", ray=False)]),
+            label("Text_Name", top(40, 290, 24, 24), "", 26, 4, GOLDTXT),
+            label("Text_Desc1", top(70, 334, 28, 28), "", 20, 1, SUB),
+            o("StatsCategory", top(30, 404, 28, 28), [], [label("Text_Category", stretch(), "COSTUME_STATS_PARALLEL", 16, 4,
+                                                                 SUB)], active=False),
+            label("Text_Desc2", top(90, 436, 28, 28), "", 20, 1, WHITE),
+            o("Button_Close", at(0.5, 0, 0, 56, 220, 72), [img("frames/button_green", WHITE, True), button(root)], [
+                label("Text_Ok", stretch(), "Ok", 26, 4, WHITE)])])], active=False)
+
+
 def listing(sub):
     d = os.path.join(ROOT, "ui", "menu", sub)
     return sorted(f[:-4] for f in os.listdir(d) if f.endswith(".png"))
@@ -712,10 +734,12 @@ def main():
     write("prefab/ui/menu/TimeSlip.prefab.json", timeslip_popup())
     write("prefab/ui/menu/Notify.prefab.json", notify_panel())
     write("prefab/ui/menu/Settings.prefab.json", settings_panel())
+    write("prefab/ui/menu/CostumeDesc.prefab.json", costume_popup())
     host = {"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
-                             ref("Canvas/UI_Settings/Panel", "QJBattleSettingsUI")]}}
+                             ref("Canvas/UI_Settings/Panel", "QJBattleSettingsUI"),
+                             ref("Canvas/UI_CostumeDesc", "QJBattleUI_CostumeDesc")]}}
     scene = {"name": "MainScreen", "objects": [
         o("Canvas", None, [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                           "m_fMatchWidthOrHeight": 0.5}}], [
@@ -729,7 +753,8 @@ def main():
             {"include": "prefab/ui/menu/BottomMenu"},
             {"include": "prefab/ui/menu/Notify"},
             {"include": "prefab/ui/menu/TimeSlip"},
-            {"include": "prefab/ui/menu/Settings"}]),
+            {"include": "prefab/ui/menu/Settings"},
+            {"include": "prefab/ui/menu/CostumeDesc"}]),
         o("UIHost", None, [host])]}
     write("ui_menu_test/MainScreen.scene.json", scene)
 

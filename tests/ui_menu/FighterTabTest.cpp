@@ -118,6 +118,12 @@ TEST_F(MenuTest, AProfileOpensFromThePortraitAndPrevAndNextWrap) {
     EXPECT_TRUE(Active(desc + "/Scroll_List/Content/Costume_04"));
     EXPECT_TRUE(Active(desc + "/Scroll_List/Content/Costume_01/Button_Wear"));
     EXPECT_FALSE(Active(desc + "/Scroll_List/Content/Costume_01/Button_Buy"));
+    // The costume pop-up shows that costume and closes at any tap.
+    ASSERT_TRUE(Click(desc + "/Scroll_List/Content/Costume_03/Button_Profile"));
+    ASSERT_TRUE(Active("UI_CostumeDesc"));
+    EXPECT_EQ(TextOf("UI_CostumeDesc/Window/Text_Title"), GD().ListRaider()[0]->GetCharacterName());
+    ASSERT_TRUE(Click("UI_CostumeDesc"));
+    EXPECT_FALSE(Active("UI_CostumeDesc"));
     ASSERT_TRUE(Click(desc + "/Header/Button_Close"));
     EXPECT_FALSE(Active(desc));
     EXPECT_TRUE(Active(kRai));

@@ -8,6 +8,7 @@
 #include "gamedata/QJGameData.h"
 #include "ui/menu/IQJCostumeContentOwner.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleUI_CostumeDesc.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
@@ -68,7 +69,9 @@ void QJBattleUI_CostumeContent::OnButtonClick(engine::Object* sender) {
         if (m_costumeData->m_COSTUME_SLOT_ID != m_gameData->GetCurrentCostumeSlotID()) doWear();
         return;
     }
-    // The costume pop-up (a model view of the battle screen) is not part of this screen yet.
+    if (sender->Name() == "Button_Profile")
+        if (QJBattleUI_CostumeDesc* desc = QJBattleUI_CostumeDesc::Instance)
+            desc->ShowCostumeDesc(m_gameData, m_costumeData);
 }
 
 void QJBattleUI_CostumeContent::buyCostume() {
