@@ -716,6 +716,15 @@ def costume_popup():
                 label("Text_Ok", stretch(), "Ok", 26, 4, WHITE)])])], active=False)
 
 
+def notice_ticker():
+    root = "UI_Notice"
+    return o(root, rect((0, 1), (1, 1), (0.5, 1), omin=(0, -112), omax=(0, -74)),
+             [img(None, "#00000060"), button(root), {"type": "QJBattleNetworkNoticeUI", "fields": {
+                 "m_RT_Notice": ref(root + "/Line"), "m_Text_Notice": ref(root + "/Line/Text_Notice", "Text")}}], [
+        o("Line", rect((0, 0.5), (0, 0.5), (0, 0.5), (960, 0), (400, 38)), [], [
+            o("Text_Notice", stretch(), [dict(txt("", 22, 3, "#DFD990FF", wrap=False))])], active=False)])
+
+
 def listing(sub):
     d = os.path.join(ROOT, "ui", "menu", sub)
     return sorted(f[:-4] for f in os.listdir(d) if f.endswith(".png"))
@@ -735,11 +744,13 @@ def main():
     write("prefab/ui/menu/Notify.prefab.json", notify_panel())
     write("prefab/ui/menu/Settings.prefab.json", settings_panel())
     write("prefab/ui/menu/CostumeDesc.prefab.json", costume_popup())
+    write("prefab/ui/menu/Notice.prefab.json", notice_ticker())
     host = {"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
                              ref("Canvas/UI_Settings/Panel", "QJBattleSettingsUI"),
-                             ref("Canvas/UI_CostumeDesc", "QJBattleUI_CostumeDesc")]}}
+                             ref("Canvas/UI_CostumeDesc", "QJBattleUI_CostumeDesc")],
+        "m_NetworkNotice": ref("Canvas/UI_Notice", "QJBattleNetworkNoticeUI")}}
     scene = {"name": "MainScreen", "objects": [
         o("Canvas", None, [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                           "m_fMatchWidthOrHeight": 0.5}}], [
@@ -750,6 +761,7 @@ def main():
                 o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)]),
                 o("Strip_Realty", rect((0, 0), (1, 1 / 3), omin=(0, 0), omax=(0, -2)), [img(None, "#7A6A4EFF", ray=False)])]),
             {"include": "prefab/ui/menu/TopBar"},
+            {"include": "prefab/ui/menu/Notice"},
             {"include": "prefab/ui/menu/BottomMenu"},
             {"include": "prefab/ui/menu/Notify"},
             {"include": "prefab/ui/menu/TimeSlip"},

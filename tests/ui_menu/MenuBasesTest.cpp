@@ -9,6 +9,7 @@
 #include "gamedata/QJGameDataHooks.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJBattleUI_View.h"
@@ -175,4 +176,41 @@ TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(Active("UI_Settings/Panel"));
     EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+}
+
+TEST_F(MenuTest, TheNoticeTickerScrollsByTypeKeepsAnUnchangedNoticeAndHidesOnATap) {
+    int requests = 0;
+    std::string text = "メンテナンスのお知らせ";
+    QJMenuNetSeam::Get().req_notice = [&](QJMenuNetSeam::DictDelegate cb) {
+        ++requests;
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["exists"] = true;
+        d["text"] = text;
+        d["type"] = "1";
+        cb(true, d);
+    };
+    LoadScreen();
+    auto* notice = Get<QJBattleNetworkNoticeUI>("UI_Notice");
+    ASSERT_NE(notice, nullptr);
+    bool done = false;
+    notice->StartNotice([&] { done = true; });
+    EXPECT_TRUE(done) << "the start-up chain goes on after the first reply";
+    EXPECT_EQ(notice->CheckTime(), 310.0f);
+    ASSERT_TRUE(Active("UI_Notice/Line"));
+    engine::Object* line = Find("UI_Notice/Line");
+    EXPECT_EQ(line->Rect().anchoredPosition.x, 960.0f);
+    EXPECT_EQ(Get<engine::Text>("UI_Notice/Line/Text_Notice")->GetColor(),
+              engine::Color::FromBytes(160, 160, 128, 255));
+    Driver().StepSeconds(1.0f);
+    EXPECT_NEAR(line->Rect().anchoredPosition.x, 860.0f, 2.0f) << "100 units a second";
+    // A pass ends once the line has left the screen; the pause of type "1" is 5 seconds.
+    Driver().StepSeconds((960.0f + line->Rect().sizeDelta.x) / 100.0f);
+    EXPECT_GT(notice->NextShowDelay(), 3.5f);
+    EXPECT_EQ(requests, 1);
+    ASSERT_TRUE(Click("UI_Notice"));
+    EXPECT_FALSE(notice->IsShowingNotice());
+    EXPECT_NEAR(notice->CheckTime(), 300.0f, 0.1f);
+    Driver().StepSeconds(301.0f);
+    EXPECT_EQ(requests, 2) << "the next poll 300 seconds after the tap";
+    EXPECT_TRUE(notice->IsShowingNotice());
 }

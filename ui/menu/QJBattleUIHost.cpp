@@ -1,6 +1,8 @@
 #include "ui/menu/QJBattleUIHost.h"
 
 #include "engine/TypeInfo.h"
+#include "network/QJNetwork.h"
+#include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 
@@ -9,6 +11,7 @@ ENGINE_REGISTER_COMPONENT(QJBattleUIHost);
 void QJBattleUIHost::Bind(engine::Binder<QJBattleUIHost>& b) {
     b.Field("m_aShownWindows", &QJBattleUIHost::m_aShownWindows);
     b.Field("m_aHiddenWindows", &QJBattleUIHost::m_aHiddenWindows);
+    b.Field("m_NetworkNotice", &QJBattleUIHost::m_NetworkNotice);
 }
 
 void QJBattleUIHost::Start() {
@@ -28,6 +31,11 @@ void QJBattleUIHost::Start() {
     QJBattleUI_Component_OrbCount::SetTextOrbs();
     QJBattleUI_Component_Pigtail::SetTextPigtail();
     QJBattleUI_Component_Gem::SetTextGem();
+    if (QJBattleNetworkNoticeUI* notice = m_NetworkNotice.Get()) {
+        notice->ResetNotice();
+        const QJNetwork* net = QJNetwork::Find();
+        if (net != nullptr && net->IsLoggedIn()) notice->StartNotice({});
+    }
 }
 
 void QJBattleUIHost::EndAllUI() {

@@ -8,10 +8,14 @@
 #include "engine/Handle.h"
 #include "ui/menu/QJBattleUIBase.h"
 
+class QJBattleNetworkNoticeUI;
+
 class QJBattleUIHost : public engine::Component {
 public:
     std::vector<engine::Handle<QJBattleUIBase>> m_aShownWindows;
     std::vector<engine::Handle<QJBattleUIBase>> m_aHiddenWindows;
+    // Started here while the shell's start-up chain, which starts it in the game, is absent.
+    engine::Handle<QJBattleNetworkNoticeUI> m_NetworkNotice;
 
     void Start() override;
     void OnDestroy() override;

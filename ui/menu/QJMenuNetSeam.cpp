@@ -152,3 +152,9 @@ void QJMenuNetSeam::Send_buy_bop(uint32_t uiBopID, DictDelegate cb) {
         return net->AddSendPacket_buy_blessofpig(relay(std::move(cb)), uiBopID);
     if (cb) cb(false, Dict::object());
 }
+
+void QJMenuNetSeam::Send_req_notice(DictDelegate cb) {
+    if (Get().req_notice) return Get().req_notice(std::move(cb));
+    if (QJNetwork* net = QJNetwork::Find()) return net->AddSendPacket_req_notice(relay(std::move(cb)));
+    if (cb) cb(false, Dict::object());
+}

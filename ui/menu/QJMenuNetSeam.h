@@ -23,6 +23,7 @@ public:
                            DictDelegate)>
             glorylvup;
         std::function<void(uint32_t uiBopID, DictDelegate)> buy_bop;
+        std::function<void(DictDelegate)> req_notice;
     };
     static Hooks& Get();
     static void Reset();
@@ -47,6 +48,7 @@ public:
     static void Send_glorylvup(uint32_t uiGloryID, uint32_t uiLevel, uint64_t ulPignose, uint64_t ulGem,
                                DictDelegate cb);
     static void Send_buy_bop(uint32_t uiBopID, DictDelegate cb);
+    static void Send_req_notice(DictDelegate cb);
 
     // Reply helpers: a present key of the right kind, else the default.
     static bool DictBool(const Dict& d, const char* key, bool& out);

@@ -1,0 +1,49 @@
+#pragma once
+// The one-line news ticker: asks the server for the current notice every 300 seconds, scrolls it
+// from right to left with a pause between passes (colour and pause by the notice's type), applies
+// the small pieces of server state the same reply carries, and hides on a tap until the next poll.
+
+#include <functional>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/ui/Text.h"
+#include "ui/menu/QJMenuNetSeam.h"
+
+class QJBattleNetworkNoticeUI : public engine::Component {
+public:
+    using BasicDelegate = std::function<void()>;
+    static constexpr float CHECKTIME_INTERVAL = 300.0f;
+    static constexpr float CHECKTIME_MAXINTERVAL = 310.0f;
+
+    engine::Handle<engine::Object> m_RT_Notice;
+    engine::Handle<engine::Text> m_Text_Notice;
+
+    void StartNotice(BasicDelegate delegate_FinishedStartNotice);
+    void ResetNotice();
+    void OnButtonClick(engine::Object* sender);
+    void Update(float dt) override;
+
+    bool IsShowingNotice() const { return m_bShowNotice; }
+    float CheckTime() const { return m_fCheckTime; }
+    float NextShowDelay() const { return m_fNextShowDealy; }
+    const std::string& NoticeType() const { return m_strNoticeType; }
+
+    static void Bind(engine::Binder<QJBattleNetworkNoticeUI>& b);
+
+private:
+    void requestNetworkNotice();
+    void onReceiveNotice(bool bSuccess, const QJMenuNetSeam::Dict& dictData);
+    void showNotice(const std::string* text, const std::string* type);
+    void hideLine();
+    float lineX() const;
+    void setLineX(float x);
+    static bool modeRuns();
+
+    bool m_bShowNotice = false;
+    float m_fNextShowDealy = 0;
+    std::string m_strTextNotice;
+    std::string m_strNoticeType = "0";
+    float m_fCheckTime = -1;
+    BasicDelegate m_delegate_FinishedStartNotice;
+};
