@@ -234,10 +234,10 @@ inline void ZBBigDouble::Divide(double value) {
     normalizeValue();
 }
 
-// Add and Subtract take every case without a branch on the exponents: the side with the smaller
-// exponent is lined up by one division (by 1 when the exponents are equal, which changes nothing),
-// and the result is picked by selection. Two or more steps apart, the result is one side (Add) or
-// that side or zero (Subtract), unnormalised as the rules say.
+// Add takes every case without a branch on the exponents: the side with the smaller exponent is
+// lined up by one division (by 1 when the exponents are equal, which changes nothing), and the
+// result is picked by selection. Two or more steps apart, the result is the larger side,
+// unnormalised as the rules say.
 inline void ZBBigDouble::Add(const ZBBigDouble& b) {
     const int64_t d = int64_t{m_nMult} - b.m_nMult;
     const bool near = static_cast<uint64_t>(d + 1) <= 2;
@@ -253,20 +253,25 @@ inline void ZBBigDouble::Add(const ZBBigDouble& b) {
         normalizeValue();
 }
 
+// Differences are often negative, and those above exponent 0 fall to it by steps; branches on the
+// exponents cost less here than the branch-free form.
 inline void ZBBigDouble::Subtract(const ZBBigDouble& b) {
-    const int64_t d = int64_t{m_nMult} - b.m_nMult;
-    const bool near = static_cast<uint64_t>(d + 1) <= 2;
-    const bool aLower = d == -1;
-    // One step apart, the lower side is divided by 1e150: b when a is higher, a itself when lower.
-    const double lined = pick(aLower, m_dValue, b.m_dValue) / kLineUp[d != 0];
-    const double x = pick(aLower, lined, m_dValue);
-    const double y = pick(aLower, b.m_dValue, lined);
-    const double diff = x - y;
-    const bool keepA = d >= 2;
-    m_dValue = pick(near, diff, pick(keepA, m_dValue, 0.0));
-    m_nMult = pick(near, pick(aLower, b.m_nMult, m_nMult), pick(keepA, m_nMult, 0));
-    if (near & !normalMantissa(m_dValue)) [[unlikely]]
-        normalizeValue();
+    int64_t d = int64_t{m_nMult} - b.m_nMult;
+    if (d == 0) {
+        m_dValue -= b.m_dValue;
+    } else if (d == 1) {
+        m_dValue -= b.m_dValue / MultBase;
+    } else if (d == -1) {
+        forceAddMult();
+        m_dValue -= b.m_dValue;
+    } else {
+        if (d < 0) {
+            m_nMult = 0;
+            m_dValue = 0.0;
+        }
+        return;
+    }
+    normalizeValue();
 }
 
 inline ZBBigDouble operator*(const ZBBigDouble& a, const ZBBigDouble& b) {
