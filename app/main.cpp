@@ -1,20 +1,32 @@
 // The game executable: reads the command line and hands over to the engine's frame loop.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/ZBFrameworkUIComponents.h"
+#include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
     std::string error;
-    if (!engine::ParseEngineArgs(argc, argv, options, error)) {
+    // The game server's address, key and authority are the network's options; the engine reads
+    // the rest.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!QJNetwork_Settings::TakeArguments(args, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        return 2;
+    }
+    std::vector<char*> engineArgs{argv[0]};
+    for (std::string& a : args)
+        engineArgs.push_back(a.data());
+    if (!engine::ParseEngineArgs(static_cast<int>(engineArgs.size()), engineArgs.data(), options, error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
-                     "[--screenshot FILE]\n");
+                     "[--screenshot FILE] [--server URL] [--server-key FILE] [--server-ca FILE]\n");
         return 2;
     }
     options.onStart = [](engine::World&) {

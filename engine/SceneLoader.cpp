@@ -1,5 +1,6 @@
 #include "engine/SceneLoader.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -78,6 +79,7 @@ Object* SceneLoader::build(const json& desc, Object* parent, int sceneId) {
         Error("an object entry must be a JSON object");
         return nullptr;
     }
+    if (desc.contains("include")) return buildInclude(desc, parent, sceneId);
     std::string name = "Object";
     if (auto it = desc.find("name"); it != desc.end()) {
         if (it->is_string())
@@ -134,6 +136,47 @@ Object* SceneLoader::build(const json& desc, Object* parent, int sceneId) {
         }
     }
     m_object = saved;
+    return o;
+}
+
+Object* SceneLoader::buildInclude(const json& desc, Object* parent, int sceneId) {
+    const json& path = desc["include"];
+    if (!path.is_string()) {
+        Error("'include' must be a template path");
+        return nullptr;
+    }
+    const std::string p = path.get<std::string>();
+    // A template that includes itself, directly or not, would never end.
+    if (m_includes.size() >= 16 || std::find(m_includes.begin(), m_includes.end(), p) != m_includes.end()) {
+        Error("template '" + p + "' includes itself");
+        return nullptr;
+    }
+    TemplateRef t = LoadTemplate(p);
+    if (!t) return nullptr;
+    m_includes.push_back(p);
+    const size_t firstRef = m_refs.size();
+    Object* o = build(t->Root(), parent, sceneId);
+    m_includes.pop_back();
+    if (!o) return nullptr;
+    // References inside the template name paths from its own root, wherever it is placed.
+    for (size_t i = firstRef; i < m_refs.size(); ++i)
+        if (!m_refs[i].base) {
+            m_refs[i].base = o;
+            m_refs[i].baseName = o->Name();  // before a rename below
+        }
+    for (auto it = desc.begin(); it != desc.end(); ++it) {
+        const std::string& key = it.key();
+        const json& v = it.value();
+        if (key == "include") continue;
+        if (key == "name" && v.is_string()) {
+            o->m_name = v.get<std::string>();
+        } else if (key == "active" && v.is_boolean()) {
+            o->m_activeSelf = v.get<bool>();
+            o->m_activeInHierarchy = o->m_activeSelf && (!parent || parent->m_activeInHierarchy);
+        } else {
+            Error("an include takes only 'name' (a text) and 'active' (true or false), not '" + key + "'");
+        }
+    }
     return o;
 }
 
@@ -263,13 +306,15 @@ void SceneLoader::DeferRef(const FieldValue& value, std::function<bool(Object*, 
         detail::ExpectedError(*this, "{\"ref\": \"Root/Path\"} with an optional \"component\"", value);
         return;
     }
-    m_refs.push_back({path.AsString(), component.AsString(), std::move(bind), context()});
+    m_refs.push_back({path.AsString(), component.AsString(), std::move(bind), context(), nullptr, {}});
 }
 
-Object* SceneLoader::resolve(const std::string& path) const {
+Object* SceneLoader::resolve(const std::string& path, Object* base, const std::string& baseName) const {
     const size_t slash = path.find('/');
     const std::string first = path.substr(0, slash);
     const std::string rest = slash == std::string::npos ? std::string() : path.substr(slash + 1);
+    if (base && baseName == first)
+        if (Object* o = base->Find(rest)) return o;
     for (Object* root : m_roots) {
         if (root->Name() != first) continue;
         if (Object* o = root->Find(rest)) return o;
@@ -280,7 +325,7 @@ Object* SceneLoader::resolve(const std::string& path) const {
 
 void SceneLoader::finish() {
     for (Ref& ref : m_refs) {
-        Object* o = resolve(ref.path);
+        Object* o = resolve(ref.path, ref.base, ref.baseName);
         if (!o) {
             Log::Error(ref.context + ": reference '" + ref.path + "' not found");
             continue;

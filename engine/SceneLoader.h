@@ -14,6 +14,9 @@
 //                    "m_Button": {"ref": "Window/Close", "component": "ZBButton"}}}],
 //    "children": [object, ...]}
 // A reference path starts at a root object of the same file; failing that, at any loaded root.
+// An object entry {"include": "prefab/ui/Menu", "name": "...", "active": false} places a copy of
+// that template there (name and active optional); references inside the template may also start
+// at the template's own root, wherever it is placed.
 
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
@@ -50,14 +53,17 @@ private:
         std::string path;
         std::string component;
         std::function<bool(Object*, std::string_view)> bind;
-        std::string context;  // where it was written, for the error
+        std::string context;   // where it was written, for the error
+        Object* base;          // the included template's root the reference was written in, if any
+        std::string baseName;  // that root's name in its template
     };
 
     Object* build(const nlohmann::json& desc, Object* parent, int sceneId);
     void readTransform(Object* o, const nlohmann::json& v);
     void readRect(Object* o, const nlohmann::json& v);
     void readComponent(Object* o, const nlohmann::json& v);
-    Object* resolve(const std::string& path) const;
+    Object* buildInclude(const nlohmann::json& desc, Object* parent, int sceneId);
+    Object* resolve(const std::string& path, Object* base, const std::string& baseName) const;
     void finish();
     std::string context() const;
 
@@ -65,6 +71,7 @@ private:
     std::string m_file;
     std::vector<Object*> m_roots;
     std::vector<Ref> m_refs;
+    std::vector<std::string> m_includes;  // templates being included, innermost last
     // What is being read, for error texts.
     Object* m_object = nullptr;
     std::string m_component;

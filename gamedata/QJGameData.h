@@ -155,9 +155,18 @@ public:
     // dictionary carried; marks set again after it was built stay set. With no upload pending
     // every mark is cleared.
     void ResetSaveGameFlags(bool bClearBK);
-    // Gives the server-state mirror (below this library) what it reads of the player state: the
-    // total play time, the clearing of the change marks and the last-week invader item.
-    static void LinkServerMirror();
+    // The marks one upload carried, kept by its request: several uploads may be queued, and each
+    // acknowledgement clears only what its own dictionary held.
+    struct cSaveMarks {
+        uint64_t aChanged[11] = {};
+        size_t nBossKills = 0;
+        uint32_t uiS1 = 0;
+        uint32_t uiS3 = 0;
+        bool bHave = false;
+    };
+    // The marks of the dictionary GetSaveString(false) built last.
+    cSaveMarks SaveMarkSnapshot() const;
+    void ResetSaveGameFlags(const cSaveMarks& marks, bool bClearBK);
 
     std::string GetSave_GD() const;
     std::string GetSave_Raider() const;
@@ -354,6 +363,11 @@ public:
     void MakeMonsters_Dungeon();
     void RemoveMonster_Dungeon(QJGameData_CharacterMonster* charMonster);
     void ClearMonster_Dungeon();
+    // Takes a record out of the dungeon monster list without destroying it (its unit may still be
+    // on screen, fading); null when it is not in the list. The second form takes them all.
+    std::unique_ptr<QJGameData_CharacterMonster> ReleaseMonster_Dungeon(
+        QJGameData_CharacterMonster* charMonster);
+    List<QJGameData_CharacterMonster> ReleaseAllMonsters_Dungeon();
     std::unique_ptr<QJGameData_CharacterMonster> CreateNewCastleMonster();
     uint32_t getMonsterCostumeSlotID(uint32_t uiID) const;
     uint32_t getBossMonsterCostumeSlotID(uint32_t uiBossID) const;

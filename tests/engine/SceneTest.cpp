@@ -2,6 +2,7 @@
 // the errors a broken file gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -170,6 +171,27 @@ TEST_F(Scenes, TemplateCopiesPointIntoThemselves) {
     EXPECT_TRUE(driver.Log().Contains("Instantiate: template 'prefab/none' not found"));
 }
 
+TEST_F(Scenes, IncludedTemplatesResolveTheirOwnReferencesWhereverTheyArePlaced) {
+    ASSERT_TRUE(driver.LoadScene("Includes"));
+    engine::Object* first = driver.Find("List/Row");
+    engine::Object* second = driver.Find("List/Second");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_FALSE(second->ActiveSelf());
+    for (engine::Object* row : {first, second}) {
+        auto* v = row->GetComponent<RowView>();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->m_Icon, row->FindChild("Icon"));
+        EXPECT_EQ(v->m_Self, v);
+        EXPECT_EQ(v->m_Outside, driver.Find("Window/Body"));
+    }
+    // A template that includes itself is refused once instead of recursing for ever.
+    EXPECT_EQ(driver.Log().CountErrors(), 1);
+    EXPECT_TRUE(driver.Log().Contains("template 'prefab/loop' includes itself"));
+    EXPECT_NE(driver.Find("Loop"), nullptr);
+}
+
 TEST_F(Scenes, CloneOfASubtreeRemapsInsideReferencesAndKeepsOutsideOnes) {
     ASSERT_TRUE(driver.LoadScene("Window"));
     engine::Object* row = driver.Instantiate("prefab/row");
@@ -280,13 +302,18 @@ TEST_F(Scenes, DataCheckReportsEveryBrokenFileAndPassesTheShippedDemo) {
     engine::TestDriver shipped;
     EXPECT_EQ(shipped.LoadEveryDataFile("engine_demo"), std::vector<std::string>{});
     // The test data holds broken files on purpose: each error shows up, and the row template,
-    // loaded on its own, misses the window it points out to.
+    // loaded on its own, misses the window it points out to; the self-including template is refused
+    // both alone and where a scene includes it.
     const std::vector<std::string> errors = driver.LoadEveryDataFile();
-    EXPECT_EQ(errors.size(), 8u);
-    EXPECT_NE(
-        errors.front().find("row.prefab.json: object 'Row' component RowView field 'm_Outside': reference "
-                            "'Window/Body' not found"),
-        std::string::npos);
+    EXPECT_EQ(errors.size(), 10u);
+    auto has = [&](const std::string& text) {
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& e) { return e.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(
+        has("row.prefab.json: object 'Row' component RowView field 'm_Outside': reference "
+            "'Window/Body' not found"));
+    EXPECT_TRUE(has("template 'prefab/loop' includes itself"));
 }
 
 // The positions the demo's spawner drew after a run with a seed.

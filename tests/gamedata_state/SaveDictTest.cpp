@@ -15,7 +15,7 @@ std::vector<std::string> keysOf(const QJGameData::SaveDict& d) {
 
 TEST_F(StateTest, AStateWithoutMarksWritesOnlyTheFiveKeysInOrder) {
     GD().ResetSaveGameFlags(true);
-    Net().SetServerSaveCount(41);
+    Net().SetServerSaveCount(41, GD().Statistics().TotalPlaytime());
     Clock().AdvanceSeconds(5.0);
     const auto file = GD().getSaveDict(true);
     EXPECT_EQ(keysOf(file), (std::vector<std::string>{"sc", "s2", "gd", "rt", "pasttime"}));
