@@ -90,6 +90,8 @@ protected:
     static QJNetwork_Reply::Dict Json(const char* text);
     // Frames of dt seconds: the device clock moves, then the mirror ticks.
     void Run(double seconds, float dt = 0.25f);
+    // Moves the device clock, then runs exactly one tick there.
+    void TickAfter(double seconds);
     // Sets the server clock to the text with the device clock where it is.
     void SetNow(const std::string& now);
 
