@@ -2,8 +2,9 @@
 // The calls the server-state mirror makes into the player state, the shell and the screens, which
 // all sit above the network library: the day roll-over's daily resets, the attack figures after a
 // doll or invader change, the currency counters, badges, crystal displays, travel-point panel and
-// event marks. Every call is a no-op (or a neutral answer) until the shell installs its
-// implementation; each implementation refreshes only what exists at that moment.
+// event marks. Every call is a no-op (or a neutral answer) until an implementation is installed:
+// the player state installs QJGameData_MirrorHooks for its own part, and the shell and menus derive
+// from it. Each implementation refreshes only what exists at that moment.
 
 #include <cstdint>
 #include <functional>
@@ -83,4 +84,5 @@ public:
     // back to the no-op instance; the caller keeps ownership.
     static QJNetwork_GameDataHooks& Get();
     static void Install(QJNetwork_GameDataHooks* pHooks);
+    static bool IsInstalled();
 };
