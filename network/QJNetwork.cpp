@@ -70,8 +70,7 @@ void QJNetwork::OnDestroy() {
 void QJNetwork::InitializeNetwork() {
     QJNetwork_Crypto::GetOrCreate();
     if (m_bInitialized) return;
-    m_listPacketQueue.clear();
-    m_listPacketQueue_backup.clear();
+    // The queues start empty with the object; a request queued before this call is kept.
     m_bInitialized = true;
     m_loginStatus = eLoginStatus::none;
 }
