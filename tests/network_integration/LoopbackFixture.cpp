@@ -66,9 +66,8 @@ void LoopbackTest::Start(const std::vector<std::string>& args, const std::string
 void LoopbackTest::StepUntil(const std::function<bool()>& done, int n) {
     for (int i = 0; i < n && !done(); ++i) {
         m_driver->Step(1);
-        // The transfers need real time; 0.2 ms per frame lets the 60 s time-out (3600 frames)
-        // pass in about a second.
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        // The transfers need real time: half a millisecond per frame of 1/60 s.
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
 }
 

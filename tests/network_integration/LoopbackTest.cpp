@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(LoopbackTest, NewGuestStartsSavesLoadsAndBuys) {
     Start({"--validate", "strict"});
-    LoginNewGuest();
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest());
     ASSERT_GT(Gems(), 0u);
     const uint64_t gems = QJNetwork_GameData::Instance->gem();
     MakePlayerState();
