@@ -74,3 +74,37 @@ void QJServer_Context::AddTotals() {
     reply["totalGem"] = acc.gem;
     reply["totalPignose"] = acc.pignose;
 }
+
+namespace {
+// Nesting deeper than any request or save has; deeper texts are refused before they are parsed,
+// since printing or comparing them would recurse that deep.
+constexpr int kMaxDepth = 64;
+
+bool shallow(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QJServer_Context::Json QJServer_Context::ParseObject(const std::string& text) {
+    if (!shallow(text)) return Json();
+    Json j = Json::parse(text, nullptr, false);
+    return j.is_object() ? j : Json();
+}

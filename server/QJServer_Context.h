@@ -46,6 +46,10 @@ public:
     // Days since the epoch in server time: the day the daily rules count.
     static int64_t Day(int64_t lUnix) { return lUnix / 86400; }
 
+    // A JSON object from text; null for anything else, and for nesting deeper than any request or
+    // save has (deeper texts are refused unparsed: printing them would recurse that deep).
+    static Json ParseObject(const std::string& text);
+
     // The totals every reply that changes a currency carries.
     void AddTotals();
 };

@@ -20,10 +20,15 @@ using Json = QJServer_Protocol::Json;
 
 constexpr size_t kMaxNickname = 48;  // bytes of UTF-8
 
-Json parseObject(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    return j.is_object() ? j : Json();
+// Request texts in log lines: printable, and short.
+std::string printable(const std::string& s, size_t limit = 64) {
+    std::string out;
+    for (unsigned char c : s.substr(0, limit))
+        out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+    return out;
 }
+
+Json parseObject(const std::string& text) { return QJServer_Context::ParseObject(text); }
 
 bool isTextField(const Json& j, const char* key) { return j.contains(key) && j[key].is_string(); }
 
@@ -72,7 +77,8 @@ QJServer_Protocol::cAnswer QJServer_Protocol::error(int nCode, const std::string
 
 void QJServer_Protocol::validationFault(const std::string& strCommand, const std::string& strReason) {
     ++m_nValidationFaults;
-    engine::Log::Error("game-server: validation: " + strCommand + ": " + strReason);
+    engine::Log::Error("game-server: validation: " + printable(strCommand) + ": " +
+                       printable(strReason, 200));
 }
 
 QJServer_Protocol::cAnswer QJServer_Protocol::envelope(const QJServer_Cipher::Key& key,
@@ -333,12 +339,12 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form) {
     }
     if (bResend) {
         replyText = session->strCachedReply;
-        engine::Log::Info("game-server: " + command + ": resend answered from the cache");
+        engine::Log::Info("game-server: " + printable(command) + ": resend answered from the cache");
     } else {
         Json reply;
         std::string strFault;
         if (!runHandler(command, session->lAccount, req, reply, strFault)) {
-            engine::Log::Error("game-server: " + command + ": " + strFault);
+            engine::Log::Error("game-server: " + printable(command) + ": " + strFault);
             return error(strFault == "unknown command" ? kCodeBadRequest : kCodeBusy, strFault);
         }
         replyText = reply.dump();

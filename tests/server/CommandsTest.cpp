@@ -195,3 +195,43 @@ TEST_F(CommandsTest, ValidationSwitchRefusesWrongKeyOrderTypesAndMapKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandsTest, BrokenRequestsGetAnErrorAndTheServerGoesOn) {
+    StartServer({"--validate", "log"});
+    LoginNewGuest();
+    const std::string s = client->Session();
+    struct cBroken {
+        const char* path;
+        std::vector<std::pair<std::string, std::string>> form;
+        int code;
+    };
+    const std::vector<cBroken> broken = {
+        {"/command", {}, 10},
+        {"/command", {{"v", "1.0.0"}}, 1000},
+        {"/command", {{"s", s}, {"z", "not base64!"}, {"v", "1.0.0"}}, 1001},
+        {"/command", {{"s", s}, {"z", "QUJD"}, {"v", "1.0.0"}}, 1001},
+        {"/loginnew", {{"data", "QUJD"}, {"v", "1.0.0"}}, 1001},
+        {"/floginnew", {{"v", "1.0.0"}}, 1001},
+        {"/cl", {{"cl", "%%%"}}, 1001},
+    };
+    for (const cBroken& b : broken) {
+        auto r = client->Post(b.path, b.form);
+        EXPECT_EQ(r.nError, b.code) << b.path << ": " << r.strBody;
+    }
+    // Nesting far deeper than any request: refused unparsed.
+    std::string deep = R"({"command":"getgamedata","IV":"@IV","s":"@S","x":)" + std::string(100000, '[') +
+                       std::string(100000, ']') + "}";
+    EXPECT_EQ(client->SendRaw(deep).nError, 1001);
+    ASSERT_TRUE(client->Login().IsOk());
+    const std::string deepSave = std::string(5000, '[') + std::string(5000, ']');
+    EXPECT_EQ(Ok("savegame", {}, {{"savedata", deepSave}, {"forcesave", "0"}, {"offlinemode", "0"}})["data"],
+              "refused");
+    EXPECT_TRUE(client->Send("getgamedata").IsOk());
+    // Texts from requests reach the log printable and short.
+    client->SendRaw(R"({"command":"no\u0001such","IV":"@IV","s":"@S"})");
+    EXPECT_EQ(server.Log().find('\x01'), std::string::npos);
+}
+
+}  // namespace
