@@ -151,3 +151,22 @@ TEST_F(NetTest, HelpMailGoesOnlyToOnePlainAddress) {
     EXPECT_NE(url.find("&body="), std::string::npos);
     EXPECT_EQ(url.find(' '), std::string::npos);
 }
+
+TEST_F(NetTest, TheNoticePollNeverShowsTheOverlayNorTheRetryBox) {
+    LogInDirectly();
+    for (int i = 0; i < 3; ++i)
+        Server().script.push_back({.kind = FakeServer::eKind::Drop});
+    bool ok = true;
+    const Dict* seen = reinterpret_cast<const Dict*>(1);
+    Net().AddSendPacket_req_notice([&](bool b, const Dict* p) {
+        ok = b;
+        seen = p;
+    });
+    EXPECT_FALSE(waitShown);
+    Drain();
+    EXPECT_EQ(waitShows, 0);
+    EXPECT_EQ(retryBoxes, 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(Server().posts.size(), 3u);
+}
