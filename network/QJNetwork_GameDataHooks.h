@@ -7,7 +7,6 @@
 // from it. Each implementation refreshes only what exists at that moment.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "network/QJNetwork_Reply.h"
@@ -71,14 +70,8 @@ public:
     // QJParallelVuzezuzoManager::OnServerDateChanged; the mirror calls it in the side-mode game mode.
     virtual void Parallel_OnServerDateChanged() {}
 
-    // Shell services: the advert switch of the login reply and the "earnpoint" request.
+    // Shell services: the advert switch of the login reply.
     virtual void Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& value) { (void)value; }
-    // Queues the request, whose completion calls done; false when nothing was queued.
-    virtual bool Network_AddSendPacket_earnpoint(const std::function<void(bool)>& done,
-                                                 const std::string& strPointType) {
-        (void)done, (void)strPointType;
-        return false;
-    }
 
     // The installed hooks (a no-op instance until something is installed). Install(nullptr) goes
     // back to the no-op instance; the caller keeps ownership.

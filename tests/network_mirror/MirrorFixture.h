@@ -57,10 +57,6 @@ public:
     void Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& v) override {
         calls.push_back("Ads " + v.dump());
     }
-    bool Network_AddSendPacket_earnpoint(const std::function<void(bool)>&, const std::string& type) override {
-        calls.push_back("earnpoint " + type);
-        return clientQueues;
-    }
 
     // The calls recorded since the last Take, and a fresh start.
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
@@ -69,7 +65,6 @@ public:
     bool gameMain = true;
     bool hud = false;
     bool mailBoxOpen = false;
-    bool clientQueues = true;
     eGameMode mode = eGameMode::Battle;
     std::vector<std::string> calls;
 };

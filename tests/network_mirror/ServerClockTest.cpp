@@ -326,6 +326,12 @@ TEST_F(MirrorTest, ThePigClickAsksOnlyBelowTheCap) {
     Net().SetPointData(&points["pointData"]);
     std::vector<bool> done;
     auto cb = [&](bool b) { done.push_back(b); };
+    bool bClientQueues = true;
+    QJNetwork_GameData::SetEarnPointSender(
+        [&](const QJNetwork_GameData::CompleteDelegate&, const std::string& type) {
+            Hooks().calls.push_back("earnpoint " + type);
+            return bClientQueues;
+        });
     EXPECT_TRUE(Net().AddSendPacket_earnpoint(cb, "pigclick"));
     EXPECT_EQ(Hooks().Take(), std::vector<std::string>{"earnpoint pigclick"});
     EXPECT_TRUE(done.empty());  // the request calls back
@@ -337,9 +343,12 @@ TEST_F(MirrorTest, ThePigClickAsksOnlyBelowTheCap) {
     EXPECT_EQ(done, (std::vector<bool>{true, true}));
     // Nobody to send it: the caller hears of the failure.
     Net().Set_rireruravTravelPointToday(0);
-    Hooks().clientQueues = false;
+    bClientQueues = false;
     EXPECT_FALSE(Net().AddSendPacket_earnpoint(cb, "pigclick"));
     EXPECT_EQ(done.back(), false);
+    QJNetwork_GameData::SetEarnPointSender(nullptr);
+    EXPECT_FALSE(Net().AddSendPacket_earnpoint(cb, "pigclick"));
+    EXPECT_EQ(done.size(), 4u);
 }
 
 TEST_F(MirrorTest, MailFlagAndGameServiceIdentifier) {
