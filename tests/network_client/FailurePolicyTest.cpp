@@ -258,3 +258,25 @@ TEST_F(NetTest, PlainClientLogBeforeLoginAndItsRetryBox) {
     EXPECT_TRUE(Server().posts.back().url.ends_with("/command"));
     EXPECT_EQ(Server().posts.back().request["clientlog"], "late");
 }
+
+TEST_F(NetTest, ARequestDroppedWhileItsRetryBoxShowsCompletesOnceAndItsRetryDoesNothing) {
+    LogInDirectly();
+    for (int i = 0; i < 3; ++i)
+        Server().script.push_back(drop());
+    int calls = 0;
+    Net().AddSendPacket_buy_costume(
+        [&](bool b, const Dict* p) {
+            ++calls;
+            EXPECT_FALSE(b);
+            EXPECT_EQ(p, nullptr);
+        },
+        5);
+    Step(5);
+    ASSERT_EQ(retryBoxes, 1);
+    Net().ClearPacketQueue();
+    EXPECT_EQ(calls, 1);
+    lastRetry();  // the box's Retry after the request is gone
+    Step(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Server().posts.size(), 3u);
+}

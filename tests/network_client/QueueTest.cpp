@@ -170,3 +170,22 @@ TEST_F(NetTest, TheNoticePollNeverShowsTheOverlayNorTheRetryBox) {
     EXPECT_EQ(seen, nullptr);
     EXPECT_EQ(Server().posts.size(), 3u);
 }
+
+TEST_F(NetTest, ClearingTheSavesKeepsTheOtherRequestsInOrder) {
+    LogInDirectly();
+    Server().script.push_back({.kind = FakeServer::eKind::Hang});
+    std::vector<std::string> events;
+    Net().AddSendPacket_getgamedata([&](bool b) { events.push_back(b ? "g:ok" : "g:fail"); });
+    Net().AddSendPacket_savegame_ShowWait([&](bool b) { events.push_back(b ? "s1:ok" : "s1:fail"); }, true,
+                                          false);
+    Net().AddSendPacket_attendance([&](bool b, const Dict*) { events.push_back(b ? "a:ok" : "a:fail"); });
+    Net().ImmediatelyAddSendPacket_savegame([&](bool b) { events.push_back(b ? "s2:ok" : "s2:fail"); }, true,
+                                            false);
+    Step(2);  // getgamedata is in flight
+    EXPECT_TRUE(Net().IsSendingSavePacket());
+    Net().ClearSavePacketQueue();
+    EXPECT_FALSE(Net().IsSendingSavePacket());
+    EXPECT_EQ(events, (std::vector<std::string>{"s1:fail", "s2:fail"}));
+    EXPECT_EQ(Net().QueueLength(), 2u);
+    EXPECT_EQ(Server().cancelled, 0);  // the request in flight goes on
+}
