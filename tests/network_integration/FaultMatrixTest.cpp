@@ -43,7 +43,8 @@ protected:
     void StartWithFault(const char* command, const char* key) {
         std::string rules = GetParam().rules;
         if (auto p = rules.find("KEY"); p != std::string::npos) rules.replace(p, 3, key);
-        Start({"--validate", "strict", "--late-ms", "1500", "--faults", std::string(command) + ":" + rules});
+        ASSERT_NO_FATAL_FAILURE(Start(
+            {"--validate", "strict", "--late-ms", "1500", "--faults", std::string(command) + ":" + rules}));
         LoginNewGuest();
     }
 

@@ -7,7 +7,7 @@
 namespace {
 
 TEST_F(LoopbackTest, NewGuestStartsSavesLoadsAndBuys) {
-    Start({"--validate", "strict"});
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
     ASSERT_NO_FATAL_FAILURE(LoginNewGuest());
     ASSERT_GT(Gems(), 0u);
     const uint64_t gems = QJNetwork_GameData::Instance->gem();
@@ -63,7 +63,7 @@ TEST_F(LoopbackTest, NewGuestStartsSavesLoadsAndBuys) {
 }
 
 TEST_F(LoopbackTest, ServerCertificateOfAnotherAuthorityIsRefused) {
-    Start({}, (ServerProcess::OtherAuthorityDir() / "ca.pem").string());
+    ASSERT_NO_FATAL_FAILURE(Start({}, (ServerProcess::OtherAuthorityDir() / "ca.pem").string()));
     int code = -99;
     m_net->AddSendPacket_flogin([&](int c) { code = c; }, "Stranger");
     StepUntil([&] { return retryBoxes > 0 || code != -99; });

@@ -44,7 +44,8 @@ pid_t spawn(const fs::path& dir, const std::vector<std::string>& args) {
 
 // The port the server wrote, or 0 when it exited or did not come up in time.
 int waitPort(const fs::path& dir, pid_t pid) {
-    for (int i = 0; i < 800; ++i) {
+    // Generous: a loaded machine with sanitizers may take seconds to make the keys.
+    for (int i = 0; i < 2400; ++i) {
         std::ifstream in(dir / "port");
         int port = 0;
         if (in >> port && port > 0) return port;
