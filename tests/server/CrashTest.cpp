@@ -101,4 +101,12 @@ TEST_F(CrashTest, DatabaseIsWholeAfterTwentyKillsMidWrite) {
     EXPECT_GT(ackedSaves, 20);
 }
 
+// A stop asked for right after the server wrote its port, before it listens, is not lost.
+TEST_F(CrashTest, StopsOnTermRightAfterStart) {
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(server.Start());
+        EXPECT_TRUE(server.Stop()) << "start " << i;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ fs::path makeTempDir(const char* prefix) {
 pid_t spawn(const fs::path& dir, const std::vector<std::string>& args) {
     const pid_t pid = fork();
     if (pid == 0) {
+        // The server ends with the test, even when the test dies.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int fd = ::open((dir / "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (fd >= 0) {
             dup2(fd, 2);
@@ -103,12 +106,22 @@ bool ServerProcess::Start(const std::vector<std::string>& args) {
     return false;
 }
 
-void ServerProcess::Stop(bool bHard) {
-    if (m_pid <= 0) return;
+bool ServerProcess::Stop(bool bHard) {
+    if (m_pid <= 0) return true;
     kill(m_pid, bHard ? SIGKILL : SIGTERM);
     int status = 0;
-    waitpid(m_pid, &status, 0);
+    // A server that does not stop on SIGTERM within 20 s is a fault; it is killed then.
+    bool stopped = false;
+    for (int i = 0; i < 2000 && !stopped; ++i) {
+        stopped = waitpid(m_pid, &status, WNOHANG) == m_pid;
+        if (!stopped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!stopped) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, &status, 0);
+    }
     m_pid = -1;
+    return stopped;
 }
 
 std::string ServerProcess::Log() const {
