@@ -280,3 +280,40 @@ TEST_F(NetTest, ARequestDroppedWhileItsRetryBoxShowsCompletesOnceAndItsRetryDoes
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Server().posts.size(), 3u);
 }
+
+TEST_F(NetTest, OddReplyBodiesEndInARestartByCodeAndNeverInACrash) {
+    struct Case {
+        std::string body;
+        int restart;
+    };
+    const std::vector<Case> cases = {
+        {"", -20},
+        {"null", -20},
+        {"\"text\"", -20},
+        {R"({"error":null})", -20},
+        {R"({"error":0.5})", -20},
+        {R"({"error":true})", -20},
+        {R"({"error":0,"data":5})", -21},
+        {R"({"error":0,"data":"!!!not base64"})", -21},
+        {R"({"error":0,"dataz":"AAAA"})", -21},
+        {R"({"error":0,"data":null})", -21},
+        {R"({"error":18446744073709551615})", -20},
+        {R"({"error":4294967296})", -20},
+        {R"({"error":-5,"errorMsg":{"nested":[1,2,3]},"errorMsgSub":7})", -5},
+        {std::string(5000, '[') + std::string(5000, ']'), -20},
+        {"{\"error\":0,\"data\":\"\xff\xfe\"}", -20},  // not UTF-8: not JSON
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 60));
+        LogInDirectly();
+        restarts.clear();
+        Server().script.push_back({.kind = Kind::Body, .body = c.body});
+        int calls = 0;
+        Net().AddSendPacket_attendance([&](bool, const Dict*) { ++calls; });
+        Step(5);
+        ASSERT_EQ(restarts.size(), 1u);
+        EXPECT_EQ(restarts.front(), c.restart);
+        EXPECT_EQ(calls, 1);  // dropped with the queue: once, with failure
+        Step(2);
+    }
+}
