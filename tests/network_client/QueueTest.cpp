@@ -189,3 +189,18 @@ TEST_F(NetTest, ClearingTheSavesKeepsTheOtherRequestsInOrder) {
     EXPECT_EQ(Net().QueueLength(), 2u);
     EXPECT_EQ(Server().cancelled, 0);  // the request in flight goes on
 }
+
+TEST_F(NetTest, ThePigClickOfTheMirrorQueuesEarnpointBelowTodaysCap) {
+    LogInDirectly();
+    const Dict points = {{"point", 0},        {"pointtoday", 0},   {"pointtoday_1", 0}, {"pointtoday_2", 0},
+                         {"pointtoday_3", 0}, {"pointtoday_4", 0}, {"pointweekly", 0},  {"pointmonthly", 0},
+                         {"pointmax", 1},     {"nickname", "n"}};
+    QJNetwork_GameData::Instance->SetPointData(&points);
+    int calls = 0;
+    EXPECT_TRUE(QJNetwork_GameData::Instance->AddSendPacket_earnpoint([&](bool) { ++calls; }, "pigclick"));
+    Drain();
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(Server().posts.size(), 1u);
+    EXPECT_EQ(LastRequest()["command"], "earnpoint");
+    EXPECT_EQ(LastRequest()["pointtype"], "pigclick");
+}
