@@ -74,6 +74,8 @@ void clientlog(QJServer_Context& ctx) {
 
 }  // namespace
 
+void QJServer_CmdSave::MergeResentSave(QJServer_Context& ctx) { storeSave(ctx, ctx.Text("savedata"), false); }
+
 bool QJServer_CmdSave::StoreTimeSlipSave(QJServer_Context& ctx) {
     return storeSave(ctx, ctx.Text("savedata"), true);
 }

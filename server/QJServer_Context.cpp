@@ -24,20 +24,6 @@ uint64_t QJServer_Context::UInt(const char* key, uint64_t ulDefault) const {
     return static_cast<uint64_t>(Int(key, static_cast<int64_t>(ulDefault)));
 }
 
-double QJServer_Context::Number(const char* key, double dDefault) const {
-    auto it = req.find(key);
-    if (it == req.end()) return dDefault;
-    if (it->is_number()) return it->get<double>();
-    if (it->is_string()) {
-        try {
-            return std::stod(it->get<std::string>());
-        } catch (...) {
-            return dDefault;
-        }
-    }
-    return dDefault;
-}
-
 std::string QJServer_Context::Text(const char* key) const {
     auto it = req.find(key);
     if (it == req.end()) return {};

@@ -34,7 +34,6 @@ public:
     // lDefault when missing or not a number. Unsigned ids above 2^63 keep their bits.
     int64_t Int(const char* key, int64_t lDefault = 0) const;
     uint64_t UInt(const char* key, uint64_t ulDefault = 0) const;
-    double Number(const char* key, double dDefault = 0) const;
     std::string Text(const char* key) const;
     bool Bool(const char* key) const;
 

@@ -8,6 +8,7 @@
 #include "network/QJNetwork_CommandTable.h"
 #include "network/QJNetwork_Crypto.h"
 #include "server/QJServer_Account.h"
+#include "server/QJServer_CmdSave.h"
 #include "server/QJServer_CmdStartup.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
@@ -142,8 +143,9 @@ std::string QJServer_Protocol::identity(const Json& req) {
 }
 
 bool QJServer_Protocol::runHandler(const std::string& strCommand, int64_t lAccount, const Json& req,
-                                   Json& reply, std::string& strFault) {
-    const QJServer_Commands::Handler* h = m_commands.Find(strCommand);
+                                   Json& reply, std::string& strFault,
+                                   const QJServer_Commands::Handler* pHandler) {
+    const QJServer_Commands::Handler* h = pHandler != nullptr ? pHandler : m_commands.Find(strCommand);
     if (h == nullptr) {
         strFault = "unknown command";
         return false;
@@ -328,13 +330,13 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form) {
         bUnderPrevious && command == session->strLastCommand &&
         (ident == session->strLastIdentity || command == "savegame" || command == "timeslipnew");
     if (bResend && command == "savegame" && ident != session->strLastIdentity) {
-        // A resent upload is built anew and may carry newer data: keep it, but as the same save.
-        if (!m_db.Begin()) return error(kCodeBusy, "database busy");
-        QJServer_Statement& q = m_db.Query("UPDATE saves SET savedata = ?2, updated = ?3 WHERE account = ?1");
-        q.Bind(1, session->lAccount).Bind(2, req.value("savedata", std::string())).Bind(3, Now());
-        if (!q.Run() || !m_db.Commit()) {
-            m_db.Rollback();
-            return error(kCodeBusy, "database write failed");
+        // A resent upload is built anew and may carry newer data: merge it, as the same save.
+        static const QJServer_Commands::Handler kMerge = QJServer_CmdSave::MergeResentSave;
+        Json ignored;
+        std::string strFault;
+        if (!runHandler(command, session->lAccount, req, ignored, strFault, &kMerge)) {
+            engine::Log::Error("game-server: savegame: " + strFault);
+            return error(kCodeBusy, strFault);
         }
     }
     if (bResend) {
