@@ -38,18 +38,20 @@ const cCase kCases[] = {
     {"missingkey", "1=missing:KEY", eReaction::MissingKey, 0},
 };
 
+void PrintTo(const cCase& c, std::ostream* os) { *os << c.name; }
+
 class ClientFaultTest : public LoopbackTest, public ::testing::WithParamInterface<cCase> {
 protected:
     void StartWithFault(const char* command, const char* key) {
         std::string rules = GetParam().rules;
         if (auto p = rules.find("KEY"); p != std::string::npos) rules.replace(p, 3, key);
         ASSERT_NO_FATAL_FAILURE(Start(
-            {"--validate", "strict", "--late-ms", "1500", "--faults", std::string(command) + ":" + rules}));
+            {"--validate", "strict", "--late-ms", "4000", "--faults", std::string(command) + ":" + rules}));
         LoginNewGuest();
     }
 
-    // The faulted request runs with a short time-out, so a late answer is late after a few
-    // hundred frames; everything else keeps the game's 60 s.
+    // The faulted request runs with a shorter time-out (1800 frames, about a second of real time),
+    // so the late answer (4 s) is late; everything else keeps the game's 60 s.
     static void setTimeOut(float seconds) {
         auto v = QJNetwork_Settings::Values();
         v.fTimeOutSeconds = seconds;
@@ -58,7 +60,7 @@ protected:
 
     // Runs until the request's callback ran, pressing Retry once when the box shows.
     void awaitReaction(const int& calls) {
-        setTimeOut(10.0f);
+        setTimeOut(30.0f);
         StepUntil([&] { return calls > 0 || retryBoxes > 0 || !restarts.empty(); });
         if (retryBoxes > 0 && lastRetry) {
             auto retry = std::move(lastRetry);

@@ -59,16 +59,16 @@ TEST_F(SaveAndChainTest, PurchaseIsChargedOnceAndRefusedWhenOwnedOrUnaffordable)
 // The game reverts to the previous vector when a reply is lost and sends again: the server
 // answers from its cache, charges once, and the chain goes on in step.
 TEST_F(SaveAndChainTest, LostRepliesAreAnsweredFromTheCacheAndTheChainStaysInStep) {
-    StartServer({"--validate", "strict", "--late-ms", "1500", "--faults",
+    StartServer({"--validate", "strict", "--late-ms", "2500", "--faults",
                  "buy_costume:1=noanswer;buy_gop_lvup:1=late;savegame:2=noanswer"});
     LoginNewGuest();
-    client->SetReadTimeoutMs(700);
     const int64_t gems = Gems();
     EXPECT_TRUE(client->Send("buy_costume", {{"costumeid", 12}}).bTransport);
     Json r = Ok("buy_costume", {{"costumeid", 12}});
     EXPECT_TRUE(r["success"].get<bool>());
     EXPECT_EQ(r["totalGem"], gems - 100);
 
+    client->SetReadTimeoutMs(800);
     EXPECT_TRUE(client->Send("buy_gop_lvup", {{"gopid", 10101}}).bTransport);  // the answer comes too late
     client->SetReadTimeoutMs(5000);
     r = Ok("buy_gop_lvup", {{"gopid", 10101}});
