@@ -59,13 +59,24 @@ int waitPort(const fs::path& dir, pid_t pid) {
     return 0;
 }
 
+// SIGTERM, then SIGKILL when it has not ended within 20 s; true when SIGTERM sufficed.
+bool stopProcess(pid_t pid, bool bHard) {
+    kill(pid, bHard ? SIGKILL : SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 2000; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return false;
+}
+
 fs::path keysOnce(const char* prefix) {
     fs::path d = makeTempDir(prefix);
     const pid_t pid = spawn(d, {});
     waitPort(d, pid);
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    stopProcess(pid, false);
     return d;
 }
 
@@ -108,18 +119,8 @@ bool ServerProcess::Start(const std::vector<std::string>& args) {
 
 bool ServerProcess::Stop(bool bHard) {
     if (m_pid <= 0) return true;
-    kill(m_pid, bHard ? SIGKILL : SIGTERM);
-    int status = 0;
     // A server that does not stop on SIGTERM within 20 s is a fault; it is killed then.
-    bool stopped = false;
-    for (int i = 0; i < 2000 && !stopped; ++i) {
-        stopped = waitpid(m_pid, &status, WNOHANG) == m_pid;
-        if (!stopped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (!stopped) {
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, &status, 0);
-    }
+    const bool stopped = stopProcess(m_pid, bHard);
     m_pid = -1;
     return stopped;
 }
