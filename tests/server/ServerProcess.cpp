@@ -72,8 +72,20 @@ bool stopProcess(pid_t pid, bool bHard) {
     return false;
 }
 
+// The shared key folders live as long as the test process.
+struct cSharedDirs {
+    std::vector<fs::path> dirs;
+    ~cSharedDirs() {
+        std::error_code ec;
+        for (const fs::path& d : dirs)
+            fs::remove_all(d, ec);
+    }
+};
+
 fs::path keysOnce(const char* prefix) {
+    static cSharedDirs shared;
     fs::path d = makeTempDir(prefix);
+    shared.dirs.push_back(d);
     const pid_t pid = spawn(d, {});
     waitPort(d, pid);
     stopProcess(pid, false);
