@@ -3,8 +3,11 @@
 
 #include <sstream>
 
+#include <sqlite3.h>
 #include "ServerTest.h"
+
 #include "network/QJNetwork_CommandTable.h"
+#include "network/QJNetwork_Crypto.h"
 
 namespace {
 
@@ -232,6 +235,34 @@ TEST_F(CommandsTest, BrokenRequestsGetAnErrorAndTheServerGoesOn) {
     // Texts from requests reach the log printable and short.
     client->SendRaw(R"({"command":"no\u0001such","IV":"@IV","s":"@S"})");
     EXPECT_EQ(server.Log().find('\x01'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandsTest, ClientLogsAreRecordedBeforeAndAfterTheLogin) {
+    StartServer();
+    const std::string text = "pc_  1, Error : something broke";
+    auto plain = client->Post(
+        "/cl",
+        {{"cl", QJNetwork_Crypto::ToBase64(reinterpret_cast<const uint8_t*>(text.data()), text.size())}});
+    EXPECT_EQ(plain.nError, 0) << plain.strBody;
+    LoginNewGuest();
+    Ok("clientlog", {{"clientlog", "2, Error : again"}});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(server.Database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT account IS NULL, text FROM client_logs ORDER BY id", -1, &st, nullptr);
+    std::vector<std::pair<bool, std::string>> rows;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.emplace_back(sqlite3_column_int(st, 0) != 0,
+                          reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], std::make_pair(true, text));
+    EXPECT_EQ(rows[1], std::make_pair(false, std::string("2, Error : again")));
 }
 
 }  // namespace
