@@ -1,11 +1,11 @@
 // Every command of the shared table is answered; the replies carry the keys (and JSON types) that
 // the game's callers read, from a new player's state.
 
+#include <sqlite3.h>
+
 #include <sstream>
 
-#include <sqlite3.h>
 #include "ServerTest.h"
-
 #include "network/QJNetwork_CommandTable.h"
 #include "network/QJNetwork_Crypto.h"
 
