@@ -6,6 +6,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
@@ -172,6 +173,10 @@ void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam:
         EndUI();
     }
     QJMenuNetSeam::ApplyTotals(dictData);
+    if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
+        const auto count = dictData.find("piglandcount");
+        if (count != dictData.end()) net->SetZezorovCount(*count);
+    }
     m_bRaidSmallFound = false;
     int64_t n = 0;
     if (QJMenuNetSeam::DictInt(dictData, "crackpiece_lv", n)) m_bRaidSmallFound = true;

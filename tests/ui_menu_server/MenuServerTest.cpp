@@ -1,0 +1,74 @@
+// The menus against the local game server: a new guest buys a costume and time slips by taps, the
+// server charging and recording each once, and the client's totals agree with the server's.
+
+#include <gtest/gtest.h>
+
+#include "LoopbackFixture.h"
+#include "engine/Object.h"
+#include "gamedata/QJGameData.h"
+#include "network/QJNetwork_GameData.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJMenuShellSeam.h"
+
+namespace {
+
+class MenuServerTest : public LoopbackTest {
+protected:
+    ~MenuServerTest() override { QJMenuShellSeam::Reset(); }
+    bool Tap(const std::string& path) {
+        const bool ok = m_driver->Click("Canvas/" + path);
+        m_driver->Step(1);
+        return ok;
+    }
+    bool Active(const std::string& path) {
+        engine::Object* o = m_driver->Find("Canvas/" + path);
+        return o != nullptr && o->ActiveInHierarchy();
+    }
+};
+
+TEST_F(MenuServerTest, ACostumeAndATimeSlipGoThroughTheServerAndTheTotalsAgree) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Menus"));
+    const uint64_t gems = Gems();
+    ASSERT_GE(gems, 100u);
+    MakePlayerState();
+    QJGameData& gd = *QJGameData::Instance;
+    gd.LoadGameDataFromServer(QJGameData::SaveDict::object());
+    gd.InitializeGameData_Load();
+    QJMenuShellSeam::Get().showMessageBox = [](const std::string&, const std::string&,
+                                               QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) {
+        if (ok) ok();
+    };
+    ASSERT_TRUE(m_driver->LoadScene("ui_menu_test/MainScreen"));
+    m_driver->Step(2);
+
+    // Costume 12 (the first raider's second) through the profile's costume row.
+    ASSERT_TRUE(Tap("UI_Menu/TabBar/Button_Tab_1"));
+    ASSERT_TRUE(Tap("UI_Menu/Panels/View_Raiders/Scroll_List/Content/Row_01/Button_Profile"));
+    ASSERT_TRUE(Tap("UI_Menu/Panels/View_RaidersDesc/Scroll_List/Content/Costume_02/Button_Buy"));
+    StepUntil([&] { return gd.ListRaider()[0]->GetCurrentCostumeSlotID() == 2; });
+    EXPECT_EQ(gd.ListRaider()[0]->GetCurrentCostumeSlotID(), 2u) << server.Log();
+    EXPECT_EQ(QJNetwork_GameData::Instance->gem(), gems - 100);
+    EXPECT_EQ(LedgerRows("buy_costume"), 1);
+    ASSERT_TRUE(Tap("UI_Menu/Panels/View_RaidersDesc/Header/Button_Close"));
+
+    // A normal time slip from the grace list once the run is past stage 10.
+    gd.SetDungeonStage(40);
+    gd.OnCurrentStageChanged();
+    const ZBBigDouble tails = gd.ZBNPigTail();
+    ASSERT_TRUE(Tap("UI_Menu/TabBar/Button_Tab_3"));
+    ASSERT_TRUE(Tap(
+        "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip"));
+    ASSERT_TRUE(Tap("UI_TimeSlip/Window/Section_Normal/Button_Normal"));
+    StepUntil([&] { return !Active("UI_TimeSlip"); });
+    m_driver->StepSeconds(1.5f);
+    EXPECT_EQ(gd.DungeonStage(), 1u) << server.Log();
+    EXPECT_GT(gd.ZBNPigTail(), tails);
+    // A new account starts with one land; the server counted the time slip.
+    EXPECT_EQ(QJNetwork_GameData::Instance->piglandcount(), 2u);
+    EXPECT_EQ(Gems(), QJNetwork_GameData::Instance->gem()) << "client and server agree on the gems";
+    EXPECT_TRUE(restarts.empty());
+    EXPECT_EQ(retryBoxes, 0);
+}
+
+}  // namespace
