@@ -1,5 +1,5 @@
-// The menus against the local game server: a new guest buys a costume and time slips by taps, the
-// server charging and recording each once, and the client's totals agree with the server's.
+// The menus against the local game server: a new guest buys a gem grace level and a costume and
+// time slips by taps, the server charging each once, and the client's totals agree with the server's.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
 namespace {
@@ -26,11 +27,11 @@ protected:
     }
 };
 
-TEST_F(MenuServerTest, ACostumeAndATimeSlipGoThroughTheServerAndTheTotalsAgree) {
+TEST_F(MenuServerTest, AGraceLevelACostumeAndATimeSlipGoThroughTheServerAndTheTotalsAgree) {
     ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
     ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Menus"));
     const uint64_t gems = Gems();
-    ASSERT_GE(gems, 100u);
+    ASSERT_GE(gems, 150u);
     MakePlayerState();
     QJGameData& gd = *QJGameData::Instance;
     gd.LoadGameDataFromServer(QJGameData::SaveDict::object());
@@ -42,13 +43,31 @@ TEST_F(MenuServerTest, ACostumeAndATimeSlipGoThroughTheServerAndTheTotalsAgree) 
     ASSERT_TRUE(m_driver->LoadScene("ui_menu_test/MainScreen"));
     m_driver->Step(2);
 
+    // A gem grace node (10101, 50 gems for its first level) from the pig presents tab.
+    ASSERT_TRUE(Tap("UI_Menu/TabBar/Button_Tab_3"));
+    QJGameData_GraceOfPig* node = gd.FindGameData_GraceOfPigByUIID(10101);
+    ASSERT_NE(node, nullptr);
+    const uint32_t level = node->GetLevel();
+    std::string rowPath;
+    for (engine::Object* r :
+         m_driver->Find("Canvas/UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content")
+             ->Children())
+        if (auto* c = r->GetComponent<QJBattleUI_GraceOfPigContent>(); c && c->GameData() == node)
+            rowPath = r->Path();
+    ASSERT_FALSE(rowPath.empty());
+    ASSERT_TRUE(m_driver->Click(rowPath + "/LevelUp/Button_LevelUp"));
+    StepUntil([&] { return node->GetLevel() != level; });
+    EXPECT_EQ(node->GetLevel(), level + 1) << server.Log();
+    EXPECT_EQ(QJNetwork_GameData::Instance->gem(), gems - 50);
+    ASSERT_TRUE(Tap("UI_Menu/TabBar/Button_Tab_3"));
+
     // Costume 12 (the first raider's second) through the profile's costume row.
     ASSERT_TRUE(Tap("UI_Menu/TabBar/Button_Tab_1"));
     ASSERT_TRUE(Tap("UI_Menu/Panels/View_Raiders/Scroll_List/Content/Row_01/Button_Profile"));
     ASSERT_TRUE(Tap("UI_Menu/Panels/View_RaidersDesc/Scroll_List/Content/Costume_02/Button_Buy"));
     StepUntil([&] { return gd.ListRaider()[0]->GetCurrentCostumeSlotID() == 2; });
     EXPECT_EQ(gd.ListRaider()[0]->GetCurrentCostumeSlotID(), 2u) << server.Log();
-    EXPECT_EQ(QJNetwork_GameData::Instance->gem(), gems - 100);
+    EXPECT_EQ(QJNetwork_GameData::Instance->gem(), gems - 150);
     EXPECT_EQ(LedgerRows("buy_costume"), 1);
     ASSERT_TRUE(Tap("UI_Menu/Panels/View_RaidersDesc/Header/Button_Close"));
 
