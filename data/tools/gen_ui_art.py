@@ -357,6 +357,11 @@ def main():
     icon("arrow_right", lambda d, n: poly(d, [(n * 0.7, n / 2), (n * 0.35, n * 0.25), (n * 0.35, n * 0.75)],
                                           rgba(P.WHITE)), ring=P.PURPLE_DARK, sub="frames")
     icon("glow", lambda d, n: None, ring=P.lighter(P.GOLD, 0.6), sub="frames")
+    icon("step_cover", lambda d, n: (rounded(d, (4, 4, n - 5, n - 5), 10, rgba(P.PANEL_DARK), rgba(P.INK), 1),
+                                     rounded(d, (n * 0.36, n * 0.46, n * 0.64, n * 0.7), 3, rgba((150, 150, 160))),
+                                     d.arc([n * 0.4 * S, n * 0.3 * S, n * 0.6 * S, n * 0.56 * S], 180, 360,
+                                           fill=rgba((150, 150, 160)), width=int(n * 0.05 * S))), 80, sub="frames")
+    icon("step_selected", lambda d, n: rounded(d, (2, 2, n - 3, n - 3), 12, None, rgba(P.GOLD), 3), 88, sub="frames")
     # Currency and marks.
     icon("gold", glyph_coin, 48)
     icon("orb", glyph_orb, 48)

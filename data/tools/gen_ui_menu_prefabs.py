@@ -725,6 +725,49 @@ def notice_ticker():
             o("Text_Notice", stretch(), [dict(txt("", 22, 3, "#DFD990FF", wrap=False))])], active=False)])
 
 
+def building_popup():
+    root = "UI_BuildingDesc"
+    w = root + "/Window"
+    steps = []
+    step_refs = []
+    for i in range(3):
+        sp = w + "/Steps/Step_%d" % i
+        steps.append(o("Step_%d" % i, at(0.5, 0.5, (i - 1) * 110, 0, 96, 96), [], [
+            o("Image_Icon", at(0.5, 0.5, 0, 0, 80, 80), [img("frames/step_cover", ray=False)]),
+            o("Image_Selected", at(0.5, 0.5, 0, 0, 88, 88), [img("frames/step_selected", ray=False)], active=False)]))
+        step_refs.append({"m_Image_Icon": ref(sp + "/Image_Icon", "Image"),
+                          "m_Image_Selected": ref(sp + "/Image_Selected", "Image")})
+    fields = {"m_Button_Close": ref(w + "/Button_Close", "ZBButton"),
+              "m_Text_Title_MapModifier": ref(w + "/Text_Title_MapModifier", "Text"),
+              "m_Text_Title_MapName": ref(w + "/Text_Title_MapName", "Text"),
+              "m_Text_MapName": ref(w + "/Text_MapName", "Text"),
+              "m_Text_MapDescription": ref(w + "/Text_MapDescription", "Text"),
+              "m_BuildingStepIcons": step_refs, "m_Spr_StepCover": {"asset": PIC + "frames/step_cover"},
+              "m_Text_Name": ref(w + "/Text_Name", "Text"), "m_Text_Name_Level": ref(w + "/Text_Level", "Text"),
+              "m_Text_Desc1": ref(w + "/Text_Desc1", "Text"), "m_Text_Desc2": ref(w + "/Text_Desc2", "Text"),
+              "m_Text_Ok": ref(w + "/Buttons/Button_Close/Text_Ok", "Text"),
+              "m_Image_Icon": ref(w + "/Image_Stage/Image_Icon", "Image"), "m_Image_Stage": ref(w + "/Image_Stage", "Image"),
+              "m_GO_Button_Normal": ref(w + "/Buttons")}
+    fields["m_Button_Close"] = ref(w + "/Buttons/Button_Close", "ZBButton")
+    return o(root, stretch(), [img(None, "#000000A0"), button(root), {"type": "QJBattleUI_BuildingDesc",
+                                                                      "fields": fields}], [
+        o("Window", at(0.5, 0.5, 0, 0, 620, 820), [img("frames/panel_dark", WHITE, True)], [
+            label("Text_Title_MapModifier", top(30, 14, 20, 20), "", 18, 4, SUB),
+            label("Text_Title_MapName", top(44, 42, 20, 20), "", 30, 4, CREAM),
+            o("Image_Stage", at(0.5, 1, 0, -96, 300, 200, 0.5, 1), [img("stages/spr_stage01", ray=False)], [
+                o("Image_Icon", at(0.5, 0.5, 0, 10, 150, 150), [img("buildings/building_01_00", ray=False)])]),
+            label("Text_MapName", top(30, 304, 24, 24), "", 20, 4, GOLDTXT),
+            label("Text_MapDescription", top(50, 334, 28, 28), "", 14, 1, SUB),
+            o("Steps", top(100, 390, 20, 20), [], steps),
+            label("Text_Name", top(36, 500, 24, 24), "", 26, 4, CREAM),
+            label("Text_Level", top(28, 538, 24, 24), "", 20, 4, GOLDTXT),
+            label("Text_Desc1", top(60, 570, 28, 28), "", 14, 1, SUB),
+            label("Text_Desc2", top(30, 634, 28, 28), "", 18, 4, WHITE),
+            o("Buttons", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 20), omax=(0, 110)), [], [
+                o("Button_Close", at(0.5, 0.5, 0, 0, 220, 72), [img("frames/button_green", WHITE, True), button(root)], [
+                    label("Text_Ok", stretch(), "Ok", 26, 4, WHITE)])])])], active=False)
+
+
 def listing(sub):
     d = os.path.join(ROOT, "ui", "menu", sub)
     return sorted(f[:-4] for f in os.listdir(d) if f.endswith(".png"))
@@ -745,11 +788,13 @@ def main():
     write("prefab/ui/menu/Settings.prefab.json", settings_panel())
     write("prefab/ui/menu/CostumeDesc.prefab.json", costume_popup())
     write("prefab/ui/menu/Notice.prefab.json", notice_ticker())
+    write("prefab/ui/menu/BuildingDesc.prefab.json", building_popup())
     host = {"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
                              ref("Canvas/UI_Settings/Panel", "QJBattleSettingsUI"),
-                             ref("Canvas/UI_CostumeDesc", "QJBattleUI_CostumeDesc")],
+                             ref("Canvas/UI_CostumeDesc", "QJBattleUI_CostumeDesc"),
+                             ref("Canvas/UI_BuildingDesc", "QJBattleUI_BuildingDesc")],
         "m_NetworkNotice": ref("Canvas/UI_Notice", "QJBattleNetworkNoticeUI")}}
     scene = {"name": "MainScreen", "objects": [
         o("Canvas", None, [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
@@ -766,7 +811,8 @@ def main():
             {"include": "prefab/ui/menu/Notify"},
             {"include": "prefab/ui/menu/TimeSlip"},
             {"include": "prefab/ui/menu/Settings"},
-            {"include": "prefab/ui/menu/CostumeDesc"}]),
+            {"include": "prefab/ui/menu/CostumeDesc"},
+            {"include": "prefab/ui/menu/BuildingDesc"}]),
         o("UIHost", None, [host])]}
     write("ui_menu_test/MainScreen.scene.json", scene)
 

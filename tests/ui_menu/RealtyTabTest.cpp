@@ -3,6 +3,7 @@
 
 #include "MenuFixture.h"
 #include "engine/Object.h"
+#include "engine/ui/Image.h"
 #include "framework/ZBButton.h"
 #include "ui/menu/QJBattleUI_RealtyContent_All.h"
 
@@ -118,4 +119,37 @@ TEST_F(RealtyTabTest, LevelAllWithNothingBuiltOffersNothing) {
     EXPECT_FALSE(Active(std::string(kAll) + "/Button_LevelUp")) << "never an enabled \"Level 0\" offer";
     EXPECT_FALSE(Active(std::string(kAll) + "/LevelMax"));
     EXPECT_EQ(TextOf(std::string(kAll) + "/Text_LevelTo"), "");
+}
+
+TEST_F(RealtyTabTest, ThePopupShowsTheBandsReachedOrThreeCoversForEmptyLand) {
+    GD().SetDungeonStage(200);
+    GD().OnCurrentStageChanged();
+    for (uint32_t s = 1; s <= 10; ++s)
+        Plot(s)->CalcMaxLevel();
+    Plot(1)->BuildingSetLevel(150);
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    ASSERT_TRUE(Click(row(1, "Button_Profile")));
+    ASSERT_TRUE(Active("UI_BuildingDesc"));
+    const std::string steps = "UI_BuildingDesc/Window/Steps/Step_";
+    auto sprite = [&](int i) {
+        return Get<engine::Image>(steps + std::to_string(i) + "/Image_Icon")->Sprite().path;
+    };
+    EXPECT_EQ(sprite(0), "ui/menu/buildings/building_01_00");
+    EXPECT_EQ(sprite(1), "ui/menu/buildings/building_01_01");
+    EXPECT_EQ(sprite(2), "ui/menu/frames/step_cover");
+    EXPECT_TRUE(Active(steps + "1/Image_Selected"));
+    EXPECT_FALSE(Active(steps + "0/Image_Selected"));
+    EXPECT_EQ(TextOf("UI_BuildingDesc/Window/Text_Level"), "Lv.150");
+    ASSERT_TRUE(Click("UI_BuildingDesc"));  // any tap closes it
+    EXPECT_FALSE(Active("UI_BuildingDesc"));
+
+    ASSERT_TRUE(Click(row(2, "Button_Profile")));
+    ASSERT_TRUE(Active("UI_BuildingDesc"));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(sprite(i), "ui/menu/frames/step_cover") << i;
+        EXPECT_FALSE(Active(steps + std::to_string(i) + "/Image_Selected"));
+    }
+    EXPECT_FALSE(Active("UI_BuildingDesc/Window/Image_Stage/Image_Icon"));
+    EXPECT_EQ(TextOf("UI_BuildingDesc/Window/Text_Level"), "");
 }

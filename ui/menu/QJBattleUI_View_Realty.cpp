@@ -5,6 +5,7 @@
 #include "gamedata/QJGameData.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleUI_BuildingDesc.h"
 #include "ui/menu/QJBattleUI_RealtyContent.h"
 #include "ui/menu/QJBattleUI_RealtyContent_All.h"
 #include "ui/menu/QJMenuBattleSeam.h"
@@ -78,8 +79,13 @@ void QJBattleUI_View_Realty::ShowLvUpEffect(const QJGameData_Realty_Stage* gd) {
 }
 
 void QJBattleUI_View_Realty::OnProfileClick(QJBattleUI_RealtyContent* row) {
-    // The building pop-up of the battle screen opens here once it exists in this screen.
-    (void)row;
+    const QJGameData_Realty_Stage* plot = row ? row->Plot() : nullptr;
+    QJBattleUI_BuildingDesc* desc = QJBattleUI_BuildingDesc::Instance;
+    if (plot == nullptr || desc == nullptr || plot->GetBuildingMaxLevel() == 0 || plot->IsStatue()) return;
+    if (plot->GetBuildingLevel() > 0)
+        desc->ShowRealBuildingDesc(plot, row->Stage());
+    else
+        desc->ShowReadyBuildingDesc(plot, row->Stage());
 }
 
 void QJBattleUI_View_Realty::setButtonAutoLevelUp() {
