@@ -80,6 +80,8 @@ T* QJObjectPool::take(FreeLists<T>& lists, engine::Object* goParent, const std::
         own.erase(own.begin());
         item->GetObject()->SetParent(goParent);
     } else {
+        // A pool without a template for this kind hands out none (a battle without gauges).
+        if (templatePath.empty()) return nullptr;
         engine::World* w = GetWorld();
         engine::TemplateRef t = w ? w->GetResources().LoadTemplate(templatePath) : nullptr;
         if (!t) {
