@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/QJBattleReport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/ZBFrameworkUIComponents.h"
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
-                     "[--screenshot FILE]\n");
+                     "[--screenshot FILE] [--report FILE]\n");
         return 2;
     }
     options.onStart = [](engine::World&) {
@@ -23,5 +24,8 @@ int main(int argc, char** argv) {
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");
     };
+    if (!options.report.empty()) {
+        options.onExit = [path = options.report](engine::World&) { QJBattleReport::WriteReport(path); };
+    }
     return engine::RunEngine(options);
 }

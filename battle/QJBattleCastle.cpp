@@ -113,6 +113,9 @@ void QJBattleCastle::EndBattle() {
         if (t != nullptr) t->ClearGetOrb();
     CancelInvoke();
     QJBattle::EndBattle();
+    const double now = GetWorld()->GetTime().SinceStart();
+    for (auto& r : m_listMonsterGD)
+        m_listRetiredGD.emplace_back(now, std::move(r));
     m_listMonsterGD.clear();
 }
 
@@ -175,10 +178,17 @@ void QJBattleCastle::fillMonsters() {
 }
 
 void QJBattleCastle::dropUnusedRecords() {
-    std::erase_if(m_listMonsterGD, [this](const std::unique_ptr<QJGameData_CharacterMonster>& r) {
-        return std::none_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
-                            [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
-    });
+    const double now = GetWorld()->GetTime().SinceStart();
+    for (auto& r : m_listMonsterGD) {
+        const bool bBound = std::any_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
+                                        [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
+        if (!bBound) m_listRetiredGD.emplace_back(now, std::move(r));
+    }
+    std::erase(m_listMonsterGD, nullptr);
+    // Keep the last records a while longer: a unit can still hold a pooled unit as its target.
+    while (m_listRetiredGD.size() > 64 ||
+           (!m_listRetiredGD.empty() && now - m_listRetiredGD.front().first > 60.0))
+        m_listRetiredGD.erase(m_listRetiredGD.begin());
 }
 
 void QJBattleCastle::RemoveMonster(QJCharacter* unit) {

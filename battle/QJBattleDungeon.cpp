@@ -182,7 +182,7 @@ void QJBattleDungeon::EndBattle() {
     setBossState(eBossState::None);
     CancelInvoke();
     QJBattle::EndBattle();
-    m_listRetiredGD.clear();
+    dropRetiredRecordOf(nullptr);
 }
 
 void QJBattleDungeon::startFirst() {
@@ -434,21 +434,37 @@ void QJBattleDungeon::MakeMonsters() {
 // ---- Kills and drops ---------------------------------------------------------------------------
 
 void QJBattleDungeon::retireRecord(std::unique_ptr<QJGameData_CharacterMonster> record) {
-    if (record) m_listRetiredGD.push_back(std::move(record));
+    // Stamped far ahead while its unit is on the strip; RemoveMonster restamps it.
+    if (record) m_listRetiredGD.emplace_back(1.0e300, std::move(record));
 }
 
 void QJBattleDungeon::dropRetiredRecordOf(const QJCharacter* unit) {
-    (void)unit;
-    // A record can go once no unit of this strip is bound to it any more.
-    std::erase_if(m_listRetiredGD, [this](const std::unique_ptr<QJGameData_CharacterMonster>& r) {
-        return std::none_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
-                            [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
+    const double now = GetWorld()->GetTime().SinceStart();
+    for (auto& e : m_listRetiredGD) {
+        if (e.first > now && unit != nullptr && unit->GetGameData() == e.second.get()) e.first = now;
+        const bool bBound =
+            std::any_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
+                        [&](const QJCharacter* u) { return u->GetGameData() == e.second.get(); });
+        if (!bBound && e.first > now) e.first = now;
+    }
+    // Keep the last records a while longer: a unit can still hold a pooled unit as its target.
+    size_t nFree = 0;
+    for (const auto& e : m_listRetiredGD)
+        if (e.first <= now) ++nFree;
+    std::erase_if(m_listRetiredGD, [&](const auto& e) {
+        if (e.first > now || (nFree <= 64 && now - e.first <= 60.0)) return false;
+        --nFree;
+        return true;
     });
 }
 
 void QJBattleDungeon::RemoveMonster(QJCharacter* unit) {
+    const QJGameData_Character* record = unit->GetGameData();
     QJBattle::RemoveMonster(unit);
-    dropRetiredRecordOf(unit);
+    const double now = GetWorld()->GetTime().SinceStart();
+    for (auto& e : m_listRetiredGD)
+        if (e.second.get() == record) e.first = now;
+    dropRetiredRecordOf(nullptr);
 }
 
 void QJBattleDungeon::ZBSendMessage(const ZBMessagePtr& msg) {
