@@ -30,6 +30,7 @@ public:
     // Queued for the next update, without allocating once the queue has grown.
     void ZBSendMessage(ZBMessagePtr msg) { m_queue.Push(std::move(msg)); }
     void OnUpdate(float dt);
+    size_t QueuedMessageCount() const { return m_queue.Count(); }
 
 protected:
     bool initSM() override;
