@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "battle/QJBattleShellSeam.h"
-#include "battle/QJBattleUnitHooks.h"
 #include "battle/QJBoxCollider2D.h"
 #include "battle/QJCharacterSMS.h"
 #include "battle/QJCharacterSM_Normal.h"
@@ -509,7 +508,7 @@ void QJCharacter::OnPigClickAuto() {
 }
 
 void QJCharacter::MakeSmokeEffect() {
-    if (!QJBattleUnitHooks::Get().IsEffectHigh() || QJBattleShellSeam::Get().IsInScreenSaveMode()) return;
+    if (!QJBattleShellSeam::Get().IsEffectHigh() || QJBattleShellSeam::Get().IsInScreenSaveMode()) return;
     QJObjectPool* pool = QJObjectPool::Instance();
     if (!pool || !m_OwnerBattle) return;
     QJEffect_Smoke* smoke = pool->GetSmokeEffect(m_OwnerBattle->GetEffectsRoot());
