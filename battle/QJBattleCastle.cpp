@@ -150,8 +150,9 @@ engine::Vec3 QJBattleCastle::getRandomPositionCastle(float fRadius) {
 
 int QJBattleCastle::LivingMonsterCount() const {
     int n = 0;
+    // A unit not yet set up (it starts next frame) counts as living.
     for (const QJCharacter* u : m_listMonsters)
-        if (u->GetStatus() != nullptr && u->GetStatus()->IsAlive()) ++n;
+        if (!u->Initialized() || u->GetStatus() == nullptr || u->GetStatus()->IsAlive()) ++n;
     return n;
 }
 
