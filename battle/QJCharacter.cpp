@@ -144,6 +144,8 @@ void QJCharacter::InitCharacter() {
         showNormalFace();
     }
 
+    m_messages.Reserve(8);
+    m_listMultiTarget.reserve(16);
     if (!m_Status) m_Status = std::make_unique<QJCharacterStatus>();
     m_Status->SetCharacterGameData(m_CharacterGameData);
     m_Status->SetCRCharacter(CharacterType() == eCharacterType::Pet ? this : nullptr);

@@ -250,6 +250,19 @@ const QJObjectPool::cSpriteProjectile* QJObjectPool::FindSpriteProjectile(std::s
     return nullptr;
 }
 
+void QJObjectPool::Prewarm(engine::Object* goParent, size_t nHitEffects, size_t nSmokeEffects) {
+    std::vector<QJEffect_Hit*> hits;
+    std::vector<QJEffect_Smoke*> smokes;
+    for (size_t i = 0; i < nHitEffects; ++i)
+        if (QJEffect_Hit* e = GetHitEffect(goParent)) hits.push_back(e);
+    for (size_t i = 0; i < nSmokeEffects; ++i)
+        if (QJEffect_Smoke* e = GetSmokeEffect(goParent)) smokes.push_back(e);
+    for (QJEffect_Hit* e : hits)
+        ReturnUsedHitEffect(e);
+    for (QJEffect_Smoke* e : smokes)
+        ReturnUsedSmokeEffect(e);
+}
+
 void QJObjectPool::ClearAll() {
     std::vector<engine::Object*> parents;
     auto collect = [&](const auto& map) {
