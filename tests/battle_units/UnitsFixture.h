@@ -55,6 +55,7 @@ public:
     void SetAttackDelayRaw(float f) { m_fAttackDelay = f; }
     void SetAttackRangeRaw(float f) { m_fAttackRange = f; }
     void SetHP(double hp) { ForceSetHP_Current(ZBBigDouble(hp)); }
+    void SetDefenceRaw(double d) { m_dDefence = d; }
     const Stats& stats() const { return m_stats; }
 
 protected:
