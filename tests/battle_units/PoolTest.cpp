@@ -232,3 +232,33 @@ TEST(DamagedTable, BadSpeedRangeOrSwingNeverMovesAUnitToNaNOrHangsAFrame) {
         EXPECT_TRUE(s.Driver().Log().Contains("bad fighter values") || c.range < 0.0f);
     }
 }
+
+TEST(Pool, AShotAtAFighterWhoseObjectLivesAgainHitsNobody) {
+    UnitStrip s;
+    s.m_bSearch = false;
+    QJCharacter* shooter = Shooter(s, "arrow", {0, 0, 0});
+    TestRecord::Stats ms = UnitStrip::Monster();
+    ms.moveSpeed = 0.0f;
+    QJCharacter* first = s.Spawn(ms, {500, 0, 0});
+    shooter->GetStatus()->MakeNewDamage();
+    shooter->makeProjectile(first, 1.0f, 0.0f);
+    s.Frames(5);
+    // The monster is taken off and its pooled object comes back as a new monster on the same spot.
+    s.Battle().RemoveMonster(first);
+    QJCharacter* second = s.Spawn(ms, {500, 0, 0});
+    ASSERT_EQ(second, first);
+    s.Frames(120);
+    EXPECT_EQ(HP(second), 1000.0);
+    EXPECT_EQ(s.Pool().FreeCount(s.Battle().effects, "arrow"), 1u);
+}
+
+TEST(Pool, AUnitStartedWithoutBattleOrRecordReportsAndGoes) {
+    UnitStrip s;
+    engine::World& w = s.Driver().GetWorld();
+    engine::Object* o = w.Instantiate("prefab/raiders/raider_allen");
+    ASSERT_NE(o, nullptr);
+    const engine::Handle<engine::Object> alive(o);
+    s.Driver().Step(2);
+    EXPECT_FALSE(alive);
+    EXPECT_TRUE(s.Driver().Log().Contains("raider_allen Character :  m_ownerBattle = null"));
+}
