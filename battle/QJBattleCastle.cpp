@@ -113,10 +113,9 @@ void QJBattleCastle::EndBattle() {
         if (t != nullptr) t->ClearGetOrb();
     CancelInvoke();
     QJBattle::EndBattle();
-    const double now = GetWorld()->GetTime().SinceStart();
-    for (auto& r : m_listMonsterGD)
-        m_listRetiredGD.emplace_back(now, std::move(r));
+    // Every unit is back in the pool now: no one reads these records any more.
     m_listMonsterGD.clear();
+    m_listRetiredGD.clear();
 }
 
 void QJBattleCastle::CheckCurrentIsInEvent() {
@@ -186,10 +185,6 @@ void QJBattleCastle::dropUnusedRecords() {
         if (!bBound) m_listRetiredGD.emplace_back(now, std::move(r));
     }
     std::erase(m_listMonsterGD, nullptr);
-    // Keep the last records a while longer: a unit can still hold a pooled unit as its target.
-    while (m_listRetiredGD.size() > 64 ||
-           (!m_listRetiredGD.empty() && now - m_listRetiredGD.front().first > 60.0))
-        m_listRetiredGD.erase(m_listRetiredGD.begin());
 }
 
 void QJBattleCastle::RemoveMonster(QJCharacter* unit) {

@@ -89,7 +89,7 @@ private:
     bool m_bNpcClicked = false;
     int m_nShownSeconds = -1;
     // Records of the castle's monsters (the living ones and those still fading), owned here; a
-    // record outlives its unit by a few seconds, as other units may still hold the unit briefly.
+    // record outlives its unit until the strip ends, as another unit may still hold the unit.
     std::vector<std::unique_ptr<QJGameData_CharacterMonster>> m_listMonsterGD;
     std::vector<std::pair<double, std::unique_ptr<QJGameData_CharacterMonster>>> m_listRetiredGD;
     std::vector<std::unique_ptr<QJGameData_CharacterMonster>> m_listSavedMonsterGD;

@@ -182,7 +182,8 @@ void QJBattleDungeon::EndBattle() {
     setBossState(eBossState::None);
     CancelInvoke();
     QJBattle::EndBattle();
-    dropRetiredRecordOf(nullptr);
+    // Every unit is back in the pool now: no one reads these records any more.
+    m_listRetiredGD.clear();
 }
 
 void QJBattleDungeon::startFirst() {
@@ -447,15 +448,6 @@ void QJBattleDungeon::dropRetiredRecordOf(const QJCharacter* unit) {
                         [&](const QJCharacter* u) { return u->GetGameData() == e.second.get(); });
         if (!bBound && e.first > now) e.first = now;
     }
-    // Keep the last records a while longer: a unit can still hold a pooled unit as its target.
-    size_t nFree = 0;
-    for (const auto& e : m_listRetiredGD)
-        if (e.first <= now) ++nFree;
-    std::erase_if(m_listRetiredGD, [&](const auto& e) {
-        if (e.first > now || (nFree <= 64 && now - e.first <= 60.0)) return false;
-        --nFree;
-        return true;
-    });
 }
 
 void QJBattleDungeon::RemoveMonster(QJCharacter* unit) {

@@ -40,6 +40,15 @@ public:
     bool IsInScreenSaveMode() override { return bScreenSaver; }
 };
 
+// The overlay's advert panel is shown (the test answers it).
+class FakeMenus : public QJBattleMenuSeam {
+public:
+    bool Dungeon_StartShowAdsBroker() override {
+        QJBattleMenuSeam::Dungeon_StartShowAdsBroker();
+        return true;
+    }
+};
+
 class BattleTest : public ::testing::Test {
 protected:
     BattleTest();
@@ -68,7 +77,7 @@ protected:
     QJBattleCommonUI& HUD() { return *QJBattleCommonUI::Instance; }
 
     FakeShell m_shell;
-    QJBattleMenuSeam m_menus;
+    FakeMenus m_menus;
     std::unique_ptr<engine::TestDriver> m_driver;
 };
 
