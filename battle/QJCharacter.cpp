@@ -107,6 +107,8 @@ void QJCharacter::firstStart() {
         return;
     }
     if (!m_bInitialized) InitCharacter();
+    // The body box only measures the figure; it takes part in no collision.
+    if (auto* box = GetObject()->GetComponent<QJBoxCollider2D>()) box->SetEnabled(false);
 }
 
 void QJCharacter::InitCharacter() {

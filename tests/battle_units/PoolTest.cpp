@@ -262,3 +262,14 @@ TEST(Pool, AUnitStartedWithoutBattleOrRecordReportsAndGoes) {
     EXPECT_FALSE(alive);
     EXPECT_TRUE(s.Driver().Log().Contains("raider_allen Character :  m_ownerBattle = null"));
 }
+
+TEST(Pool, ASecondPoolInTheSceneRemovesItself) {
+    UnitStrip s;
+    engine::World& w = s.Driver().GetWorld();
+    engine::Object* second = w.CreateObject("Pool2");
+    second->AddComponent<QJObjectPool>();
+    const engine::Handle<engine::Object> alive(second);
+    s.Driver().Step(1);
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(QJObjectPool::Instance(), &s.Pool());
+}
