@@ -98,8 +98,9 @@ public:
     engine::Object* gauges = nullptr;
     engine::Object* texts = nullptr;
     cAreaBox area{-600.0f, 600.0f, -120.0f, 120.0f};
+    eBattleType type = eBattleType::Dungeon;
 
-    eBattleType BattleType() const override { return eBattleType::Dungeon; }
+    eBattleType BattleType() const override { return type; }
     const std::vector<QJCharacter*>& ListAllCharacters() const override { return all; }
     const std::vector<QJCharacter*>& ListRaiders() const override { return raiders; }
     const std::vector<QJCharacter*>& ListDefenders() const override { return defenders; }
@@ -162,7 +163,8 @@ struct Strip {
     BenchBattle* battle = nullptr;
     std::vector<std::unique_ptr<Fighter>> records;
 
-    Strip() {
+    // fight: 15 raiders against 15 monsters; otherwise 15 monsters roaming a castle strip.
+    explicit Strip(bool fight) {
         engine::World& w = driver.GetWorld();
         auto* pool = w.CreateObject("Pool")->AddComponent<QJObjectPool>();
         pool->m_strHPGauge = "prefab/battle/HPGauge";
@@ -173,6 +175,7 @@ struct Strip {
         battle->gauges = w.CreateObject("Gauges", strip);
         battle->texts = w.CreateObject("Texts", strip);
         pool->Prewarm(battle->effects, 96, 96);
+        if (!fight) battle->type = QJBattleUnitHost::eBattleType::Castle;
         struct Kind {
             const char* prefab;
             const char* projectile;
@@ -187,7 +190,7 @@ struct Strip {
                               {"raider_balt", "", 90},
                               {"raider_lulu", "spirit", 240},
                               {"raider_draco", "dragonbreath", 200}};
-        for (int i = 0; i < 15; ++i) {
+        for (int i = 0; i < 15 && fight; ++i) {
             const Kind& k = kinds[i % 9];
             records.push_back(std::make_unique<Fighter>(
                 eCharacterType::Raider, 1 + i % 9, std::string("prefab/raiders/") + k.prefab, k.projectile,
@@ -209,13 +212,17 @@ struct Strip {
     }
 };
 
-Strip& strip() {
-    static Strip* s = new Strip();
-    return *s;
+// One strip at a time (the pool is the scene's single instance), gone before the program ends.
+std::unique_ptr<Strip> g_strip;
+
+Strip& strip(bool fight) {
+    g_strip.reset();
+    g_strip = std::make_unique<Strip>(fight);
+    return *g_strip;
 }
 
 void BM_StripFrame_15v15(benchmark::State& state) {
-    Strip& s = strip();
+    Strip& s = strip(true);
     for (int i = 0; i < 1200; ++i)
         s.Frame();  // 20 s: every pool, queue and list at its size
     long long allocations = 0;
@@ -237,7 +244,25 @@ void BM_StripFrame_15v15(benchmark::State& state) {
     // How busy the fight is: flashes showing and shots in the air, on an average frame.
     state.counters["flashes"] = benchmark::Counter(flashes, benchmark::Counter::kAvgIterations);
     state.counters["shots"] = benchmark::Counter(shots, benchmark::Counter::kAvgIterations);
+    g_strip.reset();
 }
 BENCHMARK(BM_StripFrame_15v15);
+
+// Monsters roaming: walks end and start, waits run out, puffs rise; no fight.
+void BM_StripFrame_CastleRoaming(benchmark::State& state) {
+    Strip& s = strip(false);
+    for (int i = 0; i < 1200; ++i)
+        s.Frame();
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = g_allocations;
+        s.Frame();
+        allocations += g_allocations - before;
+    }
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    g_strip.reset();
+}
+BENCHMARK(BM_StripFrame_CastleRoaming);
 
 }  // namespace
