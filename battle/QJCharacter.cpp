@@ -216,6 +216,8 @@ void QJCharacter::OnDestroyCharacter() {
     if (m_CharacterSM) m_CharacterSM->ChangeStateToIdle_Force();
     m_completeListener = nullptr;
     m_listMultiTarget.clear();
+    // The record may be freed by its battle once the unit is back in the pool.
+    if (m_Status) m_Status->SetCharacterGameData(nullptr);
     // The machines may be the caller (a faded monster removes itself from its body's tick), so
     // they are dropped at the next set-up rather than here.
     m_droppedCharacterSM = std::move(m_CharacterSM);

@@ -28,7 +28,11 @@ QJCharacter* QJCharacter::FindTarget() {
             if (monsters.empty()) return nullptr;
             QJCharacter* drawn =
                 monsters[static_cast<size_t>(Rand().Range(0, static_cast<int>(monsters.size())))];
-            return drawn && drawn->GetStatus() && !drawn->GetStatus()->IsPreDead() ? drawn : nullptr;
+            // A dead monster is as doomed as a pre-dead one (its HP may have fallen to a shot that
+            // was never announced, so its prediction still stands above zero).
+            const bool doomed = !drawn || !drawn->Initialized() || !drawn->GetStatus() ||
+                                !drawn->GetStatus()->IsAlive() || drawn->GetStatus()->IsPreDead();
+            return doomed ? nullptr : drawn;
         }
         return findNearest();
     }

@@ -13,10 +13,19 @@ QJCharacterSM* QJControllerSM::GetCharacterSM() const {
 }
 
 void QJControllerSM::SetAttackTarget(QJCharacter* attackTarget) {
-    if (!attackTarget)
+    if (!attackTarget) {
         ClearAttackTarget();
-    else
-        m_AttackTarget = attackTarget;
+        return;
+    }
+    m_AttackTarget = attackTarget;
+    m_uiAttackTargetLife = attackTarget->LifeSerial();
+}
+
+QJCharacter* QJControllerSM::GetAttackTarget() const {
+    if (!m_AttackTarget || !m_AttackTarget->Initialized() ||
+        m_AttackTarget->LifeSerial() != m_uiAttackTargetLife)
+        return nullptr;
+    return m_AttackTarget;
 }
 
 void QJControllerSM::OnAttackTargetFound(QJCharacter* attackTarget) {

@@ -20,7 +20,9 @@ public:
     QJCharacterSM* GetCharacterSM() const;
 
     virtual void OnAttackTargetFound(QJCharacter* attackTarget);
-    virtual QJCharacter* GetAttackTarget() const { return m_AttackTarget; }
+    // The target while it lives the life it was taken in: a unit gone back to the pool (or out
+    // again as another fighter) is no one's target, whatever message may have been missed.
+    virtual QJCharacter* GetAttackTarget() const;
     virtual void SetAttackTarget(QJCharacter* attackTarget);
     virtual void ClearAttackTarget() { m_AttackTarget = nullptr; }
 
@@ -39,4 +41,5 @@ protected:
 
     QJCharacter* m_ownerCharacter = nullptr;
     QJCharacter* m_AttackTarget = nullptr;
+    uint32_t m_uiAttackTargetLife = 0;
 };

@@ -179,3 +179,30 @@ TEST(View, AMenuFigureIsTheOnlyChildWithoutThePigsClickArea) {
     EXPECT_EQ(view->GetObject()->ChildCount(), 0u);
     EXPECT_TRUE(s.Driver().Log().Contains("LoadPrefab Failed : prefab/raiders/nobody"));
 }
+
+TEST(Target, NoOneKeepsOrTakesAMonsterThatIsDeadOrBackInThePool) {
+    UnitStrip s;
+    s.m_bSearch = false;
+    s.Battle().type = QJBattleUnitHost::eBattleType::Castle;
+    TestRecord::Stats d = UnitStrip::Raider(1003);
+    d.type = QJGameData_Character::eCharacterType::Defender;
+    d.prefab = "prefab/defenders/defender_pigko";
+    d.projectile = "arrow";
+    QJCharacter* archer = s.Spawn(d, {0, 0, 0});
+    QJCharacter* gone = s.Spawn(Still(UnitStrip::Monster()), {300, 0, 0});
+    // Killed by a shot that was never announced: its prediction still stands above zero.
+    gone->OnDamage(archer->Messages().Damage(ZBBigDouble(1e6), false, false));
+    ASSERT_FALSE(gone->GetStatus()->IsAlive());
+    ASSERT_FALSE(gone->GetStatus()->IsPreDead());
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(archer->FindTarget(), nullptr);
+    // A target taken before it went back to the pool is dropped even without its "Dead".
+    archer->GetControllerSM()->OnAttackTargetFound(gone);
+    s.Battle().RemoveMonster(gone);
+    EXPECT_EQ(archer->GetControllerSM()->GetAttackTarget(), nullptr);
+    QJCharacter* next = s.Spawn(Still(UnitStrip::Monster()), {300, 0, 0});
+    EXPECT_EQ(next, gone);  // the same object, a new fighter: still not the old target
+    EXPECT_EQ(archer->GetControllerSM()->GetAttackTarget(), nullptr);
+    s.Frames(3);
+    EXPECT_EQ(archer->GetControllerSM()->GetAttackTarget(), next);
+}
