@@ -56,6 +56,7 @@ public:
     void SetAttackRangeRaw(float f) { m_fAttackRange = f; }
     void SetHP(double hp) { ForceSetHP_Current(ZBBigDouble(hp)); }
     void SetDefenceRaw(double d) { m_dDefence = d; }
+    void SetHPStealRaw(double d) { m_dHPSteal = d; }
     const Stats& stats() const { return m_stats; }
 
 protected:
@@ -82,6 +83,8 @@ public:
 
     eBattleType BattleType() const override { return type; }
     eOnePunchMode GetCurrentOnePunchMode() override { return onePunch; }
+    // A raid strip stands for the world raid battle itself.
+    bool IsWorldRaidBattle() const override { return type == eBattleType::Raid; }
     const std::vector<QJCharacter*>& ListAllCharacters() const override { return all; }
     const std::vector<QJCharacter*>& ListRaiders() const override { return raiders; }
     const std::vector<QJCharacter*>& ListDefenders() const override { return defenders; }
