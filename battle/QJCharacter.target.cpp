@@ -152,7 +152,9 @@ bool QJCharacter::check_IsInMultiAttackRange(QJCharacter* mainTargetCharacter,
 
 const std::vector<QJCharacter*>& QJCharacter::getMultiTargetList(QJCharacter* crMainTarget) {
     m_listMultiTarget.clear();
-    if (!m_OwnerBattle || !crMainTarget) return m_listMultiTarget;
+    // A main target its battle has already taken back (a kill hook that releases at once) has no
+    // neighbours left to measure against.
+    if (!m_OwnerBattle || !crMainTarget || !crMainTarget->Initialized()) return m_listMultiTarget;
     for (QJCharacter* u : m_OwnerBattle->ListAllCharacters()) {
         if (!usable(u) || u == crMainTarget || u->Team() != crMainTarget->Team()) continue;
         if (!isEnemy(u->CharacterType()) || u->CharacterType() == eCharacterType::Pet) continue;
