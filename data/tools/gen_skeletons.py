@@ -10,6 +10,7 @@ Outputs (checked in):
     data/prefab/projectiles/prefab_proj_<type>.prefab.json
     data/prefab/effects/{hit,smoke}.prefab.json
     data/effects/*.png, data/effects/projectiles/*.png
+    data/sound/battle/hit_{melee,shot,magic}.wav   the sound a unit's landed hit plays
 
 Figures are built from coloured boxes (the window's stand-in drawing): model units are battle
 pixels with the feet at (0, 0), facing left. Every skin shows its own outfit box ("outfit_<n>"), so
@@ -19,8 +20,12 @@ them here and run the script again.
 
 import csv
 import json
+import math
 import os
+import random
+import struct
 import sys
+import wave
 
 from PIL import Image, ImageDraw
 
@@ -289,7 +294,16 @@ def write_json(path, obj, compact_lists=True):
         fh.write(text + "\n")
 
 
-def unit_template(prefab, skeleton_path, folder, box, ranged, pig):
+MAGIC = {"fireball", "holylight", "spirit", "dragonbreath", "darkball"}
+
+
+def hit_sound(projectile):
+    if not projectile:
+        return "sound/battle/hit_melee"
+    return "sound/battle/hit_magic" if projectile in MAGIC else "sound/battle/hit_shot"
+
+
+def unit_template(prefab, skeleton_path, folder, box, ranged, pig, projectile=""):
     figure_children = []
     if pig:
         figure_children.append({"name": "PigClick", "components": [
@@ -308,7 +322,8 @@ def unit_template(prefab, skeleton_path, folder, box, ranged, pig):
                 "m_Transform_Y_with_Shadow": {"ref": prefab + "/Body"},
                 "m_Transform_Y_only_Character": {"ref": prefab + "/Body/Figure"},
                 "m_ProjectileStartX": 25 if ranged else 20, "m_ProjectileStartY": 30,
-                "m_MaterialSkillEffect": "Particles/Additive"}},
+                "m_MaterialSkillEffect": "Particles/Additive",
+                "m_AudioClip_Attack": {"asset": hit_sound(projectile)}}},
             {"type": "QJBoxCollider2D", "fields": {"m_Offset": [0, box[1] / 2], "m_Size": [box[0], box[1]]}},
         ],
         "children": [{"name": "Body", "children": [shadow, figure]}],
@@ -321,13 +336,13 @@ def figure_extent(f):
     return [round(max(xs) - min(xs), 1), round(max(ys), 1)]
 
 
-def write_fighter(kind, prefab, cid, f, skins, ranged, pig=False, pigking=False):
+def write_fighter(kind, prefab, cid, f, skins, ranged, pig=False, pigking=False, projectile=""):
     skel_path = "skeleton/" + prefab
     size = figure_extent(f)
     write_json(os.path.join(DATA, skel_path + ".skeleton.json"),
                {"size": size, "slots": f.slots, "skins": skins, "animations": animations(ranged, pigking)})
     write_json(os.path.join(DATA, "prefab", kind, prefab + ".prefab.json"),
-               unit_template(prefab, skel_path, kind, size, ranged, pig))
+               unit_template(prefab, skel_path, kind, size, ranged, pig, projectile))
 
 
 def main():
@@ -338,13 +353,15 @@ def main():
             ranged = row["PREFAB_PROJECTILE"] != "none"
             f = raider_figure(cid, ranged) if kind == "raiders" else pig_figure(cid, ranged)
             skins = skins_for(f, ["cos_%d" % n for n in RAIDER_SKINS], lambda s: "outfit_%d" % int(s[4:]))
-            write_fighter(kind, prefab, cid, f, skins, ranged, pig=(row["ID"] == "1101"), pigking=(row["ID"] == "1100"))
+            write_fighter(kind, prefab, cid, f, skins, ranged, pig=(row["ID"] == "1101"), pigking=(row["ID"] == "1100"),
+                          projectile=row["PREFAB_PROJECTILE"] if ranged else "")
             written.append(prefab)
     for row in read_table("MonsterTable"):
         cid, prefab = row["CHARACTER_ID"], row["PREFAB_NAME"]
         f = monster_figure(cid, row["BOSS"] != "0")
         skins = skins_for(f, ["cos_%d" % n for n in MONSTER_SKINS], lambda s: "outfit_%d" % int(s[4:]))
-        write_fighter("monsters", prefab, cid, f, skins, row["PREFAB_PROJECTILE"] != "none")
+        shot = row["PREFAB_PROJECTILE"] if row["PREFAB_PROJECTILE"] != "none" else ""
+        write_fighter("monsters", prefab, cid, f, skins, bool(shot), projectile=shot)
         written.append(prefab)
     for row in read_table("Pet"):
         cid, prefab = row["CHARACTER_ID"], row["PREFAB_NAME"]
@@ -384,6 +401,7 @@ def main():
                     "children": [{"name": "Picture", "components": [
                         {"type": "SpriteRenderer", "fields": {"m_Sprite": {"asset": pic}, "m_nSortingOrder": 60}}]}]})
     write_pictures(sorted(types))
+    write_sounds()
     print("wrote %d figures, %d projectile types" % (len(written), len(types)))
 
 
@@ -417,6 +435,29 @@ def write_pictures(types):
         else:
             d.ellipse([8, 8, 40, 40], fill=c, outline=palette.INK + (255,))
         img.save(os.path.join(out, "projectiles", t + ".png"))
+
+
+def write_sounds():
+    """Three short, quiet hit sounds: a thud, a snap and a chime, 22.05 kHz mono 16-bit."""
+    out = os.path.join(DATA, "sound", "battle")
+    os.makedirs(out, exist_ok=True)
+    rnd = random.Random(7)
+    rate = 22050
+
+    def write(name, seconds, sample):
+        n = int(rate * seconds)
+        with wave.open(os.path.join(out, name + ".wav"), "wb") as w:
+            w.setnchannels(1)
+            w.setsampwidth(2)
+            w.setframerate(rate)
+            frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, sample(i / rate, i / n))) * 9000))
+                              for i in range(n))
+            w.writeframes(frames)
+
+    write("hit_melee", 0.12, lambda t, k: (rnd.uniform(-1, 1) * 0.6 + math.sin(2 * math.pi * 110 * t)) * (1 - k) ** 3)
+    write("hit_shot", 0.08, lambda t, k: math.sin(2 * math.pi * (900 - 600 * k) * t) * (1 - k) ** 2)
+    write("hit_magic", 0.25, lambda t, k: (math.sin(2 * math.pi * 660 * t) + 0.5 * math.sin(2 * math.pi * 990 * t))
+          * 0.6 * (1 - k) ** 2)
 
 
 if __name__ == "__main__":

@@ -71,6 +71,7 @@ TEST(ShippedFigures, EveryTableFighterHasAFigureWithItsAnimationsAndCostumes) {
             ASSERT_NE(unit->m_Transform_Y_with_Shadow, nullptr);
             ASSERT_NE(unit->m_Transform_Y_only_Character, nullptr);
             ASSERT_NE(unit->m_Transform_Y_with_Shadow->FindChild("shadow"), nullptr);
+            EXPECT_TRUE(unit->m_AudioClip_Attack.Found()) << unit->m_AudioClip_Attack.path;
             auto* skeleton = o->GetComponentInChildren<engine::SkeletonAnimation>(true);
             ASSERT_NE(skeleton, nullptr);
             ASSERT_TRUE(skeleton->IsLoaded());
