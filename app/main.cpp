@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/QJBattleReport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/ZBFrameworkUIComponents.h"
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
-                     "[--screenshot FILE] [--server URL] [--server-key FILE] [--server-ca FILE]\n");
+                     "[--screenshot FILE] [--report FILE] [--server URL] [--server-key FILE] "
+                     "[--server-ca FILE]\n");
         return 2;
     }
     options.onStart = [](engine::World&) {
@@ -35,5 +37,8 @@ int main(int argc, char** argv) {
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");
     };
+    if (!options.report.empty()) {
+        options.onExit = [path = options.report](engine::World&) { QJBattleReport::WriteReport(path); };
+    }
     return engine::RunEngine(options);
 }

@@ -19,12 +19,15 @@ struct EngineOptions {
     float fixedStep = 1.0f / 60.0f;  // headless frame time
     std::string startScene = "engine_demo/Demo";
     std::string screenshot;  // with the window backend: the last frame is written here as a PNG
+    std::string report;      // the game's figures are written here at exit (onExit does it)
     // Runs once the world exists, before the start scene loads (register components here).
     std::function<void(World&)> onStart;
+    // Runs once the frame loop has ended, while the world still exists.
+    std::function<void(World&)> onExit;
 };
 
-// Reads --headless, --frames N, --data DIR, --seed N, --scene NAME, --screenshot FILE. False with a message
-// on a bad argument.
+// Reads --headless, --frames N, --data DIR, --seed N, --scene NAME, --screenshot FILE, --report FILE. False
+// with a message on a bad argument.
 bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string& error);
 
 // Runs the frame loop until quit (or the frame count) and returns the process exit code.
