@@ -579,6 +579,9 @@ def top_bar():
                     [img(None, "#00000055", ray=False), {"type": comp, "fields": {field: ref(p + "/Text", "Text")}}], [
                         o("Icon", at(0, 0.5, 26, 0, 40, 40), [img("icons/" + icn, ray=False)]),
                         label("Text", rect((0, 0), (1, 1), omin=(50, 0), omax=(-6, 0)), "0", 24, 3, WHITE)]))
+    ch.append(o("Button_Menu", at(1, 0.5, -40, 0, 60, 60), [img("frames/button_blue", WHITE, True),
+                                                            button(root + "/Button_Menu"), {"type": "QJMenuSettingsButton"}],
+                [label("Text", stretch(), "MENU_Settings", 16, 4, WHITE, True)]))
     return o(root, rect((0, 1), (1, 1), (0.5, 1), omin=(0, -72), omax=(0, 0)), [img("frames/topbar", WHITE, True)], ch)
 
 
@@ -643,7 +646,7 @@ def notify_panel():
 
 def settings_panel():
     root = "UI_Settings"
-    pp = root + "/Panel"
+    pp = root
     w = pp + "/Window"
     sw = [("BGM", "Button_BGM", "m_Button_BGM", "m_Text_BGM"), ("FX", "Button_FX", "m_Button_FX", "m_Text_FX"),
           ("BattleFX", "Button_BattleFX", "m_Button_BattleFX", "m_Text_BattleFX"),
@@ -684,14 +687,11 @@ def settings_panel():
         label("Text_GameTitle", top(50, 20, 24, 24), "GameTitle", 30, 4, CREAM, True),
         label("Text_Ver", top(36, 80, 24, 24), "", 22, 4, SUB),
         label("Text_GameTime", top(36, 122, 24, 24), "", 22, 4, SUB)])
-    panel = o("Panel", stretch(), [img(None, "#000000A0"), {"type": "QJBattleSettingsUI", "fields": fields}], [
+    return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleSettingsUI", "fields": fields}], [
         o("Window", at(0.5, 0.5, 0, 0, 640, 860), [img("frames/panel_dark", WHITE, True)], [
             label("Text_Title", top(64, 14, 20, 80), "MENU_Settings", 32, 4, CREAM, True),
             o("Button_Close", at(1, 1, -40, -44, 56, 56), [img("frames/close"), button(pp)])] + tabs + [
             o("Page_Setting", stretch(0, 0, 0, 140), [], rows), etc])], active=False)
-    menu_button = o("Button_Menu", at(1, 1, -40, -36, 60, 60), [img("frames/button_blue", WHITE, True), button(pp)], [
-        label("Text", stretch(), "MENU_Settings", 16, 4, WHITE, True)])
-    return o(root, stretch(), [], [menu_button, panel])
 
 
 def costume_popup():
@@ -792,7 +792,7 @@ def main():
     host = {"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
-                             ref("Canvas/UI_Settings/Panel", "QJBattleSettingsUI"),
+                             ref("Canvas/UI_Settings", "QJBattleSettingsUI"),
                              ref("Canvas/UI_CostumeDesc", "QJBattleUI_CostumeDesc"),
                              ref("Canvas/UI_BuildingDesc", "QJBattleUI_BuildingDesc")],
         "m_NetworkNotice": ref("Canvas/UI_Notice", "QJBattleNetworkNoticeUI")}}

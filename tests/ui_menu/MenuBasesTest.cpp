@@ -2,6 +2,7 @@
 // toasts.
 
 #include "MenuFixture.h"
+#include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
@@ -73,8 +74,11 @@ TEST_F(MenuTest, TheBackKeyNeverCallsADestroyedButton) {
 }
 
 TEST_F(MenuTest, ADisabledTabIsLeftAloneDuringTheSecondTutorialStep) {
+    struct SecondStep : QJBattleShellSeam {
+        int32_t GetTutorialStep() override { return 1; }
+    } shell;
     LoadScreen();
-    QJGameDataHooks::Get().Tutorial_SetTutorialStep(1);
+    QJBattleShellSeam::Install(&shell);
     QJBattleMenuUI::Instance->StartUI();
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Get<ZBButton>("UI_Menu/TabBar/Button_Tab_" + std::to_string(i))->IsButtonEnabled(), i == 1)
@@ -83,7 +87,7 @@ TEST_F(MenuTest, ADisabledTabIsLeftAloneDuringTheSecondTutorialStep) {
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
     EXPECT_FALSE(Get<ZBButton>("UI_Menu/TabBar/Button_Tab_0")->IsButtonEnabled());
-    QJGameDataHooks::Get().Tutorial_SetTutorialStep(3);
+    QJBattleShellSeam::Install(nullptr);
 }
 
 TEST_F(MenuTest, CountersFormatEachCurrencyByItsRule) {
@@ -159,10 +163,10 @@ TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
     int saves = 0;
     QJMenuShellSeam::Get().saveConfig = [&] { ++saves; };
     LoadScreen();
-    const std::string w = "UI_Settings/Panel/Window/";
-    EXPECT_FALSE(Active("UI_Settings/Panel"));
-    ASSERT_TRUE(Click("UI_Settings/Button_Menu"));
-    ASSERT_TRUE(Active("UI_Settings/Panel"));
+    const std::string w = "UI_Settings/Window/";
+    EXPECT_FALSE(Active("UI_Settings"));
+    ASSERT_TRUE(Click("UI_TopBar/Button_Menu"));
+    ASSERT_TRUE(Active("UI_Settings"));
     EXPECT_TRUE(Active(w + "Page_ETC")) << "the panel opens on the other page first";
     EXPECT_EQ(TextOf(w + "Page_ETC/Text_Ver"), "Ver 1.0.0");
     ASSERT_TRUE(Click(w + "Button_Setting"));
@@ -174,7 +178,7 @@ TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
     ASSERT_TRUE(Click(w + "Page_Setting/Button_BGM"));  // back on for the other tests
     ASSERT_TRUE(Click(w + "Button_Close"));
     EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(Active("UI_Settings/Panel"));
+    EXPECT_FALSE(Active("UI_Settings"));
     EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
 }
 

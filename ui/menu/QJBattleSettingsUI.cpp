@@ -9,6 +9,12 @@
 
 ENGINE_REGISTER_COMPONENT(QJBattleSettingsUI);
 
+QJBattleSettingsUI* QJBattleSettingsUI::Instance = nullptr;
+
+QJBattleSettingsUI::~QJBattleSettingsUI() {
+    if (Instance == this) Instance = nullptr;
+}
+
 namespace {
 struct cSwitch {
     const char* button;
@@ -54,6 +60,7 @@ void QJBattleSettingsUI::Bind(engine::Binder<QJBattleSettingsUI>& b) {
 }
 
 void QJBattleSettingsUI::InitializeUI(QJBattleUIBase*) {
+    Instance = this;
     m_tabEtcSetting = eETCSetting::Tab_ETC;
     for (auto* h : {&m_Text_Desc_EnergySave, &m_Text_Desc_ScreenSave})
         if (engine::Text* t = h->Get()) t->SetLineSpacing(0.9f);
@@ -121,7 +128,6 @@ void QJBattleSettingsUI::setToggleButtons() {
 void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
     const std::string& name = sender->Name();
-    if (name == "Button_Menu") return StartUI();
     if (name == "Button_Close") {
         if (m_bChanged) QJMenuShellSeam::SaveConfig();
         m_bChanged = false;

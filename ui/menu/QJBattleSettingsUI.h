@@ -12,6 +12,8 @@
 class QJBattleSettingsUI : public QJBattleUIBase {
 public:
     enum class eETCSetting : int32_t { Tab_ETC = 0, Tab_Setting = 1 };
+    // The one panel, set by InitializeUI; the top bars' menu buttons open it.
+    static QJBattleSettingsUI* Instance;
     enum eSwitch : int32_t {
         BGM = 0,
         FX,
@@ -33,6 +35,7 @@ public:
     engine::Handle<engine::Text> m_Text_Desc_EnergySave, m_Text_Desc_ScreenSave;
     engine::Handle<engine::Text> m_TextVer, m_Text_GameTime;
 
+    ~QJBattleSettingsUI() override;
     void InitializeUI(QJBattleUIBase* owner) override;
     void StartUI() override;
     void EndUI() override;

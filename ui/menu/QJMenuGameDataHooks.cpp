@@ -2,6 +2,7 @@
 
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
+#include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 
 namespace {
@@ -95,9 +96,15 @@ void QJMenuBattleMenuSeam::Counters_Refresh() {
     QJBattleUI_Component_Raidtoken::SetTextRaidtoken();
 }
 
+void QJMenuBattleMenuSeam::Settings_StartUI() {
+    if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) settings->StartUI();
+}
+
 void QJMenuHooks::Install() {
     QJGameDataHooks::Install(&g_gameDataHooks);
     QJRecordHooks::Install(&g_recordHooks);
+    QJBattleMenuSeam& before = QJBattleMenuSeam::Get();
+    if (&before != &g_battleMenuSeam) g_battleMenuSeam.SetNext(&before);
     QJBattleMenuSeam::Install(&g_battleMenuSeam);
 }
 
@@ -105,4 +112,5 @@ void QJMenuHooks::Uninstall() {
     if (&QJGameDataHooks::Get() == &g_gameDataHooks) QJGameDataHooks::Install(nullptr);
     if (&QJRecordHooks::Get() == &g_recordHooks) QJRecordHooks::Install(nullptr);
     if (&QJBattleMenuSeam::Get() == &g_battleMenuSeam) QJBattleMenuSeam::Install(nullptr);
+    g_battleMenuSeam.SetNext(nullptr);
 }
