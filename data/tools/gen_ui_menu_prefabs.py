@@ -697,7 +697,7 @@ def settings_panel():
 def costume_popup():
     root = "UI_CostumeDesc"
     w = root + "/Window"
-    return o(root, stretch(), [img(None, "#000000A0"), button(root), {"type": "QJBattleUI_CostumeDesc", "fields": {
+    return o(root, stretch(), [img(None, "#000000A0"), button(root, extra={"m_ButtonType": 0}), {"type": "QJBattleUI_CostumeDesc", "fields": {
         "m_Button_Close": ref(w + "/Button_Close", "ZBButton"),
         "m_Text_Title": ref(w + "/Text_Title", "Text"), "m_Text_Name": ref(w + "/Text_Name", "Text"),
         "m_Text_Desc1": ref(w + "/Text_Desc1", "Text"), "m_Text_Desc2": ref(w + "/Text_Desc2", "Text"),
@@ -719,9 +719,9 @@ def costume_popup():
 def notice_ticker():
     root = "UI_Notice"
     return o(root, rect((0, 1), (1, 1), (0.5, 1), omin=(0, -112), omax=(0, -74)),
-             [img(None, "#00000060"), button(root), {"type": "QJBattleNetworkNoticeUI", "fields": {
+             [img(None, "#00000000"), button(root, extra={"m_ButtonType": 0}), {"type": "QJBattleNetworkNoticeUI", "fields": {
                  "m_RT_Notice": ref(root + "/Line"), "m_Text_Notice": ref(root + "/Line/Text_Notice", "Text")}}], [
-        o("Line", rect((0, 0.5), (0, 0.5), (0, 0.5), (960, 0), (400, 38)), [], [
+        o("Line", rect((0, 0.5), (0, 0.5), (0, 0.5), (960, 0), (400, 38)), [img(None, "#00000070", ray=False)], [
             o("Text_Notice", stretch(), [dict(txt("", 22, 3, "#DFD990FF", wrap=False))])], active=False)])
 
 
@@ -749,7 +749,7 @@ def building_popup():
               "m_Image_Icon": ref(w + "/Image_Stage/Image_Icon", "Image"), "m_Image_Stage": ref(w + "/Image_Stage", "Image"),
               "m_GO_Button_Normal": ref(w + "/Buttons")}
     fields["m_Button_Close"] = ref(w + "/Buttons/Button_Close", "ZBButton")
-    return o(root, stretch(), [img(None, "#000000A0"), button(root), {"type": "QJBattleUI_BuildingDesc",
+    return o(root, stretch(), [img(None, "#000000A0"), button(root, extra={"m_ButtonType": 0}), {"type": "QJBattleUI_BuildingDesc",
                                                                       "fields": fields}], [
         o("Window", at(0.5, 0.5, 0, 0, 620, 820), [img("frames/panel_dark", WHITE, True)], [
             label("Text_Title_MapModifier", top(30, 14, 20, 20), "", 18, 4, SUB),
