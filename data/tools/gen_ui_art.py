@@ -255,6 +255,28 @@ def face(fid, slot):
     save(img, "faces", "face_%04d_%02d" % (fid, slot), n, n)
 
 
+MONSTER_COLOURS = [P.GREEN_LIGHT, P.GREEN_DARK, P.PURPLE_LIGHT, P.PURPLE_DARK]
+
+
+def monster_face(fid, boss):
+    """A monster's round face in its family colour; bosses carry horns."""
+    n = 96
+    img = canvas(n, n)
+    d = ImageDraw.Draw(img)
+    body = MONSTER_COLOURS[(fid - 2001) % len(MONSTER_COLOURS)]
+    circle(d, n / 2, n / 2, n * 0.48, rgba(P.PANEL_DARK))
+    if boss:
+        poly(d, [(n * 0.24, n * 0.34), (n * 0.16, n * 0.08), (n * 0.38, n * 0.26)], rgba(P.PANEL_LIGHT), rgba(P.INK))
+        poly(d, [(n * 0.76, n * 0.34), (n * 0.84, n * 0.08), (n * 0.62, n * 0.26)], rgba(P.PANEL_LIGHT), rgba(P.INK))
+    circle(d, n / 2, n * 0.56, n * 0.33, rgba(body), rgba(P.INK), 1)
+    circle(d, n * 0.38, n * 0.5, n * 0.08, rgba(P.WHITE))
+    circle(d, n * 0.62, n * 0.5, n * 0.08, rgba(P.WHITE))
+    circle(d, n * 0.39, n * 0.52, n * 0.04, rgba(P.INK))
+    circle(d, n * 0.61, n * 0.52, n * 0.04, rgba(P.INK))
+    d.arc([n * 0.38 * S, n * 0.6 * S, n * 0.62 * S, n * 0.76 * S], 200, 340, fill=rgba(P.INK), width=S * 2)
+    save(img, "faces", "face_%04d_01" % fid, n, n)
+
+
 # ---- buildings, statues, maps ----------------------------------------------------------------
 BUILDING_COLOURS = [P.GEM_RED, P.ORB_BLUE, P.GREEN_DARK, P.PURPLE_LIGHT, P.GOLD, P.PIG_PINK, P.GREEN_LIGHT,
                     P.PURPLE_DARK, P.SKIN_DARK, P.PIG_PINK]
@@ -415,6 +437,13 @@ def main():
             face(fid, slot)
     for fid in (1100, 1101, 1102):
         face(fid, 1)
+    # Monsters speak in balloons too; one face each (the menu falls back to it for other maps).
+    table = os.path.join(os.path.dirname(__file__), "..", "table", "MonsterTable.csv")
+    with open(table, encoding="utf-8") as f:
+        for row in list(f)[3:]:
+            cells = row.strip().split(",")
+            if len(cells) > 3 and cells[3].isdigit():
+                monster_face(int(cells[3]), cells[2] not in ("", "0"))
     empty_plot()
     for bid in range(1, 11):
         for band in range(3):

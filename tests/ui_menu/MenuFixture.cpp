@@ -63,6 +63,8 @@ MenuTest::MenuTest() {
 }
 
 MenuTest::~MenuTest() {
+    // Nothing a player does through the menus should log an error.
+    EXPECT_EQ(m_driver->Log().Errors(), std::vector<std::string>{});
     m_driver.reset();
     m_gd.reset();
     m_calc.reset();

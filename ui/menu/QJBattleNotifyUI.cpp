@@ -1,5 +1,6 @@
 #include "ui/menu/QJBattleNotifyUI.h"
 
+#include "battle/QJBattleMain.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/ui/UiFields.h"
@@ -106,6 +107,12 @@ void QJBattleNotifyUI::OnFinishedNotify(QJBattleNotifyUI_Content* finished) {
 }
 
 void QJBattleNotifyUI::ChangeNotifyPosition(bool bUp) {
+    // The battle screen knows its height and bars; without it the scene's values stand in.
+    float fHeight = m_fScreenHeight, fBars = m_fBarHeight;
+    if (const QJBattleMain* main = QJBattleMain::Instance) {
+        fHeight = main->ScreenHeight();
+        fBars = main->TopBottomSize();
+    }
     if (engine::Object* root = m_RT_Root.Get())
-        root->Rect().anchoredPosition = {0, bUp ? m_fScreenHeight * 0.5f - m_fBarHeight : 0.0f, 0};
+        root->Rect().anchoredPosition = {0, bUp ? fHeight * 0.5f - fBars : 0.0f, 0};
 }

@@ -1,5 +1,8 @@
 #include "ui/menu/QJBattleUI_CostumeContent.h"
 
+#include "battle/QJBattleCastle.h"
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJCharacter.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -125,5 +128,13 @@ void QJBattleUI_CostumeContent::doWear() {
         else if (m_gameData->GetCharacterType() == QJGameData_Character::eCharacterType::Defender)
             gd->SetChanged_df();
     }
+    // The fighter on its strip puts the costume on (one not hired yet has only its record).
+    QJCharacter* unit = nullptr;
+    using eType = QJGameData_Character::eCharacterType;
+    if (m_gameData->GetCharacterType() == eType::Raider && QJBattleDungeon::Instance)
+        unit = QJBattleDungeon::Instance->FindCharacter(m_gameData->GetID());
+    else if (m_gameData->GetCharacterType() == eType::Defender && QJBattleCastle::Instance)
+        unit = QJBattleCastle::Instance->FindCharacter(m_gameData->GetID());
+    if (unit != nullptr) unit->ChangeCostume();
     if (m_owner != nullptr) m_owner->ResetAllUI();
 }

@@ -7,4 +7,9 @@
 
 ENGINE_REGISTER_COMPONENT(QJMenuTextKey);
 
-void QJMenuTextKey::Awake() { QJMenuText::LocalizeLabel(GetObject()->GetComponent<engine::Text>()); }
+void QJMenuTextKey::Awake() {
+    engine::Text* text = GetObject()->GetComponent<engine::Text>();
+    if (text == nullptr) return;
+    if (m_strKey.empty()) m_strKey = text->GetText();
+    if (!m_strKey.empty()) text->SetText(QJMenuText::Get(m_strKey));
+}

@@ -1,0 +1,71 @@
+// The game scene with the battles and the menus together: the battle screen makes a new player's
+// state and starts its strips, the menus' host initialises the windows over it, every tab opens
+// and closes by taps with its strip's camera, and a costume worn from a profile reaches the raider
+// on the dungeon strip.
+
+#include <gtest/gtest.h>
+
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleMain.h"
+#include "battle/QJCharacter.h"
+#include "engine/Object.h"
+#include "engine/TestDriver.h"
+#include "gamedata/QJGameData.h"
+#include "tables/QJDataTableManager.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJMenuBackKeyStack.h"
+#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuShellSeam.h"
+
+TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
+    engine::TestDriver driver;
+    QJMenuBackKeyStack::Default().Clear();
+    QJDataTableManager::LoadDataTableScene();
+    driver.Step(1);
+    ASSERT_TRUE(driver.LoadScene("Scene_01_Castle", true));
+    driver.Step(12);
+    ASSERT_NE(QJBattleMain::Instance, nullptr);
+    ASSERT_TRUE(QJBattleMain::Instance->IsInitialized());
+    ASSERT_NE(QJBattleMenuUI::Instance, nullptr);
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+
+    using eCam = QJBattleMain::eCameraMode;
+    const eCam cams[] = {eCam::Castle,  eCam::Dungeon, eCam::Realty,
+                         eCam::Dungeon, eCam::Dungeon, eCam::Dungeon};
+    for (int i = 0; i < 6; ++i) {
+        const std::string tab = "Canvas_Menu/UI_Menu/TabBar/Button_Tab_" + std::to_string(i);
+        ASSERT_TRUE(driver.Click(tab));
+        driver.StepSeconds(0.5f);
+        EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), i);
+        EXPECT_EQ(QJBattleMain::Instance->CurrentCameraMode(), cams[i]) << i;
+    }
+    ASSERT_TRUE(driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_5"));
+    driver.StepSeconds(0.5f);
+    EXPECT_EQ(QJBattleMain::Instance->CurrentCameraMode(), eCam::Default);
+
+    // A bought costume is worn at once, by the record and by the raider on the strip.
+    QJMenuShellSeam::Get().showMessageBox = [](const std::string&, const std::string&,
+                                               QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) { ok(); };
+    QJMenuNetSeam::Get().buy_costume = [](uint32_t, QJMenuNetSeam::DictDelegate cb) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["success"] = true;
+        cb(true, d);
+    };
+    QJMenuNetSeam::SetTotalGem(1000);
+    ASSERT_TRUE(driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_1"));
+    driver.Step(1);
+    ASSERT_TRUE(
+        driver.Click("Canvas_Menu/UI_Menu/Panels/View_Raiders/Scroll_List/Content/Row_01/Button_Profile"));
+    driver.Step(1);
+    ASSERT_TRUE(driver.Click(
+        "Canvas_Menu/UI_Menu/Panels/View_RaidersDesc/Scroll_List/Content/Costume_03/Button_Buy"));
+    driver.Step(2);
+    QJGameData_Character* allen = QJGameData::Instance->ListRaider()[0].get();
+    EXPECT_EQ(allen->GetCurrentCostumeSlotID(), 3u);
+    QJCharacter* unit = QJBattleDungeon::Instance->FindCharacter(allen->GetID());
+    ASSERT_NE(unit, nullptr);
+    EXPECT_EQ(unit->GetCharacterGameData(), allen);
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+    QJMenuNetSeam::Reset();
+    QJMenuShellSeam::Reset();
+}
