@@ -1,6 +1,7 @@
 // The menu screen at stage 3000 with the raiders tab open (its rows and level-all row): one
 // headless frame (updates and layout) with the counting allocator, and one frame drawn in the
-// window backend (SDL dummy driver, software renderer).
+// window backend (SDL dummy driver, software renderer); and the game scene itself, the three
+// battle strips running under the menus with the raiders tab open.
 
 #include <benchmark/benchmark.h>
 
@@ -8,9 +9,11 @@
 #include <new>
 
 #include "MenuScreen.h"
+#include "engine/Object.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "tables/QJDataTableManager.h"
 #ifdef ZB_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiComponents.h"
@@ -65,6 +68,46 @@ void BM_MenuScreenHeadlessFrame_Stage3000(benchmark::State& state) {
         frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_MenuScreenHeadlessFrame_Stage3000)->Unit(benchmark::kMicrosecond);
+
+void BM_GameSceneHeadlessFrame_Stage3000(benchmark::State& state) {
+    engine::Screen::SetSize(720, 1280);
+    engine::TestDriver driver;
+    QJDataTableManager::LoadDataTableScene();
+    driver.Step(1);
+    driver.LoadScene("Scene_01_Castle", true);
+    driver.Step(12);
+    QJGameData* gd = QJGameData::Instance;
+    if (gd == nullptr) {
+        state.SkipWithError("no player state");
+        return;
+    }
+    gd->SetDungeonStage(3000);
+    gd->OnCurrentStageChanged();
+    gd->AddGold(ZBBigDouble(1.0e60));
+    for (const auto& r : gd->ListRaider())
+        gd->LevelUp_Raider(r.get(), 200);
+    for (const auto& d : gd->ListDefender())
+        gd->LevelUp_Defender(d.get(), 200);
+    driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_1");
+    engine::DrawList list;
+    for (int i = 0; i < 120; ++i) {
+        driver.Step();
+        engine::UiSystem::Layout(driver.GetWorld());
+        engine::UiSystem::BuildFrame(driver.GetWorld(), list);
+    }
+    const long long before = g_allocations;
+    long long frames = 0;
+    for (auto _ : state) {
+        driver.Step();
+        engine::UiSystem::Layout(driver.GetWorld());
+        engine::UiSystem::BuildFrame(driver.GetWorld(), list);
+        benchmark::DoNotOptimize(list.Size());
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+}
+BENCHMARK(BM_GameSceneHeadlessFrame_Stage3000)->Unit(benchmark::kMicrosecond);
 
 #ifdef ZB_HAS_SDL
 void BM_MenuScreenDrawnFrame_Stage3000(benchmark::State& state) {

@@ -38,6 +38,7 @@ void QJBattleUI_FighterContent_All::SetContent() {
     kind.CalcDPS();
     if (engine::Text* t = m_Text_DPS.Get()) t->SetText(ZBMath::ToAlphabetNumber(kind.TotalDPS()));
     m_aLevelAndNeedGold.fill({});
+    m_nTextIdx = -2;
 
     uint64_t M = 0;
     bool allMax = true, allAtM = true, anyHired = false;
@@ -103,7 +104,8 @@ void QJBattleUI_FighterContent_All::CheckGold() {
     if (ZBButton* b = m_Button_LevelUpButton.Get())
         b->SetButtonEnableDisable(
             gold >= m_aLevelAndNeedGold[static_cast<size_t>(m_nCurrentIdxLevelTo)].m_bdNeedGold);
-    setTextNextLevel();
+    if (m_nTextIdx != m_nCurrentIdxLevelTo) setTextNextLevel();
+    m_nTextIdx = m_nCurrentIdxLevelTo;
 }
 
 void QJBattleUI_FighterContent_All::setTextNextLevel() {

@@ -39,6 +39,9 @@ private:
     QJBattleUI_View_Fighters* m_Owner = nullptr;
     std::array<QJGameData_Character::cLevelAndNeedGold, 10> m_aLevelAndNeedGold{};
     int m_nCurrentIdxLevelTo = 0;
+    // The offer the texts show; gold changes rewrite them only when the offer moves (the frame
+    // allocates nothing while the gold merely grows).
+    int m_nTextIdx = -2;
 };
 
 class QJBattleUI_DefenderContent_All : public QJBattleUI_FighterContent_All {

@@ -46,6 +46,7 @@ void QJBattleUI_RealtyContent_All::showOffer(bool offering, bool anyBuilt) {
 void QJBattleUI_RealtyContent_All::SetContent(uint32_t uiSeason) {
     m_uiCurrentSeason = uiSeason;
     m_aLevelAndNeedOrb.fill({});
+    m_nTextIdx = -2;
     const QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr) return;
 
@@ -108,7 +109,8 @@ void QJBattleUI_RealtyContent_All::CheckOrb() {
     }
     const auto& e = m_aLevelAndNeedOrb[static_cast<size_t>(m_nCurrentIdxLevelTo)];
     if (ZBButton* b = m_Button_LevelUpButton.Get()) b->SetButtonEnableDisable(orbs >= e.m_bdNeedOrb());
-    setTextNextLevel();
+    if (m_nTextIdx != m_nCurrentIdxLevelTo) setTextNextLevel();
+    m_nTextIdx = m_nCurrentIdxLevelTo;
 }
 
 void QJBattleUI_RealtyContent_All::setTextNextLevel() {

@@ -38,4 +38,6 @@ private:
     uint32_t m_uiCurrentSeason = 0;
     std::array<QJGameData_Realty_Stage::cLevelAndNeedOrb, 10> m_aLevelAndNeedOrb{};
     int m_nCurrentIdxLevelTo = 0;
+    // The offer the texts show; orb changes rewrite them only when the offer moves.
+    int m_nTextIdx = -2;
 };
