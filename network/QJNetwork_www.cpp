@@ -1,5 +1,6 @@
 #include "network/QJNetwork_www.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "engine/Log.h"
@@ -44,9 +45,14 @@ bool envelopeCode(const std::string& strBody, Dict& envelope, int& nCode) {
     if (envelope.is_discarded() || !envelope.is_object()) return false;
     auto it = envelope.find("error");
     if (it == envelope.end()) return false;
-    int64_t l = 0;
-    if (!QJNetwork_Reply::AsInt64(*it, l)) return false;
-    nCode = static_cast<int>(l);
+    // A code beyond the 32-bit range is no code: cut to 32 bits, 2^32 would read as 0 (success).
+    if (!it->is_number_integer()) return false;
+    if (it->is_number_unsigned()) {
+        if (it->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
+    } else if (it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX) {
+        return false;
+    }
+    nCode = static_cast<int>(it->get<int64_t>());
     return true;
 }
 
