@@ -41,10 +41,17 @@ Dict asText(const Dict& v) {
 
 bool isTrue(const Dict& reply, const char* key) { return R::Has(reply, key) && R::GetBool(reply, key); }
 
-// An object or list under a key, or null when the key is absent (a wrong type logs once and gives
-// an empty one).
-const Dict* dictAt(const Dict& r, const char* key) { return R::Has(r, key) ? &R::GetDict(r, key) : nullptr; }
-const Dict* listAt(const Dict& r, const char* key) { return R::Has(r, key) ? &R::GetList(r, key) : nullptr; }
+// An object or list under a key, or null when the key is absent or holds another type (logged
+// once): a filler handed an empty one would rebuild its tables from nothing.
+const Dict* partAt(const Dict& r, const char* key, bool bList) {
+    if (!R::Has(r, key)) return nullptr;
+    if (const Dict* p = bList ? R::FindList(r, key) : R::FindDict(r, key)) return p;
+    R::LogErrorOnce(key, std::string("QJNetwork_PacketCommand error : [") + key + "] is not " +
+                             (bList ? "a list" : "an object") + ", the mirror keeps its values");
+    return nullptr;
+}
+const Dict* dictAt(const Dict& r, const char* key) { return partAt(r, key, false); }
+const Dict* listAt(const Dict& r, const char* key) { return partAt(r, key, true); }
 
 QJNetwork_GameData* mirror() { return QJNetwork_GameData::Instance; }
 
