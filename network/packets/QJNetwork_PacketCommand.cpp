@@ -276,6 +276,15 @@ void QJNetwork_PacketCommand::postCommandForm(const QJNetwork_HttpClient::Form& 
 
 void QJNetwork_PacketCommand::OnCompletWWW(bool bSuccess, int nError, const Dict* pDict) {
     if (m_row.bAppliesMirror) applyToMirror(m_row.nNumber, bSuccess && nError == 0, pDict);
+    if (m_row.nNumber == 59 && (!bSuccess || pDict == nullptr)) {
+        // The notices are only pictures: a transport failure after the silent resends counts as an
+        // empty list instead of ending the start-up chain (which quits on a failed request). A
+        // request dropped by a restart does not come here and still reports its failure.
+        Dict empty = Dict::object();
+        empty["result"] = Dict::array();
+        onFinished(true, &empty);
+        return;
+    }
     onFinished(bSuccess, pDict);
 }
 
