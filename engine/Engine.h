@@ -18,13 +18,14 @@ struct EngineOptions {
     uint64_t seed = 0;
     float fixedStep = 1.0f / 60.0f;  // headless frame time
     std::string startScene = "engine_demo/Demo";
-    std::string screenshot;  // with the window backend: the last frame is written here as a PNG
+    std::string screenshot;   // with the window backend: the last frame is written here as a PNG
+    std::string inputScript;  // a file of timed inputs to play (engine/input/InputScript.h)
     // Runs once the world exists, before the start scene loads (register components here).
     std::function<void(World&)> onStart;
 };
 
-// Reads --headless, --frames N, --data DIR, --seed N, --scene NAME, --screenshot FILE. False with a message
-// on a bad argument.
+// Reads --headless, --frames N, --data DIR, --seed N, --scene NAME, --screenshot FILE, --input FILE. False
+// with a message on a bad argument.
 bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string& error);
 
 // Runs the frame loop until quit (or the frame count) and returns the process exit code.
