@@ -49,14 +49,15 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
         return;
     }
     m_delegateOnSaveComplete = std::move(delegateOnComplete);
+    // Set before queueing: a request that fails at once sets the 10-second retry itself.
+    m_fNextAutSaveTime = AUTOSAVE_INTERVAL;
+    m_lastSavePacketSendTime = now;
     auto cb = [this](bool ok) { onSaveCompleted(ok); };
     if (bShowWaitServer) {
         net.AddSendPacket_savegame_ShowWait(cb, bShowRetryMessage, bForceSave);
     } else {
         net.ImmediatelyAddSendPacket_savegame(cb, bShowRetryMessage, bForceSave);
     }
-    m_fNextAutSaveTime = AUTOSAVE_INTERVAL;
-    m_lastSavePacketSendTime = now;
 }
 
 void QJGameMain::onSaveCompleted(bool bSuccess) {
@@ -204,7 +205,8 @@ void QJGameMain::onRestartMsgComplete() {
 }
 
 void QJGameMain::GoBackToTitle() {
-    if (engine::World* w = GetWorld()) w->LoadScene(kTitleScene);
+    // Deferred: the click that asks for it may come from an object of this scene.
+    if (engine::World* w = GetWorld()) w->LoadSceneAsync(kTitleScene);
 }
 
 void QJGameMain::ShowExitGameMessageBox() {

@@ -21,8 +21,6 @@ public:
 
     virtual void InitializeNetwork() {}
     virtual bool IsLoggedIn() { return false; }
-    // The device can reach a network at all.
-    virtual bool IsNetworkReachable() { return true; }
     virtual void CheckWaitServer() {}
 
     virtual void AddSendPacket_login(CompleteDelegate_error cb) { cb(-777); }

@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Device.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -293,7 +294,7 @@ void QJTitle::chooseAndLogin(int nLoginType) {
 void QJTitle::doLogin() {
     setActive(m_GO_Play, false);
     QJShellNetwork& net = QJShellNetwork::Get();
-    if (net.IsNetworkReachable()) {
+    if (engine::Device::NetworkReachability() != engine::Device::Reachability::NotReachable) {
         net.AddSendPacket_login([this](int e) { onFinishedLogin(e); });
     } else if (QJCommonUI* c = QJCommonUI::Instance) {
         c->ShowMessageBox_Network_CheckInternet([this] { ForceQuit(); });
