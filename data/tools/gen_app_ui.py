@@ -243,10 +243,12 @@ def title_scene():
         "m_GO_TestServer": ref("Canvas_Title/TestServer"),
         "m_UI_Nickname": ref("Canvas_Title/Nickname", "QJUI_Nickname")}}])
 
-    def login_button(name, pos, color, key, badge):
+    def login_button(name, pos, color, key, badge, code_fills=False):
+        # The game-service label is filled by the title itself.
         return button(name, T, pos, (520, 110), color, None, extra_children=[
             obj("Image", rect((52, 0), (84, 84), (0, 0.5)), [image("#FFFFFFFF", False, badge)]),
-            obj("Text", rect((40, 0), (-120, 0), (0, 0), (1, 1)), text(key, 32, INK))])
+            obj("Text", rect((40, 0), (-120, 0), (0, 0), (1, 1)),
+                text("" if code_fills else key, 32, INK, key=not code_fills))])
 
     canvas = obj("Canvas_Title", None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 0}}], [
         obj("TitleUI", stretch(), None, [
@@ -269,7 +271,7 @@ def title_scene():
                 obj("Header", rect((0, -10), (-20, 80), (0, 1), (1, 1), (0.5, 1)), [image(PANEL_DARK, False)], [
                     obj("Text", stretch(), text("LoginType_Title", 32, "#FFFFFFFF"))]),
                 login_button("Button_GameCenter", (0, 150), "#B4E6A0FF", "LoginType_Google",
-                             "Localize/jpn/title/login_game"),
+                             "Localize/jpn/title/login_game", code_fills=True),
                 login_button("Button_FaceBook", (0, 20), "#A0C8F0FF", "LoginType_Social",
                              "Localize/jpn/title/login_social"),
                 login_button("Button_Guest", (0, -110), "#F8C8DCFF", "LoginType_Guest",
