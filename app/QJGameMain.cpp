@@ -104,7 +104,15 @@ void QJGameMain::ForceQuit() {
 
 // --- start-up chain -------------------------------------------------------------------------
 
+void QJGameMain::failStep() {
+    // A request dropped by a server error fails after the restart it caused has begun: the
+    // restart carries on, nothing quits.
+    if (m_GameMode == eGameMode::Restart && m_nRestartGeneration != m_nChainGeneration) return;
+    ForceQuit();
+}
+
 void QJGameMain::startMain() {
+    m_nChainGeneration = m_nRestartGeneration;
     QJShellNetwork& net = QJShellNetwork::Get();
     net.InitializeNetwork();
     if (m_GameMode != eGameMode::Restart) m_GameMode = eGameMode::None;
@@ -128,12 +136,12 @@ void QJGameMain::onLoginComplete(int) {
 }
 
 void QJGameMain::onGetGameDataComplete(bool ok) {
-    if (!ok) return ForceQuit();
+    if (!ok) return failStep();
     QJShellNetwork::Get().AddSendPacket_getpointdata([this](bool ok2) { onGetGamePointComplete(ok2); });
 }
 
 void QJGameMain::onGetGamePointComplete(bool ok) {
-    if (!ok) return ForceQuit();
+    if (!ok) return failStep();
     if (QJShellNetwork::Get().HaveNickname()) {
         sendPacket_getparalleldata();
     } else {
@@ -176,11 +184,11 @@ void QJGameMain::onMakeNewPointDataComplete(bool ok, const Dict* dict) {
 
 void QJGameMain::sendPacket_getparalleldata() {
     QJShellNetwork::Get().AddSendPacket_getparalleldata([this](bool ok) {
-        if (!ok) return ForceQuit();
+        if (!ok) return failStep();
         QJShellNetwork::Get().AddSendPacket_getequipdata([this](bool ok2) {
-            if (!ok2) return ForceQuit();
+            if (!ok2) return failStep();
             QJShellNetwork::Get().AddSendPacket_getraiddata([this](bool ok3) {
-                if (!ok3) return ForceQuit();
+                if (!ok3) return failStep();
                 sendPacket_getraidrewardlist();
             });
         });
@@ -190,14 +198,14 @@ void QJGameMain::sendPacket_getparalleldata() {
 void QJGameMain::sendPacket_getraidrewardlist() {
     if (QJShellNetwork::Get().HaveRaidRewards()) return sendPacket_petlist();
     QJShellNetwork::Get().AddSendPacket_getraidrewardlist([this](bool ok) {
-        if (!ok) return ForceQuit();
+        if (!ok) return failStep();
         sendPacket_petlist();
     });
 }
 
 void QJGameMain::sendPacket_petlist() {
     QJShellNetwork::Get().AddSendPacket_pet_getlist([this](bool ok) {
-        if (!ok) return ForceQuit();
+        if (!ok) return failStep();
         sendPacket_loadgame();
     });
 }
@@ -211,7 +219,7 @@ void QJGameMain::sendPacket_loadgame() {
 }
 
 void QJGameMain::onLoadGameComplete(bool ok, const Dict* dict) {
-    if (!ok || !dict) return ForceQuit();
+    if (!ok || !dict) return failStep();
     QJShellBattle& battle = QJShellBattle::Get();
     battle.SetIsResetData(false);
     if (dict->is_object() && dict->contains("result")) {
@@ -225,7 +233,7 @@ void QJGameMain::onLoadGameComplete(bool ok, const Dict* dict) {
 }
 
 void QJGameMain::onSaveGameFirstComplete(bool ok) {
-    if (!ok) return ForceQuit();
+    if (!ok) return failStep();
     QJShellNetwork::Get().AddSendPacket_loadgame(
         [this](bool ok2, const Dict* d) { onLoadGameComplete(ok2, d); }, 0);
 }
@@ -243,7 +251,7 @@ void QJGameMain::startNotices() {
 }
 
 void QJGameMain::onReqPopupnoticeComplete(bool ok, const Dict* dict) {
-    if (!ok) return ForceQuit();
+    if (!ok) return failStep();
     if (QJCommonUI* c = ui(); c && c->m_PopupNotice) c->m_PopupNotice->SetPopupData(dict);
     Invoke("startBattleMain", 0.1f);
 }

@@ -122,6 +122,7 @@ private:
     void exitGameSendSavePacket();
     void onSaveExitGameCompleted(bool bSuccess);
     void startMainInvoke() { startMain(); }
+    void failStep();
     void startBattleMainInvoke() { startBattleMain(); }
 
     eGameMode m_GameMode = eGameMode::None;
@@ -140,4 +141,7 @@ private:
     // The main screen has been started once in this scene: a restart before that goes to the
     // title, because the restart branch needs a started screen and a player state.
     bool m_bBattleStartedOnce = false;
+    // Restarts begun, and the one the running start-up chain belongs to.
+    int m_nRestartGeneration = 0;
+    int m_nChainGeneration = 0;
 };

@@ -155,6 +155,7 @@ void QJGameMain::RestartGame(int nError) {
     QJShellBattle& battle = QJShellBattle::Get();
     if (m_GameMode == eGameMode::ParallelVuzezuzo) QJShellMenuHooks::Get().EndAllParallelUI();
     m_nRestartError = nError;
+    ++m_nRestartGeneration;
     m_bWasBattleModeBeforeRestart = m_GameMode == eGameMode::Battle;
     m_bWaitSavePacket = false;
     m_GameMode = eGameMode::Restart;
@@ -201,6 +202,7 @@ void QJGameMain::onRestartMsgComplete() {
         GoBackToTitle();
         return;
     }
+    m_nChainGeneration = m_nRestartGeneration;
     QJShellNetwork::Get().AddSendPacket_login([this](int e) { onLoginComplete(e); });
 }
 

@@ -274,6 +274,27 @@ TEST_F(GameMain, ALogTextIsReportedTenTimesThenEveryHundredth) {
                                        " : boom, stackTrace : ");
 }
 
+struct RestartingNetwork : FakeNetwork {
+    bool restarted = false;
+    void AddSendPacket_getequipdata(CompleteDelegate cb) override {
+        calls.push_back("getequipdata");
+        if (restarted) return cb(true);
+        // A server error code: the request layer restarts first, then drops the request.
+        restarted = true;
+        QJGameMain::Instance->RestartGame(1000);
+        cb(false);
+    }
+};
+
+TEST_F(GameMain, ARequestDroppedByARestartDoesNotQuit) {
+    RestartingNetwork net;
+    QJShellNetwork::Install(&net);
+    Start();
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    ASSERT_TRUE(Net().IsShowing());
+    QJShellNetwork::Install(&m_net);
+}
+
 TEST(GameMainMd5, IsLowerCaseHex) {
     EXPECT_EQ(QJGameMain::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
