@@ -1,8 +1,8 @@
 #pragma once
 // What the shell asks of the battle screen and the player state it drives (QJBattleMain,
-// QJGameData): prepare, start, pause and resume the screen, write and reset the save. Without a
-// battle screen every call does nothing and "no player state" is answered; the battles install
-// their own.
+// QJGameData): prepare, start, pause and resume the screen, write and reset the save. The player
+// state's calls go to QJGameData when it exists; the battle screen's calls do nothing until the
+// battle screen is linked in and its adapter installed. Tests install a recording fake.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -24,23 +24,24 @@ public:
     virtual void PlayBGM() {}
 
     // The player state (QJGameData); absent until PrepareBattleMain.
-    virtual bool HaveGameData() { return false; }
+    virtual bool HaveGameData();
     // "sc" of the current load dictionary, 0 without one.
-    virtual uint64_t GetLoadDataSaveCount() { return 0; }
-    virtual void SetIsResetData(bool /*reset*/) {}
-    virtual void LoadGameDataFromServer(const Dict& /*dict*/) {}
-    virtual void SaveGameDataNew() {}
-    virtual void AddPlayTime() {}
-    virtual void StartPlayTime() {}
+    virtual uint64_t GetLoadDataSaveCount();
+    virtual void SetIsResetData(bool reset);
+    virtual void LoadGameDataFromServer(const Dict& dict);
+    virtual void SaveGameDataNew();
+    virtual void AddPlayTime();
+    virtual void StartPlayTime();
     // Reset by a restart: reloading the local file, or keeping the current state (saving first).
-    virtual void DoResetGame_step1(bool /*bSaveFirst*/, bool /*bReloadLocalFile*/) {}
-    virtual void DoResetGame_step2() {}
-    virtual void DoStopGame() {}
-    virtual void DoResumeGame() {}
+    virtual void DoResetGame_step1(bool bSaveFirst, bool bReloadLocalFile);
+    virtual void DoResetGame_step2();
+    virtual void DoStopGame();
+    virtual void DoResumeGame();
     // Credits the time since the UTC tick count as time away.
-    virtual void CheckTimeSpan(int64_t /*utcTicks*/) {}
-    virtual void DoProcessOfflineCalc() {}
-    virtual void CheckAchievements() {}
+    virtual void CheckTimeSpan(int64_t utcTicks);
+    virtual void DoProcessOfflineCalc();
+    // Achievements and platform achievements of every kind, new seal-book entries.
+    virtual void CheckAchievements();
 
     // The tutorial's calls into the battle screen.
     virtual void TutorialCloseAllWindows() {}
