@@ -57,9 +57,7 @@ public:
     // the bytes, or false with the error text. Bodies above maxBytes fail.
     using PictureDelegate =
         std::function<void(bool bSuccess, const std::string& bytes, const std::string& error)>;
-    virtual void GetPicture(const std::string& /*url*/, size_t /*maxBytes*/, PictureDelegate done) {
-        done(false, {}, "no transport");
-    }
+    virtual void GetPicture(const std::string& url, size_t maxBytes, PictureDelegate done);
 
     // The server-state mirror.
     virtual bool HaveNickname() { return false; }

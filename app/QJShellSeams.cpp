@@ -2,6 +2,8 @@
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
 
+#include "app/QJPictureDownload.h"
+
 namespace {
 QJShellNetwork g_defaultNetwork;
 QJShellNetwork* g_network = &g_defaultNetwork;
@@ -17,3 +19,7 @@ QJShellBattle& QJShellBattle::Get() { return *g_battle; }
 void QJShellBattle::Install(QJShellBattle* battle) { g_battle = battle ? battle : &g_defaultBattle; }
 QJShellMenuHooks& QJShellMenuHooks::Get() { return *g_menus; }
 void QJShellMenuHooks::Install(QJShellMenuHooks* hooks) { g_menus = hooks ? hooks : &g_defaultMenus; }
+
+void QJShellNetwork::GetPicture(const std::string& url, size_t maxBytes, PictureDelegate done) {
+    QJPictureDownload::GetOrCreate().Get(url, maxBytes, std::move(done));
+}

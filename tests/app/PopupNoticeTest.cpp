@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 #include "app/QJCommonUI.h"
 #include "app/QJGameConfig.h"
+#include "app/QJPictureDownload.h"
 #include "app/QJUI_PopupNotice.h"
 #include "engine/World.h"
 
@@ -163,6 +164,28 @@ TEST_F(PopupNotices, TheBattleScreenIsPausedWhileANoticeIsUp) {
     Popup().OnButtonClick(D().Find("CommonUI/PopupNotice/Button_Close"));
     EXPECT_TRUE(m_battle.active);
     QJShellNetwork::Install(&m_net);
+}
+
+}  // namespace
+
+namespace {
+
+class PictureDownload : public AppTest {};
+
+TEST_F(PictureDownload, RefusesEverythingButTheWeb) {
+    bool answered = false, ok = true;
+    std::string error;
+    QJPictureDownload::GetOrCreate().Get("file:///etc/hostname", 1024,
+                                         [&](bool b, const std::string&, const std::string& e) {
+                                             answered = true;
+                                             ok = b;
+                                             error = e;
+                                         });
+    for (int i = 0; i < 20 && !answered; ++i)
+        D().Step();
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
