@@ -13,6 +13,7 @@
 #include "app/QJSoundManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
@@ -305,7 +306,10 @@ void QJTitle::onFinishedLogin(int nError) {
     QJCommonUI* c = QJCommonUI::Instance;
     const eLoginType type = QJGameConfig::Instance ? QJGameConfig::Instance->LoginType() : eLoginType::None;
     if (QJShellNetwork::Get().IsLoggedIn()) {
-        auto load = [this] { GetWorld()->LoadSceneAsync(kGameScene); };
+        auto load = [this] {
+            if (!GetWorld()->LoadSceneAsync(kGameScene))
+                engine::Log::Error(std::string("QJTitle : the game scene is missing : ") + kGameScene);
+        };
         if (c) {
             c->FadeOut_All(kBlack, 0.5f, load);
         } else {
