@@ -8,8 +8,10 @@
 #include "app/QJFaceBook.h"
 #include "app/QJGameMain.h"
 #include "app/QJGameService.h"
+#include "app/QJShellBattleLink.h"
 #include "app/QJShellFrameworkHooks.h"
 #include "app/QJShellGameDataHooks.h"
+#include "app/QJShellNetworkLink.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTitle.h"
 #include "app/QJTutorialManager.h"
@@ -42,4 +44,6 @@ void QJAppComponents::InstallHooks() {
     static QJShellGameDataHooks gamedata;
     ZBFrameworkHooks::Install(&framework);
     QJGameDataHooks::Install(&gamedata);
+    QJShellNetworkLink::Install();
+    QJShellBattleLink::Install();
 }

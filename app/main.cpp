@@ -2,23 +2,36 @@
 // starts at the title scene.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/QJAds.h"
 #include "app/QJAppComponents.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/ZBFrameworkUIComponents.h"
+#include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.startScene = "Scene_00_Title";
     std::string error;
-    if (!engine::ParseEngineArgs(argc, argv, options, error)) {
+    // The game server's address, key and authority are the network's options; the engine reads
+    // the rest.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!QJNetwork_Settings::TakeArguments(args, error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
-        std::fprintf(stderr,
-                     "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
-                     "[--screenshot FILE] [--input FILE]\n");
+        return 2;
+    }
+    std::vector<char*> engineArgs{argv[0]};
+    for (std::string& a : args)
+        engineArgs.push_back(a.data());
+    if (!engine::ParseEngineArgs(static_cast<int>(engineArgs.size()), engineArgs.data(), options, error)) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+        std::fprintf(
+            stderr,
+            "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
+            "[--screenshot FILE] [--input FILE] [--server URL] [--server-key FILE] [--server-ca FILE]\n");
         return 2;
     }
     // Headless runs complete adverts at once; the window shows the advert screen.

@@ -14,8 +14,9 @@ namespace {
 
 using K = HWLEvent_Define::eKeyType;
 
-// Indexed by track kind. Activity comes after every value of the same frame, the script last.
-const std::array<std::vector<K>, 10>& keyTable() {
+// The key kinds per track kind (the index), built on first use. Activity comes after every value of
+// the same frame, the script last.
+const std::array<std::vector<K>, 10>& g_dictAvailableKeyTypes() {
     static const std::array<std::vector<K>, 10> table = {{
         {K::None},
         {K::Script},
@@ -40,8 +41,8 @@ const std::array<std::vector<K>, 10>& keyTable() {
 const std::vector<HWLEvent_Define::eKeyType>& HWLEvent_Define::GetAvailableKeyTypes(eTrackType trackType) {
     static const std::vector<K> empty;
     const int i = static_cast<int>(trackType);
-    if (i < 0 || i >= static_cast<int>(keyTable().size())) return empty;
-    return keyTable()[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= static_cast<int>(g_dictAvailableKeyTypes().size())) return empty;
+    return g_dictAvailableKeyTypes()[static_cast<std::size_t>(i)];
 }
 
 HWLEvent_Define::eTrackType HWLEvent_Define::FindTrackType(const engine::Object* obj) {

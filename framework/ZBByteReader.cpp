@@ -1,5 +1,7 @@
 #include "framework/ZBByteReader.h"
 
+#include <algorithm>
+
 #include "framework/ZBString.h"
 
 std::string ZBByteReader::ReadLine(std::string_view bytes, size_t start, size_t count) {
@@ -34,14 +36,18 @@ ZBTextDictionary ZBByteReader::ReadDictionary() {
         std::optional<std::string> line = ReadLine();
         if (!line) break;
         if (line->starts_with("//")) continue;
-        std::vector<std::string_view> pieces = ZBString::SplitView(*line, '=', 2, true);
-        if (pieces.empty()) continue;
-        std::string_view key = ZBString::TrimView(pieces[0]);
-        if (pieces.size() == 1) {
+        // Leading '=' are dropped; the key runs to the next '=' and the value is all the rest,
+        // further '=' included ("a==b" gives "=b").
+        std::string_view rest(*line);
+        rest.remove_prefix(std::min(rest.find_first_not_of('='), rest.size()));
+        if (rest.empty()) continue;
+        const size_t eq = rest.find('=');
+        std::string_view key = ZBString::TrimView(rest.substr(0, eq));
+        if (eq == std::string_view::npos || eq + 1 == rest.size()) {
             dict.Set(key, "");
             continue;
         }
-        dict.Set(key, ZBString::Replace(ZBString::TrimView(pieces[1]), "\\n", "\n"));
+        dict.Set(key, ZBString::Replace(ZBString::TrimView(rest.substr(eq + 1)), "\\n", "\n"));
     }
     return dict;
 }

@@ -1,5 +1,6 @@
 #include "framework/ZBNumberFormat.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -33,7 +34,12 @@ void StripTrailingZeros(Digits& n) {
     }
 }
 
+// The first precision significant digits of |v| (at most 17), rounded half away from zero on the
+// exact binary value, as the runtime does: the C library rounds exact ties to even instead. A few
+// digits beyond those kept show whether v can be a tie at all; only then is the exact expansion
+// (at most 767 significant digits) written out to decide.
 Digits FromDouble(double v, int precision) {
+    precision = std::clamp(precision, 1, 17);
     Digits n;
     n.precision = precision;
     if (std::isnan(v)) {
@@ -47,17 +53,51 @@ Digits FromDouble(double v, int precision) {
     }
     if (v == 0.0) return n;
     n.negative = v < 0;
+    constexpr int kExtra = 8;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", precision - 1, std::fabs(v));
+    std::snprintf(buf, sizeof buf, "%.*e", precision + kExtra - 1, std::fabs(v));
     // buf: d.ddddde[+-]xx
+    char all[32];
     int k = 0;
     const char* p = buf;
     for (; *p != 0 && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9') n.dig[k++] = *p;
+        if (*p >= '0' && *p <= '9') all[k++] = *p;
     }
-    n.dig[k] = 0;
     int exp = 0;
     if (*p == 'e') exp = std::atoi(p + 1);
+    bool up = all[precision] >= '5';
+    bool maybeTie = all[precision] == '5';
+    for (int i = precision + 1; i < k && maybeTie; ++i)
+        maybeTie = all[i] == '0';
+    if (maybeTie) {
+        // The extra digits read 5000...: v lies within half their last place of a tie. The exact
+        // digit decides (a tie goes up, away from zero; a value just below, rounded up into the
+        // pattern, goes down). The kept digits are the same in both forms: a carry from the extra
+        // digits stops at the 4 that became that 5.
+        char exact[800];
+        std::snprintf(exact, sizeof exact, "%.*e", 780, std::fabs(v));
+        int j = 0;
+        for (const char* q = exact; *q != 0 && *q != 'e'; ++q) {
+            if (*q < '0' || *q > '9') continue;
+            if (j++ == precision) {
+                up = *q >= '5';
+                break;
+            }
+        }
+    }
+    std::memcpy(n.dig, all, static_cast<size_t>(precision));
+    n.dig[precision] = 0;
+    if (up) {
+        int i = precision - 1;
+        while (i >= 0 && n.dig[i] == '9')
+            n.dig[i--] = '0';
+        if (i >= 0) {
+            n.dig[i]++;
+        } else {
+            n.dig[0] = '1';
+            exp++;
+        }
+    }
     n.scale = exp + 1;
     StripTrailingZeros(n);
     return n;

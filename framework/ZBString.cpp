@@ -2,50 +2,62 @@
 
 namespace {
 
-// Decodes one UTF-8 character at i; invalid sequences give U+FFFD and advance one byte.
-char32_t DecodeOne(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
+constexpr char32_t kIllFormed = 0xFFFFFFFF;
+
+// Decodes one UTF-8 character at i. An ill-formed sequence gives kIllFormed and advances past its
+// maximal subpart (the longest start of a well-formed sequence, at least one byte), so that a
+// truncated character such as E2 82 becomes one replacement character, as Unicode recommends.
+char32_t DecodeRaw(std::string_view s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
         i++;
         return c;
     }
-    int len = 0;
-    char32_t cp = 0;
-    char32_t min = 0;
-    if ((c & 0xE0) == 0xC0) {
+    int len;
+    char32_t cp;
+    // The range of the second byte, narrower after E0, ED, F0 and F4 (no overlong forms, surrogates
+    // or values past U+10FFFF).
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
         len = 2;
         cp = c & 0x1F;
-        min = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
+    } else if (c >= 0xE0 && c <= 0xEF) {
         len = 3;
         cp = c & 0x0F;
-        min = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
         len = 4;
         cp = c & 0x07;
-        min = 0x10000;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
     } else {
         i++;
-        return 0xFFFD;
+        return kIllFormed;
     }
-    if (i + static_cast<size_t>(len) > s.size()) {
-        i++;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < len; ++k) {
-        unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-        if ((cc & 0xC0) != 0x80) {
-            i++;
-            return 0xFFFD;
+    size_t j = i + 1;
+    for (int k = 1; k < len; ++k, ++j) {
+        if (j >= s.size()) {
+            i = j;
+            return kIllFormed;
         }
+        const unsigned char cc = static_cast<unsigned char>(s[j]);
+        if (cc < lo || cc > hi) {
+            i = j;
+            return kIllFormed;
+        }
+        lo = 0x80;
+        hi = 0xBF;
         cp = (cp << 6) | (cc & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        i++;
-        return 0xFFFD;
-    }
-    i += static_cast<size_t>(len);
+    i = j;
     return cp;
+}
+
+// As DecodeRaw, with U+FFFD for an ill-formed sequence.
+char32_t DecodeOne(std::string_view s, size_t& i) {
+    const char32_t cp = DecodeRaw(s, i);
+    return cp == kIllFormed ? 0xFFFD : cp;
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -114,7 +126,11 @@ std::vector<std::string_view> ZBString::SplitView(std::string_view text, char se
 std::vector<std::string_view> ZBString::SplitView(std::string_view text, char separator, int maxCount,
                                                   bool removeEmpty) {
     std::vector<std::string_view> out;
-    if (maxCount <= 0) return out;
+    if (maxCount <= 0 || (removeEmpty && text.empty())) return out;
+    if (maxCount == 1) {
+        out.push_back(text);
+        return out;
+    }
     size_t start = 0;
     if (removeEmpty) {
         // Leading separators produce only empty fields: skip them, so the last field starts at text.
@@ -184,8 +200,7 @@ std::string ZBString::DecodeUtf8(std::string_view bytes) {
             continue;
         }
         size_t start = i;
-        char32_t cp = DecodeOne(bytes, i);
-        if (cp == 0xFFFD && i == start + 1) {
+        if (DecodeRaw(bytes, i) == kIllFormed) {
             AppendUtf8(out, 0xFFFD);
         } else {
             out.append(bytes.substr(start, i - start));

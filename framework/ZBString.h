@@ -16,8 +16,9 @@ public:
     static std::vector<std::string> Split(std::string_view text, char separator);
     // The same as views into text: no allocation per field beyond the vector.
     static std::vector<std::string_view> SplitView(std::string_view text, char separator);
-    // At most maxCount fields, the last holding the rest; removeEmpty drops empty fields first, as
-    // the key=value reader needs ("=key" gives "key").
+    // At most maxCount fields, the last holding the rest; removeEmpty drops empty fields ("=key"
+    // gives "key"). A count of 1 gives the whole text whatever removeEmpty says (";;a" stays ";;a"),
+    // and none for an empty text with removeEmpty; a count of 0 or below gives none.
     static std::vector<std::string_view> SplitView(std::string_view text, char separator, int maxCount,
                                                    bool removeEmpty);
 
@@ -31,7 +32,8 @@ public:
     static std::string TrimStart(std::string_view text) { return std::string(TrimStartView(text)); }
     static std::string TrimEnd(std::string_view text) { return std::string(TrimEndView(text)); }
 
-    // Decodes bytes as UTF-8; every invalid sequence becomes U+FFFD.
+    // Decodes bytes as UTF-8; each maximal ill-formed subsequence becomes one U+FFFD (E2 82, a
+    // truncated character, is one; C0 AF, two bytes that never start a character, are two).
     static std::string DecodeUtf8(std::string_view bytes);
     static std::u16string ToUtf16(std::string_view utf8);
     // Lone surrogate halves become U+FFFD.

@@ -102,7 +102,8 @@ std::string ZBStringFormat::FormatArgs(std::string_view format, std::span<const 
             if (j >= n || format[j] < '0' || format[j] > '9') return malformed();
             while (j < n && format[j] >= '0' && format[j] <= '9') {
                 width = width * 10 + (format[j] - '0');
-                if (width >= 1000000) return malformed();
+                // The runtime's parser takes widths up to a million.
+                if (width > 1000000) return malformed();
                 j++;
             }
         }

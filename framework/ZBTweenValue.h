@@ -1,18 +1,16 @@
 #pragma once
-// The segment queue and value of one kind of tween (float, vector, colour); the kind gives the
-// interpolation between a segment's two end points.
+// The segment queue and value of one kind of tween (float, vector, colour), shared by the three; the
+// kind gives its segment (with its own names for the two end points, From and To naming them here)
+// and the interpolation between them.
 
 #include <vector>
 
 #include "framework/ZBTween.h"
 
-template <class T>
+template <class T, class Segment, T Segment::*From, T Segment::*To>
 class ZBTweenValue : public ZBTween {
 public:
-    struct cTweenDataValue : ZBTween::cTweenData {
-        T m_From{};
-        T m_To{};
-    };
+    using cTweenDataValue = Segment;
 
     // Drops the queue, then plays one segment from -> to.
     void StartTween(const T& from, const T& to, float duration, bool repeat) {
@@ -23,7 +21,7 @@ public:
     // Appends a segment that starts where the last queued one ends (the default value when none is
     // queued, not the current value).
     void AddTween(const T& to, float duration, bool repeat) {
-        const T from = m_listTweenData.empty() ? m_defaultValue : m_listTweenData.back().m_To;
+        const T from = m_listTweenData.empty() ? m_defaultValue : m_listTweenData.back().*To;
         appendSegment(from, to, duration, repeat);
     }
 
@@ -51,7 +49,7 @@ protected:
             return;
         }
         const cTweenDataValue& head = m_listTweenData.front();
-        m_CurrentValue = interpolate(head.m_From, head.m_To, ratioForValue());
+        m_CurrentValue = interpolate(head.*From, head.*To, ratioForValue());
     }
 
     std::size_t segmentCount() const override { return m_listTweenData.size(); }
@@ -74,8 +72,8 @@ protected:
 private:
     void appendSegment(const T& from, const T& to, float duration, bool repeat) {
         cTweenDataValue seg;
-        seg.m_From = from;
-        seg.m_To = to;
+        seg.*From = from;
+        seg.*To = to;
         m_listTweenData.push_back(seg);
         onSegmentAdded(duration, repeat);
     }

@@ -7,14 +7,21 @@
 #include "framework/ZBColor32.h"
 #include "framework/ZBTweenValue.h"
 
-class ZBTween_Color : public ZBTweenValue<ZBColor32> {
+// One segment of a colour tween: its two end points.
+struct ZBTweenData_Color : ZBTween::cTweenData {
+    ZBColor32 m_ColorFrom{};
+    ZBColor32 m_ColorTo{};
+};
+
+class ZBTween_Color : public ZBTweenValue<ZBColor32, ZBTweenData_Color, &ZBTweenData_Color::m_ColorFrom,
+                                          &ZBTweenData_Color::m_ColorTo> {
 public:
-    using cTweenData_Color = cTweenDataValue;
+    using cTweenData_Color = ZBTweenData_Color;
 
     // Creates the tween for its owner and registers it with the tween manager, resting at white.
     static std::shared_ptr<ZBTween_Color> CreateInstance(engine::Object* owner);
 
-    ZBTween_Color() : ZBTweenValue<ZBColor32>(ZBColor32{255, 255, 255, 255}) {}
+    ZBTween_Color() : ZBTweenValue(ZBColor32{255, 255, 255, 255}) {}
 
 protected:
     ZBColor32 interpolate(const ZBColor32& a, const ZBColor32& b, float t) const override {

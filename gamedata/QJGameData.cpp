@@ -68,7 +68,6 @@ const engine::PersistentData& QJGameData::persistentData() const {
 
 void QJGameData::InitializeGameData() {
     Instance = this;
-    LinkServerMirror();
     QJDataTable_Map::SetCurrentMapIDSource(
         [] { return QJGameData::Instance != nullptr ? QJGameData::Instance->GetCurrentMapID() : 1u; });
     clearGold();
@@ -702,6 +701,12 @@ uint32_t graceLevel(const QJGameData& gd, uint32_t uiID) {
 
 bool haveMirror() { return QJNetwork_GameData::Instance != nullptr; }
 
+// With a bless item of type lastweek_InvaderLevel the larger of this and last week's level counts.
+uint64_t invaderLevelForBOP(const QJGameData& gd) {
+    return QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP(
+        gd.HaveBlessOfPigItemType(QJDataTable_BlessOfPig::eType::lastweek_InvaderLevel));
+}
+
 // Compounds the percentages of the owned items: `percentOf` gives an item's percentage, or
 // nothing for an item that does not bear on this value. Returns the total as a fraction above 1.
 template <typename PercentOf>
@@ -793,7 +798,7 @@ void QJGameData::CalcBlessOfPigAttackStats(QJGameData_Character* gdCharacter, eG
                 break;
             case eBopType::atk_up_byInvaderLevel:
                 if (!haveMirror()) continue;
-                p = static_cast<float>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() * v);
+                p = static_cast<float>(invaderLevelForBOP(*this) * v);
                 break;
             case eBopType::atk_up_byParallelHighScore:
                 if (!haveMirror()) continue;
@@ -859,23 +864,22 @@ bool QJGameData::isBopCondition(const BlessRow& row, const QJGameData_Character*
 }
 
 double QJGameData::GetBlessOfPigVal_droporb_percent() const {
-    return compoundBlessPercent(
-        m_listBlessOfPigItems, [this](const BlessRow& row, uint32_t v) -> std::optional<double> {
-            switch (row.m_ENUM_TYPE) {
-                case eBopType::orb_up:
-                    return v;
-                case eBopType::orb_up_byGop10101:
-                    return static_cast<uint32_t>(graceLevel(*this, 10101) * v);
-                case eBopType::orb_up_byHighScore:
-                    return static_cast<uint32_t>(m_statistics->HighScoreStage() * v);
-                case eBopType::orb_up_byInvaderLevel:
-                    if (!haveMirror()) return std::nullopt;
-                    return static_cast<double>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() *
-                                               v);
-                default:
-                    return std::nullopt;
-            }
-        });
+    return compoundBlessPercent(m_listBlessOfPigItems,
+                                [this](const BlessRow& row, uint32_t v) -> std::optional<double> {
+                                    switch (row.m_ENUM_TYPE) {
+                                        case eBopType::orb_up:
+                                            return v;
+                                        case eBopType::orb_up_byGop10101:
+                                            return static_cast<uint32_t>(graceLevel(*this, 10101) * v);
+                                        case eBopType::orb_up_byHighScore:
+                                            return static_cast<uint32_t>(m_statistics->HighScoreStage() * v);
+                                        case eBopType::orb_up_byInvaderLevel:
+                                            if (!haveMirror()) return std::nullopt;
+                                            return static_cast<double>(invaderLevelForBOP(*this) * v);
+                                        default:
+                                            return std::nullopt;
+                                    }
+                                });
 }
 
 double QJGameData::GetBlessOfPigVal_buildinggold_percent() const {
@@ -888,8 +892,7 @@ double QJGameData::GetBlessOfPigVal_buildinggold_percent() const {
                     return static_cast<uint32_t>(m_statistics->HighScoreStage() * v);
                 case eBopType::gold_up_byInvaderLevel:
                     if (!haveMirror()) return std::nullopt;
-                    return static_cast<double>(QJNetwork_GameData::Instance->GetInvaderLevelForPiratesBOP() *
-                                               v);
+                    return static_cast<double>(invaderLevelForBOP(*this) * v);
                 case eBopType::gold_up_byParallelHighScore:
                     if (!haveMirror()) return std::nullopt;
                     return static_cast<double>(QJNetwork_GameData::Instance->ParallelDD_HighStage() * v);
@@ -1065,6 +1068,22 @@ void QJGameData::RemoveMonster_Dungeon(QJGameData_CharacterMonster* charMonster)
 }
 
 void QJGameData::ClearMonster_Dungeon() { m_listMonster_Dungeon.clear(); }
+
+std::unique_ptr<QJGameData_CharacterMonster> QJGameData::ReleaseMonster_Dungeon(
+    QJGameData_CharacterMonster* charMonster) {
+    auto it = std::find_if(m_listMonster_Dungeon.begin(), m_listMonster_Dungeon.end(),
+                           [&](const auto& p) { return p.get() == charMonster; });
+    if (it == m_listMonster_Dungeon.end()) return nullptr;
+    std::unique_ptr<QJGameData_CharacterMonster> out = std::move(*it);
+    m_listMonster_Dungeon.erase(it);
+    return out;
+}
+
+QJGameData::List<QJGameData_CharacterMonster> QJGameData::ReleaseAllMonsters_Dungeon() {
+    List<QJGameData_CharacterMonster> out;
+    out.swap(m_listMonster_Dungeon);
+    return out;
+}
 
 std::unique_ptr<QJGameData_CharacterMonster> QJGameData::CreateNewCastleMonster() {
     const QJDataTableManager* tm = qjstate::Tables();

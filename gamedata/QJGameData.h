@@ -155,9 +155,18 @@ public:
     // dictionary carried; marks set again after it was built stay set. With no upload pending
     // every mark is cleared.
     void ResetSaveGameFlags(bool bClearBK);
-    // Gives the server-state mirror (below this library) what it reads of the player state: the
-    // total play time, the clearing of the change marks and the last-week invader item.
-    static void LinkServerMirror();
+    // The marks one upload carried, kept by its request: several uploads may be queued, and each
+    // acknowledgement clears only what its own dictionary held.
+    struct cSaveMarks {
+        uint64_t aChanged[11] = {};
+        size_t nBossKills = 0;
+        uint32_t uiS1 = 0;
+        uint32_t uiS3 = 0;
+        bool bHave = false;
+    };
+    // The marks of the dictionary GetSaveString(false) built last.
+    cSaveMarks SaveMarkSnapshot() const;
+    void ResetSaveGameFlags(const cSaveMarks& marks, bool bClearBK);
 
     std::string GetSave_GD() const;
     std::string GetSave_Raider() const;
@@ -230,7 +239,9 @@ public:
     // The "sc" of the load dictionary for the loadgame request; 0 without one.
     uint64_t GetLoadDataSaveCount() const;
     bool MovedToEp2Start() const { return m_bMovedToEp2Start; }
+    void SetMovedToEp2Start(bool b) { m_bMovedToEp2Start = b; }
     const ZBBigDouble& MovedToEp2Start_pigtail() const { return m_bdMovedToEp2Start_pigtail; }
+    void SetMovedToEp2Start_pigtail(const ZBBigDouble& bd) { m_bdMovedToEp2Start_pigtail = bd; }
 
     // ---- Frame tick, buffs and offline progress --------------------------------------------
     void OnTick(float fDeltaTime);
@@ -339,7 +350,11 @@ public:
     void DoResumeGame();
     void AddBossKilled();
     const std::vector<uint32_t>& listUnsavedBossKillRecord() const { return m_listUnsavedBossKillRecord; }
+    void SetlistUnsavedBossKillRecord(std::vector<uint32_t> list) {
+        m_listUnsavedBossKillRecord = std::move(list);
+    }
     const std::vector<uint32_t>& ListEventFlag() const { return m_listEventFlag; }
+    void SetListEventFlag(std::vector<uint32_t> list) { m_listEventFlag = std::move(list); }
     void AddEventFlag(uint32_t uiEventID) { m_listEventFlag.push_back(uiEventID); }
     bool IsResetData() const { return m_bIsResetData; }
     void SetIsResetData(bool b) { m_bIsResetData = b; }
@@ -348,6 +363,11 @@ public:
     void MakeMonsters_Dungeon();
     void RemoveMonster_Dungeon(QJGameData_CharacterMonster* charMonster);
     void ClearMonster_Dungeon();
+    // Takes a record out of the dungeon monster list without destroying it (its unit may still be
+    // on screen, fading); null when it is not in the list. The second form takes them all.
+    std::unique_ptr<QJGameData_CharacterMonster> ReleaseMonster_Dungeon(
+        QJGameData_CharacterMonster* charMonster);
+    List<QJGameData_CharacterMonster> ReleaseAllMonsters_Dungeon();
     std::unique_ptr<QJGameData_CharacterMonster> CreateNewCastleMonster();
     uint32_t getMonsterCostumeSlotID(uint32_t uiID) const;
     uint32_t getBossMonsterCostumeSlotID(uint32_t uiBossID) const;
@@ -401,6 +421,14 @@ public:
     bool GetOfflineCalc_finished() const { return m_bOfflineCalc_finished; }
     float OfflineCalcTime() const { return m_fOfflineCalcTime; }
     float OfflineNeedTime() const { return m_fOfflineNeedTime; }
+    // Where a simulated run spends its real time: the clock's time of day at the start, then the
+    // seconds taken by each part of the steps so far.
+    float Time_total() const { return m_fTime_total; }
+    float Time_dungeon() const { return m_fTime_dungeon; }
+    float Time_castle() const { return m_fTime_castle; }
+    float Time_skill() const { return m_fTime_skill; }
+    float Time_realty() const { return m_fTime_realty; }
+    float Time_auto() const { return m_fTime_auto; }
 
     // ---- Shop amounts -----------------------------------------------------------------------
     ZBBigDouble getBaseGold() const;

@@ -861,19 +861,31 @@ void QJGameData::DoProcessOfflineCalc() {
     const float fTimeBefore = m_fOfflineCalcTime;
     m_fOfflineCalcTime -= fTick;
 
+    // Each part's real time goes to its counter.
+    int64_t lapStart = UtcNowTicks();
+    auto lap = [&](float& fCounter) {
+        const int64_t now = UtcNowTicks();
+        fCounter += static_cast<float>(static_cast<double>(now - lapStart) / 1.0e7);
+        lapStart = now;
+    };
     ZBBigDouble bdGold = ZBBigDouble::Zero;
     ZBBigDouble bdPig = ZBBigDouble::Zero;
     hooks().Dungeon_DoOfflineCalc_sec(fTick, bdGold, bdPig);
     m_bdOfflineAdded_DungeonGold += bdGold;
     m_bdOfflineAdded_DungeonPigtail += bdPig;
+    lap(m_fTime_dungeon);
     m_bdOfflineAdded_CastleOrb += hooks().Castle_DoOfflineCalc_sec(fTick);
+    lap(m_fTime_castle);
     for (const auto& r : m_listRaider)
         r->OnSkillTick(fTick);
     for (const auto& d : m_listDefender)
         d->OnSkillTick(fTick);
+    lap(m_fTime_skill);
     for (const auto& season : m_listRealty_Season)
         m_bdOfflineAdded_RealtyGold += season->OnTimeSpan(fTick);
+    lap(m_fTime_realty);
     processAutoLevelup();
+    lap(m_fTime_auto);
     // An absence too large for a step to count down (a broken figure) would never run out; the
     // ordinary credit takes the rest.
     const bool bTimeCountsDown = m_fOfflineCalcTime < fTimeBefore;

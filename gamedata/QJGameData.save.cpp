@@ -124,7 +124,8 @@ QJGameData::SaveDict QJGameData::getSaveDict(bool bSavePastTime) {
     if (bSavePastTime)
         dict["pasttime"] = net != nullptr ? net->GetPastSecondsFromLastSave() : 0;
     else
-        dict["checkpasttime"] = net != nullptr ? net->GetPastPlaySecondsFromLastSave() : 0;
+        dict["checkpasttime"] =
+            net != nullptr ? net->GetPastPlaySecondsFromLastSave(m_statistics->TotalPlaytime()) : 0;
     return dict;
 }
 
@@ -138,6 +139,27 @@ void QJGameData::snapshotSaveMarks(bool bWithBossKills) {
     m_uiSnapshot_s1 = m_statistics ? m_statistics->ChangeCount_s1() : 0;
     m_uiSnapshot_s3 = m_statistics ? m_statistics->ChangeCount_s3() : 0;
     m_bHaveMarkSnapshot = true;
+}
+
+QJGameData::cSaveMarks QJGameData::SaveMarkSnapshot() const {
+    static_assert(sizeof(cSaveMarks::aChanged) == sizeof(m_aChangedSnapshot));
+    cSaveMarks marks;
+    std::copy(std::begin(m_aChangedSnapshot), std::end(m_aChangedSnapshot), std::begin(marks.aChanged));
+    marks.nBossKills = m_nBossKillSnapshot;
+    marks.uiS1 = m_uiSnapshot_s1;
+    marks.uiS3 = m_uiSnapshot_s3;
+    marks.bHave = m_bHaveMarkSnapshot;
+    return marks;
+}
+
+void QJGameData::ResetSaveGameFlags(const cSaveMarks& marks, bool bClearBK) {
+    if (!marks.bHave) return;
+    std::copy(std::begin(marks.aChanged), std::end(marks.aChanged), std::begin(m_aChangedSnapshot));
+    m_nBossKillSnapshot = marks.nBossKills;
+    m_uiSnapshot_s1 = marks.uiS1;
+    m_uiSnapshot_s3 = marks.uiS3;
+    m_bHaveMarkSnapshot = true;
+    ResetSaveGameFlags(bClearBK);
 }
 
 void QJGameData::clearAllSaveMarks(bool bClearBK) {
@@ -166,23 +188,6 @@ void QJGameData::ResetSaveGameFlags(bool bClearBK) {
     }
     m_bHaveMarkSnapshot = false;
     m_nBossKillSnapshot = 0;
-}
-
-void QJGameData::LinkServerMirror() {
-    QJNetwork_GameData::cPlayerStateLink link;
-    link.TotalPlaytime = [](ZBTimeSpan& ts) {
-        if (Instance == nullptr || Instance->m_statistics == nullptr) return false;
-        ts = Instance->m_statistics->TotalPlaytime();
-        return true;
-    };
-    link.ResetSaveGameFlags = [](bool bClearBK) {
-        if (Instance != nullptr) Instance->ResetSaveGameFlags(bClearBK);
-    };
-    link.HaveBlessOfPigItem_lastweek_InvaderLevel = [] {
-        return Instance != nullptr &&
-               Instance->HaveBlessOfPigItemType(QJDataTable_BlessOfPig::eType::lastweek_InvaderLevel);
-    };
-    QJNetwork_GameData::SetPlayerStateLink(link);
 }
 
 // ---- Writers -----------------------------------------------------------------------------------
@@ -756,7 +761,9 @@ void QJGameData::LoadGameDataFromServer(const SaveDict& dict) {
     int64_t n = 0;
     integerOf(m_dictCurrentLoadData, "sc", n);
     if (QJNetwork_GameData::Instance != nullptr)
-        QJNetwork_GameData::Instance->SetServerSaveCount(n > 0 ? static_cast<uint64_t>(n) : 0);
+        QJNetwork_GameData::Instance->SetServerSaveCount(
+            n > 0 ? static_cast<uint64_t>(n) : 0,
+            m_statistics ? m_statistics->TotalPlaytime() : ZBTimeSpan());
 }
 
 // ---- Applying a loaded dictionary --------------------------------------------------------------

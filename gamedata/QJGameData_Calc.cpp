@@ -121,6 +121,13 @@ void QJGameData_Calc::makeCalcValues() {
     setTextCalc_doubleArray(v.pigshow_pigtail_arg, "pigshow_pigtail_arg");
     setTextCalc_float(v.boss_timelimit, "boss_timelimit");
     setTextCalc_uint(v.boss_timeover_returndist, "boss_timeover_returndist");
+    // The retreat gives back whole waves of the ten before the boss: more than 9 would put the
+    // wave target below 0 m.
+    if (v.boss_timeover_returndist > 9) {
+        engine::Log::Error("boss_timeover_returndist out of range (0 to 9) : " +
+                           std::to_string(v.boss_timeover_returndist) + ", using 2");
+        v.boss_timeover_returndist = 2;
+    }
 }
 
 void QJGameData_Calc::setTextCalc_double(double& d, const char* key) {

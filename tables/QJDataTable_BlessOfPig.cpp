@@ -1,5 +1,6 @@
 #include "tables/QJDataTable_BlessOfPig.h"
 
+#include <algorithm>
 #include <string>
 
 QJDataTable_BlessOfPig::QJDataTable_BlessOfPig() {
@@ -44,6 +45,13 @@ bool QJDataTable_BlessOfPig::OnParsed_Data(int nRow) {
             if (values.size() >= 2) {
                 arg->m_uiHpDownPercent = values[0];
                 arg->m_uiMaxDownPercent = values[1];
+                // A cut is a share of the boss's HP: above 100 % it would wrap the remainder.
+                if (values[0] > 100 || values[1] > 100) {
+                    addRowError("TYPE_ARG [" + std::to_string(nRow) +
+                                "] bossfail_bosshpdown above 100 : " + getStringValue("TYPE_ARG") + "\n");
+                    arg->m_uiHpDownPercent = std::min<uint32_t>(values[0], 100);
+                    arg->m_uiMaxDownPercent = std::min<uint32_t>(values[1], 100);
+                }
             } else {
                 // The item needs both values; a shorter cell is a bad cell of the row.
                 addRowError("getUInt32Array [TYPE_ARG][" + std::to_string(nRow) + "] " +

@@ -10,6 +10,14 @@ class QJDataTable_Defender : public QJPlayerTableReader {
 public:
     QJDataTable_Defender() = default;
 
-    const List& ListDefenderTableData() const { return m_rows.Rows(); }
-    const QJPlayerTableData* GetDefenderTableData(uint32_t uiID) const { return m_rows.Find(uiID); }
+    const List& ListDefenderTableData() const { return m_listDefenderTableData.Rows(); }
+    const QJPlayerTableData* GetDefenderTableData(uint32_t uiID) const {
+        return m_listDefenderTableData.Find(uiID);
+    }
+
+protected:
+    QJTableRows<QJPlayerTableData>& rowList() override { return m_listDefenderTableData; }
+
+private:
+    QJTableRows<QJPlayerTableData> m_listDefenderTableData;
 };

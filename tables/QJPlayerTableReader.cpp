@@ -52,7 +52,7 @@ bool QJPlayerTableReader::OnParsed_Data(int /*nRow*/) {
     }
     row->m_TEXT_NAME = getTextValue("TEXT_NAME");
     const uint32_t id = row->m_ID;
-    m_rows.Add(std::move(row), id);
+    rowList().Add(std::move(row), id);
     return true;
 }
 

@@ -21,5 +21,6 @@ protected:
     bool OnParsed_Data(int nRow) override;
     bool OnParsed_End() override;
 
-    QJTableRows<QJPlayerTableData> m_rows;
+    // The row list of the table class, under its own name.
+    virtual QJTableRows<QJPlayerTableData>& rowList() = 0;
 };

@@ -37,6 +37,9 @@ TEST(ZBByteReader, Dictionary) {
                             "wide\xE3\x80\x80=\xE3\x80\x80value\xE3\x80\x80\n"
                             "dup=1\n"
                             "==\n"
+                            "x==y\n"
+                            "==p=q\n"
+                            "k=\n"
                             "dup=2\n");
     ZBByteReader r(asset);
     ZBTextDictionary d = r.ReadDictionary();
@@ -48,6 +51,10 @@ TEST(ZBByteReader, Dictionary) {
     EXPECT_EQ(get("lead"), "");
     EXPECT_EQ(get("wide"), "value");
     EXPECT_EQ(get("dup"), "2");
+    // The value is everything after the first '=' of the key, doubled '=' included.
+    EXPECT_EQ(get("x"), "=y");
+    EXPECT_EQ(get("p"), "q");
+    EXPECT_EQ(get("k"), "");
     EXPECT_EQ(get("// not a comment"), "kept");
     EXPECT_EQ(get("// comment"), "<absent>");
     // Keys keep the order they first appeared in.
@@ -55,7 +62,7 @@ TEST(ZBByteReader, Dictionary) {
     for (const auto& [k, v] : d)
         keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"// not a comment", "a", "two", "tail", "alone", "lead", "wide",
-                                              "dup"}));
+                                              "dup", "x", "p", "k"}));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "engine/LogCapture.h"
 #include "framework/ZBNumberFormat.h"
@@ -149,6 +151,17 @@ TEST(ZBStringFormat, BrokenDataTextsNeverStopTheGame) {
     EXPECT_EQ(ZBStringFormat::Format("tail {0", 1), "tail {0");
     EXPECT_EQ(ZBStringFormat::Format("{0:00", 1), "{0:00");
     EXPECT_EQ(log.CountErrors(), 4);
+    log.Clear();
+    // Alignments up to a million pad; a larger one is a broken item.
+    const std::string wide = ZBStringFormat::Format("{0,1000000}", 7);
+    EXPECT_EQ(wide.size(), 1000000u);
+    EXPECT_EQ(wide.back(), '7');
+    EXPECT_EQ(wide.find_first_not_of(' '), 999999u);
+    EXPECT_EQ(ZBStringFormat::Format("{0,-1000000}", "ab").size(), 1000000u);
+    EXPECT_EQ(ZBStringFormat::Format("{0,0001000000}", 7).size(), 1000000u);
+    EXPECT_EQ(log.CountErrors(), 0);
+    EXPECT_EQ(ZBStringFormat::Format("[{0,1000001}]", 7), "[{0,1000001}]");
+    EXPECT_EQ(log.CountErrors(), 1);
 }
 
 }  // namespace
@@ -196,6 +209,129 @@ TEST(ZBNumberFormat, G7ShortCutAgreesWithDigitPath) {
         checked++;
     }
     EXPECT_EQ(checked, 200000);
+}
+
+}  // namespace
+
+namespace {
+
+// Exact decimal ties at the last digit kept round away from zero, where the C library rounds them to
+// even: 15 digits for a double's default text, "n0", "n2" and custom patterns, 7 for a float's, and 17
+// or 9 for "G17", "E16", "G9" and "R".
+TEST(ZBNumberFormat, ExactTiesRoundAwayFromZero) {
+    const DoubleCase doubles[] = {
+        {100000000000000.5, "", "100000000000001"},
+        {-100000000000000.5, "", "-100000000000001"},
+        {100000000000000.5, "n0", "100,000,000,000,001"},
+        {100000000000000.5, "n2", "100,000,000,000,001.00"},
+        {123456789012344.5, "", "123456789012345"},
+        {999999999999999.5, "", "1E+15"},
+        {96190528875280.25, "", "96190528875280.3"},
+        {96190528875280.25, "0.0", "96190528875280.3"},
+        {12345678901234.25, "", "12345678901234.3"},
+        {12345678901233.75, "", "12345678901233.8"},
+        {10000000000000.25, "#,##0.00", "10,000,000,000,000.30"},
+        {1.348297119140625, "", "1.34829711914063"},
+        {642005146218105.625, "G17", "642005146218105.63"},
+        {642005146218105.625, "E16", "6.4200514621810563E+014"},
+        {642005146218105.625, "R", "642005146218105.63"},
+        {-642005146218105.625, "G17", "-642005146218105.63"},
+        // Not ties: the nearest digit wins either way.
+        {123456789012344.25, "", "123456789012344"},
+        {100000000000000.515625, "", "100000000000001"},
+        {100000000000000.484375, "", "100000000000000"},
+        // The save form: the 15-digit text first, then 7 digits, both away from zero.
+        {1234566.5, "G7", "1234567"},
+        {1234565.5, "G7", "1234566"},
+    };
+    for (const DoubleCase& c : doubles) {
+        EXPECT_EQ(ZBNumberFormat::Format(c.value, c.format), c.expected) << c.value << " " << c.format;
+    }
+    EXPECT_EQ(ZBNumberFormat::ToString(100000000000000.5), "100000000000001");
+
+    struct FloatCase {
+        float value;
+        const char* format;
+        const char* expected;
+    };
+    const FloatCase floats[] = {
+        {1234566.5f, "", "1234567"},       {-1234566.5f, "", "-1234567"},
+        {1234564.5f, "", "1234565"},       {1048576.125f, "G9", "1048576.13"},
+        {1048576.125f, "R", "1048576.13"}, {2097152.25f, "n0", "2,097,152"},
+        {8.125f, "0.00", "8.13"},          {1234564.5f, "n0", "1,234,565"},
+    };
+    for (const FloatCase& c : floats) {
+        EXPECT_EQ(ZBNumberFormat::Format(c.value, c.format), c.expected) << c.value << " " << c.format;
+    }
+    EXPECT_EQ(ZBNumberFormat::ToString(1234566.5f), "1234567");
+}
+
+// The digits of "E14" (15 significant) and "E16" (17) against the exact decimal expansion of each
+// value rounded half away from zero by hand, on values made to sit on ties (whole numbers and
+// fractions of 2^-k between 1e13 and 1e15), next to them, and anywhere.
+TEST(ZBNumberFormat, DigitsFollowTheExactValue) {
+    auto expected = [](double v, int digits) {
+        char exact[800];
+        std::snprintf(exact, sizeof exact, "%.*e", 780, std::fabs(v));
+        std::string d;
+        const char* e = std::strchr(exact, 'e');
+        for (const char* q = exact; q < e; ++q)
+            if (*q != '.') d += *q;
+        int exp = std::atoi(e + 1);
+        std::string kept = d.substr(0, static_cast<size_t>(digits));
+        if (d[static_cast<size_t>(digits)] >= '5') {
+            int i = digits - 1;
+            while (i >= 0 && kept[static_cast<size_t>(i)] == '9')
+                kept[static_cast<size_t>(i--)] = '0';
+            if (i < 0) {
+                kept = "1" + kept.substr(0, static_cast<size_t>(digits - 1));
+                exp++;
+            } else {
+                kept[static_cast<size_t>(i)]++;
+            }
+        }
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%c.%sE%c%03d", v < 0 ? "-" : "", kept[0], kept.c_str() + 1,
+                      exp < 0 ? '-' : '+', exp < 0 ? -exp : exp);
+        return std::string(buf);
+    };
+    uint64_t seed = 0x2545F4914F6CDD1Dull;
+    auto next = [&seed]() {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    int ties = 0;
+    for (int i = 0; i < 30000; ++i) {
+        double v;
+        switch (i % 3) {
+            case 0:  // between 1e13 and 1e15 with a fraction of 1/2, 1/4, 3/4 or 1/8 steps
+                v = static_cast<double>(next() % 990000000000000ull + 10000000000000ull) +
+                    static_cast<double>(next() % 8) / 8.0;
+                break;
+            case 1: {  // 16 or 18 significant digits ending in 5, where exactly representable
+                uint64_t m = (next() % 90000000000000ull + 10000000000000ull) * 10 + 5;
+                v = static_cast<double>(m) / static_cast<double>(1ull << (next() % 12));
+                break;
+            }
+            default: {
+                uint64_t bits = next() & 0x7FEFFFFFFFFFFFFFull;
+                std::memcpy(&v, &bits, sizeof v);
+                break;
+            }
+        }
+        if (next() % 2) v = -v;
+        if (v == 0.0) continue;
+        const std::string e15 = expected(v, 15);
+        ASSERT_EQ(ZBNumberFormat::Format(v, "E14"), e15) << std::hexfloat << v;
+        ASSERT_EQ(ZBNumberFormat::Format(v, "E16"), expected(v, 17)) << std::hexfloat << v;
+        char even[64];
+        std::snprintf(even, sizeof even, "%.14e", v);
+        if (std::string(even).substr(0, 16) != e15.substr(0, 16)) ties++;
+    }
+    // The workload does reach ties, where the C library's own rounding differs.
+    EXPECT_GT(ties, 100);
 }
 
 }  // namespace

@@ -21,6 +21,15 @@ TEST(ZBString, SplitKeepsEmptyFields) {
     EXPECT_EQ(ZBString::SplitView("key=", '=', 2, true), (W{"key"}));
     EXPECT_EQ(ZBString::SplitView("a==b", '=', 2, true), (W{"a", "b"}));
     EXPECT_EQ(ZBString::SplitView("==", '=', 2, true), W{});
+    // A count of 1 is the whole text, whatever the options; 0 is nothing.
+    EXPECT_EQ(ZBString::SplitView(";;a", ';', 1, true), W{";;a"});
+    EXPECT_EQ(ZBString::SplitView(";;a", ';', 1, false), W{";;a"});
+    EXPECT_EQ(ZBString::SplitView(";", ';', 1, true), W{";"});
+    EXPECT_EQ(ZBString::SplitView("", ';', 1, false), W{""});
+    EXPECT_EQ(ZBString::SplitView("", ';', 1, true), W{});
+    EXPECT_EQ(ZBString::SplitView("a;b", ';', 0, false), W{});
+    EXPECT_EQ(ZBString::SplitView(";a;;b;c", ';', 2, true), (W{"a", "b;c"}));
+    EXPECT_EQ(ZBString::SplitView("a;b;c", ';', 2, false), (W{"a", "b;c"}));
 }
 
 TEST(ZBString, TrimUsesUnicodeWhiteSpace) {
@@ -40,11 +49,45 @@ TEST(ZBString, Utf16Units) {
     EXPECT_EQ(ZBString::Utf16Substring("abc", 1), "bc");
     EXPECT_EQ(ZBString::Utf16Substring("abc", 5, 2), "");
     EXPECT_EQ(ZBString::Utf16Substring("abc", 2, 99), "c");
-    EXPECT_EQ(ZBString::DecodeUtf8("a\xFF"
-                                   "b\xE3\x81"),
-              "a\xEF\xBF\xBD"
-              "b\xEF\xBF\xBD\xEF\xBF\xBD");
     EXPECT_EQ(ZBString::FromUtf16(ZBString::ToUtf16("x\xF0\x9F\x98\x80y")), "x\xF0\x9F\x98\x80y");
+}
+
+// One U+FFFD per maximal ill-formed subsequence: a truncated character is one, bytes that can never
+// start or continue one are one each.
+TEST(ZBString, Utf8RepairPerMaximalSubpart) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        const char* bytes;
+        std::string expected;
+        size_t units;
+    };
+    const Case cases[] = {
+        {"a\xFF"
+         "b",
+         "a" + r + "b", 3},
+        {"\xE2\x82", r, 1},  // a truncated euro sign, at the end
+        {"\xE2\x82"
+         "x",
+         r + "x", 2},            // and before another character
+        {"\xF0\x9F\x98", r, 1},  // a truncated emoji
+        {"\xF0\x9F\x98\xE3\x81\x82", r + "\xE3\x81\x82", 2},
+        {"\xE0\xA0", r, 1},                      // the lowest three-byte start
+        {"\xE0\x80\x80", r + r + r, 3},          // overlong: E0 takes A0..BF only
+        {"\xED\xA0\x80", r + r + r, 3},          // a surrogate: ED takes 80..9F only
+        {"\xF4\x90\x80\x80", r + r + r + r, 4},  // past U+10FFFF
+        {"\xC0\xAF", r + r, 2},                  // C0 and C1 never start a character
+        {"\x80\x80", r + r, 2},                  // lone continuation bytes
+        {"\xF1\x80\x80"
+         "\xE3\x81\x82",
+         r + "\xE3\x81\x82", 2},
+        {"\xEF\xBF\xBD", r, 1},  // a real U+FFFD stays one
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZBString::DecodeUtf8(c.bytes), c.expected) << c.bytes;
+        EXPECT_EQ(ZBString::Utf16Length(c.bytes), c.units) << c.bytes;
+        EXPECT_EQ(ZBString::Utf16Length(ZBString::DecodeUtf8(c.bytes)), c.units) << c.bytes;
+    }
 }
 
 TEST(ZBRound, TiesToEvenAndSaturatingCasts) {

@@ -304,6 +304,35 @@ TEST_F(StateTest, OfflineRunThatLeavesTheRangeCreditsTheRestAsAnAbsence) {
     EXPECT_NE(m_hooks.messages[0].text.find("ステージ +800"), std::string::npos) << m_hooks.messages[0].text;
 }
 
+// The run's time counters: the time of day when it starts, then the real time each part of the
+// steps took, summed over the steps (here two, with the dungeon and the castle taking time).
+TEST_F(StateTest, OfflineRunCountsTheRealTimeOfEachPart) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bOnePunch = true;
+    onoff.Values().m_bOnePunchOffline = true;
+    ReloadTables();
+    m_hooks.offlineStagesPerStep = 400;
+    m_hooks.stepClock = &Clock();
+    m_hooks.dungeonStepSeconds = 0.25;
+    m_hooks.castleStepSeconds = 0.5;
+    const int64_t dayTicks = int64_t(86400) * 10000000;
+    const float fStartOfDay =
+        static_cast<float>(static_cast<double>(Clock().UtcNowTicks() % dayTicks) / 1.0e7);
+    runOffline(GD(), m_hooks, 20000, 45.7f);
+    ASSERT_EQ(m_hooks.offlineTicks.size(), 2u);
+    EXPECT_FLOAT_EQ(GD().Time_total(), fStartOfDay);
+    EXPECT_FLOAT_EQ(GD().Time_dungeon(), 0.5f);
+    EXPECT_FLOAT_EQ(GD().Time_castle(), 1.0f);
+    EXPECT_EQ(GD().Time_skill(), 0.0f);
+    EXPECT_EQ(GD().Time_realty(), 0.0f);
+    EXPECT_EQ(GD().Time_auto(), 0.0f);
+    // A new run starts its counters afresh.
+    m_hooks.stepClock = nullptr;
+    GD().OnStartOfflineCalc();
+    EXPECT_EQ(GD().Time_dungeon(), 0.0f);
+    EXPECT_EQ(GD().Time_castle(), 0.0f);
+}
+
 // The castle's orbs for the time away: the kills of the capped time at the midpoint multiplier less
 // the offline discount; none before the tutorial's third step, none when the defenders deal no
 // damage. The message then names only the gold.

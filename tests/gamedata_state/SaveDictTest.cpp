@@ -15,7 +15,7 @@ std::vector<std::string> keysOf(const QJGameData::SaveDict& d) {
 
 TEST_F(StateTest, AStateWithoutMarksWritesOnlyTheFiveKeysInOrder) {
     GD().ResetSaveGameFlags(true);
-    Net().SetServerSaveCount(41);
+    Net().SetServerSaveCount(41, GD().Statistics().TotalPlaytime());
     Clock().AdvanceSeconds(5.0);
     const auto file = GD().getSaveDict(true);
     EXPECT_EQ(keysOf(file), (std::vector<std::string>{"sc", "s2", "gd", "rt", "pasttime"}));
@@ -278,4 +278,29 @@ TEST_F(StateTest, AnHourOfPlaySavesLoadsAndSavesAgainToTheSameDictionary) {
     EXPECT_EQ(GD().DungeonStage(), 23u);
     EXPECT_EQ(GD().GetRaiderGameData(2)->GetLevel(), 1u);
     EXPECT_EQ(GD().GetGameData_RealtyStage(1, 1)->GetBuildingLevel(), 2u);
+}
+
+// The setters of the played events, the unsaved boss kills and the episode-2 move replace what the
+// state holds: the save entries write the new lists, and the move reads back as set.
+TEST_F(StateTest, ListAndMoveSettersReplaceTheHeldValues) {
+    GD().AddEventFlag(1);
+    GD().SetListEventFlag({7, 3, 12});
+    EXPECT_EQ(GD().ListEventFlag(), (std::vector<uint32_t>{7, 3, 12}));
+    GD().SetChanged_Event();
+    GD().SetDungeonStage(40);
+    GD().AddBossKilled();
+    GD().SetlistUnsavedBossKillRecord({300, 310});
+    auto dict = GD().getSaveDict(false);
+    EXPECT_EQ(dict["ev"].get<std::string>(), "7 3 12");
+    EXPECT_EQ(dict["bk"].get<std::string>(), "300 310");
+    GD().SetlistUnsavedBossKillRecord({});
+    dict = GD().getSaveDict(false);
+    EXPECT_FALSE(dict.contains("bk"));
+
+    GD().SetMovedToEp2Start(true);
+    GD().SetMovedToEp2Start_pigtail(ZBBigDouble(1, 2.5));
+    EXPECT_TRUE(GD().MovedToEp2Start());
+    EXPECT_EQ(GD().MovedToEp2Start_pigtail(), ZBBigDouble(1, 2.5));
+    GD().SetMovedToEp2Start(false);
+    EXPECT_FALSE(GD().MovedToEp2Start());
 }

@@ -4,7 +4,7 @@
 #include "StateFixture.h"
 
 TEST_F(StateTest, SaveCountersCountFromTheLastCountChange) {
-    Net().SetServerSaveCount(41);
+    Net().SetServerSaveCount(41, GD().Statistics().TotalPlaytime());
     EXPECT_EQ(GD().getSaveDict(true)["sc"].get<uint64_t>(), 42u);
     // Whole seconds, halves to even.
     Clock().AdvanceSeconds(2.5);
@@ -29,20 +29,23 @@ TEST_F(StateTest, AcknowledgementsAdvanceTheCountAndClearWhatTheUploadCarried) {
     GD().SetChanged_gp();  // while the upload is on its way
     Clock().AdvanceSeconds(30.0);
     GD().Statistics().AddPlayTime();
-    Net().IncServerSaveCount();
+    // The "savegame" completion: the mirror counts, then the player state clears what was carried.
+    Net().IncServerSaveCount(GD().Statistics().TotalPlaytime());
+    GD().ResetSaveGameFlags(true);
     EXPECT_EQ(Net().GetServerSaveCount(), 1u);
     EXPECT_FALSE(GD().IsChanged_ra());
     EXPECT_TRUE(GD().IsChanged_gp());
     EXPECT_TRUE(GD().listUnsavedBossKillRecord().empty());
     // The acknowledged moment is the new origin of both time keys.
     EXPECT_EQ(Net().GetPastSecondsFromLastSave(), 0u);
-    EXPECT_EQ(Net().GetPastPlaySecondsFromLastSave(), 0u);
+    EXPECT_EQ(Net().GetPastPlaySecondsFromLastSave(GD().Statistics().TotalPlaytime()), 0u);
     EXPECT_EQ(GD().getSaveDict(false)["sc"].get<uint64_t>(), 2u);
 
     // A time slip's acknowledgement keeps the boss kills.
     GD().AddBossKilled();
     GD().GetSaveString_TimeSlip(0);
-    Net().IncServerSaveCount_timeslip();
+    Net().IncServerSaveCount_timeslip(GD().Statistics().TotalPlaytime());
+    GD().ResetSaveGameFlags(false);
     EXPECT_EQ(Net().GetServerSaveCount(), 2u);
     EXPECT_FALSE(GD().IsChanged_gp());
     EXPECT_EQ(GD().listUnsavedBossKillRecord().size(), 1u);
@@ -70,18 +73,20 @@ TEST_F(StateTest, TheServerHeldPartsOfALoadedGame) {
 }
 
 TEST_F(StateTest, TheLastWeekItemLetsTheBlessBonusesUseTheLargerInvaderLevel) {
+    GD().AddBlessOfPigItem(21);  // orb_up_byInvaderLevel
+    Net().SetInvaderLevel(7);
+    const double dAtSeven = GD().GetBlessOfPigVal_droporb_percent();
     Net().SetInvaderLevel(3);
     Net().SetInvaderLevel_LastWeek(7);
-    EXPECT_EQ(Net().GetInvaderLevelForPiratesBOP(), 3u);
+    const double dAtThree = GD().GetBlessOfPigVal_droporb_percent();
+    EXPECT_LT(dAtThree, dAtSeven);
     GD().AddBlessOfPigItem(23);  // lastweek_InvaderLevel
-    EXPECT_EQ(Net().GetInvaderLevelForPiratesBOP(), 7u);
+    EXPECT_EQ(GD().GetBlessOfPigVal_droporb_percent(), dAtSeven);
+    // The mirror's rule, as the player state asks it.
+    EXPECT_EQ(Net().GetInvaderLevelForPiratesBOP(false), 3u);
+    EXPECT_EQ(Net().GetInvaderLevelForPiratesBOP(true), 7u);
     Net().SetInvaderLevel(9);
-    EXPECT_EQ(Net().GetInvaderLevelForPiratesBOP(), 9u);
-    // Without a player state nothing is owned.
-    m_gd.reset();
-    EXPECT_EQ(Net().GetInvaderLevelForPiratesBOP(), 9u);
-    Net().SetInvaderLevel(1);
-    EXPECT_EQ(Net().GetInvaderLevelForPiratesBOP(), 1u);
+    EXPECT_EQ(Net().GetInvaderLevelForPiratesBOP(true), 9u);
 }
 
 TEST_F(StateTest, WithoutTheMirrorTheStateSavesAndLoadsOnNeutralValues) {

@@ -9,6 +9,12 @@ void FakeStateHooks::Dungeon_DoOfflineCalc_sec(float f, ZBBigDouble& g, ZBBigDou
     QJGameData* gd = QJGameData::Instance;
     if (gd != nullptr && offlineStagesPerStep > 0)
         gd->SetDungeonStage(gd->DungeonStage() + offlineStagesPerStep);
+    if (stepClock != nullptr) stepClock->AdvanceSeconds(dungeonStepSeconds);
+}
+
+ZBBigDouble FakeStateHooks::Castle_DoOfflineCalc_sec(float) {
+    if (stepClock != nullptr) stepClock->AdvanceSeconds(castleStepSeconds);
+    return ZBBigDouble::Zero;
 }
 
 void StateTest::ReloadTables(const std::string& strDataDir) {

@@ -35,6 +35,7 @@ public:
         return true;
     }
     void Dungeon_DoOfflineCalc_sec(float f, ZBBigDouble& g, ZBBigDouble& p) override;
+    ZBBigDouble Castle_DoOfflineCalc_sec(float f) override;
 
     struct Message {
         std::string title, text;
@@ -50,6 +51,9 @@ public:
     std::vector<Message> messages;
     std::vector<float> offlineTicks;
     uint32_t offlineStagesPerStep = 0;  // how far the simulated dungeon walks in one step
+    // Real time the simulated dungeon and castle take per step, on this clock.
+    engine::ManualClock* stepClock = nullptr;
+    double dungeonStepSeconds = 0, castleStepSeconds = 0;
 };
 
 class StateTest : public ::testing::Test {

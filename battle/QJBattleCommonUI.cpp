@@ -1,0 +1,290 @@
+#include "battle/QJBattleCommonUI.h"
+
+#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleShellSeam.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/ZBMath.h"
+#include "framework/ZBStringFormat.h"
+#include "gamedata/QJGameData.h"
+#include "network/QJNetwork_GameData.h"
+#include "tables/QJDataTableManager.h"
+
+ENGINE_REGISTER_COMPONENT(QJBattleCommonUI);
+
+QJBattleCommonUI* QJBattleCommonUI::Instance = nullptr;
+
+void QJBattleCommonUI::Bind(engine::Binder<QJBattleCommonUI>& b) {
+    b.Field("m_Text_Record", &QJBattleCommonUI::m_Text_Record);
+    b.Field("m_Text_BestRecord", &QJBattleCommonUI::m_Text_BestRecord);
+    b.Field("m_GO_EnergySaveMode", &QJBattleCommonUI::m_GO_EnergySaveMode);
+    b.Field("m_GO_Orb", &QJBattleCommonUI::m_GO_Orb);
+    b.Field("m_GO_PigTail", &QJBattleCommonUI::m_GO_PigTail);
+    b.Field("m_Button_Menu", &QJBattleCommonUI::m_Button_Menu);
+    b.Field("m_Button_Trophy", &QJBattleCommonUI::m_Button_Trophy);
+    b.Field("m_Image_Icon_Gold", &QJBattleCommonUI::m_Image_Icon_Gold);
+    b.Field("m_Image_Icon_Orb", &QJBattleCommonUI::m_Image_Icon_Orb);
+    b.Field("m_Image_Icon_PigTail", &QJBattleCommonUI::m_Image_Icon_PigTail);
+    b.Field("m_Text_Add_Gold", &QJBattleCommonUI::m_Text_Add_Gold);
+    b.Field("m_Text_Add_Orb", &QJBattleCommonUI::m_Text_Add_Orb);
+    b.Field("m_Text_Add_PigTail", &QJBattleCommonUI::m_Text_Add_PigTail);
+    b.Field("m_GO_News_Achievement", &QJBattleCommonUI::m_GO_News_Achievement);
+    b.Field("m_GO_News_Menu", &QJBattleCommonUI::m_GO_News_Menu);
+    b.Field("m_AbsorbItem", &QJBattleCommonUI::m_AbsorbItem);
+    b.Field("m_GO_TestServer", &QJBattleCommonUI::m_GO_TestServer);
+    b.Method("OnButtonClick", &QJBattleCommonUI::OnButtonClick);
+}
+
+void QJBattleCommonUI::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+namespace {
+
+void setActive(engine::Object* o, bool b) {
+    if (o != nullptr) o->SetActive(b);
+}
+
+std::string text(const char* key) {
+    return QJDataTableManager::Instance() != nullptr ? QJDataTableManager::Instance()->GetText(key)
+                                                     : std::string();
+}
+
+}  // namespace
+
+void QJBattleCommonUI::InitializeUI() {
+    Instance = this;
+    setActive(m_GO_News_Achievement, false);
+    setActive(m_GO_News_Menu, false);
+    auto initPop = [](cPop& pop, engine::Image* icon, engine::Text* t) {
+        pop.icon = icon;
+        pop.text = t;
+        if (icon != nullptr) pop.restScale = icon->GetObject()->GetTransform().localScale;
+        if (t != nullptr) {
+            pop.colour = t->GetColor();
+            pop.colour.a = 0.0f;
+        }
+        pop.fTime = -1.0f;
+        applyPop(pop);
+    };
+    initPop(m_popGold, m_Image_Icon_Gold, m_Text_Add_Gold);
+    initPop(m_popOrb, m_Image_Icon_Orb, m_Text_Add_Orb);
+    initPop(m_popPigTail, m_Image_Icon_PigTail, m_Text_Add_PigTail);
+    SetEnergySaveModeShow();
+    m_bInitialized = true;
+    m_bdAddGold = ZBBigDouble::Zero;
+    if (m_AbsorbItem != nullptr) {
+        m_aAbsorbItem[0] = m_AbsorbItem;
+        engine::Object* original = m_AbsorbItem->GetObject();
+        for (int i = 1; i < kAbsorbItemCount; ++i) {
+            engine::Object* copy = GetWorld()->Instantiate(*original, original->Parent());
+            copy->GetTransform() = engine::Transform{};
+            m_aAbsorbItem[i] = copy->GetComponent<QJInGameUI_AbsorbItem>();
+        }
+        for (QJInGameUI_AbsorbItem* item : m_aAbsorbItem)
+            if (item != nullptr) item->Initialize();
+    }
+    setActive(m_GO_TestServer, false);
+}
+
+void QJBattleCommonUI::StartUI() {
+    GetObject()->SetActive(true);
+    SetTextRecord();
+    tutorialSetUI();
+    QJBattleMenuSeam::Get().Counters_Refresh();
+}
+
+void QJBattleCommonUI::EndUI() { GetObject()->SetActive(false); }
+
+void QJBattleCommonUI::SetTextRecord() {
+    QJGameData* gd = QJGameData::Instance;
+    if (gd == nullptr) return;
+    const uint64_t ulPigland =
+        QJNetwork_GameData::Instance != nullptr ? QJNetwork_GameData::Instance->piglandcount() : 0;
+    if (m_Text_Record != nullptr) {
+        m_Text_Record->SetText(
+            ZBStringFormat::Format(text("TEXT_RECORD"), ulPigland, gd->GetCurrentTotalStage()));
+        m_Text_Record->SetFontSize(16);
+    }
+    if (m_Text_BestRecord != nullptr) {
+        m_Text_BestRecord->SetText(
+            " / " + ZBStringFormat::Format(text("TEXT_BESTRECORD"), gd->Statistics().HighScoreStage()));
+        m_Text_BestRecord->SetFontSize(16);
+    }
+}
+
+void QJBattleCommonUI::tutorialSetUI() {
+    const bool bShow = QJBattleShellSeam::Get().GetTutorialStep() > 1;
+    setActive(m_GO_Orb, bShow);
+    setActive(m_GO_PigTail, bShow);
+    QJBattleMenuSeam::Get().TravelPoint_SetEnable(bShow);
+}
+
+void QJBattleCommonUI::TutorialShowOrb() { setActive(m_GO_Orb, true); }
+
+void QJBattleCommonUI::TutorialShowPigTail() {
+    setActive(m_GO_PigTail, true);
+    QJBattleMenuSeam::Get().TravelPoint_SetEnable(true);
+}
+
+void QJBattleCommonUI::OnTutorialStart() {
+    if (m_Button_Menu != nullptr) m_Button_Menu->SetActive(false);
+    if (m_Button_Trophy != nullptr) m_Button_Trophy->SetActive(false);
+}
+
+void QJBattleCommonUI::OnTutorialEnd() {
+    if (m_Button_Menu != nullptr) m_Button_Menu->SetActive(true);
+    if (m_Button_Trophy != nullptr) m_Button_Trophy->SetActive(true);
+}
+
+void QJBattleCommonUI::OnButtonClick(engine::Object* sender) {
+    if (sender == nullptr) return;
+    if (sender->Name() == "Button_Menu")
+        QJBattleMenuSeam::Get().Settings_StartUI();
+    else if (sender->Name() == "Button_Trophy")
+        QJBattleMenuSeam::Get().Trophy_StartUI();
+}
+
+void QJBattleCommonUI::SetEnergySaveModeShow() {
+    setActive(m_GO_EnergySaveMode, QJBattleShellSeam::Get().IsEnergySave());
+}
+
+void QJBattleCommonUI::SetVisibleNewTrophy(bool b) { setActive(m_GO_News_Achievement, b); }
+void QJBattleCommonUI::SetVisibleNewMenu(bool b) { setActive(m_GO_News_Menu, b); }
+
+// ---- Gains -------------------------------------------------------------------------------------
+
+void QJBattleCommonUI::AddGold(const ZBBigDouble& bd) {
+    if (QJGameData::Instance != nullptr) QJGameData::Instance->AddGold(bd);
+    m_bdAddGold += bd;
+    if (m_Text_Add_Gold != nullptr) m_Text_Add_Gold->SetText("+" + ZBMath::ToAlphabetNumber(m_bdAddGold));
+    showGet(m_popGold);
+}
+
+void QJBattleCommonUI::AddOrb(const ZBBigDouble& bd) {
+    if (QJGameData::Instance != nullptr) QJGameData::Instance->AddMonsterOrb(bd);
+    if (m_Text_Add_Orb != nullptr) m_Text_Add_Orb->SetText("+" + ZBMath::ToAlphabetNumber(bd));
+    showGet(m_popOrb);
+}
+
+void QJBattleCommonUI::AddPigTail(const ZBBigDouble& bd) {
+    if (QJGameData::Instance != nullptr) QJGameData::Instance->AddPigTail(bd);
+    if (m_Text_Add_PigTail != nullptr) m_Text_Add_PigTail->SetText("+" + ZBMath::ToAlphabetNumber(bd));
+    showGet(m_popPigTail);
+}
+
+void QJBattleCommonUI::CreditByType(eAbsorbItemType type, const ZBBigDouble& bd) {
+    QJBattleCommonUI* hud = Instance;
+    QJGameData* gd = QJGameData::Instance;
+    switch (type) {
+        case eAbsorbItemType::Orb:
+            if (hud != nullptr)
+                hud->AddOrb(bd);
+            else if (gd != nullptr)
+                gd->AddMonsterOrb(bd);
+            break;
+        case eAbsorbItemType::PigTail:
+        case eAbsorbItemType::PigTail_Dungeon:
+            if (hud != nullptr)
+                hud->AddPigTail(bd);
+            else if (gd != nullptr)
+                gd->AddPigTail(bd);
+            break;
+        default:
+            if (hud != nullptr)
+                hud->AddGold(bd);
+            else if (gd != nullptr)
+                gd->AddGold(bd);
+            break;
+    }
+}
+
+QJInGameUI_AbsorbItem* QJBattleCommonUI::getNewAbsorbItem() {
+    for (QJInGameUI_AbsorbItem* item : m_aAbsorbItem)
+        if (item != nullptr && !item->IsEnabled()) return item;
+    // A burst of gains can outrun the pool; the amount is then credited at once, nothing is lost.
+    engine::Log::Info("getNewAbsorbItem() NULL!!!!!!!!!!!!!");
+    return nullptr;
+}
+
+void QJBattleCommonUI::AddAbsorbItem(eAbsorbItemType type, const engine::PictureAsset& sprite,
+                                     const ZBBigDouble& bdAmount, engine::Vec2 vCanvasPos,
+                                     float fStartScale) {
+    if (QJInGameUI_AbsorbItem* item = getNewAbsorbItem())
+        item->Initialize(type, sprite, bdAmount, vCanvasPos, fStartScale);
+    else
+        CreditByType(type, bdAmount);
+}
+
+void QJBattleCommonUI::ClearAbsorbItems() {
+    for (QJInGameUI_AbsorbItem* item : m_aAbsorbItem)
+        if (item != nullptr) item->ClearAbsorb();
+    for (cPop* pop : {&m_popGold, &m_popOrb, &m_popPigTail}) {
+        pop->fTime = -1.0f;
+        applyPop(*pop);
+    }
+}
+
+int QJBattleCommonUI::ActiveAbsorbItems() const {
+    int n = 0;
+    for (const QJInGameUI_AbsorbItem* item : m_aAbsorbItem)
+        if (item != nullptr && item->IsEnabled()) ++n;
+    return n;
+}
+
+engine::Vec2 QJBattleCommonUI::IconCanvasPos(eAbsorbItemType type) const {
+    const engine::Image* icon = m_Image_Icon_Gold;
+    if (type == eAbsorbItemType::Orb)
+        icon = m_Image_Icon_Orb;
+    else if (type == eAbsorbItemType::PigTail || type == eAbsorbItemType::PigTail_Dungeon)
+        icon = m_Image_Icon_PigTail;
+    if (icon == nullptr) return {};
+    const engine::Rect& r = icon->LayoutRect();
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
+// The pulse (1.3 times in 0.05 s, back in 0.15 s) and the fade (in 0.1 s, held 1.6 s, out 0.4 s).
+void QJBattleCommonUI::showGet(cPop& pop) {
+    pop.fTime = 0.0f;
+    applyPop(pop);
+}
+
+void QJBattleCommonUI::applyPop(cPop& pop) {
+    float fScale = 1.0f, fAlpha = 0.0f;
+    const float t = pop.fTime;
+    if (t >= 0.0f) {
+        if (t < 0.05f)
+            fScale = 1.0f + 0.3f * (t / 0.05f);
+        else if (t < 0.2f)
+            fScale = 1.3f - 0.3f * ((t - 0.05f) / 0.15f);
+        if (t < 0.1f)
+            fAlpha = t / 0.1f;
+        else if (t < 1.7f)
+            fAlpha = 1.0f;
+        else if (t < 2.1f)
+            fAlpha = 1.0f - (t - 1.7f) / 0.4f;
+    }
+    const engine::Vec3 s{pop.restScale.x * fScale, pop.restScale.y * fScale, pop.restScale.z};
+    if (pop.icon != nullptr) pop.icon->GetObject()->GetTransform().localScale = s;
+    if (pop.text != nullptr) {
+        pop.text->GetObject()->GetTransform().localScale = s;
+        engine::Color c = pop.colour;
+        c.a = fAlpha;
+        pop.text->SetColor(c);
+    }
+}
+
+void QJBattleCommonUI::LateUpdate(float dt) {
+    if (!m_bInitialized) return;
+    for (cPop* pop : {&m_popGold, &m_popOrb, &m_popPigTail}) {
+        if (pop->fTime < 0.0f) continue;
+        pop->fTime += dt;
+        if (pop->fTime >= 2.1f) pop->fTime = -1.0f;
+        applyPop(*pop);
+    }
+    m_bdAddGold = ZBBigDouble::Zero;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The top display of the battle screen: the record texts, the energy-save badge, the menu and
+// trophy buttons, and the gain feedback of gold, orbs and pig tails. Every credit of these three
+// currencies from play goes through AddGold, AddOrb and AddPigTail here; amounts picked up in a
+// strip fly here first as absorb items from the pool of 20 this display owns.
+
+#include <array>
+
+#include "battle/QJInGameUI_AbsorbItem.h"
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Vector.h"
+#include "engine/render/Color.h"
+#include "framework/ZBBigDouble.h"
+
+namespace engine {
+class Image;
+class Object;
+class Text;
+}  // namespace engine
+
+class QJBattleCommonUI : public engine::Component {
+public:
+    using eAbsorbItemType = QJInGameUI_AbsorbItem::eAbsorbItemType;
+    static constexpr int kAbsorbItemCount = 20;
+
+    engine::Text* m_Text_Record = nullptr;
+    engine::Text* m_Text_BestRecord = nullptr;
+    engine::Object* m_GO_EnergySaveMode = nullptr;
+    engine::Object* m_GO_Orb = nullptr;
+    engine::Object* m_GO_PigTail = nullptr;
+    engine::Object* m_Button_Menu = nullptr;
+    engine::Object* m_Button_Trophy = nullptr;
+    engine::Image* m_Image_Icon_Gold = nullptr;
+    engine::Image* m_Image_Icon_Orb = nullptr;
+    engine::Image* m_Image_Icon_PigTail = nullptr;
+    engine::Text* m_Text_Add_Gold = nullptr;
+    engine::Text* m_Text_Add_Orb = nullptr;
+    engine::Text* m_Text_Add_PigTail = nullptr;
+    engine::Object* m_GO_News_Achievement = nullptr;
+    engine::Object* m_GO_News_Menu = nullptr;
+    QJInGameUI_AbsorbItem* m_AbsorbItem = nullptr;
+    engine::Object* m_GO_TestServer = nullptr;
+
+    // Set in InitializeUI; cleared when the display goes.
+    static QJBattleCommonUI* Instance;
+
+    static void Bind(engine::Binder<QJBattleCommonUI>& b);
+    void LateUpdate(float dt) override;
+    void OnDestroy() override;
+
+    void InitializeUI();
+    void StartUI();
+    void EndUI();
+
+    void AddGold(const ZBBigDouble& bd);
+    void AddOrb(const ZBBigDouble& bd);
+    void AddPigTail(const ZBBigDouble& bd);
+    const ZBBigDouble& GetAddGoldInCurrentFrame() const { return m_bdAddGold; }
+    // Credits an amount by its fly-in kind: through the display when there is one, else straight
+    // to the player state.
+    static void CreditByType(eAbsorbItemType type, const ZBBigDouble& bd);
+
+    // Starts a fly-in from a canvas position; without a free item the amount is credited at once.
+    void AddAbsorbItem(eAbsorbItemType type, const engine::PictureAsset& sprite, const ZBBigDouble& bdAmount,
+                       engine::Vec2 vCanvasPos, float fStartScale);
+    // Ends every fly-in, crediting what they carry, and resets the pops.
+    void ClearAbsorbItems();
+    int ActiveAbsorbItems() const;
+    engine::Vec2 IconCanvasPos(eAbsorbItemType type) const;
+
+    void SetTextRecord();
+    void SetEnergySaveModeShow();
+    void SetVisibleNewTrophy(bool b);
+    void SetVisibleNewMenu(bool b);
+    void OnTutorialStart();
+    void OnTutorialEnd();
+    void TutorialShowOrb();
+    void TutorialShowPigTail();
+    void OnButtonClick(engine::Object* sender);
+
+private:
+    // One currency's pop: the icon pulse and the pop text's fade, timed from the last gain.
+    struct cPop {
+        engine::Image* icon = nullptr;
+        engine::Text* text = nullptr;
+        engine::Vec3 restScale{1.0f, 1.0f, 1.0f};
+        engine::Color colour{};
+        float fTime = -1.0f;  // seconds since the gain; < 0 at rest
+    };
+    void tutorialSetUI();
+    void showGet(cPop& pop);
+    static void applyPop(cPop& pop);
+    QJInGameUI_AbsorbItem* getNewAbsorbItem();
+
+    bool m_bInitialized = false;
+    ZBBigDouble m_bdAddGold = ZBBigDouble::Zero;
+    std::array<QJInGameUI_AbsorbItem*, kAbsorbItemCount> m_aAbsorbItem{};
+    cPop m_popGold, m_popOrb, m_popPigTail;
+};

@@ -1,0 +1,272 @@
+#include "battle/QJBattleMain.h"
+
+#include <algorithm>
+
+#include "battle/QJBattleCastle.h"
+#include "battle/QJBattleCommonUI.h"
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleGameDataHooks.h"
+#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleShellSeam.h"
+#include "battle/QJInGameUI_SortChildren.h"
+#include "battle/QJLinesManager.h"
+#include "battle/QJRealty.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Calc.h"
+
+ENGINE_REGISTER_COMPONENT(QJBattleMain);
+
+QJBattleMain* QJBattleMain::Instance = nullptr;
+
+void QJBattleMain::Bind(engine::Binder<QJBattleMain>& b) {
+    b.Field("m_Camera_Main", &QJBattleMain::m_Camera_Main);
+    b.Field("m_Camera_Castle", &QJBattleMain::m_Camera_Castle);
+    b.Field("m_Camera_Dungeon", &QJBattleMain::m_Camera_Dungeon);
+    b.Field("m_Camera_Realty", &QJBattleMain::m_Camera_Realty);
+    b.Field("m_Canvas", &QJBattleMain::m_Canvas);
+    b.Field("m_T_BattleCastle", &QJBattleMain::m_T_BattleCastle);
+    b.Field("m_T_BattleDungeon", &QJBattleMain::m_T_BattleDungeon);
+    b.Field("m_CommonUI", &QJBattleMain::m_CommonUI);
+    b.Field("m_Castle", &QJBattleMain::m_Castle);
+    b.Field("m_Dungeon", &QJBattleMain::m_Dungeon);
+    b.Field("m_Realty", &QJBattleMain::m_Realty);
+    b.Field("m_LinesManager", &QJBattleMain::m_LinesManager);
+    b.Field("m_bStartOnItsOwn", &QJBattleMain::m_bStartOnItsOwn);
+    b.Method("startGame", &QJBattleMain::startGame);
+    b.Method("startGameFadeIn", &QJBattleMain::startGameFadeIn);
+}
+
+QJBattleMain::QJBattleMain() = default;
+
+QJBattleMain::~QJBattleMain() {
+    if (m_hooks) QJGameDataHooks::Install(nullptr);
+    if (QJGameData::Instance == m_gameData.get()) QJGameData::Instance = nullptr;
+    if (QJGameData_Calc::Instance == m_calc.get()) QJGameData_Calc::Instance = nullptr;
+}
+
+void QJBattleMain::Awake() {
+    if (Instance != nullptr && Instance != this) {
+        GetWorld()->Destroy(GetObject());
+        return;
+    }
+    Instance = this;
+    // The player state reaches the strips through its hooks from the moment the screen exists.
+    m_hooks = std::make_unique<QJBattleGameDataHooks>();
+    QJGameDataHooks::Install(m_hooks.get());
+}
+
+void QJBattleMain::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    if (m_hooks) {
+        QJGameDataHooks::Install(nullptr);
+        m_hooks.reset();
+    }
+}
+
+void QJBattleMain::Start() {
+    CameraMode_Init();
+    if (m_bStartOnItsOwn && !QJBattleShellSeam::Get().HaveShell()) {
+        PrepareBattleMain();
+        // A new player's first start: no server copy, the local save (if any) is the state.
+        if (QJGameData::Instance->DictCurrentLoadData() == nullptr)
+            QJGameData::Instance->LoadGameDataFromServer(QJGameData::SaveDict::object());
+        StartBattleMain();
+    }
+}
+
+// ---- Start -------------------------------------------------------------------------------------
+
+void QJBattleMain::PrepareBattleMain() {
+    m_calc = std::make_unique<QJGameData_Calc>();
+    m_calc->Initialize();
+    m_gameData = std::make_unique<QJGameData>();
+    m_gameData->InitializeGameData();
+    m_gameData->LoadGameDataFile();
+}
+
+void QJBattleMain::StartBattleMain() {
+    GetObject()->SetActive(true);
+    if (QJGameData::Instance == nullptr) {
+        engine::Log::Error("QJBattleMain StartBattleMain error - no player state");
+        return;
+    }
+    QJGameData::Instance->InitializeGameData_Load();
+    if (m_CommonUI != nullptr) {
+        m_CommonUI->InitializeUI();
+        m_CommonUI->StartUI();
+    }
+    Invoke("startGame", 0.01f);
+}
+
+void QJBattleMain::startGame() {
+    if (m_LinesManager != nullptr) m_LinesManager->Initialize();
+    if (m_Castle != nullptr) m_Castle->StartBattle();
+    if (m_Dungeon != nullptr) m_Dungeon->StartBattle();
+    if (m_Realty != nullptr) m_Realty->StartRealty();
+    Invoke("startGameFadeIn", 0.1f);
+}
+
+void QJBattleMain::startGameFadeIn() {
+    QJBattleShellSeam::Get().FadeIn_All(1.0f);
+    m_bInitialized = true;
+    if (m_ulTempStartNotifyAddPoint != 0) {
+        QJBattleMenuSeam::Get().TravelPoint_AddPoint(m_ulTempStartNotifyAddPoint);
+        m_ulTempStartNotifyAddPoint = 0;
+    }
+}
+
+void QJBattleMain::EndAllUI() {
+    if (m_LinesManager != nullptr) m_LinesManager->ResetLines();
+}
+
+void QJBattleMain::TutorialCloseAllWindows() {}
+
+// ---- Frame -------------------------------------------------------------------------------------
+
+void QJBattleMain::Update(float dt) {
+    if (m_bInitialized && QJGameData::Instance != nullptr) QJGameData::Instance->OnTick(dt);
+    updateCameraMove(dt);
+}
+
+// ---- Layout ------------------------------------------------------------------------------------
+
+void QJBattleMain::CameraMode_Init() {
+    CameraMode_InitFor(static_cast<float>(engine::Screen::Width()),
+                       static_cast<float>(engine::Screen::Height()));
+}
+
+void QJBattleMain::CameraMode_InitFor(float fPixelWidth, float fPixelHeight) {
+    const float r = fPixelWidth > 0 ? fPixelHeight / fPixelWidth : 0.0f;
+    if (r > 1.7777778f) {
+        const float H = r * 720.0f;
+        m_fScreenHeight = H;
+        const float b = r >= 2.1653333f ? 150.0f : 120.0f;
+        if (H <= 2.0f * b + 1080.0f) {
+            m_fTopBottomSize = (H - 1080.0f) * 0.5f;
+            m_fGameViewSize = 360.0f;
+        } else {
+            m_fTopBottomSize = b;
+            m_fGameViewSize = (H - 2.0f * b) / 3.0f;
+        }
+        const float s = m_fGameViewSize / 360.0f;
+        if (m_T_BattleCastle != nullptr) m_T_BattleCastle->GetTransform().localScale = {s, s, 1.0f};
+        if (m_T_BattleDungeon != nullptr) m_T_BattleDungeon->GetTransform().localScale = {s, s, 1.0f};
+    }
+    m_CameraMode = eCameraMode::Default;
+    const float H = m_fScreenHeight, bar = m_fTopBottomSize, view = m_fGameViewSize;
+    m_aCameraRect = {engine::Rect{0, (bar + 2 * view) / H, 1, 1}, engine::Rect{0, (bar + view) / H, 1, 1},
+                     engine::Rect{0, bar / H, 1, 1}};
+    m_aCameraRect_start = m_aCameraRect_target = m_aCameraRect;
+    m_fCamerModeTime = -1.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (engine::Camera* cam = stripCamera(i)) cam->m_Viewport = Viewport(i);
+    }
+}
+
+engine::Camera* QJBattleMain::stripCamera(int n) const {
+    return n == 0 ? m_Camera_Castle : (n == 1 ? m_Camera_Dungeon : m_Camera_Realty);
+}
+
+// The strip fills the lowest view units of a picture one screen high drawn at (x, y) scaled by
+// (w, h); the camera draws only that band, clipped to the screen.
+engine::Rect QJBattleMain::Viewport(int nStrip) const {
+    const engine::Rect& r = m_aCameraRect[static_cast<size_t>(nStrip)];
+    const float fBandH = m_fGameViewSize / m_fScreenHeight * r.h;
+    engine::Rect v{r.x, r.y, std::min(r.w, 1.0f - r.x), std::min(fBandH, 1.0f - r.y)};
+    return v;
+}
+
+void QJBattleMain::startCameraMode(eCameraMode mode) {
+    m_CameraMode = mode;
+    const float H = m_fScreenHeight, bar = m_fTopBottomSize, view = m_fGameViewSize;
+    const engine::Rect full{0, 0.5f, 1, 1}, left{0, view / H + 0.5f, 0.5f, 0.5f},
+        right{0.5f, view / H + 0.5f, 0.5f, 0.5f};
+    m_aCameraRect_start = m_aCameraRect;
+    switch (mode) {
+        case eCameraMode::Default:
+            m_aCameraRect_target = {engine::Rect{0, (bar + 2 * view) / H, 1, 1},
+                                    engine::Rect{0, (bar + view) / H, 1, 1}, engine::Rect{0, bar / H, 1, 1}};
+            break;
+        case eCameraMode::Castle:
+            m_aCameraRect_target = {full, right, left};
+            break;
+        case eCameraMode::Dungeon:
+            m_aCameraRect_target = {left, full, right};
+            break;
+        case eCameraMode::Realty:
+            m_aCameraRect_target = {left, right, full};
+            break;
+    }
+    m_fCamerModeTime = 1.0f;
+}
+
+void QJBattleMain::updateCameraMove(float dt) {
+    if (m_fCamerModeTime < 0.0f) return;
+    m_fCamerModeTime -= 5.0f * dt;
+    float f;
+    if (m_fCamerModeTime <= 0.0f) {
+        m_fCamerModeTime = -1.0f;
+        f = 1.0f;
+    } else {
+        f = 1.0f - m_fCamerModeTime;
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::Rect& a = m_aCameraRect_start[i];
+        const engine::Rect& b = m_aCameraRect_target[i];
+        m_aCameraRect[i] = {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.w + (b.w - a.w) * f,
+                            a.h + (b.h - a.h) * f};
+        if (engine::Camera* cam = stripCamera(static_cast<int>(i))) {
+            cam->m_Viewport = Viewport(static_cast<int>(i));
+            // Half-size strips show the same picture, smaller.
+            cam->m_fOrthographicSize = m_fGameViewSize * 0.5f;
+        }
+    }
+}
+
+// ---- Music and pause ---------------------------------------------------------------------------
+
+void QJBattleMain::PlayBGM() {
+    const QJBattleDungeon* d = QJBattleDungeon::Instance;
+    const bool bBoss = d != nullptr && d->BossState() != QJBattleDungeon::eBossState::None &&
+                       d->GetCurrentOnePunchMode() == QJBattleDungeon::eOnePunchMode::None;
+    QJBattleShellSeam::Get().PlayBGM(bBoss ? 1 : 0);
+}
+
+void QJBattleMain::PauseBattle() {
+    if (QJBattleShellSeam::Get().GameMode() != QJBattleShellSeam::eGameMode::Battle) return;
+    if (m_Dungeon != nullptr) m_Dungeon->ClearBG();
+    GetObject()->SetActive(false);
+}
+
+void QJBattleMain::ResumeBattle() {
+    if (QJBattleShellSeam::Get().GameMode() != QJBattleShellSeam::eGameMode::Battle) return;
+    GetObject()->SetActive(true);
+    if (m_Dungeon != nullptr) m_Dungeon->LoadBG_Dungeon();
+    PlayBGM();
+}
+
+// ---- Strip points on the canvas ----------------------------------------------------------------
+
+engine::Vec2 QJBattleMain::StripToCanvas(bool bDungeon, const engine::Object* space, engine::Vec3 vLocal) {
+    const QJBattleMain* m = Instance;
+    if (m == nullptr || space == nullptr) return {vLocal.x, vLocal.y};
+    const engine::Camera* cam = bDungeon ? m->m_Camera_Dungeon : m->m_Camera_Castle;
+    if (cam == nullptr || m->m_Canvas == nullptr) return {vLocal.x, vLocal.y};
+    const engine::Vec3 screen = cam->WorldToScreenPoint(space->LocalToWorldPoint(vLocal));
+    const float s = m->m_Canvas->ScaleFactor();
+    return s > 0 ? engine::Vec2{screen.x / s, screen.y / s} : engine::Vec2{screen.x, screen.y};
+}
+
+engine::Vec2 QJBattleMain::HolderToCanvas(const engine::Object* holder, engine::Vec3 vLocal) {
+    const QJInGameUI_SortChildren* s =
+        holder != nullptr ? holder->GetComponent<QJInGameUI_SortChildren>() : nullptr;
+    if (s == nullptr) return {vLocal.x, vLocal.y};
+    return StripToCanvas(s->m_bDungeon, s->m_GO_StripRoot, vLocal);
+}

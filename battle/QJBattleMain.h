@@ -1,0 +1,120 @@
+#pragma once
+// The controller of the main battle screen: the three strips (castle, dungeon, buildings) each
+// drawn by its own camera, the top display and the speech balloons. It builds the player state,
+// starts the strips in a fixed, timed order, ticks the player state every frame, lays the screen
+// out from the aspect ratio, animates the change between the four layouts, picks the music and
+// pauses or resumes the whole screen.
+//
+// Until the shell's start-up chain exists, a driver whose scene asks for it starts itself on a
+// fresh player state (the local save, if any) made from the shipped tables.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+#include "engine/Vector.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Object;
+}  // namespace engine
+class QJBattleCommonUI;
+class QJBattleCastle;
+class QJBattleDungeon;
+class QJRealty;
+class QJLinesManager;
+class QJGameData;
+class QJGameData_Calc;
+class QJBattleGameDataHooks;
+
+class QJBattleMain : public engine::Component {
+public:
+    enum class eCameraMode : int { Default = 0, Castle = 1, Dungeon = 2, Realty = 3 };
+
+    engine::Camera* m_Camera_Main = nullptr;
+    engine::Camera* m_Camera_Castle = nullptr;
+    engine::Camera* m_Camera_Dungeon = nullptr;
+    engine::Camera* m_Camera_Realty = nullptr;
+    engine::Canvas* m_Canvas = nullptr;  // the screen's canvas (the strips' floating texts live in it)
+    engine::Object* m_T_BattleCastle = nullptr;
+    engine::Object* m_T_BattleDungeon = nullptr;
+    QJBattleCommonUI* m_CommonUI = nullptr;
+    QJBattleCastle* m_Castle = nullptr;
+    QJBattleDungeon* m_Dungeon = nullptr;
+    QJRealty* m_Realty = nullptr;
+    QJLinesManager* m_LinesManager = nullptr;
+    // Start the screen without the shell's start-up chain (set in the game scene).
+    bool m_bStartOnItsOwn = false;
+
+    static QJBattleMain* Instance;
+
+    static void Bind(engine::Binder<QJBattleMain>& b);
+    QJBattleMain();
+    ~QJBattleMain() override;
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
+
+    void PrepareBattleMain();
+    void StartBattleMain();
+    void EndAllUI();
+    void TutorialCloseAllWindows();
+
+    void CameraMode_Init();
+    void CameraMode_Default() { startCameraMode(eCameraMode::Default); }
+    void CameraMode_Castle() { startCameraMode(eCameraMode::Castle); }
+    void CameraMode_Dungeon() { startCameraMode(eCameraMode::Dungeon); }
+    void CameraMode_Realty() { startCameraMode(eCameraMode::Realty); }
+    eCameraMode CurrentCameraMode() const { return m_CameraMode; }
+    float GetGameViewSize() const { return m_fGameViewSize; }
+    float GetScrollSize() const { return m_fScreenHeight * 0.5f - m_fTopBottomSize; }
+    bool IsInitialized() const { return m_bInitialized; }
+
+    void PlayBGM();
+    void PauseBattle();
+    void ResumeBattle();
+
+    void OnGoldChanged() {}
+    void OnPigTailChanged() {}
+    void OnMonsterOrbChanged() {}
+    uint64_t TempStartNotifyAddPoint() const { return m_ulTempStartNotifyAddPoint; }
+    void SetTempStartNotifyAddPoint(uint64_t ul) { m_ulTempStartNotifyAddPoint = ul; }
+
+    // Where a point of a strip (its root's local units) shows in the screen canvas's units; the
+    // plain local point when there is no driver, camera or canvas (headless tests).
+    static engine::Vec2 StripToCanvas(bool bDungeon, const engine::Object* stripRoot, engine::Vec3 vLocal);
+    // The same for a floating text's holder, which names its strip.
+    static engine::Vec2 HolderToCanvas(const engine::Object* holder, engine::Vec3 vLocal);
+
+    // Layout for a screen of w x h pixels (CameraMode_Init reads the real screen).
+    void CameraMode_InitFor(float fPixelWidth, float fPixelHeight);
+    float ScreenHeight() const { return m_fScreenHeight; }
+    float TopBottomSize() const { return m_fTopBottomSize; }
+    engine::Rect Viewport(int nStrip) const;
+
+    // The timed steps of the start.
+    void startGame();
+    void startGameFadeIn();
+
+private:
+    void startCameraMode(eCameraMode mode);
+    void updateCameraMove(float dt);
+    engine::Camera* stripCamera(int n) const;
+
+    std::unique_ptr<QJGameData_Calc> m_calc;
+    std::unique_ptr<QJGameData> m_gameData;
+    std::unique_ptr<QJBattleGameDataHooks> m_hooks;
+    bool m_bInitialized = false;
+    eCameraMode m_CameraMode = eCameraMode::Default;
+    uint64_t m_ulTempStartNotifyAddPoint = 0;
+    std::array<engine::Rect, 3> m_aCameraRect_start{}, m_aCameraRect_target{}, m_aCameraRect{};
+    float m_fCamerModeTime = -1.0f;
+    float m_fScreenHeight = 1280.0f;
+    float m_fTopBottomSize = 100.0f;
+    float m_fGameViewSize = 360.0f;
+};

@@ -1,0 +1,83 @@
+#pragma once
+// What the battles ask of the main screen's menus and strip overlays (the bottom menu, the dungeon
+// and building-strip overlays, the castle crystal counter, the shared panels, the face pictures).
+// The menus install their own when they come; until then every call is a no-op and the overlays'
+// state that tests read back is kept here.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/AssetRef.h"
+
+class QJBattleMenuSeam {
+public:
+    virtual ~QJBattleMenuSeam() = default;
+
+    // Bottom menu (QJBattleMenuUI).
+    virtual void Menu_OnStageDistChanged() {}
+    virtual void Menu_SetTextAP() {}
+    virtual void Menu_OnSkillStatChanged() {}
+    virtual engine::PictureAsset FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
+        (void)uiFaceID, (void)uiCostumeSlot;
+        return {};
+    }
+
+    // The doll projectile's picture (QJBattleMenuUI::FindToySpriteByName).
+    virtual engine::PictureAsset FindToySpriteByName(const std::string& strName) {
+        (void)strName;
+        return {};
+    }
+
+    // Dungeon overlay (QJBattleUI_Battle_Dungeon).
+    virtual void Dungeon_SetMyPos(float fRatio) { m_fDungeonPos = fRatio; }
+    virtual void Dungeon_SetMapName() {}
+    virtual void Dungeon_ShowMapStart() {}
+    virtual void Dungeon_ShowBoss() { m_bBossBanner = true; }
+    virtual void Dungeon_HideShowBoss() { m_bBossBanner = false; }
+    virtual void Dungeon_ShowBossTime() { m_bBossTime = true; }
+    virtual void Dungeon_HideBossTime() { m_bBossTime = false; }
+    virtual void Dungeon_SetBossTime_Clear() {}
+    virtual void Dungeon_SetBossTime_TimeOver() {}
+    virtual void Dungeon_ShowOnePunchMode() {}
+    virtual void Dungeon_CheckBuffIcon() {}
+    virtual void Dungeon_OnRaidersHired(uint32_t uiID) { (void)uiID; }
+    virtual void Dungeon_OnHPChanged(float fFill) { m_fBossHP = fFill; }
+    virtual void Dungeon_ShowSkillUI(bool bShow) { (void)bShow; }
+    // Opens the advert offer; the panel calls QJBattleDungeon::OkAskAds or CancelAskAds.
+    virtual void Dungeon_StartShowAdsBroker() { ++m_nAdsOffers; }
+
+    // Building strip overlay (QJBattleUI_Battle_Realty).
+    virtual void Realty_InitializeUI() {}
+    virtual void Realty_StartUI() {}
+    virtual void Realty_EndUI() {}
+    virtual void Realty_SetMapPos(float fRatio) { (void)fRatio; }
+    virtual void Realty_OnCurrentStageChanged() {}
+
+    // Castle crystal counter and the shared panels.
+    virtual void Castle_InitializeCrystal() {}
+    virtual void Castle_CheckCurrentIsInEvent() {}
+    virtual void TravelPoint_SetEnable(bool bEnable) { (void)bEnable; }
+    virtual void TravelPoint_AddPoint(uint64_t ulPoints) { (void)ulPoints; }
+    virtual void Settings_StartUI() {}
+    virtual void Trophy_StartUI() {}
+    virtual void Counters_Refresh() {}
+    virtual void SharedPanels_Pause(bool bPause) { (void)bPause; }
+
+    float DungeonPos() const { return m_fDungeonPos; }
+    bool BossBanner() const { return m_bBossBanner; }
+    bool BossTime() const { return m_bBossTime; }
+    float BossHP() const { return m_fBossHP; }
+    int32_t AdsOffers() const { return m_nAdsOffers; }
+
+    // The installed seam (a neutral instance until something is installed); Install(nullptr)
+    // restores a fresh neutral one. The caller keeps ownership.
+    static QJBattleMenuSeam& Get();
+    static void Install(QJBattleMenuSeam* pSeam);
+
+private:
+    float m_fDungeonPos = 0.0f;
+    bool m_bBossBanner = false;
+    bool m_bBossTime = false;
+    float m_fBossHP = 1.0f;
+    int32_t m_nAdsOffers = 0;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Behaviour machine of the castle's shooting defenders: they shoot from their place.
+
+#include "battle/QJControllerSM.h"
+
+class QJControllerSM_CastleDefender : public QJControllerSM {
+protected:
+    std::vector<ZBStateType> getAddStateTypes() override;
+    std::string getInitStateName() override { return "QJControllerSMS_Defender"; }
+    void initSM_Sub() override {}
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Behaviour machine of monsters: they wander until given a target.
+
+#include "battle/QJControllerSM.h"
+
+class QJControllerSM_CastleMonster : public QJControllerSM {
+protected:
+    std::vector<ZBStateType> getAddStateTypes() override;
+    std::string getInitStateName() override { return "QJControllerSMS_Wander"; }
+    void initSM_Sub() override {}
+};

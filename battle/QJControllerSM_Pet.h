@@ -1,0 +1,11 @@
+#pragma once
+// Behaviour machine of pets: they roam the pet area (wait in one-punch mode) and follow scripts.
+
+#include "battle/QJControllerSM.h"
+
+class QJControllerSM_Pet : public QJControllerSM {
+protected:
+    std::vector<ZBStateType> getAddStateTypes() override;
+    std::string getInitStateName() override;
+    void initSM_Sub() override {}
+};

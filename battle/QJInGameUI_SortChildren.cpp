@@ -1,0 +1,38 @@
+#include "battle/QJInGameUI_SortChildren.h"
+
+#include <algorithm>
+
+#include "engine/Object.h"
+#include "engine/TypeInfo.h"
+
+ENGINE_REGISTER_COMPONENT(QJInGameUI_SortChildren);
+
+void QJInGameUI_SortChildren::Bind(engine::Binder<QJInGameUI_SortChildren>& b) {
+    b.Field("m_GO_StripRoot", &QJInGameUI_SortChildren::m_GO_StripRoot);
+    b.Field("m_bDungeon", &QJInGameUI_SortChildren::m_bDungeon);
+}
+
+int QJInGameUI_SortChildren::compare(const engine::Object* l, const engine::Object* r) {
+    if (l == r) return 0;
+    if (l->ActiveInHierarchy() != r->ActiveInHierarchy()) return l->ActiveInHierarchy() ? -1 : 1;
+    const float ly = l->Rect().anchoredPosition.y, ry = r->Rect().anchoredPosition.y;
+    if (ly < ry) return 1;
+    if (ly > ry) return -1;
+    const int c = r->Name().compare(l->Name());
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+void QJInGameUI_SortChildren::sortChildren() {
+    m_listChildren.assign(GetObject()->Children().begin(), GetObject()->Children().end());
+    std::stable_sort(m_listChildren.begin(), m_listChildren.end(),
+                     [](const engine::Object* a, const engine::Object* b) { return compare(a, b) < 0; });
+    for (size_t i = 0; i < m_listChildren.size(); ++i)
+        m_listChildren[i]->SetSiblingIndex(static_cast<int>(i));
+    m_listChildren.clear();
+}
+
+void QJInGameUI_SortChildren::LateUpdate(float) {
+    if (!m_bNeedToSort) return;
+    m_bNeedToSort = false;
+    sortChildren();
+}

@@ -1,0 +1,108 @@
+#include "battle/QJLines_Base.h"
+
+#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleShellSeam.h"
+#include "battle/QJCharacter.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+void QJLines_Base::cLineObj::Bind(engine::Binder<cLineObj>& b) {
+    b.Field("m_GO_line", &cLineObj::m_GO_line);
+    b.Field("m_Image_profile", &cLineObj::m_Image_profile);
+    b.Field("m_Text_line", &cLineObj::m_Text_line);
+}
+
+engine::Random& QJLines_Base::rand() { return engine::World::Current()->GetRandom(); }
+
+void QJLines_Base::Initialize(const cLineObj& lineObj) {
+    m_lineObj = lineObj;
+    hideLine();
+    m_fTime = rand().Range(1.0f, 5.0f);
+    initialize_Sub();
+}
+
+void QJLines_Base::ResetLine() {
+    hideLine();
+    m_fTime = rand().Range(1.0f, 5.0f);
+    reset_Sub();
+}
+
+void QJLines_Base::showBalloon(bool bShow) {
+    if (m_lineObj.m_GO_line != nullptr) m_lineObj.m_GO_line->SetActive(bShow);
+}
+
+void QJLines_Base::hideLine() {
+    showBalloon(false);
+    m_state = eLineState::Wait;
+    m_fTime = rand().Range(3.0f, 5.0f);
+    m_bWaitNextLine = false;
+}
+
+void QJLines_Base::OnTick(float dt) {
+    m_fTime -= dt;
+    if (m_fTime > 0.0f) return;
+    m_fTime = 0.0f;
+    switch (m_state) {
+        case eLineState::ForceShow:
+            hideLine();
+            m_bWaitNextLine = true;
+            break;
+        case eLineState::Show:
+            hideLine();
+            break;
+        case eLineState::Wait:
+            showLine();
+            break;
+    }
+}
+
+void QJLines_Base::showLine() {
+    if (m_bWaitNextLine) return;
+    QJBattleShellSeam& shell = QJBattleShellSeam::Get();
+    if (shell.IsInScreenSaveMode() || !shell.IsOnShowLines()) {
+        showBalloon(false);
+        m_state = eLineState::Wait;
+        m_fTime = 5.0f;
+    } else if (makeNewLine()) {
+        showBalloon(true);
+        m_state = eLineState::Show;
+        m_fTime = rand().Range(3.0f, 5.0f);
+    } else {
+        showBalloon(false);
+        m_state = eLineState::Wait;
+        m_fTime = 1.0f;
+    }
+    m_bWaitNextLine = false;
+}
+
+void QJLines_Base::setFaceID(QJCharacter* unit) {
+    m_lastSpeaker = unit;
+    if (unit == nullptr || unit->GetGameData() == nullptr || m_lineObj.m_Image_profile == nullptr) return;
+    const auto* gd = unit->GetGameData();
+    engine::PictureAsset face =
+        QJBattleMenuSeam::Get().FindFaceSprite(gd->GetFaceID(), gd->GetCurrentCostumeSlotID());
+    if (face.Found()) m_lineObj.m_Image_profile->SetSprite(face);
+}
+
+void QJLines_Base::setLinesText(const std::string& text) {
+    m_strLastText = text;
+    if (m_lineObj.m_Text_line != nullptr) m_lineObj.m_Text_line->SetText(text);
+}
+
+int QJLines_Base::choiceType(const std::vector<float>& a, engine::Random& random) {
+    float sum = 0.0f;
+    for (float w : a)
+        if (w > 0.0f) sum += w;
+    float r = random.Range(0.0f, sum);
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] <= 0.0f) continue;
+        if (r <= a[i]) return static_cast<int>(i);
+        r -= a[i];
+    }
+    engine::Log::Error("choiceType error : random choice error");
+    return 0;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Reuse of everything a running battle shows and drops: fighters (per model path), hit flashes,
+// smoke puffs, projectiles (per parent object and projectile type), HP gauges and damage texts
+// (per parent object). Objects are never destroyed, only switched off and put on a free list; the
+// pool's own object is a parent like any other and holds what ClearAll takes back from the
+// battles. Also holds the table of sprite projectile kinds. One per battle scene.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AssetRef.h"
+#include "engine/Component.h"
+#include "engine/Fields.h"
+
+namespace engine {
+class Object;
+}
+class QJCharacter;
+class QJEffect_Hit;
+class QJEffect_Smoke;
+class QJProjectile;
+class QJInGameUI_HPGauge;
+class QJInGameUI_DamageText;
+
+class QJObjectPool : public engine::Component {
+public:
+    enum class eProjectileType : int { Linear = 0, UpAndGo = 1, Sine = 2 };
+    // One sprite projectile kind.
+    struct cSpriteProjectile {
+        std::string m_SubTypeName;
+        eProjectileType m_ProjectileType = eProjectileType::Linear;
+        float m_Speed = 400.0f;
+        std::vector<engine::PictureAsset> m_SpriteArray;  // one for all, or one per costume slot
+    };
+
+    // Template paths, set in the scene.
+    std::string m_strHitEffect = "prefab/effects/hit";
+    std::string m_strSmokeEffect = "prefab/effects/smoke";
+    std::string m_strHPGauge;
+    std::string m_strDamageText;
+    // Picture folder of the sprite kinds ("<folder>/<sub-type>_<n>").
+    std::string m_strProjectileSprites = "effects/projectiles";
+
+    static void Bind(engine::Binder<QJObjectPool>& b);
+    static QJObjectPool* Instance() { return s_instance; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    QJEffect_Hit* GetHitEffect(engine::Object* goParent);
+    void ReturnUsedHitEffect(QJEffect_Hit* effect);
+    QJEffect_Smoke* GetSmokeEffect(engine::Object* goParent);
+    void ReturnUsedSmokeEffect(QJEffect_Smoke* effect);
+    QJProjectile* GetProjectile(engine::Object* goParent, std::string_view strProjectile);
+    void ReturnUsedProjectile(QJProjectile* projectile);
+    QJInGameUI_HPGauge* GetHPGauge(engine::Object* goParent);
+    void ReturnUsedHPGauge(QJInGameUI_HPGauge* gauge);
+    QJInGameUI_DamageText* GetDamageText(engine::Object* goParent);
+    void ReturnUsedDamageText(QJInGameUI_DamageText* text);
+    QJCharacter* GetCharacter(std::string_view strPrefName);
+    void ReturnUsedCharacter(QJCharacter* character);
+
+    const cSpriteProjectile* FindSpriteProjectile(std::string_view strSubType) const;
+    void AddSpriteProjectile(cSpriteProjectile kind) { m_SpriteProjectileDatas.push_back(std::move(kind)); }
+
+    void ClearAll();
+    void ClearHitEffectOf(engine::Object* goParent);
+    void ClearSmokeEffectOf(engine::Object* goParent);
+    void ClearProjectileOf(engine::Object* goParent);
+    void ClearHPGaugeOf(engine::Object* goParent);
+    void ClearDamageTextOf(engine::Object* goParent);
+    void ReturnRealtySmokeEffects(engine::Object* goParent);
+
+    // Free objects, for tests and the bench.
+    size_t FreeCount(engine::Object* goParent, std::string_view kind) const;
+    size_t FreeCharacterCount(std::string_view strPrefName) const;
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class T>
+    using FreeLists = std::unordered_map<engine::Object*, std::vector<T*>>;
+    // Looked up by a view of the projectile text, so a shot allocates no key.
+    using TypeLists = std::unordered_map<std::string, std::vector<QJProjectile*>, TextHash, std::equal_to<>>;
+
+    template <class T>
+    T* take(FreeLists<T>& lists, engine::Object* goParent, const std::string& templatePath);
+    template <class T>
+    void giveBack(FreeLists<T>& lists, T* item);
+    template <class T>
+    void clearOf(FreeLists<T>& lists, engine::Object* goParent, bool reparent);
+    void makeSpriteKinds();
+
+    static inline QJObjectPool* s_instance = nullptr;
+
+    std::vector<cSpriteProjectile> m_SpriteProjectileDatas;
+    FreeLists<QJEffect_Hit> m_dictlist_HitEffect_Unused;
+    FreeLists<QJEffect_Smoke> m_dictlist_SmokeEffect_Unused;
+    std::unordered_map<engine::Object*, TypeLists> m_dictdictlist_Projectile_Unused;
+    FreeLists<QJInGameUI_HPGauge> m_dictlist_HPGauge_Unused;
+    FreeLists<QJInGameUI_DamageText> m_dictlist_DamageText_Unused;
+    std::unordered_map<std::string, std::vector<QJCharacter*>, TextHash, std::equal_to<>>
+        m_dictlist_Character_Unused;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// What a command handler works with: the database inside the request's transaction, the design
+// rules, the caller's account, the deciphered request and the reply being built.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/QJServer_Account.h"
+
+class QJServer_Database;
+class QJServer_Rules;
+
+class QJServer_Context {
+public:
+    using Json = nlohmann::ordered_json;
+
+    QJServer_Context(QJServer_Database& db, const QJServer_Rules& rules, QJServer_Account& acc,
+                     const Json& req, int64_t lNow)
+        : db(db), rules(rules), acc(acc), req(req), lNow(lNow) {}
+
+    QJServer_Database& db;
+    const QJServer_Rules& rules;
+    QJServer_Account& acc;
+    const Json& req;
+    const int64_t lNow;
+    Json reply = Json::object();
+    // Prices the client sent that differ from the server's own; the validation switch reports them.
+    std::vector<std::string> priceFaults;
+
+    // A request value as an integer, whether the map sent it as a number or as decimal text;
+    // lDefault when missing or not a number. Unsigned ids above 2^63 keep their bits.
+    int64_t Int(const char* key, int64_t lDefault = 0) const;
+    uint64_t UInt(const char* key, uint64_t ulDefault = 0) const;
+    double Number(const char* key, double dDefault = 0) const;
+    std::string Text(const char* key) const;
+    bool Bool(const char* key) const;
+
+    // Compares a price the client sent with the server's; false (and a price fault) when they differ.
+    bool CheckPrice(const char* key, int64_t lSent, int64_t lExpected);
+
+    // Server time as the game reads it: "YYYY-MM-DDTHH:MM:SSZ".
+    static std::string IsoTime(int64_t lUnix);
+    // Days since the epoch in server time: the day the daily rules count.
+    static int64_t Day(int64_t lUnix) { return lUnix / 86400; }
+
+    // The totals every reply that changes a currency carries.
+    void AddTotals();
+};

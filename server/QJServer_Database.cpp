@@ -1,0 +1,217 @@
+#include "server/QJServer_Database.h"
+
+#include <sqlite3.h>
+
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace {
+
+// Each entry takes the schema from version i to i + 1. Append only: a shipped entry never changes.
+const std::vector<const char*>& migrations() {
+    static const std::vector<const char*> kMigrations = {
+        R"sql(
+CREATE TABLE accounts(
+  id INTEGER PRIMARY KEY,
+  account_type TEXT NOT NULL,
+  account_id TEXT NOT NULL,
+  nickname TEXT UNIQUE,
+  description TEXT NOT NULL DEFAULT '',
+  email TEXT NOT NULL DEFAULT '',
+  secret_key TEXT NOT NULL,
+  banned INTEGER NOT NULL DEFAULT 0,
+  created INTEGER NOT NULL,
+  gem INTEGER NOT NULL DEFAULT 0,
+  pignose INTEGER NOT NULL DEFAULT 0,
+  pigcoin INTEGER NOT NULL DEFAULT 0,
+  raidtoken INTEGER NOT NULL DEFAULT 0,
+  stticket INTEGER NOT NULL DEFAULT 0,
+  utticket INTEGER NOT NULL DEFAULT 0,
+  piglandcount INTEGER NOT NULL DEFAULT 1,
+  attendance_count INTEGER NOT NULL DEFAULT 0,
+  attendance_day INTEGER NOT NULL DEFAULT -1,
+  crystal_full INTEGER NOT NULL DEFAULT 0,
+  point INTEGER NOT NULL DEFAULT 0,
+  point_today INTEGER NOT NULL DEFAULT 0,
+  point_weekly INTEGER NOT NULL DEFAULT 0,
+  point_monthly INTEGER NOT NULL DEFAULT 0,
+  point_day INTEGER NOT NULL DEFAULT -1,
+  invader_level INTEGER NOT NULL DEFAULT 0,
+  invader_grade INTEGER NOT NULL DEFAULT 0,
+  lastclear_stage INTEGER NOT NULL DEFAULT 0,
+  high_stage INTEGER NOT NULL DEFAULT 0,
+  doll_mileage INTEGER NOT NULL DEFAULT 0,
+  crackpiece_lv INTEGER NOT NULL DEFAULT 0,
+  crackpiece_today INTEGER NOT NULL DEFAULT 0,
+  android_linked INTEGER NOT NULL DEFAULT 0,
+  facebook_linked INTEGER NOT NULL DEFAULT 0,
+  started_checkid INTEGER NOT NULL DEFAULT 0,
+  UNIQUE(account_type, account_id));
+CREATE TABLE saves(
+  account INTEGER PRIMARY KEY REFERENCES accounts(id),
+  save_count INTEGER NOT NULL,
+  savedata TEXT NOT NULL,
+  updated INTEGER NOT NULL);
+CREATE TABLE owned(
+  account INTEGER NOT NULL REFERENCES accounts(id),
+  kind TEXT NOT NULL,
+  item INTEGER NOT NULL,
+  value INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(account, kind, item)) WITHOUT ROWID;
+CREATE TABLE dolls(
+  uid INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL REFERENCES accounts(id),
+  doll_id INTEGER NOT NULL,
+  power INTEGER NOT NULL DEFAULT 0,
+  wearer INTEGER NOT NULL DEFAULT 0,
+  slot INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX dolls_account ON dolls(account);
+CREATE TABLE mails(
+  id INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL REFERENCES accounts(id),
+  title TEXT NOT NULL,
+  reward TEXT NOT NULL,
+  amount INTEGER NOT NULL,
+  target TEXT NOT NULL DEFAULT '',
+  is_read INTEGER NOT NULL DEFAULT 0,
+  created INTEGER NOT NULL);
+CREATE TABLE raids(
+  id INTEGER PRIMARY KEY,
+  kind TEXT NOT NULL,
+  owner INTEGER NOT NULL DEFAULT 0,
+  name TEXT NOT NULL,
+  bg_id INTEGER NOT NULL,
+  monster_id INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  hp_max INTEGER NOT NULL,
+  hp_current INTEGER NOT NULL,
+  ends INTEGER NOT NULL);
+CREATE TABLE raid_attacks(
+  raid INTEGER NOT NULL REFERENCES raids(id),
+  account INTEGER NOT NULL REFERENCES accounts(id),
+  damage INTEGER NOT NULL DEFAULT 0,
+  played INTEGER NOT NULL DEFAULT 0,
+  rewarded INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(raid, account)) WITHOUT ROWID;
+CREATE TABLE client_logs(
+  id INTEGER PRIMARY KEY,
+  account INTEGER,
+  text TEXT NOT NULL,
+  at INTEGER NOT NULL);
+CREATE TABLE links(
+  account_type TEXT NOT NULL,
+  account_id TEXT NOT NULL,
+  account INTEGER NOT NULL REFERENCES accounts(id),
+  PRIMARY KEY(account_type, account_id)) WITHOUT ROWID;
+CREATE TABLE ledger(
+  id INTEGER PRIMARY KEY,
+  account INTEGER NOT NULL,
+  command TEXT NOT NULL,
+  gem_delta INTEGER NOT NULL,
+  at INTEGER NOT NULL);
+)sql",
+    };
+    return kMigrations;
+}
+
+}  // namespace
+
+QJServer_Database::~QJServer_Database() {
+    m_statements.clear();
+    if (m_db != nullptr) sqlite3_close_v2(m_db);
+}
+
+int QJServer_Database::SchemaVersion() { return static_cast<int>(migrations().size()); }
+
+bool QJServer_Database::exec(const char* sql, std::string& strError) {
+    char* msg = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+    strError = msg != nullptr ? msg : "SQL error";
+    sqlite3_free(msg);
+    return false;
+}
+
+bool QJServer_Database::Open(const std::filesystem::path& path, std::string& strError) {
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        strError = "cannot open " + path.string() + ": " + (m_db ? sqlite3_errmsg(m_db) : "out of memory");
+        return false;
+    }
+    sqlite3_busy_timeout(m_db, 5000);
+    // WAL with full sync: a commit that was answered survives a kill or a power cut.
+    if (!exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", strError))
+        return false;
+    return migrate(strError);
+}
+
+int QJServer_Database::UserVersion() {
+    QJServer_Statement& q = Query("PRAGMA user_version");
+    return q.Step() ? static_cast<int>(q.Int(0)) : -1;
+}
+
+bool QJServer_Database::migrate(std::string& strError) {
+    const int have = UserVersion();
+    const int want = SchemaVersion();
+    if (have < 0) {
+        strError = "cannot read the schema version";
+        return false;
+    }
+    if (have > want) {
+        strError = "the database has schema version " + std::to_string(have) + ", newer than this server's " +
+                   std::to_string(want);
+        return false;
+    }
+    for (int v = have; v < want; ++v) {
+        if (!exec("BEGIN IMMEDIATE", strError)) return false;
+        // The version is a pragma, not a bindable value; v + 1 is our own integer.
+        const std::string setVersion = "PRAGMA user_version=" + std::to_string(v + 1);
+        if (!exec(migrations()[static_cast<size_t>(v)], strError) || !exec(setVersion.c_str(), strError) ||
+            !exec("COMMIT", strError)) {
+            std::string ignored;
+            exec("ROLLBACK", ignored);
+            strError = "migration to schema " + std::to_string(v + 1) + " failed: " + strError;
+            return false;
+        }
+    }
+    return true;
+}
+
+QJServer_Statement& QJServer_Database::Query(const char* sql) {
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end())
+        it = m_statements.emplace(sql, std::make_unique<QJServer_Statement>(m_db, sql)).first;
+    return it->second->Reset();
+}
+
+void QJServer_Database::resetAll() {
+    for (auto& [sql, st] : m_statements)
+        st->Reset();
+}
+
+bool QJServer_Database::Begin() {
+    // A statement left on a row holds a read snapshot, which would make the write lock fail
+    // at once (not after the busy wait) when another connection wrote in between.
+    resetAll();
+    std::string e;
+    if (exec("BEGIN IMMEDIATE", e)) return true;
+    engine::Log::Error("game-server: BEGIN failed: " + e);
+    return false;
+}
+
+bool QJServer_Database::Commit() {
+    resetAll();
+    std::string e;
+    if (exec("COMMIT", e)) return true;
+    engine::Log::Error("game-server: COMMIT failed: " + e);
+    Rollback();
+    return false;
+}
+
+void QJServer_Database::Rollback() {
+    resetAll();
+    std::string e;
+    exec("ROLLBACK", e);
+}
+
+int64_t QJServer_Database::LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }

@@ -1,0 +1,44 @@
+#pragma once
+// The server's SQLite database: WAL journal, the schema version in PRAGMA user_version with
+// forward migrations, a cache of prepared statements, and one transaction per request.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "server/QJServer_Statement.h"
+
+struct sqlite3;
+
+class QJServer_Database {
+public:
+    QJServer_Database() = default;
+    ~QJServer_Database();
+    QJServer_Database(const QJServer_Database&) = delete;
+    QJServer_Database& operator=(const QJServer_Database&) = delete;
+
+    // Opens (creating when missing) and migrates to the newest schema. A database written by a
+    // newer server is refused rather than guessed at.
+    bool Open(const std::filesystem::path& path, std::string& strError);
+    static int SchemaVersion();
+    int UserVersion();
+
+    // A cached statement for sql (a literal), reset and ready to bind.
+    QJServer_Statement& Query(const char* sql);
+
+    bool Begin();
+    bool Commit();
+    void Rollback();
+
+    int64_t LastInsertId() const;
+    sqlite3* Handle() const { return m_db; }
+
+private:
+    bool exec(const char* sql, std::string& strError);
+    bool migrate(std::string& strError);
+    void resetAll();
+
+    sqlite3* m_db = nullptr;
+    std::map<const char*, std::unique_ptr<QJServer_Statement>> m_statements;
+};

@@ -1,0 +1,166 @@
+// The client itself (queue, libcurl transport, ciphers, requests) against the local game server on
+// loopback HTTPS with verification on: a new guest, game data, a save and its load by save count, a
+// purchase, and a server whose certificate comes from another authority.
+#ifdef ZB_HAVE_GAME_SERVER
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "ServerProcess.h"
+#include "engine/TestDriver.h"
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Calc.h"
+#include "network/QJNetwork.h"
+#include "network/QJNetwork_Crypto.h"
+#include "network/QJNetwork_CurlClient.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Settings.h"
+#include "network/QJNetwork_ShellHooks.h"
+#include "network/QJNetwork_www.h"
+#include "tables/QJDataTableManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Dict = QJNetwork_Reply::Dict;
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class Loopback : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_server.Start());
+        m_savedNet = QJNetwork_Settings::Values();
+        m_savedCrypto = QJNetwork_Crypto::Settings();
+        QJNetwork_Settings::cValues v = m_savedNet;
+        v.strBaseURL = "https://127.0.0.1:" + std::to_string(m_server.Port()) + "/";
+        v.strCAFile = m_server.CaFile().string();
+        QJNetwork_Settings::SetValues(v);
+        QJNetwork_Crypto::cSettings cs = m_savedCrypto;
+        ASSERT_TRUE(QJNetwork_Settings::PublicKeyFromPem(readFile(m_server.Dir() / "login.pub"),
+                                                         cs.strServerPublicKeyBase64));
+        QJNetwork_Crypto::SetSettings(cs);
+        QJNetwork_ShellHooks h;
+        h.LoginType = [] { return 4; };
+        h.ShowMessageBox_NetworkRetry_Auto = [this](QJNetwork_ShellHooks::Action,
+                                                    QJNetwork_ShellHooks::Action) { ++m_retryBoxes; };
+        h.RestartGame = [this](int n) { m_restarts.push_back(n); };
+        QJNetwork_ShellHooks::Install(h);
+        m_driver = std::make_unique<engine::TestDriver>();
+        QJDataTableManager::LoadDataTableScene();
+        m_driver->Step(1);
+        m_net = &QJNetwork::Instance();
+        m_net->InitializeNetwork();
+    }
+    void TearDown() override {
+        m_gd.reset();
+        m_calc.reset();
+        m_driver.reset();
+        QJNetwork_ShellHooks::Reset();
+        QJNetwork_Settings::SetValues(m_savedNet);
+        QJNetwork_Crypto::SetSettings(m_savedCrypto);
+    }
+    // Frames with a little real time each, so that loopback answers arrive well inside the
+    // 60 s of frame time.
+    bool stepUntil(const std::function<bool()>& done, int frames = 3000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            m_driver->Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    void makePlayerState() {
+        m_calc = std::make_unique<QJGameData_Calc>();
+        m_calc->Initialize();
+        m_gd = std::make_unique<QJGameData>();
+        m_gd->InitializeGameData();
+    }
+
+    ServerProcess m_server;
+    QJNetwork_Settings::cValues m_savedNet;
+    QJNetwork_Crypto::cSettings m_savedCrypto;
+    std::unique_ptr<engine::TestDriver> m_driver;
+    std::unique_ptr<QJGameData_Calc> m_calc;
+    std::unique_ptr<QJGameData> m_gd;
+    QJNetwork* m_net = nullptr;
+    int m_retryBoxes = 0;
+    std::vector<int> m_restarts;
+};
+
+}  // namespace
+
+TEST_F(Loopback, NewGuestGameDataSaveLoadAndAPurchase) {
+    int code = -999;
+    m_net->AddSendPacket_login([&](int n) { code = n; });
+    ASSERT_TRUE(stepUntil([&] { return code != -999; }));
+    EXPECT_EQ(code, 700);  // no guest id yet
+    code = -999;
+    m_net->AddSendPacket_flogin([&](int n) { code = n; }, "loopback");
+    ASSERT_TRUE(stepUntil([&] { return code != -999; })) << m_server.Log();
+    ASSERT_EQ(code, 0) << m_server.Log();
+    EXPECT_TRUE(m_net->IsLoggedIn());
+    EXPECT_TRUE(m_driver->GetWorld().GetPreferences().HasKey("guestID"));
+
+    int done = 0;
+    m_net->AddSendPacket_getgamedata([&](bool b) { done += b ? 1 : 100; });
+    ASSERT_TRUE(stepUntil([&] { return done != 0; }));
+    EXPECT_EQ(done, 1);
+    const uint64_t gems = QJNetwork_GameData::Instance->gem();
+
+    makePlayerState();
+    bool saved = false;
+    m_net->ImmediatelyAddSendPacket_savegame([&](bool b) { saved = b; }, true, false);
+    ASSERT_TRUE(stepUntil([&] { return saved || m_net->QueueLength() == 0; }));
+    stepUntil([&] { return m_net->QueueLength() == 0; });
+    EXPECT_TRUE(saved) << m_server.Log();
+    EXPECT_EQ(QJNetwork_GameData::Instance->GetServerSaveCount(), 1u);
+
+    Dict load;
+    bool loaded = false;
+    m_net->AddSendPacket_loadgame(
+        [&](bool b, const Dict* p) {
+            loaded = b;
+            if (p != nullptr) load = *p;
+        },
+        1);
+    ASSERT_TRUE(stepUntil([&] { return loaded; }));
+    EXPECT_EQ(QJNetwork_Reply::GetUInt64(load, "sc"), 1u);
+    EXPECT_TRUE(load.contains("gd"));
+
+    // A purchase: the reply carries the new total whatever "success" says.
+    Dict buy;
+    bool bought = false;
+    m_net->AddSendPacket_buy_costume(
+        [&](bool b, const Dict* p) {
+            bought = b;
+            if (p != nullptr) buy = *p;
+        },
+        1);
+    ASSERT_TRUE(stepUntil([&] { return bought; }));
+    EXPECT_TRUE(buy.contains("success"));
+    EXPECT_TRUE(buy.contains("totalGem"));
+    EXPECT_LE(QJNetwork_Reply::GetUInt64(buy, "totalGem"), gems);
+    EXPECT_TRUE(m_restarts.empty());
+    EXPECT_EQ(m_retryBoxes, 0);
+}
+
+TEST_F(Loopback, AServerCertificateFromAnotherAuthorityIsRefused) {
+    QJNetwork_www::Instance->SetHttpClient(
+        std::make_unique<QJNetwork_CurlClient>((ServerProcess::OtherAuthorityDir() / "ca.pem").string()));
+    int code = -999;
+    m_net->AddSendPacket_flogin([&](int n) { code = n; }, "other");
+    stepUntil([&] { return m_retryBoxes > 0; });
+    EXPECT_EQ(m_retryBoxes, 1);  // a transport failure, never a reply
+    EXPECT_EQ(code, -999);
+    EXPECT_FALSE(m_net->IsLoggedIn());
+}
+
+#endif

@@ -1,0 +1,153 @@
+// The request queue: one request in flight, start and removal timing, the wait overlay, the
+// immediate save, the restart hold, and requests that leave the queue without an answer.
+#include "NetFixture.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Packet.h"
+
+namespace {
+using Dict = QJNetwork_Reply::Dict;
+using Status = QJNetwork_Packet::ePacketStatus;
+}  // namespace
+
+TEST_F(NetTest, OneRequestInFlightAndTheNextStartsOneTickAfterTheRemoval) {
+    LogInDirectly();
+    std::vector<int> order;
+    Net().AddSendPacket_attendance([&](bool b, const Dict* p) {
+        EXPECT_TRUE(b);
+        EXPECT_NE(p, nullptr);
+        order.push_back(1);
+    });
+    Net().AddSendPacket_attendance([&](bool b, const Dict*) {
+        EXPECT_TRUE(b);
+        order.push_back(2);
+    });
+    EXPECT_TRUE(waitShown);
+    EXPECT_TRUE(Server().posts.empty());  // built on the wire only when it reaches the head
+    Step();  // starts the first; the transport polls it in the same frame and it completes
+    EXPECT_EQ(Server().posts.size(), 1u);
+    EXPECT_EQ(order, std::vector<int>{1});
+    EXPECT_EQ(Net().HeadPacket()->PacketStatus(), Status::Finished);
+    EXPECT_TRUE(waitShown);  // a finished head still holds the overlay
+    Step();                  // removed; the second does not start in the same tick
+    EXPECT_EQ(Server().posts.size(), 1u);
+    EXPECT_EQ(Net().HeadPacket()->PacketStatus(), Status::Initialized);
+    Step();
+    EXPECT_EQ(Server().posts.size(), 2u);
+    Drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(waitShown);
+}
+
+TEST_F(NetTest, ImmediateSavePostsInTheSameCallOnlyWhenTheQueueIsEmpty) {
+    LogInDirectly();
+    Net().ImmediatelyAddSendPacket_savegame(nullptr, false, false);
+    EXPECT_EQ(Server().posts.size(), 1u);
+    EXPECT_FALSE(waitShown);  // the plain save shows no overlay
+    Net().ImmediatelyAddSendPacket_savegame(nullptr, false, false);
+    EXPECT_EQ(Server().posts.size(), 1u);  // waits its turn
+    EXPECT_TRUE(Net().IsSendingSavePacket());
+    Drain();
+    EXPECT_EQ(Server().posts.size(), 2u);
+}
+
+TEST_F(NetTest, BackupKeepsOnlyUnstartedRequestsAndTheRestCompleteOnceWithFailure) {
+    LogInDirectly();
+    Server().script.push_back({.kind = FakeServer::eKind::Hang});
+    int inFlight = 0;
+    bool inFlightOk = true;
+    std::vector<int> later;
+    Net().AddSendPacket_buy_costume(
+        [&](bool b, const Dict* p) {
+            ++inFlight;
+            inFlightOk = b || p != nullptr;
+        },
+        1);
+    Net().AddSendPacket_attendance([&](bool, const Dict*) { later.push_back(1); });
+    Net().AddSendPacket_req_mailbox([&](bool, const Dict*) { later.push_back(2); });
+    Step(3);
+    ASSERT_EQ(Net().HeadPacket()->PacketStatus(), Status::Processing);
+    Net().BackupPacketQueue();
+    EXPECT_EQ(inFlight, 1);  // dropped: told once, with failure and no dictionary
+    EXPECT_FALSE(inFlightOk);
+    EXPECT_EQ(Net().BackupLength(), 2u);
+    EXPECT_EQ(Net().QueueLength(), 0u);
+    EXPECT_EQ(Server().cancelled, 1);
+    Step(5);
+    EXPECT_EQ(inFlight, 1);
+    Net().RestoreBackupPacketQueue();
+    Drain();
+    EXPECT_EQ(later, (std::vector<int>{1, 2}));
+    EXPECT_EQ(inFlight, 1);
+}
+
+TEST_F(NetTest, AdvertReportsWaitInTheBackupListWhileTheGameRestarts) {
+    LogInDirectly();
+    restarting = true;
+    int calls = 0;
+    Net().AddSendPacket_view_ads3([&](bool, const Dict*) { ++calls; }, true, 0);
+    Net().AddSendPacket_view_ads([&](bool, const Dict*) { ++calls; }, 1, true, 0);
+    EXPECT_EQ(Net().QueueLength(), 0u);
+    EXPECT_EQ(Net().BackupLength(), 2u);
+    restarting = false;
+    Net().RestoreBackupPacketQueue();
+    Drain();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(Server().posts.size(), 2u);
+}
+
+TEST_F(NetTest, ServerErrorDropsTheQueueAndEveryCallbackRunsOnceWithFailureAfterTheRestartBegan) {
+    LogInDirectly();
+    Server().script.push_back({.code = 1000});
+    std::vector<std::string> events;
+    Net().AddSendPacket_attendance([&](bool b, const Dict* p) {
+        events.push_back(std::string("a:") + (b ? "ok" : "fail") + (p ? "+dict" : ""));
+    });
+    Net().AddSendPacket_getgamedata(
+        [&](bool b) { events.push_back(std::string("g:") + (b ? "ok" : "fail")); });
+    Net().AddSendPacket_macrocheck([&] { events.push_back("m"); }, "fail", "t", "r");
+    QJNetwork_ShellHooks hooks = QJNetwork_ShellHooks::Get();
+    hooks.RestartGame = [&](int n) {
+        restarts.push_back(n);
+        events.push_back("restart");
+    };
+    QJNetwork_ShellHooks::Install(hooks);
+    Step(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"restart", "a:fail", "g:fail", "m"}));
+    EXPECT_EQ(restarts, std::vector<int>{1000});
+    EXPECT_EQ(Net().LoginStatus(), QJNetwork::eLoginStatus::FailedGameServer);
+    EXPECT_EQ(Net().QueueLength(), 0u);
+    Step(5);
+    EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(NetTest, ARequestWithoutCallbackStillLeavesTheQueue) {
+    LogInDirectly();
+    Net().AddSendPacket_view_ads3(nullptr, false, -1);
+    Net().AddSendPacket_macrocheck(nullptr, "start", "t", "r");
+    Net().AddSendPacket_clientlog("x");
+    Drain();
+    EXPECT_EQ(Net().QueueLength(), 0u);
+    EXPECT_EQ(Server().posts.size(), 3u);
+}
+
+TEST_F(NetTest, LoggedInIdAndEscaping) {
+    loginType = 4;
+    EXPECT_EQ(Net().GetLoggedInID(), "Guest ID ???");
+    m_driver->GetWorld().GetPreferences().SetString("guestID", "g-77");
+    EXPECT_EQ(Net().GetLoggedInID(), "Guest ID g-77");
+    loginType = 0;
+    EXPECT_EQ(Net().GetLoggedInID(), "Guest ID ?");
+    EXPECT_EQ(QJNetwork::myEscapeURL("a b+c&d\n"), "a%20b%2Bc%26d%0A");
+}
+
+TEST_F(NetTest, HelpMailGoesOnlyToOnePlainAddress) {
+    for (const char* bad : {"a@b.c?cc=x@y.z", "a@b.c&body=x", "a@b.c\nBcc: x", "", "no-at-sign"}) {
+        QJNetwork_GameData::Instance->SetHelpAddress(bad);
+        EXPECT_EQ(Net().BuildHelpMailURL(), "") << bad;
+    }
+    QJNetwork_GameData::Instance->SetHelpAddress("help@example.com");
+    const std::string url = Net().BuildHelpMailURL();
+    EXPECT_EQ(url.rfind("mailto:help@example.com?subject=", 0), 0u) << url;
+    EXPECT_NE(url.find("&body="), std::string::npos);
+    EXPECT_EQ(url.find(' '), std::string::npos);
+}

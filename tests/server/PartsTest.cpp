@@ -1,0 +1,80 @@
+// The server's parts in-process: the fault script, the schema version, the session chain.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "server/QJServer_Database.h"
+#include "server/QJServer_Faults.h"
+#include "server/QJServer_Sessions.h"
+
+namespace {
+
+using K = QJServer_Faults::eKind;
+
+TEST(ServerFaults, ScriptCountsAttemptsPerCommand) {
+    QJServer_Faults f;
+    std::string err;
+    ASSERT_TRUE(f.Parse(
+        "savegame:1=noanswer,2-3=code5\n# a comment\nbuy_costume:2=missing:totalGem; loginnew:1=code999",
+        err))
+        << err;
+    EXPECT_EQ(f.Next("savegame").kind, K::NoAnswer);
+    EXPECT_EQ(f.Next("savegame").nCode, 5);
+    EXPECT_EQ(f.Next("savegame").kind, K::Code);
+    EXPECT_EQ(f.Next("savegame").kind, K::None);
+    EXPECT_EQ(f.Next("buy_costume").kind, K::None);
+    const auto missing = f.Next("buy_costume");
+    EXPECT_EQ(missing.kind, K::MissingKey);
+    EXPECT_EQ(missing.strKey, "totalGem");
+    EXPECT_EQ(f.Next("loginnew").nCode, 999);
+    EXPECT_EQ(f.Next("getgamedata").kind, K::None);
+    for (const char* bad :
+         {"savegame", "savegame:x=code5", "savegame:1=explode", "savegame:3-1=drop", ":1=drop"}) {
+        EXPECT_FALSE(f.Parse(bad, err)) << bad;
+        EXPECT_TRUE(f.Empty());
+    }
+}
+
+TEST(ServerDatabase, MigratesANewFileAndRefusesANewerSchema) {
+    const auto dir = std::filesystem::temp_directory_path() / "gs-parts-db";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string err;
+    {
+        QJServer_Database db;
+        ASSERT_TRUE(db.Open(dir / "a.db", err)) << err;
+        EXPECT_EQ(db.UserVersion(), QJServer_Database::SchemaVersion());
+    }
+    {
+        QJServer_Database again;  // a second open keeps the schema
+        ASSERT_TRUE(again.Open(dir / "a.db", err)) << err;
+    }
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "a.db").c_str(), &raw), SQLITE_OK);
+    const std::string newer = "PRAGMA user_version=" + std::to_string(QJServer_Database::SchemaVersion() + 1);
+    sqlite3_exec(raw, newer.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    QJServer_Database future;
+    EXPECT_FALSE(future.Open(dir / "a.db", err));
+    EXPECT_NE(err.find("newer"), std::string::npos) << err;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ServerSessions, ANewLoginEndsTheAccountsOlderSessions) {
+    QJServer_Sessions s;
+    const QJServer_Cipher::Key key{};
+    const QJServer_Cipher::IV iv{};
+    const std::string a = s.Open(1, key, iv, 100);
+    const std::string b = s.Open(2, key, iv, 100);
+    EXPECT_NE(s.Find(a, 101), nullptr);
+    const std::string a2 = s.Open(1, key, iv, 102);
+    EXPECT_EQ(s.Find(a, 103), nullptr);
+    EXPECT_NE(s.Find(a2, 103), nullptr);
+    EXPECT_NE(s.Find(b, 103), nullptr);
+    // Idle sessions expire.
+    EXPECT_EQ(s.Find(b, 103 + QJServer_Sessions::kIdleSeconds + 1), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+// The saved game by save count, purchases, and the session's vector chain through lost replies.
+
+#include "ServerTest.h"
+
+namespace {
+
+class SaveAndChainTest : public ServerTest {};
+
+TEST_F(SaveAndChainTest, LoadgameBySaveCountAndDeltaUploads) {
+    StartServer();
+    LoginNewGuest();
+    // No copy on the server: the game is asked for its own first.
+    EXPECT_TRUE(Ok("loadgame", {}, {{"lastsaveid", 0}}).contains("result"));
+    auto save = [&](const Json& dict) {
+        return Ok("savegame", {}, {{"savedata", dict.dump()}, {"forcesave", "0"}, {"offlinemode", "0"}});
+    };
+    EXPECT_EQ(save({{"gamedata", {{"gold", "1A"}}}, {"building", 1}, {"statistics", {{"kills", 7}}}})["data"],
+              "ok");
+    Json loaded = Ok("loadgame", {}, {{"lastsaveid", 0}});
+    EXPECT_EQ(loaded["sc"], 1);
+    EXPECT_EQ(loaded["statistics"]["kills"], 7);
+    // A later upload carries only what changed: the other entries stay.
+    EXPECT_EQ(save({{"gamedata", {{"gold", "2B"}}}, {"building", 2}})["data"], "ok");
+    loaded = Ok("loadgame", {}, {{"lastsaveid", 2}});
+    EXPECT_EQ(loaded["sc"], 2);
+    EXPECT_EQ(loaded["gamedata"]["gold"], "2B");
+    EXPECT_EQ(loaded["statistics"]["kills"], 7);
+    // A local copy newer than the server's is asked for.
+    EXPECT_TRUE(Ok("loadgame", {}, {{"lastsaveid", 3}}).contains("result"));
+    // A save that is no dictionary is refused and stores nothing.
+    EXPECT_NE(Ok("savegame", {}, {{"savedata", "[1,2]"}, {"forcesave", "0"}, {"offlinemode", "0"}})["data"],
+              "ok");
+    EXPECT_EQ(Ok("loadgame", {}, {{"lastsaveid", 0}})["sc"], 2);
+    // Progress survives a restart of the server.
+    server.Stop();
+    ASSERT_TRUE(server.Start({"--validate", "strict"}));
+    auto again = NewClient();
+    again->SetGuestId(client->GuestId());
+    ASSERT_TRUE(again->Login().IsOk());
+    EXPECT_EQ(again->Send("loadgame", {}, {{"lastsaveid", 2}}).payload["gamedata"]["gold"], "2B");
+}
+
+TEST_F(SaveAndChainTest, PurchaseIsChargedOnceAndRefusedWhenOwnedOrUnaffordable) {
+    StartServer();
+    LoginNewGuest();
+    const int64_t gems = Gems();
+    Json r = Ok("buy_costume", {{"costumeid", 13}});  // 300 gems in the shipped table
+    EXPECT_TRUE(r["success"].get<bool>());
+    EXPECT_EQ(r["totalGem"], gems - 300);
+    r = Ok("buy_costume", {{"costumeid", 13}});
+    EXPECT_FALSE(r["success"].get<bool>());
+    EXPECT_EQ(r["totalGem"], gems - 300);
+    EXPECT_EQ(Ok("getgamedata")["costumes"], Json::array({13}));
+    r = Ok("buy_costume", {{"costumeid", 14}});  // more than what is left
+    EXPECT_FALSE(r["success"].get<bool>());
+    EXPECT_EQ(LedgerRows("buy_costume"), 1);
+}
+
+// The game reverts to the previous vector when a reply is lost and sends again: the server
+// answers from its cache, charges once, and the chain goes on in step.
+TEST_F(SaveAndChainTest, LostRepliesAreAnsweredFromTheCacheAndTheChainStaysInStep) {
+    StartServer({"--validate", "strict", "--late-ms", "1500", "--faults",
+                 "buy_costume:1=noanswer;buy_gop_lvup:1=late;savegame:1=noanswer"});
+    LoginNewGuest();
+    client->SetReadTimeoutMs(700);
+    const int64_t gems = Gems();
+    EXPECT_TRUE(client->Send("buy_costume", {{"costumeid", 12}}).bTransport);
+    Json r = Ok("buy_costume", {{"costumeid", 12}});
+    EXPECT_TRUE(r["success"].get<bool>());
+    EXPECT_EQ(r["totalGem"], gems - 100);
+
+    EXPECT_TRUE(client->Send("buy_gop_lvup", {{"gopid", 10101}}).bTransport);  // the answer comes too late
+    client->SetReadTimeoutMs(5000);
+    r = Ok("buy_gop_lvup", {{"gopid", 10101}});
+    EXPECT_EQ(r["newlevel"], 1);
+    EXPECT_EQ(LedgerRows("buy_gop_lvup"), 1);
+
+    // A resent upload is built anew: the newer data is kept, counted as one save.
+    const Json first = {
+        {"savedata", Json({{"gamedata", 1}}).dump()}, {"forcesave", "0"}, {"offlinemode", "0"}};
+    const Json second = {
+        {"savedata", Json({{"gamedata", 2}}).dump()}, {"forcesave", "0"}, {"offlinemode", "0"}};
+    EXPECT_TRUE(client->Send("savegame", {}, first).bTransport);
+    EXPECT_EQ(Ok("savegame", {}, second)["data"], "ok");
+    Json loaded = Ok("loadgame", {}, {{"lastsaveid", 1}});
+    EXPECT_EQ(loaded["sc"], 1);
+    EXPECT_EQ(loaded["gamedata"], 2);
+
+    // Still in step: later requests decipher and are answered.
+    EXPECT_EQ(Ok("getgamedata")["gamedata"]["gem"], Gems());
+    EXPECT_EQ(server.Log().find("does not decipher"), std::string::npos) << server.Log();
+}
+
+// A request that gave up (no retry box) is followed by a different one under the same vector:
+// that one is new and must be applied, not answered from the cache.
+TEST_F(SaveAndChainTest, ADifferentRequestAfterALostReplyIsAppliedAsNew) {
+    StartServer({"--validate", "strict", "--faults", "req_notice:1-3=noanswer"});
+    LoginNewGuest();
+    const Json after = {{"checkMailBox", false}, {"store_version", 2}};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(client->Send("req_notice", {}, after).bTransport);
+    Json r = Ok("buy_costume", {{"costumeid", 12}});
+    EXPECT_TRUE(r.contains("success")) << r.dump();
+    EXPECT_EQ(LedgerRows("buy_costume"), 1);
+}
+
+}  // namespace
