@@ -109,6 +109,30 @@ public:
     void PlayAdsAuto(int32_t nAdsType, AdsDelegate done) override {
         QJAds::GetOrCreate().PlayAdsAuto("boss", nAdsType, std::move(done));
     }
+    void AddSendPacket_view_ads3(ViewAdsDelegate done, bool bViewSuccess, int32_t nAdsType) override {
+        QJNetwork::Instance().AddSendPacket_view_ads3(
+            [done](bool ok, const QJNetwork_Reply::Dict* d) {
+                cViewAdsReply reply;
+                if (d && d->is_object()) {
+                    reply.bSuccessKey = QJNetwork_Reply::Has(*d, "success");
+                    reply.bSuccess = QJNetwork_Reply::GetBool(*d, "success", false);
+                    reply.nAddedGemBonus = QJNetwork_Reply::GetInt64(*d, "addedGemBonus", 0);
+                    reply.nTotalGem = QJNetwork_Reply::Has(*d, "totalGem")
+                                          ? QJNetwork_Reply::GetInt64(*d, "totalGem", -1)
+                                          : -1;
+                }
+                if (done) done(ok, reply);
+            },
+            bViewSuccess, nAdsType);
+    }
+    void AddSendPacket_earnpoint(const std::string& strKind) override {
+        if (QJNetwork_GameData::Instance)
+            QJNetwork_GameData::Instance->AddSendPacket_earnpoint(nullptr, strKind);
+    }
+    void SetTotalGem(int64_t nTotal) override {
+        if (QJNetwork_GameData::Instance)
+            QJNetwork_GameData::Instance->SetTotalGem(QJNetwork_Reply::Dict(nTotal));
+    }
 };
 
 }  // namespace
