@@ -56,15 +56,13 @@ bool QJTutorialManager::OnDungeonStartFirst() {
         case eTutorialStep::tutorial_1:
             if (stage != 1)
                 engine::Log::Error("Tutorial OnDungeonStartFirst() error : tutorial_1, DungeonStage != 1");
-            playTutorial(1);
-            return false;
+            return !playTutorial(1);
         case eTutorialStep::tutorial_2:
             if (stage > 1) {
                 if (stage != 2)
                     engine::Log::Error(
                         "Tutorial OnDungeonStartFirst() error : tutorial_2, DungeonStage != 2");
-                playTutorial(2);
-                return false;
+                return !playTutorial(2);
             }
             return true;
         case eTutorialStep::tutorial_3:
@@ -80,10 +78,17 @@ bool QJTutorialManager::OnDungeonStartFirst() {
     }
 }
 
-void QJTutorialManager::playTutorial(int n) {
+bool QJTutorialManager::playTutorial(int n) {
     HWLEvent* ev = (n == 1 ? m_Event_Tutorial_1 : m_Event_Tutorial_2).Get();
+    if (!ev) {
+        // Without its cutscene nothing would ever lift the mask: the player goes on untaught.
+        engine::Log::Error("Tutorial cutscene " + std::to_string(n) + " is missing; the tutorial is skipped");
+        m_currentTutorialStep = eTutorialStep::tutorial_3;
+        QJShellMenuHooks::Get().Tutorial_SetUI(static_cast<int>(m_currentTutorialStep));
+        return false;
+    }
     m_currentEvent = engine::Handle<HWLEvent>(ev);
-    if (ev) ev->PlayEvent(false);
+    ev->PlayEvent(false);
     m_nTutoEventFlag = 0;
     QJShellBattle::Get().TutorialCloseAllWindows();
     m_bTutorialPlaying = true;
@@ -101,6 +106,7 @@ void QJTutorialManager::playTutorial(int n) {
     if (engine::Object* finger = m_rt_Finger.Get()) finger->SetActive(false);
     m_tr_FingerImage = n == 1 ? m_Image_Tutorial_1_Finger : m_Image_Tutorial_2_Finger;
     showMask(true);
+    return true;
 }
 
 void QJTutorialManager::setTutorialPlayingStop(eTutorialStep next) {

@@ -61,7 +61,8 @@ public:
     static void Bind(engine::Binder<QJTutorialManager>& b);
 
 private:
-    void playTutorial(int n);
+    // False when the tutorial's cutscene is missing (then it is skipped).
+    bool playTutorial(int n);
     void setTutorialPlayingStop(eTutorialStep next);
     void setTutoEventFlag(int nFlag);
     void sendToTempRoot(engine::Object* tr, bool bFinger, engine::Vec2 offset);

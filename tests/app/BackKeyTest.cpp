@@ -11,6 +11,7 @@
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "framework/HWLEvent.h"
 #include "framework/ZBButton.h"
 
 namespace {
@@ -104,6 +105,8 @@ TEST_F(BackKey, DuringATutorialWindowsStayOpenButMessageBoxesClose) {
     Unblock();
     engine::Object* t = D().GetWorld().CreateObject("Tutorial");
     auto* tutorial = t->AddComponent<QJTutorialManager>();
+    tutorial->m_Event_Tutorial_1 =
+        engine::Handle<HWLEvent>(D().GetWorld().CreateObject("Event_1", t)->AddComponent<HWLEvent>());
     tutorial->SetTutorialStep(0);
     tutorial->OnDungeonStartFirst();
     ASSERT_TRUE(tutorial->IsTutotialPlaying());

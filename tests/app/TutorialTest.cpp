@@ -3,14 +3,32 @@
 #include "AppFixture.h"
 #include "app/QJTutorialManager.h"
 #include "engine/World.h"
+#include "framework/HWLEvent.h"
 
 namespace {
 
 class Tutorial : public AppTest {
 protected:
-    void SetUp() override { t = D().GetWorld().CreateObject("Tutorial")->AddComponent<QJTutorialManager>(); }
+    void SetUp() override {
+        engine::World& w = D().GetWorld();
+        engine::Object* o = w.CreateObject("Tutorial");
+        t = o->AddComponent<QJTutorialManager>();
+        t->m_Event_Tutorial_1 =
+            engine::Handle<HWLEvent>(w.CreateObject("Event_1", o)->AddComponent<HWLEvent>());
+        t->m_Event_Tutorial_2 =
+            engine::Handle<HWLEvent>(w.CreateObject("Event_2", o)->AddComponent<HWLEvent>());
+    }
     QJTutorialManager* t = nullptr;
 };
+
+TEST_F(Tutorial, AMissingCutsceneSkipsTheTutorialInsteadOfLeavingTheMaskUp) {
+    t->m_Event_Tutorial_1.Reset();
+    t->SetTutorialStep(0);
+    EXPECT_TRUE(t->OnDungeonStartFirst());
+    EXPECT_FALSE(t->IsTutotialPlaying());
+    EXPECT_EQ(t->GetTutorialStep(), QJTutorialManager::eTutorialStep::tutorial_3);
+    EXPECT_TRUE(D().Log().Contains("Tutorial cutscene 1 is missing"));
+}
 
 TEST_F(Tutorial, StepsAboveTheLastAreFinishedAndOnlyDueStepsPlay) {
     t->SetTutorialStep(7);
