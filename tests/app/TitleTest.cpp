@@ -1,5 +1,7 @@
 // The title scene: the splash logos, the play button, the account-type window, account creation
 // with a nickname, a failed login and the attract cutscene.
+#include <filesystem>
+
 #include "AppFixture.h"
 #include "app/QJCommonUI.h"
 #include "app/QJGameConfig.h"
@@ -83,8 +85,12 @@ TEST_F(Title, ANewGuestMakesAnAccountWithANickname) {
     nick->OnButtonClick(D().Find("Canvas_Title/Nickname/Panel/Button_Ok"));
     nick->OnButtonClick(D().Find("Canvas_Title/Nickname/Confirm/Panel/Button_ConfirmOk"));
     EXPECT_EQ(net.Count("flogin:ぶたまる"), 1);
-    D().StepSeconds(0.7f);
     EXPECT_TRUE(D().Find("Canvas_Title/TitleUI/Text_Loading")->ActiveSelf());
+    D().StepSeconds(0.7f);
+    // The game scene follows once it is in the tree.
+    EXPECT_EQ(
+        D().GetWorld().IsSceneLoaded("Scene_01_Castle"),
+        std::filesystem::exists(engine::TestDriver::DefaultDataDir() + "/scenes/Scene_01_Castle.scene.json"));
     QJShellNetwork::Install(&m_net);
 }
 
