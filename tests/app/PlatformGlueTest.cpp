@@ -4,10 +4,17 @@
 #include "app/QJAds.h"
 #include "app/QJCommonUI.h"
 #include "app/QJFaceBook.h"
+#include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
 #include "app/QJHelpMail.h"
+#include "app/QJShellNetworkLink.h"
+#include "app/QJUI_MessageBox.h"
 #include "app/QJUI_WaitServer.h"
 #include "engine/World.h"
+#include "engine/render/Device.h"
+#include "network/QJNetwork.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_ShellHooks.h"
 
 namespace {
 
@@ -132,6 +139,41 @@ TEST(HelpMail, OnlyOnePlainAddressGoesIntoTheLink) {
               "mailto:help@pig.example?subject=%E3%81%8A%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B&body="
               "id%3A%20a%"
               "26b");
+}
+
+}  // namespace
+
+namespace {
+
+class BannedBox : public AppTest {};
+
+TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
+    LoadCommonUI();
+    QJShellNetworkLink::Install();
+    D().GetWorld().GetPreferences().SetString("guestID", "guest-secret-4711");
+    QJNetwork::Instance();
+    ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
+    QJGameConfig::GetOrCreate().ChangeLoginType(QJGameConfig::eLoginType::Guest);
+
+    QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example");
+    int quits = 0;
+    QJNetwork_ShellHooks::Get().ShowMessageBox_BannedUser([] {}, [&] { ++quits; });
+    ASSERT_TRUE(QJCommonUI::Instance->m_MessageBoxUI_Network->IsShowing());
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");  // "send e-mail"
+    const std::string url = engine::Device::LastOpenedUrl();
+    EXPECT_EQ(url.rfind("mailto:help@pig.example?subject=", 0), 0u) << url;
+    EXPECT_EQ(url.find("guest-secret-4711"), std::string::npos);
+    EXPECT_TRUE(QJCommonUI::Instance->m_MessageBoxUI_Network->IsShowing());  // shown again
+
+    // An address that would add recipients or headers makes no link at all.
+    QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example?bcc=evil@x.example");
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");
+    EXPECT_EQ(engine::Device::LastOpenedUrl(), url);
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Cancel");
+    EXPECT_EQ(quits, 1);
+    for (const auto& e : D().Log().Entries())
+        EXPECT_EQ(e.message.find("guest-secret-4711"), std::string::npos);
+    QJShellNetwork::Install(&m_net);
 }
 
 }  // namespace
