@@ -6,6 +6,7 @@
 
 #include "app/QJAds.h"
 #include "app/QJAppComponents.h"
+#include "battle/QJBattleReport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/ZBFrameworkUIComponents.h"
@@ -28,10 +29,10 @@ int main(int argc, char** argv) {
         engineArgs.push_back(a.data());
     if (!engine::ParseEngineArgs(static_cast<int>(engineArgs.size()), engineArgs.data(), options, error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
-        std::fprintf(
-            stderr,
-            "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
-            "[--screenshot FILE] [--input FILE] [--server URL] [--server-key FILE] [--server-ca FILE]\n");
+        std::fprintf(stderr,
+                     "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
+                     "[--screenshot FILE] [--report FILE] [--input FILE] [--server URL] [--server-key FILE] "
+                     "[--server-ca FILE]\n");
         return 2;
     }
     // Headless runs complete adverts at once; the window shows the advert screen.
@@ -44,5 +45,8 @@ int main(int argc, char** argv) {
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");
     };
+    if (!options.report.empty()) {
+        options.onExit = [path = options.report](engine::World&) { QJBattleReport::WriteReport(path); };
+    }
     return engine::RunEngine(options);
 }

@@ -44,6 +44,9 @@ void QJBattle::StartBattle() {
             m_fAreaMaxY = box.top;
         }
         m_bInitialized = true;
+        // Enough free flashes and puffs for a full fight, so a running strip allocates none.
+        if (QJObjectPool* pool = QJObjectPool::Instance(); pool != nullptr && m_GO_EffectsRoot != nullptr)
+            pool->Prewarm(m_GO_EffectsRoot, 96, 96);
     }
 }
 
@@ -253,11 +256,16 @@ void QJBattle::findTargets() {
     if (!m_listCandidates.empty()) {
         // Longest reach chooses first; a stable order keeps runs repeatable.
         if (static_cast<int>(m_battleType) <= 2) {
-            std::stable_sort(m_listCandidates.begin(), m_listCandidates.end(),
-                             [](const QJCharacter* a, const QJCharacter* b) {
-                                 return a->GetGameData()->GetAttackRange() >
-                                        b->GetGameData()->GetAttackRange();
-                             });
+            // A stable insertion sort keeps runs repeatable and, unlike std::stable_sort, takes
+            // no buffer from the heap each frame.
+            for (size_t i = 1; i < m_listCandidates.size(); ++i) {
+                QJCharacter* u = m_listCandidates[i];
+                const float r = u->GetGameData()->GetAttackRange();
+                size_t j = i;
+                for (; j > 0 && m_listCandidates[j - 1]->GetGameData()->GetAttackRange() < r; --j)
+                    m_listCandidates[j] = m_listCandidates[j - 1];
+                m_listCandidates[j] = u;
+            }
         }
         for (QJCharacter* u : m_listCandidates)
             u->GetControllerSM()->OnAttackTargetFound(u->FindTarget());

@@ -113,7 +113,9 @@ void QJBattleCastle::EndBattle() {
         if (t != nullptr) t->ClearGetOrb();
     CancelInvoke();
     QJBattle::EndBattle();
+    // Every unit is back in the pool now: no one reads these records any more.
     m_listMonsterGD.clear();
+    m_listRetiredGD.clear();
 }
 
 void QJBattleCastle::CheckCurrentIsInEvent() {
@@ -147,8 +149,9 @@ engine::Vec3 QJBattleCastle::getRandomPositionCastle(float fRadius) {
 
 int QJBattleCastle::LivingMonsterCount() const {
     int n = 0;
+    // A unit not yet set up (it starts next frame) counts as living.
     for (const QJCharacter* u : m_listMonsters)
-        if (u->GetStatus() != nullptr && u->GetStatus()->IsAlive()) ++n;
+        if (!u->Initialized() || u->GetStatus() == nullptr || u->GetStatus()->IsAlive()) ++n;
     return n;
 }
 
@@ -175,10 +178,13 @@ void QJBattleCastle::fillMonsters() {
 }
 
 void QJBattleCastle::dropUnusedRecords() {
-    std::erase_if(m_listMonsterGD, [this](const std::unique_ptr<QJGameData_CharacterMonster>& r) {
-        return std::none_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
-                            [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
-    });
+    const double now = GetWorld()->GetTime().SinceStart();
+    for (auto& r : m_listMonsterGD) {
+        const bool bBound = std::any_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
+                                        [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
+        if (!bBound) m_listRetiredGD.emplace_back(now, std::move(r));
+    }
+    std::erase(m_listMonsterGD, nullptr);
 }
 
 void QJBattleCastle::RemoveMonster(QJCharacter* unit) {

@@ -178,7 +178,8 @@ void QJBattleDungeon::doAskAds() {
             l->OnDungeon_HideLine();
             l->OnDungeon_WaitLine();
         }
-        menus().Dungeon_StartShowAdsBroker();
+        // Without the overlay's panel nobody would ever answer: the offer is declined.
+        if (!menus().Dungeon_StartShowAdsBroker()) CancelAskAds();
     }
 }
 

@@ -182,6 +182,7 @@ void QJBattleDungeon::EndBattle() {
     setBossState(eBossState::None);
     CancelInvoke();
     QJBattle::EndBattle();
+    // Every unit is back in the pool now: no one reads these records any more.
     m_listRetiredGD.clear();
 }
 
@@ -434,21 +435,28 @@ void QJBattleDungeon::MakeMonsters() {
 // ---- Kills and drops ---------------------------------------------------------------------------
 
 void QJBattleDungeon::retireRecord(std::unique_ptr<QJGameData_CharacterMonster> record) {
-    if (record) m_listRetiredGD.push_back(std::move(record));
+    // Stamped far ahead while its unit is on the strip; RemoveMonster restamps it.
+    if (record) m_listRetiredGD.emplace_back(1.0e300, std::move(record));
 }
 
 void QJBattleDungeon::dropRetiredRecordOf(const QJCharacter* unit) {
-    (void)unit;
-    // A record can go once no unit of this strip is bound to it any more.
-    std::erase_if(m_listRetiredGD, [this](const std::unique_ptr<QJGameData_CharacterMonster>& r) {
-        return std::none_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
-                            [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
-    });
+    const double now = GetWorld()->GetTime().SinceStart();
+    for (auto& e : m_listRetiredGD) {
+        if (e.first > now && unit != nullptr && unit->GetGameData() == e.second.get()) e.first = now;
+        const bool bBound =
+            std::any_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
+                        [&](const QJCharacter* u) { return u->GetGameData() == e.second.get(); });
+        if (!bBound && e.first > now) e.first = now;
+    }
 }
 
 void QJBattleDungeon::RemoveMonster(QJCharacter* unit) {
+    const QJGameData_Character* record = unit->GetGameData();
     QJBattle::RemoveMonster(unit);
-    dropRetiredRecordOf(unit);
+    const double now = GetWorld()->GetTime().SinceStart();
+    for (auto& e : m_listRetiredGD)
+        if (e.second.get() == record) e.first = now;
+    dropRetiredRecordOf(nullptr);
 }
 
 void QJBattleDungeon::ZBSendMessage(const ZBMessagePtr& msg) {

@@ -43,8 +43,12 @@ public:
     virtual void Dungeon_OnRaidersHired(uint32_t uiID) { (void)uiID; }
     virtual void Dungeon_OnHPChanged(float fFill) { m_fBossHP = fFill; }
     virtual void Dungeon_ShowSkillUI(bool bShow) { (void)bShow; }
-    // Opens the advert offer; the panel calls QJBattleDungeon::OkAskAds or CancelAskAds.
-    virtual void Dungeon_StartShowAdsBroker() { ++m_nAdsOffers; }
+    // Opens the advert offer; the panel calls QJBattleDungeon::OkAskAds or CancelAskAds. False
+    // when there is no panel to show it (the offer is then declined at once).
+    virtual bool Dungeon_StartShowAdsBroker() {
+        ++m_nAdsOffers;
+        return false;
+    }
 
     // Building strip overlay (QJBattleUI_Battle_Realty).
     virtual void Realty_InitializeUI() {}

@@ -46,9 +46,12 @@ public:
     virtual void StartOfflineCalcMode() {}
     virtual void EndOfflineCalcMode() {}
 
-    // Tutorial director (QJTutorialManager).
+    // Tutorial director (QJTutorialManager). Without one no tutorial runs: the step stays finished,
+    // whatever step the player state hands over.
     virtual int32_t GetTutorialStep() { return m_nTutorialStep; }
-    virtual void SetTutorialStep(int32_t nStep) { m_nTutorialStep = nStep; }
+    virtual void SetTutorialStep(int32_t nStep) {
+        if (HaveTutorialDirector()) m_nTutorialStep = nStep;
+    }
     virtual bool HaveTutorialDirector() { return false; }
     virtual bool OnDungeonStartFirst() { return true; }
     virtual bool OnDungeonNext() { return true; }

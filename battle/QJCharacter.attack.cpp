@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/QJBattleShellSeam.h"
-#include "battle/QJBattleUnitHooks.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterSM.h"
 #include "battle/QJCharacterSMS_Attack.h"
@@ -27,7 +26,7 @@ using eGameMode = QJBattleShellSeam::eGameMode;
 constexpr uint32_t kPigKingID = 1100;
 
 bool showsEffects() {
-    return QJBattleUnitHooks::Get().IsEffectHigh() && !QJBattleShellSeam::Get().IsInScreenSaveMode();
+    return QJBattleShellSeam::Get().IsEffectHigh() && !QJBattleShellSeam::Get().IsInScreenSaveMode();
 }
 
 // The share of the k-th extra target (from 1) of a strike with multi-target value m.
@@ -202,7 +201,7 @@ void QJCharacter::MakeHPRegen() {
 void QJCharacter::OnHeal(double dHeal) {
     if (!m_Status || !m_Status->IsAlive() || !std::isfinite(dHeal)) return;
     m_Status->OnHeal(dHeal);
-    if (QJBattleUnitHooks::Get().IsEffectHigh() && m_OwnerBattle &&
+    if (QJBattleShellSeam::Get().IsEffectHigh() && m_OwnerBattle &&
         m_OwnerBattle->BattleType() == eBattleType::ParallelVuzezuzo)
         m_OwnerBattle->Parallel_MakeDamageText(this, ZBMath::ToIntNumber(dHeal),
                                                QJBattleUnitHost::eDamageTextType::Heal);

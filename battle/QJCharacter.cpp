@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "battle/QJBattleShellSeam.h"
-#include "battle/QJBattleUnitHooks.h"
 #include "battle/QJBoxCollider2D.h"
 #include "battle/QJCharacterSMS.h"
 #include "battle/QJCharacterSM_Normal.h"
@@ -108,6 +107,8 @@ void QJCharacter::firstStart() {
         return;
     }
     if (!m_bInitialized) InitCharacter();
+    // The body box only measures the figure; it takes part in no collision.
+    if (auto* box = GetObject()->GetComponent<QJBoxCollider2D>()) box->SetEnabled(false);
 }
 
 void QJCharacter::InitCharacter() {
@@ -145,6 +146,8 @@ void QJCharacter::InitCharacter() {
         showNormalFace();
     }
 
+    m_messages.Reserve(8);
+    m_listMultiTarget.reserve(16);
     if (!m_Status) m_Status = std::make_unique<QJCharacterStatus>();
     m_Status->SetCharacterGameData(m_CharacterGameData);
     m_Status->SetCRCharacter(CharacterType() == eCharacterType::Pet ? this : nullptr);
@@ -213,6 +216,8 @@ void QJCharacter::OnDestroyCharacter() {
     if (m_CharacterSM) m_CharacterSM->ChangeStateToIdle_Force();
     m_completeListener = nullptr;
     m_listMultiTarget.clear();
+    // The record may be freed by its battle once the unit is back in the pool.
+    if (m_Status) m_Status->SetCharacterGameData(nullptr);
     // The machines may be the caller (a faded monster removes itself from its body's tick), so
     // they are dropped at the next set-up rather than here.
     m_droppedCharacterSM = std::move(m_CharacterSM);
@@ -509,7 +514,7 @@ void QJCharacter::OnPigClickAuto() {
 }
 
 void QJCharacter::MakeSmokeEffect() {
-    if (!QJBattleUnitHooks::Get().IsEffectHigh() || QJBattleShellSeam::Get().IsInScreenSaveMode()) return;
+    if (!QJBattleShellSeam::Get().IsEffectHigh() || QJBattleShellSeam::Get().IsInScreenSaveMode()) return;
     QJObjectPool* pool = QJObjectPool::Instance();
     if (!pool || !m_OwnerBattle) return;
     QJEffect_Smoke* smoke = pool->GetSmokeEffect(m_OwnerBattle->GetEffectsRoot());

@@ -28,7 +28,11 @@ QJCharacter* QJCharacter::FindTarget() {
             if (monsters.empty()) return nullptr;
             QJCharacter* drawn =
                 monsters[static_cast<size_t>(Rand().Range(0, static_cast<int>(monsters.size())))];
-            return drawn && drawn->GetStatus() && !drawn->GetStatus()->IsPreDead() ? drawn : nullptr;
+            // A dead monster is as doomed as a pre-dead one (its HP may have fallen to a shot that
+            // was never announced, so its prediction still stands above zero).
+            const bool doomed = !drawn || !drawn->Initialized() || !drawn->GetStatus() ||
+                                !drawn->GetStatus()->IsAlive() || drawn->GetStatus()->IsPreDead();
+            return doomed ? nullptr : drawn;
         }
         return findNearest();
     }
@@ -148,7 +152,9 @@ bool QJCharacter::check_IsInMultiAttackRange(QJCharacter* mainTargetCharacter,
 
 const std::vector<QJCharacter*>& QJCharacter::getMultiTargetList(QJCharacter* crMainTarget) {
     m_listMultiTarget.clear();
-    if (!m_OwnerBattle || !crMainTarget) return m_listMultiTarget;
+    // A main target its battle has already taken back (a kill hook that releases at once) has no
+    // neighbours left to measure against.
+    if (!m_OwnerBattle || !crMainTarget || !crMainTarget->Initialized()) return m_listMultiTarget;
     for (QJCharacter* u : m_OwnerBattle->ListAllCharacters()) {
         if (!usable(u) || u == crMainTarget || u->Team() != crMainTarget->Team()) continue;
         if (!isEnemy(u->CharacterType()) || u->CharacterType() == eCharacterType::Pet) continue;

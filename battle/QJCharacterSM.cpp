@@ -23,11 +23,6 @@ void QJCharacterSM::SetCommand_StopAttack() {
 
 void QJCharacterSM::ChangeStateToIdle_Force() { processChangeState("QJCharacterSMS_Idle"); }
 
-void QJCharacterSM::OnUpdate(float dt) {
-    m_queue.Drain(*this);
-    ZBStateMachine::OnUpdate(dt);
-}
-
 bool QJCharacterSM::initSM() {
     auto* owner = m_owner ? m_owner->GetComponent<QJCharacter>() : nullptr;
     if (!owner) {

@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/QJUnitMessageQueue.h"
-#include "framework/ZBStateMachine.h"
+#include "battle/QJUnitStateMachine.h"
 
 class QJCharacter;
 
-class QJCharacterSM : public ZBStateMachine {
+class QJCharacterSM : public QJUnitStateMachine {
 public:
     QJCharacter* OwnerCharacter() const { return m_ownerCharacter; }
     void SetOwnerCharacter(QJCharacter* owner) { m_ownerCharacter = owner; }
@@ -27,10 +26,6 @@ public:
     void SetCommand_StopAttack();
     void ChangeStateToIdle_Force();
 
-    // Queued for the next update, without allocating once the queue has grown.
-    void ZBSendMessage(ZBMessagePtr msg) { m_queue.Push(std::move(msg)); }
-    void OnUpdate(float dt);
-
 protected:
     bool initSM() override;
     std::vector<ZBStateType> getAddStateTypes() override;
@@ -43,5 +38,4 @@ protected:
 private:
     QJCharacter* m_ownerCharacter = nullptr;
     std::string_view m_strCurrentCommand;  // always one of the four literals, or empty
-    QJUnitMessageQueue m_queue;
 };

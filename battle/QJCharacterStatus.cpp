@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "battle/QJBattleShellSeam.h"
-#include "battle/QJBattleUnitHooks.h"
 #include "battle/QJBattleUnitHost.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJControllerSM.h"
@@ -151,7 +150,7 @@ void QJCharacterStatus::PreHurtDamage(ZBBigDouble bdDamage, std::string_view str
 ZBBigDouble QJCharacterStatus::HurtDamage(ZBBigDouble bdDamage, QJCharacter* attackedBy) {
     if (!m_CharacterGameData || m_CharacterGameData->IsNoDamage()) return bdDamage;
     if (m_CharacterGameData->IsSkillNoDamage()) return ZBBigDouble::Zero;
-    if (QJBattleUnitHooks::Get().IsTutorialNoDamage()) return bdDamage;
+    if (QJBattleShellSeam::Get().Tutorial_IsNoDamage()) return bdDamage;
     if (m_CharacterGameData->IsParallelMode() && !parallelDefence(bdDamage)) return bdDamage;
     ZBBigDouble taken = m_CharacterGameData->SubtractHP_Current(bdDamage);
     const eCharacterType attackerType = attackedBy ? attackedBy->CharacterType() : eCharacterType::NPC;

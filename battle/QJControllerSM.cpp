@@ -12,21 +12,25 @@ QJCharacterSM* QJControllerSM::GetCharacterSM() const {
     return m_ownerCharacter ? m_ownerCharacter->GetCharacterSM() : nullptr;
 }
 
-void QJControllerSM::OnUpdate(float dt) {
-    m_queue.Drain(*this);
-    ZBStateMachine::OnUpdate(dt);
+void QJControllerSM::SetAttackTarget(QJCharacter* attackTarget) {
+    if (!attackTarget) {
+        ClearAttackTarget();
+        return;
+    }
+    m_AttackTarget = attackTarget;
+    m_uiAttackTargetLife = attackTarget->LifeSerial();
 }
 
-void QJControllerSM::SetAttackTarget(QJCharacter* attackTarget) {
-    if (!attackTarget)
-        ClearAttackTarget();
-    else
-        m_AttackTarget = attackTarget;
+QJCharacter* QJControllerSM::GetAttackTarget() const {
+    if (!m_AttackTarget || !m_AttackTarget->Initialized() ||
+        m_AttackTarget->LifeSerial() != m_uiAttackTargetLife)
+        return nullptr;
+    return m_AttackTarget;
 }
 
 void QJControllerSM::OnAttackTargetFound(QJCharacter* attackTarget) {
     SetAttackTarget(attackTarget);
-    if (GetAttackTarget()) processChangeState(getAttackStateName());
+    if (GetAttackTarget()) processChangeState(attackStateName());
 }
 
 bool QJControllerSM::initSM() {
@@ -48,7 +52,7 @@ std::vector<ZBStateType> QJControllerSM::getAddStateTypes() {
 }
 
 void QJControllerSM::processStateTickCommand(std::string_view command) {
-    if (command == "Wait") processChangeState(getInitStateName());
+    if (command == "Wait") processChangeState(initStateName());
 }
 
 bool QJControllerSM::onZBMessage(const ZBMessage& msg) {
@@ -70,7 +74,7 @@ bool QJControllerSM::onZBMessage(const ZBMessage& msg) {
         return false;
     }
     if (command == "ChangeStateToWait") {
-        processChangeState(getInitStateName());
+        processChangeState(initStateName());
         return true;
     }
     if (command == "ChangeStateToMove") {

@@ -8,42 +8,38 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/QJUnitMessageQueue.h"
-#include "framework/ZBStateMachine.h"
+#include "battle/QJUnitStateMachine.h"
 
 class QJCharacter;
 class QJCharacterSM;
 
-class QJControllerSM : public ZBStateMachine {
+class QJControllerSM : public QJUnitStateMachine {
 public:
     QJCharacter* OwnerCharacter() const { return m_ownerCharacter; }
     void SetOwnerCharacter(QJCharacter* owner) { m_ownerCharacter = owner; }
     QJCharacterSM* GetCharacterSM() const;
 
     virtual void OnAttackTargetFound(QJCharacter* attackTarget);
-    virtual QJCharacter* GetAttackTarget() const { return m_AttackTarget; }
+    // The target while it lives the life it was taken in: a unit gone back to the pool (or out
+    // again as another fighter) is no one's target, whatever message may have been missed.
+    virtual QJCharacter* GetAttackTarget() const;
     virtual void SetAttackTarget(QJCharacter* attackTarget);
     virtual void ClearAttackTarget() { m_AttackTarget = nullptr; }
 
-    std::string InitStateName() { return getInitStateName(); }
-    std::string AttackStateName() { return getAttackStateName(); }
-
-    // Queued for the next update, without allocating once the queue has grown.
-    void ZBSendMessage(ZBMessagePtr msg) { m_queue.Push(std::move(msg)); }
-    void OnUpdate(float dt);
+    // The first state's and the attack state's names, as literals (a change allocates nothing).
+    virtual std::string_view initStateName() { return "QJControllerSMS_Wait"; }
+    virtual std::string_view attackStateName() { return "QJControllerSMS_ChaseAttack"; }
 
 protected:
     bool initSM() override;
     std::vector<ZBStateType> getAddStateTypes() override;
-    std::string getInitStateName() override { return "QJControllerSMS_Wait"; }
+    std::string getInitStateName() override { return std::string(initStateName()); }
     void processStateTickCommand(std::string_view command) override;
     bool onZBMessage(const ZBMessage& msg) override;
-    virtual std::string getAttackStateName() { return "QJControllerSMS_ChaseAttack"; }
+    virtual std::string getAttackStateName() { return std::string(attackStateName()); }
     virtual void initSM_Sub() = 0;
 
     QJCharacter* m_ownerCharacter = nullptr;
     QJCharacter* m_AttackTarget = nullptr;
-
-private:
-    QJUnitMessageQueue m_queue;
+    uint32_t m_uiAttackTargetLife = 0;
 };

@@ -6,6 +6,6 @@
 class QJControllerSM_CastleDefender : public QJControllerSM {
 protected:
     std::vector<ZBStateType> getAddStateTypes() override;
-    std::string getInitStateName() override { return "QJControllerSMS_Defender"; }
+    std::string_view initStateName() override { return "QJControllerSMS_Defender"; }
     void initSM_Sub() override {}
 };

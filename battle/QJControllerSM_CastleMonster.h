@@ -6,6 +6,6 @@
 class QJControllerSM_CastleMonster : public QJControllerSM {
 protected:
     std::vector<ZBStateType> getAddStateTypes() override;
-    std::string getInitStateName() override { return "QJControllerSMS_Wander"; }
+    std::string_view initStateName() override { return "QJControllerSMS_Wander"; }
     void initSM_Sub() override {}
 };

@@ -10,7 +10,7 @@ std::vector<ZBStateType> QJControllerSM_Pet::getAddStateTypes() {
             ZBStateType::Of<QJControllerSMS_Wander_Pet>()};
 }
 
-std::string QJControllerSM_Pet::getInitStateName() {
+std::string_view QJControllerSM_Pet::initStateName() {
     QJCharacter* owner = m_ownerCharacter;
     if (!owner && m_owner) owner = m_owner->GetComponent<QJCharacter>();
     QJBattleUnitHost* battle = owner ? owner->OwnerBattle() : nullptr;

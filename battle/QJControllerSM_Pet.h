@@ -6,6 +6,6 @@
 class QJControllerSM_Pet : public QJControllerSM {
 protected:
     std::vector<ZBStateType> getAddStateTypes() override;
-    std::string getInitStateName() override;
+    std::string_view initStateName() override;
     void initSM_Sub() override {}
 };

@@ -18,7 +18,7 @@ void QJInGameUI_AbsorbItem::Initialize(eAbsorbItemType itemType, const engine::P
     m_itemType = itemType;
     m_bdAmount = bdAmount;
     m_fStartScale = fStartScale;
-    if (m_Image_AbsorbItem != nullptr && sprite.Found()) {
+    if (m_Image_AbsorbItem != nullptr && sprite.Found() && !(m_Image_AbsorbItem->Sprite() == sprite)) {
         m_Image_AbsorbItem->SetSprite(sprite);
         m_Image_AbsorbItem->SetNativeSize();
     }

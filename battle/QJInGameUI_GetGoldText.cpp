@@ -73,6 +73,7 @@ void QJInGameUI_GetGoldText::Update(float dt) {
 }
 
 void QJInGameUI_GetGoldText::makeAbsorbItem() {
+    static const engine::PictureAsset kNoSprite;
     using eCam = QJBattleMain::eCameraMode;
     const eCam mode =
         QJBattleMain::Instance != nullptr ? QJBattleMain::Instance->CurrentCameraMode() : eCam::Default;
@@ -87,7 +88,7 @@ void QJInGameUI_GetGoldText::makeAbsorbItem() {
     if (m_bdGold > ZBBigDouble::Zero) {
         const eType t = m_bDungeon ? eType::Gold_Dungeon : eType::Gold;
         if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance)
-            hud->AddAbsorbItem(t, m_Image_Coin ? m_Image_Coin->Sprite() : engine::PictureAsset{}, m_bdGold,
+            hud->AddAbsorbItem(t, m_Image_Coin ? m_Image_Coin->Sprite() : kNoSprite, m_bdGold,
                                startOf(m_Image_Coin), fScale);
         else
             QJBattleCommonUI::CreditByType(t, m_bdGold);
@@ -95,8 +96,8 @@ void QJInGameUI_GetGoldText::makeAbsorbItem() {
     if (m_bdPigTail > ZBBigDouble::Zero) {
         const eType t = m_bDungeon ? eType::PigTail_Dungeon : eType::PigTail;
         if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance)
-            hud->AddAbsorbItem(t, m_Image_Pigtail ? m_Image_Pigtail->Sprite() : engine::PictureAsset{},
-                               m_bdPigTail, startOf(m_Image_Pigtail), fScale);
+            hud->AddAbsorbItem(t, m_Image_Pigtail ? m_Image_Pigtail->Sprite() : kNoSprite, m_bdPigTail,
+                               startOf(m_Image_Pigtail), fScale);
         else
             QJBattleCommonUI::CreditByType(t, m_bdPigTail);
     }

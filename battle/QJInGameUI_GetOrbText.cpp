@@ -54,8 +54,8 @@ void QJInGameUI_GetOrbText::Update(float dt) {
     const eCam mode =
         QJBattleMain::Instance != nullptr ? QJBattleMain::Instance->CurrentCameraMode() : eCam::Default;
     const float fScale = (mode == eCam::Default || mode == eCam::Castle) ? 1.0f : 0.5f;
-    const engine::PictureAsset sprite =
-        m_ArrayOrbSprite.empty() ? engine::PictureAsset{} : m_ArrayOrbSprite[m_nOrbType];
+    static const engine::PictureAsset kNoSprite;
+    const engine::PictureAsset& sprite = m_ArrayOrbSprite.empty() ? kNoSprite : m_ArrayOrbSprite[m_nOrbType];
     engine::Vec2 start = m_vCanvasPos;
     if (m_Image_Orb != nullptr && m_Image_Orb->LayoutRect().w > 0) {
         const engine::Rect& r = m_Image_Orb->LayoutRect();

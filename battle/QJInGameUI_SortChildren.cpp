@@ -24,8 +24,14 @@ int QJInGameUI_SortChildren::compare(const engine::Object* l, const engine::Obje
 
 void QJInGameUI_SortChildren::sortChildren() {
     m_listChildren.assign(GetObject()->Children().begin(), GetObject()->Children().end());
-    std::stable_sort(m_listChildren.begin(), m_listChildren.end(),
-                     [](const engine::Object* a, const engine::Object* b) { return compare(a, b) < 0; });
+    // A stable insertion sort: the order barely changes between frames, and it takes no heap buffer.
+    for (size_t i = 1; i < m_listChildren.size(); ++i) {
+        engine::Object* o = m_listChildren[i];
+        size_t j = i;
+        for (; j > 0 && compare(m_listChildren[j - 1], o) > 0; --j)
+            m_listChildren[j] = m_listChildren[j - 1];
+        m_listChildren[j] = o;
+    }
     for (size_t i = 0; i < m_listChildren.size(); ++i)
         m_listChildren[i]->SetSiblingIndex(static_cast<int>(i));
     m_listChildren.clear();

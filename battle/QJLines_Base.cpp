@@ -85,6 +85,8 @@ void QJLines_Base::setFaceID(QJCharacter* unit) {
     const auto* gd = unit->GetGameData();
     engine::PictureAsset face =
         QJBattleMenuSeam::Get().FindFaceSprite(gd->GetFaceID(), gd->GetCurrentCostumeSlotID());
+    // Without a face picture (the menus own them) the balloon shows the text alone.
+    m_lineObj.m_Image_profile->GetObject()->SetActive(face.Found());
     if (face.Found()) m_lineObj.m_Image_profile->SetSprite(face);
 }
 

@@ -37,7 +37,8 @@ QJCharacter* QJLines_Raider::choiceRaider() {
     const auto& list = d->ListRaiders();
     if (list.size() < 2) return list.front();
     // Draw among the others directly: bounded, and as fair as redrawing until the id differs.
-    std::vector<QJCharacter*> others;
+    std::vector<QJCharacter*>& others = m_listEligible;
+    others.clear();
     for (QJCharacter* u : list)
         if (u->GetGameData() != nullptr && u->GetGameData()->GetID() != m_uiPrevRaider) others.push_back(u);
     if (others.empty()) return list.front();

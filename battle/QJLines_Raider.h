@@ -28,5 +28,6 @@ private:
     QJCharacter* choiceRaider();
 
     std::vector<float> m_aLinesTypeRatio = std::vector<float>(7, -1.0f);
+    std::vector<QJCharacter*> m_listEligible;  // scratch of the speaker draw
     uint32_t m_uiPrevRaider = 0;
 };

@@ -80,6 +80,8 @@ T* QJObjectPool::take(FreeLists<T>& lists, engine::Object* goParent, const std::
         own.erase(own.begin());
         item->GetObject()->SetParent(goParent);
     } else {
+        // A pool without a template for this kind hands out none (a battle without gauges).
+        if (templatePath.empty()) return nullptr;
         engine::World* w = GetWorld();
         engine::TemplateRef t = w ? w->GetResources().LoadTemplate(templatePath) : nullptr;
         if (!t) {
@@ -246,6 +248,19 @@ const QJObjectPool::cSpriteProjectile* QJObjectPool::FindSpriteProjectile(std::s
     for (const cSpriteProjectile& k : m_SpriteProjectileDatas)
         if (k.m_SubTypeName == strSubType) return &k;
     return nullptr;
+}
+
+void QJObjectPool::Prewarm(engine::Object* goParent, size_t nHitEffects, size_t nSmokeEffects) {
+    std::vector<QJEffect_Hit*> hits;
+    std::vector<QJEffect_Smoke*> smokes;
+    for (size_t i = 0; i < nHitEffects; ++i)
+        if (QJEffect_Hit* e = GetHitEffect(goParent)) hits.push_back(e);
+    for (size_t i = 0; i < nSmokeEffects; ++i)
+        if (QJEffect_Smoke* e = GetSmokeEffect(goParent)) smokes.push_back(e);
+    for (QJEffect_Hit* e : hits)
+        ReturnUsedHitEffect(e);
+    for (QJEffect_Smoke* e : smokes)
+        ReturnUsedSmokeEffect(e);
 }
 
 void QJObjectPool::ClearAll() {

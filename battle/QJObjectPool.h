@@ -65,6 +65,10 @@ public:
     const cSpriteProjectile* FindSpriteProjectile(std::string_view strSubType) const;
     void AddSpriteProjectile(cSpriteProjectile kind) { m_SpriteProjectileDatas.push_back(std::move(kind)); }
 
+    // Makes free hit flashes and smoke puffs under a parent before a fight needs them, so that the
+    // busiest moment of a running battle finds them ready instead of copying templates.
+    void Prewarm(engine::Object* goParent, size_t nHitEffects, size_t nSmokeEffects);
+
     void ClearAll();
     void ClearHitEffectOf(engine::Object* goParent);
     void ClearSmokeEffectOf(engine::Object* goParent);

@@ -44,13 +44,13 @@ bool QJRealty::ShowGetGold(uint32_t uiSeason, uint32_t uiStage, const ZBBigDoubl
     (void)uiSeason, (void)uiStage;
     QJBattleCommonUI* hud = QJBattleCommonUI::Instance;
     if (hud == nullptr || !GetObject()->ActiveInHierarchy()) return false;
+    static const engine::PictureAsset kNoSprite;
     engine::Vec2 start{360.0f, 200.0f};
-    engine::PictureAsset sprite;
     if (m_Image_Coin != nullptr) {
         const engine::Rect& r = m_Image_Coin->LayoutRect();
         if (r.w > 0) start = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-        sprite = m_Image_Coin->Sprite();
     }
-    hud->AddAbsorbItem(QJInGameUI_AbsorbItem::eAbsorbItemType::Gold_Realty, sprite, bdGold, start, 1.0f);
+    hud->AddAbsorbItem(QJInGameUI_AbsorbItem::eAbsorbItemType::Gold_Realty,
+                       m_Image_Coin != nullptr ? m_Image_Coin->Sprite() : kNoSprite, bdGold, start, 1.0f);
     return true;
 }

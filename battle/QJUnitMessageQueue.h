@@ -12,6 +12,8 @@ class ZBStateMachine;
 
 class QJUnitMessageQueue {
 public:
+    // Room for a frame in which a whole strip strikes one unit, made with the machine.
+    QJUnitMessageQueue() { m_list.reserve(32); }
     void Push(ZBMessagePtr msg) { m_list.push_back(std::move(msg)); }
     // Hands every queued message to the machine at once.
     void Drain(ZBStateMachine& machine);

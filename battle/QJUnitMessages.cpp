@@ -29,16 +29,27 @@ const ZBMessage& QJUnitMessages::PreDamage(const ZBBigDouble& bdDamage) {
     return *m_preDamage;
 }
 
+std::shared_ptr<ZBMessage> QJUnitMessages::makeDamage(bool bSubDamage) {
+    auto msg = std::make_shared<ZBMessage>("Damage", ZBBigDouble::Zero);
+    msg->SetParam("AttackedBy", m_owner);
+    msg->SetParam("Critical", false);
+    if (bSubDamage) msg->SetParam("SubDamage", true);
+    (bSubDamage ? m_subDamage : m_damage).push_back(msg);
+    return msg;
+}
+
+void QJUnitMessages::Reserve(size_t nDamage) {
+    while (m_damage.size() < nDamage)
+        makeDamage(false);
+    while (m_subDamage.size() < nDamage)
+        makeDamage(true);
+    if (m_dead.empty()) Dead(nullptr);
+    PreDamage(ZBBigDouble::Zero);
+}
+
 ZBMessagePtr QJUnitMessages::Damage(const ZBBigDouble& bdDamage, bool bCritical, bool bSubDamage) {
-    auto& list = bSubDamage ? m_subDamage : m_damage;
-    std::shared_ptr<ZBMessage> msg = freeOne(list);
-    if (!msg) {
-        msg = std::make_shared<ZBMessage>("Damage", ZBBigDouble::Zero);
-        msg->SetParam("AttackedBy", m_owner);
-        msg->SetParam("Critical", false);
-        if (bSubDamage) msg->SetParam("SubDamage", true);
-        list.push_back(msg);
-    }
+    std::shared_ptr<ZBMessage> msg = freeOne(bSubDamage ? m_subDamage : m_damage);
+    if (!msg) msg = makeDamage(bSubDamage);
     setValue(*msg, bdDamage);
     setParam(*msg, "Critical", bCritical);
     return msg;

@@ -21,8 +21,13 @@ public:
     ZBMessagePtr Damage(const ZBBigDouble& bdDamage, bool bCritical, bool bSubDamage);
     // "Dead" (value: the owner, "KilledBy": the killer or null).
     ZBMessagePtr Dead(QJCharacter* killedBy);
+    // Makes the messages a unit has in flight at once in a busy fight (its strikes and shots
+    // land within a frame and are read at the targets' next update), so that the fight itself
+    // makes none; more are made only past that.
+    void Reserve(size_t nDamage);
 
 private:
+    std::shared_ptr<ZBMessage> makeDamage(bool bSubDamage);
     static void setValue(ZBMessage& msg, const ZBBigDouble& bdDamage);
     template <typename T>
     static void setParam(ZBMessage& msg, const char* name, const T& value);

@@ -78,6 +78,12 @@ bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string&
                 return false;
             }
             options.inputScript = argv[++i];
+        } else if (a == "--report") {
+            if (!hasValue) {
+                error = "--report needs a file name";
+                return false;
+            }
+            options.report = argv[++i];
         } else {
             error = "unknown argument '" + std::string(a) + "'";
             return false;
@@ -148,6 +154,7 @@ int RunEngine(const EngineOptions& options) {
         if (world.QuitRequested()) break;
     }
     world.BroadcastQuit();
+    if (options.onExit) options.onExit(world);
     backend->Stop(world);
     Log::Info("engine: stopped after " + std::to_string(world.GetTime().FrameCount()) + " frames");
     return 0;

@@ -20,11 +20,15 @@ struct EngineOptions {
     std::string startScene = "engine_demo/Demo";
     std::string screenshot;   // with the window backend: the last frame is written here as a PNG
     std::string inputScript;  // a file of timed inputs to play (engine/input/InputScript.h)
+    std::string report;       // the game's figures are written here at exit (onExit does it)
     // Runs once the world exists, before the start scene loads (register components here).
     std::function<void(World&)> onStart;
+    // Runs once the frame loop has ended, while the world still exists.
+    std::function<void(World&)> onExit;
 };
 
-// Reads --headless, --frames N, --data DIR, --seed N, --scene NAME, --screenshot FILE, --input FILE. False
+// Reads --headless, --frames N, --data DIR, --seed N, --scene NAME, --screenshot FILE, --input FILE,
+// --report FILE. False
 // with a message on a bad argument.
 bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string& error);
 

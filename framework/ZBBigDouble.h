@@ -3,7 +3,9 @@
 // scaled by (10^150)^exponent. A plain 16-byte value; nothing but the text operations allocates.
 // Its ToString_G7 text is the form big numbers take in the save and on the wire.
 
+#include <bit>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,25 +75,20 @@ public:
     friend bool operator!=(const ZBBigDouble& a, const ZBBigDouble& b) { return !(a == b); }
     // Same exponent or one apart: the mantissas decide (after lining them up); further apart: the
     // larger exponent is the larger value. Values read but not normalised stay in order.
-    // The lined-up division is only needed when the exponents are one apart and the mantissas could
-    // meet, which normalised values almost never do; the common cases take one or two branches.
+    // With both mantissas in [1, 1e149) the exponents alone decide whenever they differ, so the
+    // answer is picked without a branch on them (a random mix of exponents would mispredict it);
+    // other mantissas (zero, fractions, negative, NaN, near 1e150) take the lined-up rules.
     friend bool operator>(const ZBBigDouble& a, const ZBBigDouble& b) {
+        if (!plainPair(a.m_dValue, b.m_dValue)) [[unlikely]]
+            return greaterLinedUp(a, b);
         const int64_t d = int64_t{a.m_nMult} - b.m_nMult;
-        if (d == 0) [[likely]]
-            return a.m_dValue > b.m_dValue;
-        const int s = exponentsOrder(d, a.m_dValue, b.m_dValue);
-        if (s != 0) [[likely]]
-            return s > 0;
-        return greaterLinedUp(a, b);
+        return pick(d == 0, a.m_dValue > b.m_dValue, d > 0);
     }
     friend bool operator>=(const ZBBigDouble& a, const ZBBigDouble& b) {
+        if (!plainPair(a.m_dValue, b.m_dValue)) [[unlikely]]
+            return greaterOrEqualLinedUp(a, b);
         const int64_t d = int64_t{a.m_nMult} - b.m_nMult;
-        if (d == 0) [[likely]]
-            return a.m_dValue >= b.m_dValue;
-        const int s = exponentsOrder(d, a.m_dValue, b.m_dValue);
-        if (s != 0) [[likely]]
-            return s > 0;
-        return greaterOrEqualLinedUp(a, b);
+        return pick(d == 0, a.m_dValue >= b.m_dValue, d > 0);
     }
     friend bool operator<(const ZBBigDouble& a, const ZBBigDouble& b) { return b > a; }
     friend bool operator<=(const ZBBigDouble& a, const ZBBigDouble& b) { return b >= a; }
@@ -149,6 +146,49 @@ private:
         if (d == 1) return (x >= 1.0) & (y < 1e149) ? 1 : 0;
         return (y >= 1.0) & (x < 1e149) ? -1 : 0;
     }
+    // Both mantissas in [1, 1e149), by their bit patterns (a positive double's pattern grows with
+    // it; negative values and NaN fall outside).
+    static bool plainPair(double x, double y) {
+        constexpr uint64_t kOne = 0x3FF0000000000000ull;  // 1.0
+        const uint64_t span = std::bit_cast<uint64_t>(1e149) - kOne;
+        return (std::bit_cast<uint64_t>(x) - kOne < span) & (std::bit_cast<uint64_t>(y) - kOne < span);
+    }
+    // c ? a : b by a conditional move: compilers turn a plain choice between two loaded values into
+    // a branch, which a random mix of exponents mispredicts half the time.
+    static uint64_t pickBits(bool c, uint64_t a, uint64_t b) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        const uint64_t cond = c;
+        asm("test %2, %2\n\tcmovne %1, %0" : "+r"(b) : "r"(a), "r"(cond) : "cc");
+        return b;
+#else
+        return c ? a : b;
+#endif
+    }
+    static double pick(bool c, double a, double b) {
+        return std::bit_cast<double>(pickBits(c, std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b)));
+    }
+    static bool pick(bool c, bool a, bool b) {
+        return pickBits(c, static_cast<uint64_t>(a), static_cast<uint64_t>(b)) != 0;
+    }
+    static int32_t pick(bool c, int32_t a, int32_t b) {
+        return static_cast<int32_t>(pickBits(c, static_cast<uint64_t>(static_cast<uint32_t>(a)),
+                                             static_cast<uint64_t>(static_cast<uint32_t>(b))));
+    }
+    // The divisor that lines up a mantissa: 1 for the same exponent, 1e150 for one step apart.
+    static const double kLineUp[2];
+    // a or b by address, without a branch.
+    static const ZBBigDouble& pick(bool c, const ZBBigDouble& a, const ZBBigDouble& b) {
+        const uintptr_t x = reinterpret_cast<uintptr_t>(&a), y = reinterpret_cast<uintptr_t>(&b);
+        return *reinterpret_cast<const ZBBigDouble*>(y ^
+                                                     ((x ^ y) & (uintptr_t{0} - static_cast<uintptr_t>(c))));
+    }
+    // A mantissa in [1, 1e150), which normalisation leaves as it is at any exponent; outside it
+    // normalizeValue decides (a mantissa below 1 stays at exponent 0). One subtraction and one
+    // comparison of the bit pattern.
+    static bool normalMantissa(double v) {
+        constexpr uint64_t kOne = 0x3FF0000000000000ull;  // 1.0
+        return std::bit_cast<uint64_t>(v) - kOne < std::bit_cast<uint64_t>(MultBase) - kOne;
+    }
     // Lines up the mantissas of a and b for an ordering: 1 when a is certainly larger, -1 when b is,
     // 0 when x and y (the lined-up mantissas) decide. The rare paths below use it.
     static int lineUp(const ZBBigDouble& a, const ZBBigDouble& b, double& x, double& y);
@@ -160,26 +200,20 @@ private:
     double m_dValue = 0.0;
 };
 
+inline constexpr double ZBBigDouble::kLineUp[2] = {1.0, ZBBigDouble::MultBase};
 inline constexpr ZBBigDouble ZBBigDouble::Zero{};
 inline constexpr ZBBigDouble ZBBigDouble::One{ZBBigDouble::Raw{}, 0, 1.0};
 
 // The arithmetic and the orderings run in every frame; they live here to be inlined.
 
 inline int ZBBigDouble::CompareTo(const ZBBigDouble& other) const {
-    const int64_t d = int64_t{m_nMult} - other.m_nMult;
     const double x = m_dValue;
     const double y = other.m_dValue;
-    if (d == 0) [[likely]] {
-        const int c = static_cast<int>(x > y) - static_cast<int>(x < y);
-        // NaN has an order of its own, on the rare path.
-        if ((c != 0) | (x == y)) [[likely]]
-            return c;
+    if (!plainPair(x, y)) [[unlikely]]
         return compareLinedUp(*this, other);
-    }
-    const int s = exponentsOrder(d, x, y);
-    if (s != 0) [[likely]]
-        return s;
-    return compareLinedUp(*this, other);
+    const int64_t d = int64_t{m_nMult} - other.m_nMult;
+    const int32_t c = static_cast<int32_t>(x > y) - static_cast<int32_t>(x < y);
+    return pick(d == 0, c, static_cast<int32_t>(d > 0) - static_cast<int32_t>(d < 0));
 }
 
 inline void ZBBigDouble::Multiply(const ZBBigDouble& value) {
@@ -200,26 +234,27 @@ inline void ZBBigDouble::Divide(double value) {
     normalizeValue();
 }
 
+// Add takes every case without a branch on the exponents: the side with the smaller exponent is
+// lined up by one division (by 1 when the exponents are equal, which changes nothing), and the
+// result is picked by selection. Two or more steps apart, the result is the larger side,
+// unnormalised as the rules say.
 inline void ZBBigDouble::Add(const ZBBigDouble& b) {
-    int64_t d = int64_t{m_nMult} - b.m_nMult;
-    if (d == 0) {
-        m_dValue += b.m_dValue;
-    } else if (d == 1) {
-        m_dValue += b.m_dValue / MultBase;
-    } else if (d == -1) {
-        forceAddMult();
-        m_dValue += b.m_dValue;
-    } else {
-        // Two or more steps apart: the smaller side is below the larger's precision.
-        if (d < 0) {
-            m_nMult = b.m_nMult;
-            m_dValue = b.m_dValue;
-        }
-        return;
-    }
-    normalizeValue();
+    const int64_t d = int64_t{m_nMult} - b.m_nMult;
+    const bool near = static_cast<uint64_t>(d + 1) <= 2;
+    // The side with the larger exponent (this one when equal) and the other, by address.
+    const ZBBigDouble& hi = pick(d < 0, b, *this);
+    const ZBBigDouble& lo = pick(d < 0, *this, b);
+    const double h = hi.m_dValue;
+    const int32_t mult = hi.m_nMult;
+    const double sum = h + lo.m_dValue / kLineUp[d != 0];
+    m_nMult = mult;
+    m_dValue = pick(near, sum, h);
+    if (near & !normalMantissa(m_dValue)) [[unlikely]]
+        normalizeValue();
 }
 
+// Differences are often negative, and those above exponent 0 fall to it by steps; branches on the
+// exponents cost less here than the branch-free form.
 inline void ZBBigDouble::Subtract(const ZBBigDouble& b) {
     int64_t d = int64_t{m_nMult} - b.m_nMult;
     if (d == 0) {

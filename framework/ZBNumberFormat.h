@@ -1,7 +1,8 @@
 #pragma once
 // Numbers to text the way every stored and shown text of the game expects: invariant culture ("."
 // decimal point, "," groups), doubles judged on their 15-significant-digit form and floats on their
-// 7-digit form, ties rounded away from zero on that decimal form, zero never signed.
+// 7-digit form (17 and 9 for "R" and the long forms), that form rounded half away from zero from the
+// exact binary value, later roundings half away from zero on it, zero never signed.
 //
 // Formats: standard "G[n]", "N[n]", "F[n]", "E[n]", "P[n]", "D[n]", "X[n]" (either case), and custom
 // patterns of '0', '#', '.', ',', '%', quoted literals and backslash escapes ("0.00", "00", "#,##0").

@@ -5,7 +5,6 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Packet.h"
 #include "network/QJNetwork_Settings.h"
@@ -65,15 +64,6 @@ void QJNetwork::Awake() {
 
 void QJNetwork::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
-}
-
-void QJNetwork::InitializeNetwork() {
-    QJNetwork_Crypto::GetOrCreate();
-    if (m_bInitialized) return;
-    m_listPacketQueue.clear();
-    m_listPacketQueue_backup.clear();
-    m_bInitialized = true;
-    m_loginStatus = eLoginStatus::none;
 }
 
 void QJNetwork::Update(float dt) {

@@ -59,6 +59,8 @@ public:
     // The queue pump, once a frame.
     void Update(float dt) override;
 
+    // Makes the cipher object and, on the first call, readies the queues (defined with the entry
+    // points, as it also registers the mirror's earn-point sender).
     void InitializeNetwork();
     bool IsInitialized() const { return m_bInitialized; }
 

@@ -195,8 +195,13 @@ public:
     void ApplyPointDataReply(bool bSuccess, const Dict* reply);
     void ApplyNewPointDataReply(bool bSuccess, const Dict* reply);
     // The pig click: queues "earnpoint" while today's count is below the cap (true); otherwise
-    // calls done(true) at once and returns false.
+    // calls done(true) at once and returns false. Without a sender done(false) is called.
     bool AddSendPacket_earnpoint(const CompleteDelegate& done, const std::string& strPointType);
+    // Queues the "earnpoint" request (whose completion calls done); false when nothing was queued.
+    // The request library, which sits above the player state, registers it.
+    using EarnPointSender =
+        std::function<bool(const CompleteDelegate& done, const std::string& strPointType)>;
+    static void SetEarnPointSender(EarnPointSender fn);
     uint64_t GetRireruravTravelPointToday_max() const;
     bool HaveNickname() const { return m_bHaveNickname; }
     const std::string& Nickname() const { return m_strNickname; }

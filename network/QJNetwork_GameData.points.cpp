@@ -13,6 +13,11 @@ namespace {
 
 using R = QJNetwork_Reply;
 
+QJNetwork_GameData::EarnPointSender& earnPointSender() {
+    static QJNetwork_GameData::EarnPointSender fn;
+    return fn;
+}
+
 bool parseInt(std::string_view text, int& nOut) {
     if (text.empty()) return false;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), nOut);
@@ -114,7 +119,7 @@ uint64_t QJNetwork_GameData::rireruravTravelPointToday_n(int i) const {
 bool QJNetwork_GameData::AddSendPacket_earnpoint(const CompleteDelegate& done,
                                                  const std::string& strPointType) {
     if (strPointType == "pigclick" && m_ulPointToday < GetRireruravTravelPointToday_max()) {
-        if (QJNetwork_GameDataHooks::Get().Network_AddSendPacket_earnpoint(done, strPointType)) return true;
+        if (earnPointSender() && earnPointSender()(done, strPointType)) return true;
         // No client to send it: the caller still hears back once.
         if (done) done(false);
         return false;
@@ -122,6 +127,8 @@ bool QJNetwork_GameData::AddSendPacket_earnpoint(const CompleteDelegate& done,
     if (done) done(true);
     return false;
 }
+
+void QJNetwork_GameData::SetEarnPointSender(EarnPointSender fn) { earnPointSender() = std::move(fn); }
 
 uint64_t QJNetwork_GameData::GetRireruravTravelPointToday_max() const {
     return m_bIsInEventNow && m_bEventHave_pt ? m_ulEvent_pt : m_ulPointToday_max;

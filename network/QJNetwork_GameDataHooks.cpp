@@ -10,3 +10,5 @@ QJNetwork_GameDataHooks& QJNetwork_GameDataHooks::Get() { return *g_hooks; }
 void QJNetwork_GameDataHooks::Install(QJNetwork_GameDataHooks* pHooks) {
     g_hooks = pHooks != nullptr ? pHooks : &g_noHooks;
 }
+
+bool QJNetwork_GameDataHooks::IsInstalled() { return g_hooks != &g_noHooks; }

@@ -2,11 +2,11 @@
 // The calls the server-state mirror makes into the player state, the shell and the screens, which
 // all sit above the network library: the day roll-over's daily resets, the attack figures after a
 // doll or invader change, the currency counters, badges, crystal displays, travel-point panel and
-// event marks. Every call is a no-op (or a neutral answer) until the shell installs its
-// implementation; each implementation refreshes only what exists at that moment.
+// event marks. Every call is a no-op (or a neutral answer) until an implementation is installed:
+// the player state installs QJGameData_MirrorHooks for its own part, and the shell and menus derive
+// from it. Each implementation refreshes only what exists at that moment.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "network/QJNetwork_Reply.h"
@@ -70,17 +70,12 @@ public:
     // QJParallelVuzezuzoManager::OnServerDateChanged; the mirror calls it in the side-mode game mode.
     virtual void Parallel_OnServerDateChanged() {}
 
-    // Shell services: the advert switch of the login reply and the "earnpoint" request.
+    // Shell services: the advert switch of the login reply.
     virtual void Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& value) { (void)value; }
-    // Queues the request, whose completion calls done; false when nothing was queued.
-    virtual bool Network_AddSendPacket_earnpoint(const std::function<void(bool)>& done,
-                                                 const std::string& strPointType) {
-        (void)done, (void)strPointType;
-        return false;
-    }
 
     // The installed hooks (a no-op instance until something is installed). Install(nullptr) goes
     // back to the no-op instance; the caller keeps ownership.
     static QJNetwork_GameDataHooks& Get();
     static void Install(QJNetwork_GameDataHooks* pHooks);
+    static bool IsInstalled();
 };

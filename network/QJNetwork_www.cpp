@@ -1,5 +1,6 @@
 #include "network/QJNetwork_www.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/Log.h"
@@ -44,8 +45,16 @@ bool envelopeCode(const std::string& strBody, Dict& envelope, int& nCode) {
     if (envelope.is_discarded() || !envelope.is_object()) return false;
     auto it = envelope.find("error");
     if (it == envelope.end()) return false;
-    int64_t l = 0;
-    if (!QJNetwork_Reply::AsInt64(*it, l)) return false;
+    // A code is a whole number that fits an int; anything else is no envelope.
+    if (!it->is_number_integer()) return false;
+    if (it->is_number_unsigned()) {
+        const uint64_t ul = it->get<uint64_t>();
+        if (ul > static_cast<uint64_t>(std::numeric_limits<int>::max())) return false;
+        nCode = static_cast<int>(ul);
+        return true;
+    }
+    const int64_t l = it->get<int64_t>();
+    if (l < std::numeric_limits<int>::min() || l > std::numeric_limits<int>::max()) return false;
     nCode = static_cast<int>(l);
     return true;
 }

@@ -145,9 +145,24 @@ void sell(QJServer_Context& ctx, const std::vector<uint64_t>& uids, bool bCheckT
     ctx.reply["totalGem"] = ctx.acc.gem;
 }
 
-int64_t evolvePrice(QJServer_Context& ctx, uint32_t grade) {
-    const Json prices = R::DollPrices()["evolve_normal"];
-    (void)ctx;
+// How a material feeds the host's evolution, by the game's own rule: -1 not at all, 0 the same
+// doll, 1 a related doll, 2 an evolution material.
+int evolutionKind(const QJDataTable_Doll::QJDollTableData& host,
+                  const QJDataTable_Doll::QJDollTableData& material) {
+    if (host.m_EVOLVE == 0 || host.m_GRADE != material.m_GRADE) return -1;
+    if (material.m_EQUIPTYPE == QJDataTable_Doll::eEquipType::evolution) return 2;
+    if (host.m_ID == material.m_ID) return 0;
+    if (host.m_FACE_ID == material.m_FACE_ID) return 1;
+    if (host.m_COSTUME_SLOT_ID == material.m_COSTUME_SLOT_ID && host.m_ID <= 10000 && material.m_ID <= 10000)
+        return 1;
+    return -1;
+}
+
+// The price list of each kind: the same doll, a related one, evolution materials.
+int64_t evolvePrice(int kind, uint32_t grade) {
+    static const char* kLists[] = {"evolve_normal", "evolve_forced", "evolve_bypig"};
+    if (kind < 0 || kind > 2) return -1;
+    const Json prices = R::DollPrices()[kLists[kind]];
     return grade >= 1 && grade <= prices.size() ? prices[grade - 1].get<int64_t>() : -1;
 }
 
@@ -155,12 +170,18 @@ void evolve(QJServer_Context& ctx, uint64_t host, const std::vector<uint64_t>& m
     auto h = findDoll(ctx, host);
     const auto* row = h ? ctx.rules.Doll().GetDollTableData(h->dollId) : nullptr;
     if (!h || row == nullptr || row->m_EVOLVE == 0 || materials.empty()) return fail(ctx, 2);
+    int kind = -1;
     for (uint64_t m : materials) {
         auto d = findDoll(ctx, m);
-        if (!d || m == host || d->wearer != 0) return fail(ctx, 2);
+        const auto* mrow = d ? ctx.rules.Doll().GetDollTableData(d->dollId) : nullptr;
+        if (!d || mrow == nullptr || m == host || d->wearer != 0) return fail(ctx, 2);
+        const int k = evolutionKind(*row, *mrow);
+        if (k < 0 || (kind >= 0 && k != kind)) return fail(ctx, 2);
+        kind = k;
     }
-    if (!ctx.CheckPrice("ds", ctx.Int("ds"), evolvePrice(ctx, row->m_GRADE))) return fail(ctx, 3);
-    if (!pay(ctx, evolvePrice(ctx, row->m_GRADE))) return;
+    const int64_t price = evolvePrice(kind, row->m_GRADE);
+    if (price < 0 || !ctx.CheckPrice("ds", ctx.Int("ds"), price)) return fail(ctx, 3);
+    if (!pay(ctx, price)) return;
     for (uint64_t m : materials)
         removeDoll(ctx, m);
     QJServer_Statement& u = ctx.db.Query("UPDATE dolls SET doll_id = ?2 WHERE uid = ?1");

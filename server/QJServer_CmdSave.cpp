@@ -13,7 +13,8 @@ constexpr size_t kMaxSave = 8u << 20;
 
 // Uploads are deltas: the entries a save carries replace the stored ones, the others stay.
 bool storeSave(QJServer_Context& ctx, const std::string& strSave, bool bCount) {
-    Json delta = strSave.empty() || strSave == "null" ? Json::object() : Json::parse(strSave, nullptr, false);
+    Json delta =
+        strSave.empty() || strSave == "null" ? Json::object() : QJServer_Context::ParseObject(strSave);
     if (strSave.size() > kMaxSave || !delta.is_object()) {
         engine::Log::Error("game-server: " + ctx.Text("command") +
                            ": the save dictionary is not a JSON object");
@@ -25,7 +26,7 @@ bool storeSave(QJServer_Context& ctx, const std::string& strSave, bool bCount) {
     Json stored = Json::object();
     if (read.Step()) {
         count = read.Int(0);
-        stored = Json::parse(read.Text(1), nullptr, false);
+        stored = QJServer_Context::ParseObject(read.Text(1));
         if (!stored.is_object()) stored = Json::object();
     }
     for (auto it = delta.begin(); it != delta.end(); ++it)
@@ -57,7 +58,7 @@ void loadgame(QJServer_Context& ctx) {
         return;
     }
     const int64_t count = q.Int(0);
-    Json save = Json::parse(q.Text(1), nullptr, false);
+    Json save = QJServer_Context::ParseObject(q.Text(1));
     if (!save.is_object()) save = Json::object();
     save["sc"] = count;
     ctx.reply = save;
@@ -72,6 +73,8 @@ void clientlog(QJServer_Context& ctx) {
 }
 
 }  // namespace
+
+void QJServer_CmdSave::MergeResentSave(QJServer_Context& ctx) { storeSave(ctx, ctx.Text("savedata"), false); }
 
 bool QJServer_CmdSave::StoreTimeSlipSave(QJServer_Context& ctx) {
     return storeSave(ctx, ctx.Text("savedata"), true);

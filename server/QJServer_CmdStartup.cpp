@@ -35,6 +35,7 @@ void getgamedata(QJServer_Context& ctx) {
     g["crystalfullDateTime"] = crystal["crystalfullDateTime"];
     g["crystalmax"] = crystal["crystalmax"];
     g["crystalstepseconds"] = crystal["crystalstepseconds"];
+    ctx.reply["result"] = true;
     ctx.reply["gamedata"] = g;
     Json costumes = Json::array();
     for (const auto& [id, v] : a.ListOwned(ctx.db, "costume"))
@@ -128,11 +129,13 @@ void getraidrewardlist(QJServer_Context& ctx) {
         ranks.push_back({{"rank", 100}, {"reward", Json::array({{{"t", "pc"}, {"a", 20}}})}});
         list.push_back({{"id", id}, {"rankreward", ranks}});
     }
+    ctx.reply["result"] = true;
     ctx.reply["reward"] = list;
     ctx.reply["doll_damage"] = {100, 150, 200, 300, 500};
 }
 
 void pet_getlist(QJServer_Context& ctx) {
+    ctx.reply["result"] = true;
     ctx.reply["petdata"] = R::PetData(ctx);
     ctx.reply["petlevelup"] = {{"needpiece", 10}, {"needds", 100}};
 }

@@ -24,20 +24,6 @@ uint64_t QJServer_Context::UInt(const char* key, uint64_t ulDefault) const {
     return static_cast<uint64_t>(Int(key, static_cast<int64_t>(ulDefault)));
 }
 
-double QJServer_Context::Number(const char* key, double dDefault) const {
-    auto it = req.find(key);
-    if (it == req.end()) return dDefault;
-    if (it->is_number()) return it->get<double>();
-    if (it->is_string()) {
-        try {
-            return std::stod(it->get<std::string>());
-        } catch (...) {
-            return dDefault;
-        }
-    }
-    return dDefault;
-}
-
 std::string QJServer_Context::Text(const char* key) const {
     auto it = req.find(key);
     if (it == req.end()) return {};
@@ -73,4 +59,38 @@ std::string QJServer_Context::IsoTime(int64_t lUnix) {
 void QJServer_Context::AddTotals() {
     reply["totalGem"] = acc.gem;
     reply["totalPignose"] = acc.pignose;
+}
+
+namespace {
+// Nesting deeper than any request or save has; deeper texts are refused before they are parsed,
+// since printing or comparing them would recurse that deep.
+constexpr int kMaxDepth = 64;
+
+bool shallow(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QJServer_Context::Json QJServer_Context::ParseObject(const std::string& text) {
+    if (!shallow(text)) return Json();
+    Json j = Json::parse(text, nullptr, false);
+    return j.is_object() ? j : Json();
 }

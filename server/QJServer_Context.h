@@ -34,7 +34,6 @@ public:
     // lDefault when missing or not a number. Unsigned ids above 2^63 keep their bits.
     int64_t Int(const char* key, int64_t lDefault = 0) const;
     uint64_t UInt(const char* key, uint64_t ulDefault = 0) const;
-    double Number(const char* key, double dDefault = 0) const;
     std::string Text(const char* key) const;
     bool Bool(const char* key) const;
 
@@ -45,6 +44,10 @@ public:
     static std::string IsoTime(int64_t lUnix);
     // Days since the epoch in server time: the day the daily rules count.
     static int64_t Day(int64_t lUnix) { return lUnix / 86400; }
+
+    // A JSON object from text; null for anything else, and for nesting deeper than any request or
+    // save has (deeper texts are refused unparsed: printing them would recurse that deep).
+    static Json ParseObject(const std::string& text);
 
     // The totals every reply that changes a currency carries.
     void AddTotals();

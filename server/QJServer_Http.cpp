@@ -1,6 +1,7 @@
 #include "server/QJServer_Http.h"
 
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include <httplib.h>
@@ -38,14 +39,21 @@ void answer(const QJServer_Protocol::cAnswer& a, httplib::Response& res) {
 
 QJServer_Http::QJServer_Http(QJServer_Protocol& protocol, const QJServer_Keys& keys) : m_protocol(protocol) {
     m_server = std::make_unique<httplib::SSLServer>(keys.ServerCert(), keys.ServerKey());
-    m_server->new_task_queue = [] { return new httplib::ThreadPool(1); };
+    // Two workers, but the protocol runs under one lock: only a held-back answer (the late fault)
+    // waits outside it, so a resend can be served meanwhile.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(2); };
     m_server->set_keep_alive_max_count(1);
     m_server->set_payload_max_length(kMaxBody);
     m_server->set_read_timeout(10, 0);
     m_server->set_write_timeout(10, 0);
     auto route = [this](const char* path, auto handler) {
         m_server->Post(path, [handler, this](const httplib::Request& req, httplib::Response& res) {
-            answer(handler(m_protocol, formOf(req)), res);
+            QJServer_Protocol::cAnswer a;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                a = handler(m_protocol, formOf(req));
+            }
+            answer(a, res);
         });
     };
     route("/loginnew", [](QJServer_Protocol& p, const auto& f) { return p.Login(false, f); });

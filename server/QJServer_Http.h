@@ -1,9 +1,10 @@
 #pragma once
-// The HTTPS listener: cpp-httplib over OpenSSL on 127.0.0.1, with one worker thread so requests
-// are handled one at a time in arrival order (the session chains need no locks), and one request
-// per connection so a client that keeps its connection open cannot hold the worker.
+// The HTTPS listener: cpp-httplib over OpenSSL on 127.0.0.1. Requests are handled one at a time
+// under one lock, in arrival order (the session chains need nothing more); one request per
+// connection, so a client that keeps its connection open cannot hold a worker.
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 class QJServer_Keys;
@@ -27,4 +28,5 @@ public:
 private:
     QJServer_Protocol& m_protocol;
     std::unique_ptr<httplib::SSLServer> m_server;
+    std::mutex m_mutex;
 };

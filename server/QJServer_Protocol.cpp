@@ -8,6 +8,7 @@
 #include "network/QJNetwork_CommandTable.h"
 #include "network/QJNetwork_Crypto.h"
 #include "server/QJServer_Account.h"
+#include "server/QJServer_CmdSave.h"
 #include "server/QJServer_CmdStartup.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
@@ -20,10 +21,15 @@ using Json = QJServer_Protocol::Json;
 
 constexpr size_t kMaxNickname = 48;  // bytes of UTF-8
 
-Json parseObject(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
-    return j.is_object() ? j : Json();
+// Request texts in log lines: printable, and short.
+std::string printable(const std::string& s, size_t limit = 64) {
+    std::string out;
+    for (unsigned char c : s.substr(0, limit))
+        out += (c < 0x20 || c == 0x7f) ? '?' : static_cast<char>(c);
+    return out;
 }
+
+Json parseObject(const std::string& text) { return QJServer_Context::ParseObject(text); }
 
 bool isTextField(const Json& j, const char* key) { return j.contains(key) && j[key].is_string(); }
 
@@ -72,7 +78,8 @@ QJServer_Protocol::cAnswer QJServer_Protocol::error(int nCode, const std::string
 
 void QJServer_Protocol::validationFault(const std::string& strCommand, const std::string& strReason) {
     ++m_nValidationFaults;
-    engine::Log::Error("game-server: validation: " + strCommand + ": " + strReason);
+    engine::Log::Error("game-server: validation: " + printable(strCommand) + ": " +
+                       printable(strReason, 200));
 }
 
 QJServer_Protocol::cAnswer QJServer_Protocol::envelope(const QJServer_Cipher::Key& key,
@@ -136,8 +143,9 @@ std::string QJServer_Protocol::identity(const Json& req) {
 }
 
 bool QJServer_Protocol::runHandler(const std::string& strCommand, int64_t lAccount, const Json& req,
-                                   Json& reply, std::string& strFault) {
-    const QJServer_Commands::Handler* h = m_commands.Find(strCommand);
+                                   Json& reply, std::string& strFault,
+                                   const QJServer_Commands::Handler* pHandler) {
+    const QJServer_Commands::Handler* h = pHandler != nullptr ? pHandler : m_commands.Find(strCommand);
     if (h == nullptr) {
         strFault = "unknown command";
         return false;
@@ -322,23 +330,23 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form) {
         bUnderPrevious && command == session->strLastCommand &&
         (ident == session->strLastIdentity || command == "savegame" || command == "timeslipnew");
     if (bResend && command == "savegame" && ident != session->strLastIdentity) {
-        // A resent upload is built anew and may carry newer data: keep it, but as the same save.
-        if (!m_db.Begin()) return error(kCodeBusy, "database busy");
-        QJServer_Statement& q = m_db.Query("UPDATE saves SET savedata = ?2, updated = ?3 WHERE account = ?1");
-        q.Bind(1, session->lAccount).Bind(2, req.value("savedata", std::string())).Bind(3, Now());
-        if (!q.Run() || !m_db.Commit()) {
-            m_db.Rollback();
-            return error(kCodeBusy, "database write failed");
+        // A resent upload is built anew and may carry newer data: merge it, as the same save.
+        static const QJServer_Commands::Handler kMerge = QJServer_CmdSave::MergeResentSave;
+        Json ignored;
+        std::string strFault;
+        if (!runHandler(command, session->lAccount, req, ignored, strFault, &kMerge)) {
+            engine::Log::Error("game-server: savegame: " + strFault);
+            return error(kCodeBusy, strFault);
         }
     }
     if (bResend) {
         replyText = session->strCachedReply;
-        engine::Log::Info("game-server: " + command + ": resend answered from the cache");
+        engine::Log::Info("game-server: " + printable(command) + ": resend answered from the cache");
     } else {
         Json reply;
         std::string strFault;
         if (!runHandler(command, session->lAccount, req, reply, strFault)) {
-            engine::Log::Error("game-server: " + command + ": " + strFault);
+            engine::Log::Error("game-server: " + printable(command) + ": " + strFault);
             return error(strFault == "unknown command" ? kCodeBadRequest : kCodeBusy, strFault);
         }
         replyText = reply.dump();

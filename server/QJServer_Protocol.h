@@ -71,8 +71,9 @@ private:
                      const std::string& strPayload, const QJServer_Faults::cFault& fault);
     // The request without its vector, session and pointer position: equal for a resend.
     static std::string identity(const Json& req);
+    // One request in one transaction; pHandler instead of the command's own handler when given.
     bool runHandler(const std::string& strCommand, int64_t lAccount, const Json& req, Json& reply,
-                    std::string& strFault);
+                    std::string& strFault, const QJServer_Commands::Handler* pHandler = nullptr);
     void validationFault(const std::string& strCommand, const std::string& strReason);
 
     QJServer_Database& m_db;

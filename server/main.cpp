@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -167,12 +169,18 @@ int main(int argc, char** argv) {
     }
     std::printf("game-server: listening on https://127.0.0.1:%d/\n", bound);
     std::fflush(stdout);
+    std::atomic<bool> listenEnded{false};
     std::thread stopper([&] {
         int sig = 0;
         sigwait(&set, &sig);
-        http.Stop();
+        // A stop that comes before the listener runs would be lost: repeat it until it ends.
+        while (!listenEnded) {
+            http.Stop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     });
     const bool ok = http.Listen();
+    listenEnded = true;
     // Wake the waiting thread when the listener ended on its own.
     pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Times the same big-number workload in our ZBBigDouble (Google Benchmark) and in the npm package
+# Times the same big-number workloads in our ZBBigDouble (Google Benchmark) and in the npm package
 # break_infinity.js under Node, and prints our operations per second over theirs for add, multiply,
-# compare and to-text. The goal is at least 10 on every line.
+# compare and to-text. Two workloads: 1024 pairs whose exponent steps follow a fixed pattern, and
+# 65,536 pairs whose steps are drawn at random on both sides ("random"). The goal is at least 10 on
+# every line of both.
 # Usage: bench/framework/compare-break-infinity.sh [path/to/framework_bench] [rounds]   (Release build)
 #
 # The machine may be shared, so the two sides are timed in turns (one Node run, then one benchmark
@@ -36,23 +38,43 @@ function make(seed0, withB) {
   }
   return { a, b };
 }
+// The random workload: 65,536 pairs, each exponent step the top two bits of the next state (a's
+// before b's).
+const RN = 65536;
+function makeRandom(seed0) {
+  let seed = seed0;
+  const step = () => { seed = (Math.imul(seed, 1103515245) + 12345) >>> 0; return seed; };
+  const next = () => (step() >>> 8) & 0xFFFF;
+  const a = [], b = [];
+  for (let i = 0; i < RN; i++) {
+    const m = 1 + (next() % 99900) / 100;
+    const e = step() >>> 30;
+    a.push(Decimal.fromMantissaExponent(m * 1e10, 150 * e));
+    const m2 = 1 + (next() % 99900) / 100;
+    const e2 = step() >>> 30;
+    b.push(Decimal.fromMantissaExponent(m2 * 1e12, 150 * e2));
+  }
+  return { ra: a, rb: b };
+}
 const { a, b } = make(12345, true);
+const { ra, rb } = makeRandom(424242);
+let rblock = 0;
 const blocks = [];
 for (let s = 0; s < BLOCKS; s++) blocks.push(make((12345 + 7919 * s) >>> 0, false).a);
 let block = 0;
 // One run of at least a second after a warm-up for the JIT; every result feeds the sink (the
 // exponent of a sum or product depends on its whole mantissa, so none of it can be skipped).
-function time(fn) {
+function time(fn, n = N, batch = 50) {
   let sink = 0, rounds = 0;
-  for (let w = 0; w < 200; w++) sink ^= fn();
+  for (let w = 0; w < 200 * 50 / batch; w++) sink ^= fn();
   const start = process.hrtime.bigint();
   let elapsed = 0;
   while (elapsed < 1e9) {
-    for (let k = 0; k < 50; k++) { sink ^= fn(); rounds++; }
+    for (let k = 0; k < batch; k++) { sink ^= fn(); rounds++; }
     elapsed = Number(process.hrtime.bigint() - start);
   }
   if (sink === 0.5) console.error("");
-  return rounds * N / (elapsed / 1e9);
+  return rounds * n / (elapsed / 1e9);
 }
 const out = {
   add: time(() => { let s = 0; for (let i = 0; i < N; i++) s ^= a[i].add(b[i]).exponent; return s; }),
@@ -60,6 +82,10 @@ const out = {
   compare: time(() => { let s = 0; for (let i = 0; i < N; i++) s ^= a[i].cmp(b[i]); return s; }),
   totext: time(() => { const v = blocks[block]; block = (block + 1) % BLOCKS; let s = 0; for (let i = 0; i < N; i++) s ^= v[i].toString().length; return s; }),
   totext_same: time(() => { let s = 0; for (let i = 0; i < N; i++) s ^= a[i].toString().length; return s; }),
+  add_random: time(() => { let s = 0; for (let i = 0; i < RN; i++) s ^= ra[i].add(rb[i]).exponent; return s; }, RN, 1),
+  multiply_random: time(() => { let s = 0; for (let i = 0; i < RN; i++) s ^= ra[i].mul(rb[i]).exponent; return s; }, RN, 1),
+  compare_random: time(() => { let s = 0; for (let i = 0; i < RN; i++) s ^= ra[i].cmp(rb[i]); return s; }, RN, 1),
+  totext_random: time(() => { const o = rblock * N; rblock = (rblock + 1) % (RN / N); let s = 0; for (let i = 0; i < N; i++) s ^= ra[o + i].toString().length; return s; }),
   totext7: time(() => { const v = blocks[block]; block = (block + 1) % BLOCKS; let s = 0; for (let i = 0; i < N; i++) s ^= v[i].toPrecision(7).length; return s; }),
 };
 console.log(JSON.stringify(out));
@@ -67,7 +93,7 @@ JS
 
 for r in $(seq 1 "$rounds"); do
   node "$tmp/run.js" >"$tmp/js.$r.json"
-  "$bench" --benchmark_filter='^BM_(Add|Multiply|Compare|ToString_G7|ToString_G7_Repeated)$' --benchmark_min_time=0.5 \
+  "$bench" --benchmark_filter='^BM_(Add|Multiply|Compare|ToString_G7)(_Random)?$|^BM_ToString_G7_Repeated$' --benchmark_min_time=0.5 \
     --benchmark_format=json >"$tmp/cpp.$r.json" 2>/dev/null
 done
 
@@ -87,6 +113,10 @@ const rows = [
   ["multiply", "BM_Multiply", "multiply", true],
   ["compare", "BM_Compare", "compare", true],
   ["to-text", "BM_ToString_G7", "totext", true],
+  ["add, random", "BM_Add_Random", "add_random", true],
+  ["multiply, random", "BM_Multiply_Random", "multiply_random", true],
+  ["compare, random", "BM_Compare_Random", "compare_random", true],
+  ["to-text, random", "BM_ToString_G7_Random", "totext_random", true],
   ["to-text, same 1024", "BM_ToString_G7_Repeated", "totext_same", false],
   ["to-text vs toPrecision(7)", "BM_ToString_G7", "totext7", false],
 ];

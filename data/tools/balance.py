@@ -14,6 +14,11 @@ the grace tree come from gen_data.py. Skills, defenders' fights, bless items and
 
 Usage: python3 data/tools/balance.py [hours]   prints every slip: when, at which stage, the pig
 tails it gave and the strongest upgrades bought, then the stage timings of the first run.
+
+       python3 data/tools/balance.py --game [seconds] [report.json]   plays the main screen's own
+policy instead (see game_run): a fresh player with automatic level-up on, no slips, the castle's
+kills and the buildings' rent as the game runs them; with a report of the game (build/bin/game
+--report, or the headless hour test's ZB_HOUR_REPORT) it prints both and their differences.
 """
 
 import math
@@ -230,7 +235,138 @@ def play(fx, limit_s):
     return st["t"], stage, timings, st["first_rent"], False
 
 
+DEFENDERS = gen_data.DEFENDERS
+WAVE_WALK_PX = 400  # 10 m at 40 pixels a metre
+CAMERA_MIN, CAMERA_MAX = 60.0, 300.0  # pixels a second the dungeon camera moves at
+FLOOR_CHANGE_S = 0.1 + 1.5 + 0.55  # run-off, wipe and the new floor's placing
+BOSS_RETREAT_S = 4.0  # the four timed steps of a time-over
+AUTO_LEVELUP_S = 5.0
+
+
+def fighter_dps(row, lv, fx=None):
+    fx = fx or dict(atk=1, aspd=1, cp=0, cd=1)
+    if not lv:
+        return 0.0
+    _i, _c, _n, _p, _r, dmg, aspd, cp, cd, _m, mt, _t = row
+    crit = 1 + min(100, cp + fx["cp"]) / 100 * (cd * fx["cd"] / 100 - 1)
+    return attack(lv) * fx["atk"] * dmg * aspd * fx["aspd"] * crit * (1 + (mt - 1) * 0.5)
+
+
+def game_run(limit_s):
+    """The main screen as the game plays it for a fresh player with automatic level-up on.
+
+    The dungeon: each wave is 10 m of walking at the lead raider's speed (the camera keeps between
+    60 and 300 pixels a second) and the wave's HP at the party's damage per second; the boss must
+    die within boss_timelimit, else the party is thrown back boss_timeover_returndist waves and
+    walks them again. The castle: its defenders kill the two monsters of the current level in
+    turn, each kill paying its orbs. Every five seconds the automatic level-up raises the lowest
+    fighters (hiring the unhired first) while the gold allows, and the orbs build and raise the
+    cheapest building, whose rent comes in on its timer.
+
+    A first cut: against the headless hour it still finds about twice the stage, far more gold
+    and 70 % more kills (the castle's defenders reach their monsters far less often than their
+    DPS says, and the rent formula here runs ahead of the game's); both want calibrating.
+    """
+    raider_lv = [1] + [0] * (len(gen_data.RAIDERS) - 1)
+    defender_lv = [1] * len(DEFENDERS)
+    plots = [0] * len(gen_data.BUILDINGS)
+    next_pay = [0.0] * len(plots)
+    periods = [b[3] * 60 for b in gen_data.BUILDINGS]
+    st = dict(t=0.0, gold=0.0, orbs=0.0, kills=0, castle_acc=0.0, next_auto=AUTO_LEVELUP_S)
+    R = int(C["boss_timeover_returndist"])
+
+    def raiders_dps():
+        return max(sum(fighter_dps(r, lv) for r, lv in zip(gen_data.RAIDERS, raider_lv)), 1e-9)
+
+    def defenders_dps():
+        return sum(fighter_dps(d, lv) for d, lv in zip(DEFENDERS, defender_lv))
+
+    def auto_levelup():
+        while True:
+            everyone = raider_lv + defender_lv
+            low = min(everyone)
+            cost = price(low + 1) * sum(1 for lv in everyone if lv <= low)
+            if st["gold"] < cost:
+                return
+            st["gold"] -= cost
+            for lst in (raider_lv, defender_lv):
+                for i, lv in enumerate(lst):
+                    if lv <= low:
+                        lst[i] = low + 1
+
+    def advance(dt, level, stage):
+        """dt seconds of the castle, the buildings and the level-up timer at a monster level."""
+        end = st["t"] + dt
+        while st["t"] < end:
+            step = min(end - st["t"], max(1e-6, st["next_auto"] - st["t"]))
+            st["castle_acc"] += step * defenders_dps() / hp(level)
+            while st["castle_acc"] >= 1:
+                st["castle_acc"] -= 1
+                st["kills"] += 1
+                if st["t"] >= 2:
+                    st["orbs"] += math.floor(ORB1 * ORBARG ** (level - 1) * ORBMID)
+            st["t"] += step
+            opened = min(len(plots), (stage - 1) // 30 + 1)
+            while True:
+                best = min(range(opened), key=lambda i: building_price(i + 1, plots[i] + 1))
+                cost = building_price(best + 1, plots[best] + 1)
+                if st["orbs"] < cost:
+                    break
+                st["orbs"] -= cost
+                if plots[best] == 0:
+                    next_pay[best] = st["t"] + periods[best]
+                plots[best] += 1
+            for i, lv in enumerate(plots):
+                while lv and st["t"] >= next_pay[i]:
+                    st["gold"] += building_gold(i + 1, lv)
+                    next_pay[i] += periods[i]
+            if st["t"] >= st["next_auto"] - 1e-9:
+                st["next_auto"] += AUTO_LEVELUP_S
+                auto_levelup()
+
+    walk_speed = min(max(gen_data.RAIDERS[0][9], CAMERA_MIN), CAMERA_MAX)
+    stage, target = 1, 10
+    while st["t"] < limit_s:
+        level = max(1, stage * 10 + target // 10 - 10)
+        boss = target >= 100
+        count = 1 if boss else min(level, 10)
+        total_hp = hp(level) * (BOSSMULT if boss else 1) * count
+        advance(WAVE_WALK_PX / walk_speed, level, stage)
+        fight = total_hp / raiders_dps()
+        if boss and fight > BOSSTIME:
+            advance(BOSSTIME + BOSS_RETREAT_S, level, stage)
+            target = 90 - 10 * R
+            continue
+        advance(fight, level, stage)
+        st["kills"] += count
+        st["gold"] += drop(level)
+        if boss:
+            advance(FLOOR_CHANGE_S, level, stage)
+            stage, target = stage + 1, 10
+        else:
+            target += 10
+    return dict(stage=stage, distance=target - 10, gold=st["gold"], orbs=st["orbs"], kills=st["kills"],
+                raiders=raider_lv, defenders=defender_lv)
+
+
+def game_main(argv):
+    seconds = float(argv[0]) if argv else 3600
+    sim = game_run(seconds)
+    print(f"simulated {seconds:.0f} s: stage {sim['stage']} at {sim['distance']} m, gold {sim['gold']:.4g}, "
+          f"orbs {sim['orbs']:.4g}, kills {sim['kills']}, raider levels {sim['raiders']}")
+    if len(argv) > 1:
+        import json
+        with open(argv[1], encoding="utf-8") as f:
+            game = json.load(f)
+        for key in ("stage", "gold", "kills"):
+            g = float(game[key])
+            p = float(sim[key])
+            print(f"  {key:>6}: game {g:.6g}  simulator {p:.6g}  difference {100 * (p - g) / max(abs(g), 1e-9):+.1f} %")
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--game":
+        return game_main(sys.argv[2:])
     hours = float(sys.argv[1]) if len(sys.argv) > 1 else 6
     grace, tails, clock, first = Grace(), 0.0, 0.0, None
     print(f"{'slip':>4} {'at':>7} {'stage':>6} {'run':>7} {'pig tails':>14}  atk x, gold x, rent x")

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "network/QJNetwork.h"
+#include "network/QJNetwork_Crypto.h"
+#include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_ShellHooks.h"
 #include "network/packets/QJNetwork_PacketCommand.h"
 #include "network/packets/QJNetwork_Packet_001_login.h"
@@ -39,6 +41,23 @@ std::unique_ptr<QJNetwork_Packet> make(int nNumber, P::cCallback cb, P::Args arg
 }
 
 }  // namespace
+
+// Defined here, with the entry points: it also gives the mirror (below this library) the way to
+// queue the pig click's "earnpoint".
+void QJNetwork::InitializeNetwork() {
+    QJNetwork_Crypto::GetOrCreate();
+    QJNetwork_GameData::SetEarnPointSender([](const CompleteDelegate& done, const std::string& strPointType) {
+        if (QJNetwork* n = QJNetwork::Find()) {
+            n->AddSendPacket_earnpoint(done, strPointType);
+            return true;
+        }
+        return false;
+    });
+    if (m_bInitialized) return;
+    // The queues start empty with the object; a request queued before this call is kept.
+    m_bInitialized = true;
+    m_loginStatus = eLoginStatus::none;
+}
 
 void QJNetwork::AddSendPacket_login(CompleteDelegate_error done) {
     auto p = std::make_unique<QJNetwork_Packet_001_login>();

@@ -3,6 +3,7 @@
 // up on a copy every time.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -178,6 +179,59 @@ TEST(ZBBigDoubleDifferential, OrderingsMatchLinedUpRules) {
             ASSERT_EQ(a >= b, ge) << a.ToString_G7() << " >= " << b.ToString_G7();
             ASSERT_EQ(a < b, lt) << a.ToString_G7() << " < " << b.ToString_G7();
             ASSERT_EQ(a <= b, le) << a.ToString_G7() << " <= " << b.ToString_G7();
+        }
+    }
+}
+
+// Add and Subtract as the plain rules state them, step by step with branches: same exponent, one
+// apart (the lower side divided by 1e150 once), two or more apart (one side unchanged, or zero).
+ZBBigDouble ReferenceAddSub(ZBBigDouble a, const ZBBigDouble& b, bool subtract) {
+    const int64_t d = int64_t{a.GetMult()} - b.GetMult();
+    double x = a.GetValue();
+    double y = b.GetValue();
+    int32_t mult = a.GetMult();
+    if (d >= 2) return a;
+    if (d <= -2) return subtract ? ZBBigDouble::Zero : b;
+    if (d == 1) y /= ZBBigDouble::MultBase;
+    if (d == -1) {
+        mult++;
+        x /= ZBBigDouble::MultBase;
+    }
+    return ZBBigDouble(mult, subtract ? x - y : x + y);  // the constructor normalises
+}
+
+bool SameValue(const ZBBigDouble& a, const ZBBigDouble& b) {
+    if (a.GetMult() != b.GetMult()) return false;
+    if (std::isnan(a.GetValue())) return std::isnan(b.GetValue());
+    return std::bit_cast<uint64_t>(a.GetValue()) == std::bit_cast<uint64_t>(b.GetValue());
+}
+
+// Every pair of the ordering values (normalised and read ones, zeros of both signs, infinities,
+// NaN, exponents far apart and at the top of the range), both ways round.
+TEST(ZBBigDoubleDifferential, AddAndSubtractMatchThePlainRules) {
+    std::vector<ZBBigDouble> values = OrderingValues();
+    for (const char* text : {"-0", "-0E+150", "-0E+450"}) {
+        ZBBigDouble v;
+        if (ZBBigDouble::TryParse(text, v)) values.push_back(v);
+    }
+    for (const ZBBigDouble& a : values) {
+        for (const ZBBigDouble& b : values) {
+            const ZBBigDouble sum = a + b;
+            const ZBBigDouble want = ReferenceAddSub(a, b, false);
+            ASSERT_TRUE(SameValue(sum, want))
+                << a.GetMult() << ":" << a.GetValue() << " + " << b.GetMult() << ":" << b.GetValue()
+                << " gives " << sum.GetMult() << ":" << sum.GetValue();
+            const ZBBigDouble diff = a - b;
+            const ZBBigDouble wantDiff = ReferenceAddSub(a, b, true);
+            ASSERT_TRUE(SameValue(diff, wantDiff))
+                << a.GetMult() << ":" << a.GetValue() << " - " << b.GetMult() << ":" << b.GetValue()
+                << " gives " << diff.GetMult() << ":" << diff.GetValue();
+            ZBBigDouble inPlace = a;
+            inPlace += b;
+            ASSERT_TRUE(SameValue(inPlace, want));
+            ZBBigDouble self = a;
+            self.Add(self);  // both sides the same object
+            ASSERT_TRUE(SameValue(self, ReferenceAddSub(a, a, false)));
         }
     }
 }

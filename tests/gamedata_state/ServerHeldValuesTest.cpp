@@ -102,3 +102,16 @@ TEST_F(StateTest, WithoutTheMirrorTheStateSavesAndLoadsOnNeutralValues) {
     EXPECT_TRUE(GD().ListBlessOfPigItems().empty());
     EXPECT_EQ(GD().DungeonStage(), 1u);
 }
+
+TEST_F(StateTest, TheServerDayRollOverReachesThePlayerState) {
+    // The mirror's tick crosses the server's midnight: the player state's daily reset runs.
+    GD().ResetSaveGameFlags(true);
+    ASSERT_FALSE(GD().IsChanged_AchievementDaily());
+    ASSERT_TRUE(Net().Set_ServerNow("2026-12-26T23:59:59"));
+    Clock().AdvanceSeconds(2.0);
+    Net().Update(1.0f);
+    EXPECT_FALSE(GD().IsChanged_AchievementDaily());
+    Net().Update(0.0f);
+    EXPECT_TRUE(GD().IsChanged_AchievementDaily());
+    EXPECT_TRUE(Net().canAttendance());
+}

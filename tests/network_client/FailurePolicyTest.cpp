@@ -258,3 +258,62 @@ TEST_F(NetTest, PlainClientLogBeforeLoginAndItsRetryBox) {
     EXPECT_TRUE(Server().posts.back().url.ends_with("/command"));
     EXPECT_EQ(Server().posts.back().request["clientlog"], "late");
 }
+
+TEST_F(NetTest, ARequestDroppedWhileItsRetryBoxShowsCompletesOnceAndItsRetryDoesNothing) {
+    LogInDirectly();
+    for (int i = 0; i < 3; ++i)
+        Server().script.push_back(drop());
+    int calls = 0;
+    Net().AddSendPacket_buy_costume(
+        [&](bool b, const Dict* p) {
+            ++calls;
+            EXPECT_FALSE(b);
+            EXPECT_EQ(p, nullptr);
+        },
+        5);
+    Step(5);
+    ASSERT_EQ(retryBoxes, 1);
+    Net().ClearPacketQueue();
+    EXPECT_EQ(calls, 1);
+    lastRetry();  // the box's Retry after the request is gone
+    Step(5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Server().posts.size(), 3u);
+}
+
+TEST_F(NetTest, OddReplyBodiesEndInARestartByCodeAndNeverInACrash) {
+    struct Case {
+        std::string body;
+        int restart;
+    };
+    const std::vector<Case> cases = {
+        {"", -20},
+        {"null", -20},
+        {"\"text\"", -20},
+        {R"({"error":null})", -20},
+        {R"({"error":0.5})", -20},
+        {R"({"error":true})", -20},
+        {R"({"error":0,"data":5})", -21},
+        {R"({"error":0,"data":"!!!not base64"})", -21},
+        {R"({"error":0,"dataz":"AAAA"})", -21},
+        {R"({"error":0,"data":null})", -21},
+        {R"({"error":18446744073709551615})", -20},
+        {R"({"error":4294967296})", -20},
+        {R"({"error":-5,"errorMsg":{"nested":[1,2,3]},"errorMsgSub":7})", -5},
+        {std::string(5000, '[') + std::string(5000, ']'), -20},
+        {"{\"error\":0,\"data\":\"\xff\xfe\"}", -20},  // not UTF-8: not JSON
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body.substr(0, 60));
+        LogInDirectly();
+        restarts.clear();
+        Server().script.push_back({.kind = Kind::Body, .body = c.body});
+        int calls = 0;
+        Net().AddSendPacket_attendance([&](bool, const Dict*) { ++calls; });
+        Step(5);
+        ASSERT_EQ(restarts.size(), 1u);
+        EXPECT_EQ(restarts.front(), c.restart);
+        EXPECT_EQ(calls, 1);  // dropped with the queue: once, with failure
+        Step(2);
+    }
+}

@@ -3,6 +3,7 @@
 // purchase, and a server whose certificate comes from another authority.
 #ifdef ZB_HAVE_GAME_SERVER
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -161,6 +162,128 @@ TEST_F(Loopback, AServerCertificateFromAnotherAuthorityIsRefused) {
     EXPECT_EQ(m_retryBoxes, 1);  // a transport failure, never a reply
     EXPECT_EQ(code, -999);
     EXPECT_FALSE(m_net->IsLoggedIn());
+}
+
+TEST_F(Loopback, EveryInjectedFaultEndsInTheClientsReactionWithNothingLostOrAppliedTwice) {
+    struct Case {
+        const char* command;
+        const char* fault;
+        int restart;  // 0: the client absorbs it
+        bool ok;      // the callback's success flag
+    };
+    const std::vector<Case> cases = {
+        {"buy_costume", "noanswer", 0, true},
+        {"buy_costume", "drop", 0, true},
+        {"buy_costume", "late", 0, true},
+        {"buy_costume", "code5", 0, true},
+        {"buy_costume", "code1000", 1000, false},
+        {"buy_costume", "code10", 10, false},
+        {"buy_costume", "code777", 777, false},
+        {"buy_costume", "notjson", -20, false},
+        {"buy_costume", "array", -20, false},
+        {"buy_costume", "noerror", -20, false},
+        {"buy_costume", "nopayload", -22, false},
+        {"buy_costume", "badpayload", -21, false},
+        {"buy_costume", "missing:totalGem", 0, true},
+        {"savegame", "drop", 0, true},
+        {"savegame", "late", 0, true},
+        {"savegame", "code5", 0, true},
+        {"savegame", "code1000", 1000, false},
+        {"savegame", "badpayload", -21, false},
+        {"savegame", "missing:data", 0, false},
+    };
+    makePlayerState();
+    // A short time-out in frame time, so the server's late answer (900 ms) comes after it.
+    QJNetwork_Settings::cValues v = QJNetwork_Settings::Values();
+    v.fTimeOutSeconds = 2.0f;
+    QJNetwork_Settings::SetValues(v);
+    // The cheapest costume that costs gems.
+    const QJDataTable_Costume::QJCostumeTableData* costume = nullptr;
+    for (const auto& row : QJDataTableManager::Instance()->CostumeTable()->ListCostumeTableData()) {
+        if (row->m_PRICE > 0 && (costume == nullptr || row->m_PRICE < costume->m_PRICE)) costume = row.get();
+    }
+    ASSERT_NE(costume, nullptr);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.fault);
+        ASSERT_TRUE(m_server.Start({"--validate", "strict", "--late-ms", "900", "--faults",
+                                    std::string(c.command) + ":1=" + c.fault}));
+        QJNetwork_Settings::cValues port = QJNetwork_Settings::Values();
+        port.strBaseURL = "https://127.0.0.1:" + std::to_string(m_server.Port()) + "/";
+        QJNetwork_Settings::SetValues(port);
+        QJNetwork_www::Instance->SetGameServerAdress();
+        m_driver->GetWorld().GetPreferences().DeleteKey("guestID");
+        m_restarts.clear();
+        int code = -999;
+        m_net->AddSendPacket_flogin([&](int r) { code = r; }, "fault" + std::to_string(++n));
+        ASSERT_TRUE(stepUntil([&] { return code != -999; }));
+        ASSERT_EQ(code, 0);
+        bool got = false;
+        m_net->AddSendPacket_getgamedata([&](bool) { got = true; });
+        ASSERT_TRUE(stepUntil([&] { return got; }));
+        const uint64_t gems0 = QJNetwork_GameData::Instance->gem();
+        ASSERT_GE(gems0, costume->m_PRICE);
+
+        int calls = 0;
+        bool ok = false;
+        if (std::string(c.command) == "buy_costume") {
+            m_net->AddSendPacket_buy_costume(
+                [&](bool b, const Dict* p) {
+                    ++calls;
+                    ok = b && p != nullptr;
+                },
+                costume->m_ID);
+        } else {
+            m_net->ImmediatelyAddSendPacket_savegame(
+                [&](bool b) {
+                    ++calls;
+                    ok = b;
+                },
+                true, false);
+        }
+        stepUntil([&] { return calls > 0 && m_net->QueueLength() == 0; });
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(m_restarts.empty() ? 0 : m_restarts.front(), c.restart);
+        EXPECT_EQ(m_retryBoxes, 0);
+
+        // After the reaction (a new login where the game restarts), the account is whole.
+        if (!m_restarts.empty()) {
+            code = -999;
+            m_net->AddSendPacket_login([&](int r) { code = r; });
+            ASSERT_TRUE(stepUntil([&] { return code != -999; }));
+            ASSERT_EQ(code, 0);
+        }
+        got = false;
+        m_net->AddSendPacket_getgamedata([&](bool) { got = true; });
+        ASSERT_TRUE(stepUntil([&] { return got; }));
+        const uint64_t gems1 = QJNetwork_GameData::Instance->gem();
+        const auto& owned = QJNetwork_GameData::Instance->costumes();
+        const auto times = std::count(owned.begin(), owned.end(), costume->m_ID);
+        EXPECT_LE(times, 1);
+        EXPECT_EQ(gems0 - gems1, times == 1 ? costume->m_PRICE : 0u);  // never charged twice
+        if (std::string(c.command) == "savegame") {
+            // The change marks stay until an acknowledged save; one more save always lands.
+            bool saved = false;
+            m_net->ImmediatelyAddSendPacket_savegame([&](bool b) { saved = b; }, true, false);
+            ASSERT_TRUE(stepUntil([&] { return saved; }));
+            Dict load;
+            bool loaded = false;
+            m_net->AddSendPacket_loadgame(
+                [&](bool b, const Dict* p) {
+                    loaded = b;
+                    if (p) load = *p;
+                },
+                0);
+            ASSERT_TRUE(stepUntil([&] { return loaded; }));
+            // The faulty save and the next one: at most two saves counted, at least the last.
+            const uint64_t sc = QJNetwork_Reply::GetUInt64(load, "sc");
+            EXPECT_GE(sc, 1u);
+            EXPECT_LE(sc, 2u);
+            EXPECT_TRUE(load.contains("gd"));
+        }
+        m_net->ClearPacketQueue();
+    }
 }
 
 #endif

@@ -195,3 +195,20 @@ TEST_F(NetTest, NoSessionKeyGuestIdOrSecretReachesALogLineOrAClientLog) {
             EXPECT_EQ(e.message.find(s), std::string::npos) << e.message;
     }
 }
+
+TEST_F(NetTest, TheStartUpUploadSendsTheLocalCopyUnchangedAndKeepsTheMarks) {
+    MakePlayerState();
+    LogInDirectly();
+    QJGameData& gd = *QJGameData::Instance;
+    const Dict local = Dict::parse(R"({"sc":7,"gd":"1_2_3","zz":"kept as read"})");
+    gd.LoadGameDataFromServer(local);
+    gd.SetChanged_ra();
+    bool ok = false;
+    Net().AddSendPacket_savegame_StartSave([&](bool b) { ok = b; });
+    EXPECT_FALSE(waitShown);
+    Drain();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(LastRequest()["savedata"], local.dump());
+    EXPECT_EQ(LastRequest()["forcesave"], "0");
+    EXPECT_TRUE(gd.IsChanged_ra());  // the marked entries were not part of that upload
+}

@@ -151,3 +151,56 @@ TEST_F(NetTest, HelpMailGoesOnlyToOnePlainAddress) {
     EXPECT_NE(url.find("&body="), std::string::npos);
     EXPECT_EQ(url.find(' '), std::string::npos);
 }
+
+TEST_F(NetTest, TheNoticePollNeverShowsTheOverlayNorTheRetryBox) {
+    LogInDirectly();
+    for (int i = 0; i < 3; ++i)
+        Server().script.push_back({.kind = FakeServer::eKind::Drop});
+    bool ok = true;
+    const Dict* seen = reinterpret_cast<const Dict*>(1);
+    Net().AddSendPacket_req_notice([&](bool b, const Dict* p) {
+        ok = b;
+        seen = p;
+    });
+    EXPECT_FALSE(waitShown);
+    Drain();
+    EXPECT_EQ(waitShows, 0);
+    EXPECT_EQ(retryBoxes, 0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(Server().posts.size(), 3u);
+}
+
+TEST_F(NetTest, ClearingTheSavesKeepsTheOtherRequestsInOrder) {
+    LogInDirectly();
+    Server().script.push_back({.kind = FakeServer::eKind::Hang});
+    std::vector<std::string> events;
+    Net().AddSendPacket_getgamedata([&](bool b) { events.push_back(b ? "g:ok" : "g:fail"); });
+    Net().AddSendPacket_savegame_ShowWait([&](bool b) { events.push_back(b ? "s1:ok" : "s1:fail"); }, true,
+                                          false);
+    Net().AddSendPacket_attendance([&](bool b, const Dict*) { events.push_back(b ? "a:ok" : "a:fail"); });
+    Net().ImmediatelyAddSendPacket_savegame([&](bool b) { events.push_back(b ? "s2:ok" : "s2:fail"); }, true,
+                                            false);
+    Step(2);  // getgamedata is in flight
+    EXPECT_TRUE(Net().IsSendingSavePacket());
+    Net().ClearSavePacketQueue();
+    EXPECT_FALSE(Net().IsSendingSavePacket());
+    EXPECT_EQ(events, (std::vector<std::string>{"s1:fail", "s2:fail"}));
+    EXPECT_EQ(Net().QueueLength(), 2u);
+    EXPECT_EQ(Server().cancelled, 0);  // the request in flight goes on
+}
+
+TEST_F(NetTest, ThePigClickOfTheMirrorQueuesEarnpointBelowTodaysCap) {
+    LogInDirectly();
+    const Dict points = {{"point", 0},        {"pointtoday", 0},   {"pointtoday_1", 0}, {"pointtoday_2", 0},
+                         {"pointtoday_3", 0}, {"pointtoday_4", 0}, {"pointweekly", 0},  {"pointmonthly", 0},
+                         {"pointmax", 1},     {"nickname", "n"}};
+    QJNetwork_GameData::Instance->SetPointData(&points);
+    int calls = 0;
+    EXPECT_TRUE(QJNetwork_GameData::Instance->AddSendPacket_earnpoint([&](bool) { ++calls; }, "pigclick"));
+    Drain();
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(Server().posts.size(), 1u);
+    EXPECT_EQ(LastRequest()["command"], "earnpoint");
+    EXPECT_EQ(LastRequest()["pointtype"], "pigclick");
+}

@@ -47,6 +47,12 @@ void MirrorTest::Run(double seconds, float dt) {
     }
 }
 
+void MirrorTest::TickAfter(double seconds) {
+    Clock().AdvanceSeconds(seconds);
+    if (m_net->UpdateTime() > 0.0f) m_net->Update(m_net->UpdateTime());
+    m_net->Update(0.0f);
+}
+
 void MirrorTest::SetNow(const std::string& now) { ASSERT_TRUE(m_net->Set_ServerNow(now)) << now; }
 
 std::unique_ptr<QJDataTable_Doll> MakeDollTable(const std::vector<std::string>& rows) {

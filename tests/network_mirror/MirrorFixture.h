@@ -57,10 +57,6 @@ public:
     void Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& v) override {
         calls.push_back("Ads " + v.dump());
     }
-    bool Network_AddSendPacket_earnpoint(const std::function<void(bool)>&, const std::string& type) override {
-        calls.push_back("earnpoint " + type);
-        return clientQueues;
-    }
 
     // The calls recorded since the last Take, and a fresh start.
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
@@ -69,7 +65,6 @@ public:
     bool gameMain = true;
     bool hud = false;
     bool mailBoxOpen = false;
-    bool clientQueues = true;
     eGameMode mode = eGameMode::Battle;
     std::vector<std::string> calls;
 };
@@ -90,6 +85,8 @@ protected:
     static QJNetwork_Reply::Dict Json(const char* text);
     // Frames of dt seconds: the device clock moves, then the mirror ticks.
     void Run(double seconds, float dt = 0.25f);
+    // Moves the device clock, then runs exactly one tick there.
+    void TickAfter(double seconds);
     // Sets the server clock to the text with the device clock where it is.
     void SetNow(const std::string& now);
 

@@ -429,3 +429,41 @@ TEST_F(MirrorTest, PetListReply) {
 }
 
 }  // namespace
+
+namespace {
+
+// The setters that take one value of a reply ("totalGem", "attendanceCount", ...).
+TEST_F(MirrorTest, ReplyValueSetters) {
+    Net().SetTotalGem(Json("18446744073709551615"));
+    EXPECT_EQ(Net().gem(), 18446744073709551615ull);
+    Net().SetTotalPignose(Json("-1"));  // a negative count keeps its 64 bits
+    EXPECT_EQ(Net().pignose(), 18446744073709551615ull);
+    Net().SetZezorovCount(Json("42"));
+    EXPECT_EQ(Net().piglandcount(), 42u);
+    Net().Set_attendanceCount(Json("4294967301"));
+    EXPECT_EQ(Net().attendanceCount(), 5u);
+    Net().Set_attendanceDateTime(Json("true"));
+    EXPECT_TRUE(Net().canAttendance());
+    const ZBDateTime dtLocal = ZBDateTime::Now();
+    Net().Set_ads1_remainseconds(Json("90"));
+    EXPECT_EQ(Net().DateTime_ads1(), dtLocal.AddSeconds(90));
+    Net().SetPigCoin(7);
+    Net().SetRaidToken(-2);
+    EXPECT_EQ(Net().raidtoken(), 18446744073709551614ull);
+    EXPECT_EQ(Hooks().Take(),
+              (std::vector<std::string>{"OnGemChanged", "OnPignoseChanged", "CheckChallgengeMenuNew",
+                                        "SetTextPigcoin", "SetTextRaidtoken"}));
+    // A value of another type keeps the old one, refreshes nothing and is said once.
+    for (int i = 0; i < 3; ++i) {
+        Net().SetTotalGem(Json(R"("12")"));
+        Net().Set_attendanceDateTime(Json("1"));
+    }
+    EXPECT_EQ(Net().gem(), 18446744073709551615ull);
+    EXPECT_TRUE(Net().canAttendance());
+    EXPECT_TRUE(Hooks().Take().empty());
+    EXPECT_EQ(Log().Errors(),
+              (std::vector<std::string>{"SetTotalGem error : the value is not an integer",
+                                        "Set_attendanceDateTime error : the value is not a boolean"}));
+}
+
+}  // namespace

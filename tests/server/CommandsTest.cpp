@@ -1,10 +1,13 @@
 // Every command of the shared table is answered; the replies carry the keys (and JSON types) that
 // the game's callers read, from a new player's state.
 
+#include <sqlite3.h>
+
 #include <sstream>
 
 #include "ServerTest.h"
 #include "network/QJNetwork_CommandTable.h"
+#include "network/QJNetwork_Crypto.h"
 
 namespace {
 
@@ -192,6 +195,74 @@ TEST_F(CommandsTest, ValidationSwitchRefusesWrongKeyOrderTypesAndMapKind) {
     EXPECT_NE(log.find("validation: glorylvup: \"pignose\" is 5, the price is 110"), std::string::npos)
         << log;
     EXPECT_NE(log.find("validation: buyequipslot: \"ds\" is 1, the price is 100"), std::string::npos) << log;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandsTest, BrokenRequestsGetAnErrorAndTheServerGoesOn) {
+    StartServer({"--validate", "log"});
+    LoginNewGuest();
+    const std::string s = client->Session();
+    struct cBroken {
+        const char* path;
+        std::vector<std::pair<std::string, std::string>> form;
+        int code;
+    };
+    const std::vector<cBroken> broken = {
+        {"/command", {}, 10},
+        {"/command", {{"v", "1.0.0"}}, 1000},
+        {"/command", {{"s", s}, {"z", "not base64!"}, {"v", "1.0.0"}}, 1001},
+        {"/command", {{"s", s}, {"z", "QUJD"}, {"v", "1.0.0"}}, 1001},
+        {"/loginnew", {{"data", "QUJD"}, {"v", "1.0.0"}}, 1001},
+        {"/floginnew", {{"v", "1.0.0"}}, 1001},
+        {"/cl", {{"cl", "%%%"}}, 1001},
+    };
+    for (const cBroken& b : broken) {
+        auto r = client->Post(b.path, b.form);
+        EXPECT_EQ(r.nError, b.code) << b.path << ": " << r.strBody;
+    }
+    // Nesting far deeper than any request: refused unparsed.
+    std::string deep = R"({"command":"getgamedata","IV":"@IV","s":"@S","x":)" + std::string(100000, '[') +
+                       std::string(100000, ']') + "}";
+    EXPECT_EQ(client->SendRaw(deep).nError, 1001);
+    ASSERT_TRUE(client->Login().IsOk());
+    const std::string deepSave = std::string(5000, '[') + std::string(5000, ']');
+    EXPECT_EQ(Ok("savegame", {}, {{"savedata", deepSave}, {"forcesave", "0"}, {"offlinemode", "0"}})["data"],
+              "refused");
+    EXPECT_TRUE(client->Send("getgamedata").IsOk());
+    // Texts from requests reach the log printable and short.
+    client->SendRaw(R"({"command":"no\u0001such","IV":"@IV","s":"@S"})");
+    EXPECT_EQ(server.Log().find('\x01'), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommandsTest, ClientLogsAreRecordedBeforeAndAfterTheLogin) {
+    StartServer();
+    const std::string text = "pc_  1, Error : something broke";
+    auto plain = client->Post(
+        "/cl",
+        {{"cl", QJNetwork_Crypto::ToBase64(reinterpret_cast<const uint8_t*>(text.data()), text.size())}});
+    EXPECT_EQ(plain.nError, 0) << plain.strBody;
+    LoginNewGuest();
+    Ok("clientlog", {{"clientlog", "2, Error : again"}});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(server.Database().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT account IS NULL, text FROM client_logs ORDER BY id", -1, &st, nullptr);
+    std::vector<std::pair<bool, std::string>> rows;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.emplace_back(sqlite3_column_int(st, 0) != 0,
+                          reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], std::make_pair(true, text));
+    EXPECT_EQ(rows[1], std::make_pair(false, std::string("2, Error : again")));
 }
 
 }  // namespace

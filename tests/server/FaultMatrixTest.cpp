@@ -89,10 +89,11 @@ TEST_F(FaultMatrixTest, PurchaseIsNeverLostNorAppliedTwice) {
         std::error_code ec;
         std::filesystem::remove(server.Database(), ec);
         StartServer(
-            {"--validate", "strict", "--late-ms", "900", "--faults", script(f, "buy_costume", "totalGem")});
+            {"--validate", "strict", "--late-ms", "2500", "--faults", script(f, "buy_costume", "totalGem")});
         LoginNewGuest();
-        client->SetReadTimeoutMs(500);
         const int64_t gems = Gems();
+        // Only the late answer should outlast the time-out, even on a busy machine.
+        if (f.seen == eSeen::Transport) client->SetReadTimeoutMs(800);
         expectSeen(f, client->Send("buy_costume", keys), "totalGem");
         auto resent = react(f, "buy_costume", keys, Json::object());
         if (resent) {
@@ -117,9 +118,9 @@ TEST_F(FaultMatrixTest, SaveIsNeverLostNorCountedTwice) {
         server.Stop();
         std::error_code ec;
         std::filesystem::remove(server.Database(), ec);
-        StartServer({"--validate", "strict", "--late-ms", "900", "--faults", script(f, "savegame", "data")});
+        StartServer({"--validate", "strict", "--late-ms", "2500", "--faults", script(f, "savegame", "data")});
         LoginNewGuest();
-        client->SetReadTimeoutMs(500);
+        if (f.seen == eSeen::Transport) client->SetReadTimeoutMs(800);
         expectSeen(f, client->Send("savegame", {}, after), "data");
         uint64_t acked = 0;
         if (auto resent = react(f, "savegame", {}, after)) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 
 #include "server/QJServer_Database.h"
@@ -38,9 +40,9 @@ TEST(ServerFaults, ScriptCountsAttemptsPerCommand) {
 }
 
 TEST(ServerDatabase, MigratesANewFileAndRefusesANewerSchema) {
-    const auto dir = std::filesystem::temp_directory_path() / "gs-parts-db";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "gs-parts-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
     std::string err;
     {
         QJServer_Database db;

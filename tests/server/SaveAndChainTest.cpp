@@ -59,32 +59,37 @@ TEST_F(SaveAndChainTest, PurchaseIsChargedOnceAndRefusedWhenOwnedOrUnaffordable)
 // The game reverts to the previous vector when a reply is lost and sends again: the server
 // answers from its cache, charges once, and the chain goes on in step.
 TEST_F(SaveAndChainTest, LostRepliesAreAnsweredFromTheCacheAndTheChainStaysInStep) {
-    StartServer({"--validate", "strict", "--late-ms", "1500", "--faults",
-                 "buy_costume:1=noanswer;buy_gop_lvup:1=late;savegame:1=noanswer"});
+    StartServer({"--validate", "strict", "--late-ms", "2500", "--faults",
+                 "buy_costume:1=noanswer;buy_gop_lvup:1=late;savegame:2=noanswer"});
     LoginNewGuest();
-    client->SetReadTimeoutMs(700);
     const int64_t gems = Gems();
     EXPECT_TRUE(client->Send("buy_costume", {{"costumeid", 12}}).bTransport);
     Json r = Ok("buy_costume", {{"costumeid", 12}});
     EXPECT_TRUE(r["success"].get<bool>());
     EXPECT_EQ(r["totalGem"], gems - 100);
 
+    client->SetReadTimeoutMs(800);
     EXPECT_TRUE(client->Send("buy_gop_lvup", {{"gopid", 10101}}).bTransport);  // the answer comes too late
     client->SetReadTimeoutMs(5000);
     r = Ok("buy_gop_lvup", {{"gopid", 10101}});
     EXPECT_EQ(r["newlevel"], 1);
     EXPECT_EQ(LedgerRows("buy_gop_lvup"), 1);
 
-    // A resent upload is built anew: the newer data is kept, counted as one save.
+    // A resent upload is built anew: the newer data is merged in, counted as one save, and what
+    // the earlier saves stored stays.
+    const Json earlier = {
+        {"savedata", Json({{"other", 5}}).dump()}, {"forcesave", "0"}, {"offlinemode", "0"}};
+    EXPECT_EQ(Ok("savegame", {}, earlier)["data"], "ok");
     const Json first = {
         {"savedata", Json({{"gamedata", 1}}).dump()}, {"forcesave", "0"}, {"offlinemode", "0"}};
     const Json second = {
         {"savedata", Json({{"gamedata", 2}}).dump()}, {"forcesave", "0"}, {"offlinemode", "0"}};
     EXPECT_TRUE(client->Send("savegame", {}, first).bTransport);
     EXPECT_EQ(Ok("savegame", {}, second)["data"], "ok");
-    Json loaded = Ok("loadgame", {}, {{"lastsaveid", 1}});
-    EXPECT_EQ(loaded["sc"], 1);
+    Json loaded = Ok("loadgame", {}, {{"lastsaveid", 2}});
+    EXPECT_EQ(loaded["sc"], 2);
     EXPECT_EQ(loaded["gamedata"], 2);
+    EXPECT_EQ(loaded["other"], 5);
 
     // Still in step: later requests decipher and are answered.
     EXPECT_EQ(Ok("getgamedata")["gamedata"]["gem"], Gems());

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ fs::path makeTempDir(const char* prefix) {
 pid_t spawn(const fs::path& dir, const std::vector<std::string>& args) {
     const pid_t pid = fork();
     if (pid == 0) {
+        // The server ends with the test, even when the test dies.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         const int fd = ::open((dir / "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (fd >= 0) {
             dup2(fd, 2);
@@ -44,7 +47,8 @@ pid_t spawn(const fs::path& dir, const std::vector<std::string>& args) {
 
 // The port the server wrote, or 0 when it exited or did not come up in time.
 int waitPort(const fs::path& dir, pid_t pid) {
-    for (int i = 0; i < 800; ++i) {
+    // Generous: a loaded machine with sanitizers may take seconds to make the keys.
+    for (int i = 0; i < 2400; ++i) {
         std::ifstream in(dir / "port");
         int port = 0;
         if (in >> port && port > 0) return port;
@@ -55,13 +59,36 @@ int waitPort(const fs::path& dir, pid_t pid) {
     return 0;
 }
 
+// SIGTERM, then SIGKILL when it has not ended within 20 s; true when SIGTERM sufficed.
+bool stopProcess(pid_t pid, bool bHard) {
+    kill(pid, bHard ? SIGKILL : SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 2000; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return false;
+}
+
+// The shared key folders live as long as the test process.
+struct cSharedDirs {
+    std::vector<fs::path> dirs;
+    ~cSharedDirs() {
+        std::error_code ec;
+        for (const fs::path& d : dirs)
+            fs::remove_all(d, ec);
+    }
+};
+
 fs::path keysOnce(const char* prefix) {
+    static cSharedDirs shared;
     fs::path d = makeTempDir(prefix);
+    shared.dirs.push_back(d);
     const pid_t pid = spawn(d, {});
     waitPort(d, pid);
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    stopProcess(pid, false);
     return d;
 }
 
@@ -102,12 +129,12 @@ bool ServerProcess::Start(const std::vector<std::string>& args) {
     return false;
 }
 
-void ServerProcess::Stop(bool bHard) {
-    if (m_pid <= 0) return;
-    kill(m_pid, bHard ? SIGKILL : SIGTERM);
-    int status = 0;
-    waitpid(m_pid, &status, 0);
+bool ServerProcess::Stop(bool bHard) {
+    if (m_pid <= 0) return true;
+    // A server that does not stop on SIGTERM within 20 s is a fault; it is killed then.
+    const bool stopped = stopProcess(m_pid, bHard);
     m_pid = -1;
+    return stopped;
 }
 
 std::string ServerProcess::Log() const {

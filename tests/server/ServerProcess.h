@@ -17,8 +17,8 @@ public:
 
     // Starts the server with extra arguments; false when it did not come up.
     bool Start(const std::vector<std::string>& args = {});
-    // SIGTERM and wait; SIGKILL when bHard.
-    void Stop(bool bHard = false);
+    // SIGTERM and wait; SIGKILL when bHard. False when it had to be killed after SIGTERM.
+    bool Stop(bool bHard = false);
     bool Running() const { return m_pid > 0; }
 
     int Port() const { return m_port; }

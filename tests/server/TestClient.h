@@ -49,6 +49,11 @@ public:
     const std::string& Version() const { return m_strVersion; }
     void SetVersion(const std::string& v) { m_strVersion = v; }
 
+    // A form posted as it is (for broken requests).
+    cReply Post(const char* path, const std::vector<std::pair<std::string, std::string>>& form) {
+        return post(path, form, false);
+    }
+
 private:
     cReply post(const char* path, const std::vector<std::pair<std::string, std::string>>& form, bool bLogin);
     cReply login(bool bCreate, const std::string& strNickname);

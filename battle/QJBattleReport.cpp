@@ -1,0 +1,45 @@
+#include "battle/QJBattleReport.h"
+
+#include <fstream>
+
+#include "battle/QJBattleShellSeam.h"
+#include "engine/Log.h"
+#include "gamedata/QJGameData.h"
+#include "network/QJNetwork_GameData.h"
+
+nlohmann::ordered_json QJBattleReport::MakeReport() {
+    const QJGameData* g = QJGameData::Instance;
+    if (g == nullptr) return nullptr;
+    nlohmann::ordered_json r;
+    r["stage"] = g->DungeonStage();
+    r["distance"] = g->DungeonDist();
+    r["distanceTarget"] = g->DungeonDistTarget();
+    r["gold"] = g->ZBNGold().ToString_G7();
+    r["orbs"] = g->ZBNMonsterOrb().ToString_G7();
+    r["pigTails"] = g->ZBNPigTail().ToString_G7();
+    r["kills"] = g->Statistics().TotalKilledMonster();
+    r["playSeconds"] = g->Statistics().TotalPlaytime().TotalSeconds();
+    auto fighters = [](const auto& list) {
+        nlohmann::ordered_json a = nlohmann::ordered_json::array();
+        for (const auto& f : list)
+            if (f->GetLevel() > 0) a.push_back({{"id", f->GetID()}, {"level", f->GetLevel()}});
+        return a;
+    };
+    r["raiders"] = fighters(g->ListRaider());
+    r["defenders"] = fighters(g->ListDefender());
+    r["saveCount"] = QJNetwork_GameData::Instance != nullptr
+                         ? QJNetwork_GameData::Instance->GetServerSaveCount()
+                         : static_cast<uint64_t>(QJBattleShellSeam::Get().SaveCount());
+    return r;
+}
+
+bool QJBattleReport::WriteReport(const std::string& strPath) {
+    const nlohmann::ordered_json r = MakeReport();
+    std::ofstream f(strPath, std::ios::binary | std::ios::trunc);
+    if (!f) {
+        engine::Log::Error("report: cannot write " + strPath);
+        return false;
+    }
+    f << (r.is_null() ? nlohmann::ordered_json::object() : r).dump(1) << '\n';
+    return static_cast<bool>(f);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The headline figures of the player state as one JSON object (stage, distance, currencies, kills,
+// play time, the hired fighters and their levels, the save count), so runs can be compared from
+// outside the game.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class QJBattleReport {
+public:
+    // Null when no player state exists.
+    static nlohmann::ordered_json MakeReport();
+    // Writes the report to a file; false (logged) when it cannot be written.
+    static bool WriteReport(const std::string& strPath);
+};

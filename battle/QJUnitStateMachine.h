@@ -1,0 +1,27 @@
+#pragma once
+// The common base of a unit's two machines: the framework machine with a message queue and a
+// state change that allocate nothing once the unit is set up, so a running fight (swings,
+// flinches, walks ending and starting, targets won and lost) builds no texts or nodes. Order and
+// timing are the framework's: queued messages are drained, oldest first, at the start of the next
+// update (those queued meanwhile included); a change ends the current state and begins the next,
+// also when it is the same one.
+
+#include <string>
+#include <string_view>
+
+#include "battle/QJUnitMessageQueue.h"
+#include "framework/ZBStateMachine.h"
+
+class QJUnitStateMachine : public ZBStateMachine {
+public:
+    QJUnitStateMachine();
+
+    void ZBSendMessage(ZBMessagePtr msg) { m_queue.Push(std::move(msg)); }
+    void OnUpdate(float dt);
+    size_t QueuedMessageCount() const { return m_queue.Count(); }
+    void processChangeState(std::string_view name);
+
+private:
+    QJUnitMessageQueue m_queue;
+    std::string m_strPreviousState;
+};

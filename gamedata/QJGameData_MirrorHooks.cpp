@@ -1,0 +1,36 @@
+#include "gamedata/QJGameData_MirrorHooks.h"
+
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameDataHooks.h"
+#include "gamedata/QJRecordHooks.h"
+
+bool QJGameData_MirrorHooks::HaveGameMain() { return QJGameData::Instance != nullptr; }
+
+QJNetwork_GameDataHooks::eGameMode QJGameData_MirrorHooks::GameMode() {
+    return static_cast<eGameMode>(static_cast<int32_t>(QJGameDataHooks::Get().GameMode()));
+}
+
+void QJGameData_MirrorHooks::PlayerState_OnServerDateChanged() {
+    if (QJGameData::Instance != nullptr) QJGameData::Instance->OnServerDateChanged();
+}
+
+void QJGameData_MirrorHooks::PlayerState_CalcAllCharactersAttackDamages() {
+    if (QJGameData::Instance != nullptr) QJGameData::Instance->CalcAllCharactersAttackDamages();
+}
+
+void QJGameData_MirrorHooks::Menu_CheckChallgengeMenuNew() {
+    if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_CheckChallgengeMenuNew();
+}
+
+void QJGameData_MirrorHooks::Menu_SetTextAP() {
+    if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_SetTextAP();
+}
+
+void QJGameData_MirrorHooks::Menu_OnSkillStatChanged() {
+    if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_OnSkillStatChanged();
+}
+
+void QJGameData_MirrorHooks::InstallDefault() {
+    static QJGameData_MirrorHooks s_hooks;
+    if (!QJNetwork_GameDataHooks::IsInstalled()) QJNetwork_GameDataHooks::Install(&s_hooks);
+}

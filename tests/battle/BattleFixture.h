@@ -1,0 +1,97 @@
+#pragma once
+// The battle screen on the headless driver: the shipped tables, a fake shell and menu seam that
+// record what the strips ask of them, and the game scene started on a fresh player state (fixed
+// step, seed and clock). Also a bare dungeon without a scene for the offline run.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/QJBattleCastle.h"
+#include "battle/QJBattleCommonUI.h"
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleMain.h"
+#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleShellSeam.h"
+#include "engine/TestDriver.h"
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Calc.h"
+#include "tables/QJGameOnOff.h"
+
+class FakeShell : public QJBattleShellSeam {
+public:
+    int32_t nAdsType = -1;     // what CanPlayAds answers
+    bool bAdsSucceeds = true;  // how a played advert ends
+    bool bScreenSaver = false;
+    std::vector<std::string> earnpoints;
+    std::vector<bool> viewAds;  // viewsuccess of each "view_ads3"
+    std::vector<std::string> notices;
+
+    bool HaveShell() override { return false; }
+    int32_t CanPlayAds(const std::string&) override { return nAdsType; }
+    void PlayAdsAuto(int32_t nType, AdsDelegate done) override { done(bAdsSucceeds, nType); }
+    void AddSendPacket_view_ads3(ViewAdsDelegate, bool bOk, int32_t) override { viewAds.push_back(bOk); }
+    void AddSendPacket_earnpoint(const std::string& s) override { earnpoints.push_back(s); }
+    void ShowMessageBox_Notify(const std::string& t, const std::string& m) override {
+        notices.push_back(t + "|" + m);
+    }
+    bool IsInScreenSaveMode() override { return bScreenSaver; }
+};
+
+// The overlay's advert panel is shown (the test answers it).
+class FakeMenus : public QJBattleMenuSeam {
+public:
+    bool Dungeon_StartShowAdsBroker() override {
+        QJBattleMenuSeam::Dungeon_StartShowAdsBroker();
+        return true;
+    }
+};
+
+class BattleTest : public ::testing::Test {
+protected:
+    BattleTest();
+    ~BattleTest() override;
+
+    // Loads the game scene; its driver starts the strips on a fresh player state.
+    void StartScene();
+    void Step(int frames = 1) { m_driver->Step(frames); }
+    void StepSeconds(float s) { m_driver->StepSeconds(s); }
+    // Steps until pred holds or the seconds run out; true when it held.
+    template <class F>
+    bool StepUntil(F pred, float fSeconds) {
+        const int n = static_cast<int>(fSeconds * 60.0f);
+        for (int i = 0; i < n; ++i) {
+            if (pred()) return true;
+            m_driver->Step(1);
+        }
+        return pred();
+    }
+
+    engine::TestDriver& Driver() { return *m_driver; }
+    QJGameData& GD() { return *QJGameData::Instance; }
+    QJGameData_Calc& Calc() { return *QJGameData_Calc::Instance; }
+    QJBattleDungeon& Dungeon() { return *QJBattleDungeon::Instance; }
+    QJBattleCastle& Castle() { return *QJBattleCastle::Instance; }
+    QJBattleCommonUI& HUD() { return *QJBattleCommonUI::Instance; }
+
+    FakeShell m_shell;
+    FakeMenus m_menus;
+    std::unique_ptr<engine::TestDriver> m_driver;
+};
+
+// A dungeon component on a bare object and a player state of our own: the offline run needs no
+// scene.
+class OfflineTest : public BattleTest {
+protected:
+    OfflineTest();
+    ~OfflineTest() override;
+    // The one-punch bound (floors) through the bought node.
+    void SetBound(uint32_t uiBound);
+
+    std::unique_ptr<QJGameData_Calc> m_calc;
+    std::unique_ptr<QJGameData> m_gd;
+    QJBattleDungeon* m_dungeon = nullptr;
+    QJGameOnOff::cTestScope m_onoff;
+};
