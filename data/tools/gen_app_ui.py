@@ -129,8 +129,14 @@ def wait_server():
     root = obj(R, stretch(), [image("#00000080"), {"type": "QJUI_WaitServer", "fields": {
         "m_Text_Message": ref(R + "/Panel/Text_Message", "Text"),
         "m_Button_Cancel": ref(R + "/Panel/Button_Cancel", "ZBButton"),
-        "m_Text_ButtonCancel": ref(R + "/Panel/Button_Cancel/Text", "Text")}}], [
+        "m_Text_ButtonCancel": ref(R + "/Panel/Button_Cancel/Text", "Text"),
+        "m_Tobble": ref(R + "/Panel/Tobble", "SkeletonAnimation")}}], [
         obj("Panel", rect((0, 0), (560, 260)), [image(PANEL_DARK)], [
+            # The mascot, dressed like raider 1 on every show.
+            obj("Tobble", rect((0, 230), (160, 200)), [
+                {"type": "SkeletonAnimation", "fields": {"m_strSkeleton": "skeleton/raider_allen",
+                                                         "m_strInitialSkin": "cos_1", "m_strAnimationName": "walk"}},
+                {"type": "SkeletonGraphic", "fields": {"m_bRaycastTarget": False}}]),
             obj("Text_Message", rect((0, 50), (520, 100)), text("", 30, "#FFFFFFFF", 4, key=False)),
             button("Button_Cancel", R, (0, -70), (240, 80), "#C8C8C8FF", None,
                    extra_children=[obj("Text", stretch(), text("", 30, INK, 4, key=False))])])], active=False)
