@@ -61,6 +61,12 @@ public:
         if (M()) M()->SaveData(bCheckInterval, bShowWait, bShowRetry, bForce, nullptr);
     }
     bool IsWaitSavePacket() override { return M() && M()->IsWaitSavePacket(); }
+    void WaitSavePacket() override {
+        if (M()) M()->WaitSavePacket();
+    }
+    void FinishWaitSavePacket() override {
+        if (M()) M()->FinishWaitSavePacket();
+    }
     void StartStandaloneEventWithDelegate(uint32_t uiEventID, DoneDelegate done) override {
         if (M()) return M()->StartStandaloneEventWithDelegate(uiEventID, std::move(done));
         if (done) done();

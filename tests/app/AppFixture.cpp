@@ -5,12 +5,14 @@
 #include "app/QJAppComponents.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
+#include "battle/QJBattleShellSeam.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Device.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
+#include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
 
 void FakeNetwork::simple(const std::string& name, const CompleteDelegate& cb) {
@@ -96,6 +98,8 @@ AppTest::~AppTest() {
     QJShellBattle::Install(nullptr);
     ZBFrameworkHooks::Install(nullptr);
     QJGameDataHooks::Install(nullptr);
+    QJBattleShellSeam::Install(nullptr);
+    QJNetwork_ShellHooks::Reset();
     engine::Input::Reset();
 }
 

@@ -5,8 +5,10 @@
 #include "AppFixture.h"
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
+#include "app/QJShellBattleLink.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
+#include "battle/QJBattleGameDataHooks.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
@@ -293,6 +295,17 @@ TEST_F(GameMain, ARequestDroppedByARestartDoesNotQuit) {
     EXPECT_FALSE(D().GetWorld().QuitRequested());
     ASSERT_TRUE(Net().IsShowing());
     QJShellNetwork::Install(&m_net);
+}
+
+TEST_F(GameMain, ThePlayerStateReleasesATimeSlipsHoldThroughTheBattleScreensHooks) {
+    Start();
+    QJShellBattleLink::Install();
+    QJBattleGameDataHooks hooks;
+    hooks.GameMain_WaitSavePacket();
+    EXPECT_TRUE(Main().IsWaitSavePacket());
+    hooks.GameMain_FinishWaitSavePacket();
+    EXPECT_FALSE(Main().IsWaitSavePacket());
+    QJShellBattle::Install(&m_battle);
 }
 
 TEST(GameMainMd5, IsLowerCaseHex) {
