@@ -271,6 +271,10 @@ def scene():
                 "m_LinesManager": {"ref": "LinesManager", "component": "QJLinesManager"},
                 "m_bStartOnItsOwn": True}}]},
     ]
+    # The application shell's objects: the top controller with its cutscene player, tutorial and
+    # nickname window, and the common overlay (message boxes, wait overlay, fades).
+    objects.append({"include": "prefab/app/GameMain"})
+    objects.append({"include": "prefab/app/CommonUI"})
     return {"name": "Scene_01_Castle", "objects": objects}
 
 
