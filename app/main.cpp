@@ -1,8 +1,11 @@
-// The game executable: reads the command line and hands over to the engine's frame loop.
+// The game executable: reads the command line and hands over to the engine's frame loop, which
+// starts at the title scene.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/QJAds.h"
+#include "app/QJAppComponents.h"
 #include "battle/QJBattleReport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -12,6 +15,7 @@
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
+    options.startScene = "Scene_00_Title";
     std::string error;
     // The game server's address, key and authority are the network's options; the engine reads
     // the rest.
@@ -27,12 +31,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
-                     "[--screenshot FILE] [--report FILE] [--server URL] [--server-key FILE] "
+                     "[--screenshot FILE] [--report FILE] [--input FILE] [--server URL] [--server-key FILE] "
                      "[--server-ca FILE]\n");
         return 2;
     }
+    // Headless runs complete adverts at once; the window shows the advert screen.
+    QJAds::SetShowAdvertScreen(!options.headless);
     options.onStart = [](engine::World&) {
         ZBFrameworkUIComponents::RegisterAll();
+        QJAppComponents::RegisterAll();
+        QJAppComponents::InstallHooks();
         // The design tables load once, synchronously, and stay for the whole run.
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");

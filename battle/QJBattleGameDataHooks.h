@@ -9,6 +9,8 @@ class QJBattleGameDataHooks : public QJGameDataHooks {
 public:
     eGameMode GameMode() override;
     void GameMain_SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry, bool bForce) override;
+    void GameMain_WaitSavePacket() override;
+    void GameMain_FinishWaitSavePacket() override;
     void GameMain_StartOfflineCalcMode() override;
     void GameMain_EndOfflineCalcMode() override;
     void Tutorial_SetTutorialStep(int32_t nStep) override;

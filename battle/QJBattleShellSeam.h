@@ -38,6 +38,9 @@ public:
         ++m_nSaveCount;
     }
     virtual bool IsWaitSavePacket() { return false; }
+    // The auto-save hold of a time slip (set by its window, released by the player state).
+    virtual void WaitSavePacket() {}
+    virtual void FinishWaitSavePacket() {}
     // Plays a stage event; done runs once it has finished (at once without a shell).
     virtual void StartStandaloneEventWithDelegate(uint32_t uiEventID, DoneDelegate done) {
         (void)uiEventID;

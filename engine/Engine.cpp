@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/demo/DemoComponents.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/UiComponents.h"
 
@@ -71,6 +72,12 @@ bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string&
                 return false;
             }
             options.screenshot = argv[++i];
+        } else if (a == "--input") {
+            if (!hasValue) {
+                error = "--input needs a file of timed inputs";
+                return false;
+            }
+            options.inputScript = argv[++i];
         } else if (a == "--report") {
             if (!hasValue) {
                 error = "--report needs a file name";
@@ -124,6 +131,15 @@ int RunEngine(const EngineOptions& options) {
             Screenshot::Request(options.screenshot);
     }
 
+    InputScript script;
+    if (!options.inputScript.empty()) {
+        std::string error;
+        if (!script.LoadFile(options.inputScript, error)) {
+            Log::Error("engine: " + error);
+            return 2;
+        }
+    }
+
     RegisterUiComponents();
     RegisterDemoComponents();
     if (options.onStart) options.onStart(world);
@@ -132,6 +148,7 @@ int RunEngine(const EngineOptions& options) {
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const float dt = backend->BeginFrame(world);
         if (!backend->PollInput(world) || g_stop) world.RequestQuit();
+        script.Apply(world, frame);
         world.Tick(dt);
         backend->Present(world);
         if (world.QuitRequested()) break;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/QJAppComponents.h"
 #include "engine/TestDriver.h"
 #include "engine/demo/DemoComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -16,6 +17,7 @@ TEST(EveryDataFile, ShippedScenesAndTemplatesLoadWithEveryBindingResolved) {
     engine::RegisterUiComponents();
     engine::RegisterDemoComponents();
     ZBFrameworkUIComponents::RegisterAll();
+    QJAppComponents::RegisterAll();
     engine::TestDriver driver;
     QJDataTableManager::LoadDataTableScene();  // the holder's type is then known by name too
     ASSERT_NE(QJDataTableManager::Instance(), nullptr);

@@ -1,0 +1,3 @@
+#include "app/QJAdjust.h"
+
+QJAdjust* QJAdjust::Instance = nullptr;

@@ -1,0 +1,58 @@
+#pragma once
+// What the shell asks of the battle screen and the player state it drives (QJBattleMain,
+// QJGameData): prepare, start, pause and resume the screen, write and reset the save. The player
+// state's calls go to QJGameData when it exists; the battle screen's calls do nothing until the
+// battle screen is linked in and its adapter installed. Tests install a recording fake.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+
+class QJShellBattle {
+public:
+    using Dict = nlohmann::ordered_json;
+
+    virtual ~QJShellBattle() = default;
+
+    virtual bool HaveBattleMain() { return false; }
+    virtual bool IsBattleMainActive() { return false; }
+    virtual void CameraMode_Init() {}
+    virtual void PrepareBattleMain() {}
+    virtual void StartBattleMain() {}
+    virtual void SetBattleMainActive(bool /*active*/) {}
+    virtual void PauseBattle() {}
+    virtual void ResumeBattle() {}
+    virtual void PlayBGM() {}
+
+    // The player state (QJGameData); absent until PrepareBattleMain.
+    virtual bool HaveGameData();
+    // "sc" of the current load dictionary, 0 without one.
+    virtual uint64_t GetLoadDataSaveCount();
+    virtual void SetIsResetData(bool reset);
+    virtual void LoadGameDataFromServer(const Dict& dict);
+    virtual void SaveGameDataNew();
+    virtual void AddPlayTime();
+    virtual void StartPlayTime();
+    // Reset by a restart: reloading the local file, or keeping the current state (saving first).
+    virtual void DoResetGame_step1(bool bSaveFirst, bool bReloadLocalFile);
+    virtual void DoResetGame_step2();
+    virtual void DoStopGame();
+    virtual void DoResumeGame();
+    // Credits the time since the UTC tick count as time away.
+    virtual void CheckTimeSpan(int64_t utcTicks);
+    virtual void DoProcessOfflineCalc();
+    // Achievements and platform achievements of every kind, new seal-book entries.
+    virtual void CheckAchievements();
+
+    // The tutorial's calls into the battle screen.
+    virtual void TutorialCloseAllWindows() {}
+    virtual void TutorialShowRealty() {}
+    virtual void TutorialShowCastle() {}
+    virtual void TutotialShowSkillUI() {}
+    // The first skill button's world position as the main camera sees it; false without one.
+    virtual bool GetSkillButton1ScreenWorld(float& /*x*/, float& /*y*/) { return false; }
+    // Height of one battle strip in canvas units.
+    virtual float GetGameViewSize() { return 400.0f; }
+
+    static QJShellBattle& Get();
+    static void Install(QJShellBattle* battle);
+};

@@ -1,0 +1,151 @@
+#include "app/QJShellBattleLink.h"
+
+#include "app/QJAds.h"
+#include "app/QJCommonUI.h"
+#include "app/QJGameConfig.h"
+#include "app/QJGameMain.h"
+#include "app/QJShellBattle.h"
+#include "app/QJSoundManager.h"
+#include "app/QJTutorialManager.h"
+#include "battle/QJBattleCastle.h"
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleMain.h"
+#include "battle/QJBattleShellSeam.h"
+#include "battle/QJRealty.h"
+#include "engine/Object.h"
+#include "network/QJNetwork.h"
+#include "network/QJNetwork_GameData.h"
+
+namespace {
+
+class BattleLink : public QJShellBattle {
+public:
+    QJBattleMain* B() { return QJBattleMain::Instance; }
+    bool HaveBattleMain() override { return B() != nullptr; }
+    bool IsBattleMainActive() override { return B() && B()->GetObject()->ActiveSelf(); }
+    void CameraMode_Init() override {
+        if (B()) B()->CameraMode_Init();
+    }
+    void PrepareBattleMain() override {
+        if (B()) B()->PrepareBattleMain();
+    }
+    void StartBattleMain() override {
+        if (B()) B()->StartBattleMain();
+    }
+    void SetBattleMainActive(bool active) override {
+        if (B()) B()->GetObject()->SetActive(active);
+    }
+    void PauseBattle() override {
+        if (B()) B()->PauseBattle();
+    }
+    void ResumeBattle() override {
+        if (B()) B()->ResumeBattle();
+    }
+    void PlayBGM() override {
+        if (B()) B()->PlayBGM();
+    }
+    void TutorialCloseAllWindows() override {
+        if (B()) B()->TutorialCloseAllWindows();
+    }
+};
+
+class ShellSeam : public QJBattleShellSeam {
+public:
+    QJGameMain* M() { return QJGameMain::Instance; }
+    QJTutorialManager* T() { return QJTutorialManager::Instance; }
+    bool HaveShell() override { return M() != nullptr; }
+    eGameMode GameMode() override {
+        return M() ? static_cast<eGameMode>(M()->GameMode()) : QJBattleShellSeam::GameMode();
+    }
+    void SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry, bool bForce) override {
+        if (M()) M()->SaveData(bCheckInterval, bShowWait, bShowRetry, bForce, nullptr);
+    }
+    bool IsWaitSavePacket() override { return M() && M()->IsWaitSavePacket(); }
+    void WaitSavePacket() override {
+        if (M()) M()->WaitSavePacket();
+    }
+    void FinishWaitSavePacket() override {
+        if (M()) M()->FinishWaitSavePacket();
+    }
+    void StartStandaloneEventWithDelegate(uint32_t uiEventID, DoneDelegate done) override {
+        if (M()) return M()->StartStandaloneEventWithDelegate(uiEventID, std::move(done));
+        if (done) done();
+    }
+    void StartOfflineCalcMode() override {
+        if (M()) M()->StartOfflineCalcMode();
+    }
+    void EndOfflineCalcMode() override {
+        if (M()) M()->EndOfflineCalcMode();
+    }
+    int32_t GetTutorialStep() override {
+        return T() ? static_cast<int32_t>(T()->GetTutorialStep()) : QJBattleShellSeam::GetTutorialStep();
+    }
+    void SetTutorialStep(int32_t nStep) override {
+        if (T()) T()->SetTutorialStep(nStep);
+    }
+    bool HaveTutorialDirector() override { return T() != nullptr; }
+    bool OnDungeonStartFirst() override { return T() ? T()->OnDungeonStartFirst() : true; }
+    bool OnDungeonNext() override { return T() ? T()->OnDungeonNext() : true; }
+    bool IsTutorialPlaying() override { return T() && T()->IsTutotialPlaying(); }
+    bool Tutorial_IsNoDamage() override { return T() && T()->IsNoDamage(); }
+    bool IsInScreenSaveMode() override {
+        return QJCommonUI::Instance && QJCommonUI::Instance->IsInScreenSaveMode();
+    }
+    bool IsEffectHigh() override { return !QJGameConfig::Instance || QJGameConfig::Instance->IsEffectHigh(); }
+    bool IsEnergySave() override { return QJGameConfig::Instance && QJGameConfig::Instance->IsEnergySave(); }
+    bool IsOnShowLines() override {
+        return !QJGameConfig::Instance || QJGameConfig::Instance->IsOnShowLines();
+    }
+    void ShowMessageBox_Notify(const std::string& strTitle, const std::string& strMsg) override {
+        if (QJCommonUI::Instance) QJCommonUI::Instance->ShowMessageBox_Notify(strTitle, strMsg);
+    }
+    void FadeIn_All(float fSeconds) override {
+        if (QJCommonUI::Instance)
+            QJCommonUI::Instance->FadeIn_All(engine::Color(0, 0, 0, 1), fSeconds, nullptr);
+    }
+    void PlayBGM(int32_t nIndex) override { QJSoundManager::Instance().PlayBGM(nIndex); }
+    void StopBGM() override { QJSoundManager::Instance().StopBGM(); }
+    void PlayFX(const engine::SoundAsset& clip) override { QJSoundManager::Instance().PlayFX(clip); }
+    void PlayBattleSound(const engine::SoundAsset& clip, float fVolume) override {
+        QJSoundManager::Instance().PlayBattleSound(clip, fVolume);
+    }
+    int32_t CanPlayAds(const std::string& strPlacement) override {
+        return QJAds::GetOrCreate().CanPlayAds(strPlacement);
+    }
+    void PlayAdsAuto(int32_t nAdsType, AdsDelegate done) override {
+        QJAds::GetOrCreate().PlayAdsAuto("boss", nAdsType, std::move(done));
+    }
+    void AddSendPacket_view_ads3(ViewAdsDelegate done, bool bViewSuccess, int32_t nAdsType) override {
+        QJNetwork::Instance().AddSendPacket_view_ads3(
+            [done](bool ok, const QJNetwork_Reply::Dict* d) {
+                cViewAdsReply reply;
+                if (d && d->is_object()) {
+                    reply.bSuccessKey = QJNetwork_Reply::Has(*d, "success");
+                    reply.bSuccess = QJNetwork_Reply::GetBool(*d, "success", false);
+                    reply.nAddedGemBonus = QJNetwork_Reply::GetInt64(*d, "addedGemBonus", 0);
+                    reply.nTotalGem = QJNetwork_Reply::Has(*d, "totalGem")
+                                          ? QJNetwork_Reply::GetInt64(*d, "totalGem", -1)
+                                          : -1;
+                }
+                if (done) done(ok, reply);
+            },
+            bViewSuccess, nAdsType);
+    }
+    void AddSendPacket_earnpoint(const std::string& strKind) override {
+        if (QJNetwork_GameData::Instance)
+            QJNetwork_GameData::Instance->AddSendPacket_earnpoint(nullptr, strKind);
+    }
+    void SetTotalGem(int64_t nTotal) override {
+        if (QJNetwork_GameData::Instance)
+            QJNetwork_GameData::Instance->SetTotalGem(QJNetwork_Reply::Dict(nTotal));
+    }
+};
+
+}  // namespace
+
+void QJShellBattleLink::Install() {
+    static BattleLink battle;
+    static ShellSeam seam;
+    QJShellBattle::Install(&battle);
+    QJBattleShellSeam::Install(&seam);
+}

@@ -1,0 +1,112 @@
+#include "engine/input/InputScript.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerInput.h"
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+namespace {
+// A command that cannot act for this long is reported once (it keeps waiting).
+constexpr long long kReportAfterFrames = 600;
+}  // namespace
+
+bool InputScript::Parse(const std::string& text, std::string& error) {
+    m_commands.clear();
+    m_next = 0;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    long long last = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        std::istringstream words(line.substr(start));
+        Command c;
+        c.line = number;
+        if (!(words >> c.frame) || c.frame < 0 || !(words >> c.kind)) {
+            error = "input script line " + std::to_string(number) + ": expected '<frame> <command> ...'";
+            return false;
+        }
+        std::string rest;
+        std::getline(words, rest);
+        const size_t a = rest.find_first_not_of(" \t");
+        c.arg = a == std::string::npos ? std::string() : rest.substr(a);
+        const bool needsArg = c.kind == "tap" || c.kind == "text" || c.kind == "key";
+        if ((c.kind != "tap" && c.kind != "text" && c.kind != "back" && c.kind != "key" &&
+             c.kind != "quit") ||
+            (needsArg && c.arg.empty()) || (c.kind == "key" && c.arg != "return" && c.arg != "backspace")) {
+            error = "input script line " + std::to_string(number) + ": unknown command '" + c.kind + " " +
+                    c.arg + "'";
+            return false;
+        }
+        if (c.frame < last) {
+            error = "input script line " + std::to_string(number) + ": frames must not go back";
+            return false;
+        }
+        last = c.frame;
+        m_commands.push_back(std::move(c));
+    }
+    return true;
+}
+
+bool InputScript::LoadFile(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the input script " + path;
+        return false;
+    }
+    std::ostringstream all;
+    all << file.rdbuf();
+    return Parse(all.str(), error);
+}
+
+bool InputScript::run(World& world, const Command& c) {
+    if (c.kind == "tap") {
+        Object* target = world.Find(c.arg);
+        return target && target->ActiveInHierarchy() && PointerInput::Click(world, target);
+    }
+    if (c.kind == "text") {
+        if (!InputField::Focused()) return false;
+        Input::InjectText(c.arg);
+        return true;
+    }
+    if (c.kind == "key") {
+        if (!InputField::Focused()) return false;
+        Input::InjectKey(c.arg == "return" ? Input::Key::Return : Input::Key::Backspace);
+        return true;
+    }
+    if (c.kind == "back") {
+        Input::InjectBackKey();
+        return true;
+    }
+    world.RequestQuit();
+    return true;
+}
+
+void InputScript::Apply(World& world, long long frame) {
+    while (m_next < m_commands.size() && m_commands[m_next].frame <= frame) {
+        const Command& c = m_commands[m_next];
+        if (!run(world, c)) {
+            if (m_waitingSince < 0) m_waitingSince = frame;
+            if (frame - m_waitingSince == kReportAfterFrames)
+                Log::Warning("input script line " + std::to_string(c.line) + ": still waiting to " + c.kind +
+                             " " + c.arg);
+            return;
+        }
+        Log::Info("input script: frame " + std::to_string(frame) + " " + c.kind + " " + c.arg);
+        m_waitingSince = -1;
+        ++m_next;
+        // One tap per frame, so the screen it opens is laid out before the next one.
+        if (c.kind == "tap") return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "AppFixture.h"
+
+#include <algorithm>
+
+#include "app/QJAppComponents.h"
+#include "app/QJGameConfig.h"
+#include "app/QJGameService.h"
+#include "battle/QJBattleShellSeam.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/render/Device.h"
+#include "framework/ZBFrameworkHooks.h"
+#include "framework/ZBFrameworkUIComponents.h"
+#include "gamedata/QJGameDataHooks.h"
+#include "network/QJNetwork_ShellHooks.h"
+#include "tables/QJDataTableManager.h"
+
+void FakeNetwork::simple(const std::string& name, const CompleteDelegate& cb) {
+    calls.push_back(name);
+    cb(requestsSucceed);
+}
+
+void FakeNetwork::AddSendPacket_login(CompleteDelegate_error cb) {
+    calls.push_back("login");
+    if (loginSucceeds) loggedIn = true;
+    cb(loginSucceeds ? 0 : loginError);
+}
+
+void FakeNetwork::AddSendPacket_flogin(CompleteDelegate_error cb, const std::string& nick) {
+    calls.push_back("flogin:" + nick);
+    loggedIn = true;
+    haveNickname = true;
+    cb(0);
+}
+
+void FakeNetwork::AddSendPacket_makenewpointdata(CompleteDelegate_dict cb, const std::string& nick) {
+    calls.push_back("makenewpointdata:" + nick);
+    haveNickname = true;
+    Dict d = Dict::object();
+    cb(true, &d);
+}
+
+void FakeNetwork::AddSendPacket_req_popupnotice(CompleteDelegate_dict cb) {
+    calls.push_back("req_popupnotice");
+    cb(requestsSucceed, &popupReply);
+}
+
+void FakeNetwork::AddSendPacket_loadgame(CompleteDelegate_dict cb, uint64_t sc) {
+    calls.push_back("loadgame:" + std::to_string(sc));
+    if (!loadReplies.empty()) {
+        Dict reply = loadReplies.front();
+        loadReplies.erase(loadReplies.begin());
+        cb(requestsSucceed, &reply);
+        return;
+    }
+    cb(requestsSucceed, &loadReply);
+}
+
+void FakeNetwork::save(const std::string& name, const CompleteDelegate& cb) {
+    calls.push_back(name);
+    if (answerSaves) {
+        cb(saveSucceeds);
+    } else {
+        pendingSaves.push_back(cb);
+    }
+}
+
+void FakeNetwork::AddSendPacket_savegame_ShowWait(CompleteDelegate cb, bool, bool) {
+    save("savegame_wait", cb);
+}
+void FakeNetwork::ImmediatelyAddSendPacket_savegame(CompleteDelegate cb, bool, bool) { save("savegame", cb); }
+
+int FakeNetwork::Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+int FakeBattle::Count(const std::string& call) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+AppTest::AppTest() {
+    engine::Input::Reset();
+    engine::Audio::Reset();
+    engine::Device::SetNetworkReachability(engine::Device::Reachability::ViaLocalArea);
+    QJGameService::SetDesktopUser("desktop-tester", "tester");
+    m_driver = std::make_unique<engine::TestDriver>();
+    ZBFrameworkUIComponents::RegisterAll();
+    QJAppComponents::RegisterAll();
+    QJAppComponents::InstallHooks();
+    QJShellNetwork::Install(&m_net);
+    QJShellBattle::Install(&m_battle);
+}
+
+AppTest::~AppTest() {
+    m_driver.reset();
+    QJGameConfig::DestroyInstance();
+    QJShellNetwork::Install(nullptr);
+    QJShellBattle::Install(nullptr);
+    ZBFrameworkHooks::Install(nullptr);
+    QJGameDataHooks::Install(nullptr);
+    QJBattleShellSeam::Install(nullptr);
+    QJNetwork_ShellHooks::Reset();
+    engine::Input::Reset();
+}
+
+void AppTest::LoadCommonUI() {
+    ASSERT_NE(D().Instantiate("prefab/app/CommonUI"), nullptr);
+    D().Step();
+}
+
+void AppTest::LoadTables() {
+    QJDataTableManager::LoadDataTableScene();
+    ASSERT_NE(QJDataTableManager::Instance(), nullptr);
+}

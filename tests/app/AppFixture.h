@@ -1,0 +1,125 @@
+#pragma once
+// A headless world with the shell's components registered, fakes for the server connection and
+// the battle screen behind the shell's seams, and helpers to load the shell's screens.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/QJShellBattle.h"
+#include "app/QJShellNetwork.h"
+#include "engine/TestDriver.h"
+
+class FakeNetwork : public QJShellNetwork {
+public:
+    // What was asked, in order ("login", "getgamedata", ..., "savegame", "clientlog:<text>").
+    std::vector<std::string> calls;
+    bool loggedIn = false;
+    bool loginSucceeds = true;
+    int loginError = 0;
+    bool haveNickname = true;
+    bool haveRaidRewards = false;
+    bool requestsSucceed = true;
+    // Save uploads are answered when answerSaves is true; otherwise kept for the test.
+    bool answerSaves = true;
+    bool saveSucceeds = true;
+    std::vector<CompleteDelegate> pendingSaves;
+    uint64_t saveCount = 0;
+    Dict loadReply = Dict::object();
+    // Answers to the loads in turn (then loadReply).
+    std::vector<Dict> loadReplies;
+    Dict popupReply = Dict::object();
+    int quits = 0;
+
+    void InitializeNetwork() override { calls.push_back("init"); }
+    bool IsLoggedIn() override { return loggedIn; }
+    void AddSendPacket_login(CompleteDelegate_error cb) override;
+    void AddSendPacket_flogin(CompleteDelegate_error cb, const std::string& nick) override;
+    void AddSendPacket_getgamedata(CompleteDelegate cb) override { simple("getgamedata", cb); }
+    void AddSendPacket_getpointdata(CompleteDelegate cb) override { simple("getpointdata", cb); }
+    void AddSendPacket_makenewpointdata(CompleteDelegate_dict cb, const std::string& nick) override;
+    void AddSendPacket_getparalleldata(CompleteDelegate cb) override { simple("getparalleldata", cb); }
+    void AddSendPacket_getequipdata(CompleteDelegate cb) override { simple("getequipdata", cb); }
+    void AddSendPacket_getraiddata(CompleteDelegate cb) override { simple("getraiddata", cb); }
+    void AddSendPacket_getraidrewardlist(CompleteDelegate cb) override { simple("getraidrewardlist", cb); }
+    void AddSendPacket_pet_getlist(CompleteDelegate cb) override { simple("pet_getlist", cb); }
+    void AddSendPacket_req_popupnotice(CompleteDelegate_dict cb) override;
+    void AddSendPacket_loadgame(CompleteDelegate_dict cb, uint64_t saveCount) override;
+    void AddSendPacket_savegame_StartSave(CompleteDelegate cb) override { simple("savegame_start", cb); }
+    void AddSendPacket_savegame_ShowWait(CompleteDelegate cb, bool retry, bool force) override;
+    void ImmediatelyAddSendPacket_savegame(CompleteDelegate cb, bool retry, bool force) override;
+    void AddSendPacket_clientlog(const std::string& text) override { calls.push_back("clientlog:" + text); }
+    void BackupPacketQueue() override { calls.push_back("backup"); }
+    void RestoreBackupPacketQueue() override { calls.push_back("restore"); }
+    void ShowMessage_DifferentClientVersion() override { calls.push_back("versionbox"); }
+    void ForceQuit() override { ++quits; }
+    bool HaveNickname() override { return haveNickname; }
+    bool HaveRaidRewards() override { return haveRaidRewards; }
+    uint64_t GetServerSaveCount() override { return saveCount; }
+    void IncServerSaveCount() override { ++saveCount; }
+
+    int Count(const std::string& call) const;
+
+private:
+    void simple(const std::string& name, const CompleteDelegate& cb);
+    void save(const std::string& name, const CompleteDelegate& cb);
+};
+
+class FakeBattle : public QJShellBattle {
+public:
+    std::vector<std::string> calls;
+    bool haveGameData = false;
+    bool active = true;
+    uint64_t loadSaveCount = 0;
+    int64_t lastTimeSpanTicks = 0;
+
+    bool IsBattleMainActive() override { return active; }
+    void PrepareBattleMain() override {
+        calls.push_back("prepare");
+        haveGameData = true;
+    }
+    void StartBattleMain() override { calls.push_back("start"); }
+    void SetBattleMainActive(bool on) override {
+        active = on;
+        calls.push_back(on ? "active" : "inactive");
+    }
+    void PauseBattle() override { calls.push_back("pause"); }
+    void ResumeBattle() override { calls.push_back("resume"); }
+    bool HaveGameData() override { return haveGameData; }
+    uint64_t GetLoadDataSaveCount() override { return loadSaveCount; }
+    void SetIsResetData(bool r) override { calls.push_back(r ? "reset-mark" : "clear-reset-mark"); }
+    void LoadGameDataFromServer(const Dict&) override { calls.push_back("loadfromserver"); }
+    void SaveGameDataNew() override { calls.push_back("savefile"); }
+    void AddPlayTime() override {}
+    void StartPlayTime() override {}
+    void DoResetGame_step1(bool saveFirst, bool reload) override {
+        calls.push_back(std::string("reset1") + (saveFirst ? ":save" : "") + (reload ? ":reload" : ""));
+    }
+    void DoResetGame_step2() override { calls.push_back("reset2"); }
+    void DoStopGame() override { calls.push_back("stop"); }
+    void DoResumeGame() override { calls.push_back("resumegame"); }
+    void CheckTimeSpan(int64_t ticks) override {
+        calls.push_back("timespan");
+        lastTimeSpanTicks = ticks;
+    }
+    int Count(const std::string& call) const;
+};
+
+class AppTest : public ::testing::Test {
+protected:
+    AppTest();
+    ~AppTest() override;
+
+    engine::TestDriver& D() { return *m_driver; }
+    // The common overlay as the scenes carry it.
+    void LoadCommonUI();
+    // The design tables (interface texts).
+    void LoadTables();
+
+    FakeNetwork m_net;
+    FakeBattle m_battle;
+    std::unique_ptr<engine::TestDriver> m_driver;
+};

@@ -1,0 +1,127 @@
+// From the title against the local game server: a first start makes a guest account with a
+// nickname and reaches the main screen; after quitting, a second start logs the same player in
+// with the same save count and stage. The guest credential never reaches the log.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "AppFixture.h"
+#include "app/QJGameConfig.h"
+#include "app/QJGameMain.h"
+#include "app/QJShellBattleLink.h"
+#include "app/QJShellNetworkLink.h"
+#include "engine/World.h"
+#include "engine/input/InputScript.h"
+#include "gamedata/QJGameData.h"
+#include "network/QJNetwork.h"
+#include "network/QJNetwork_Crypto.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Settings.h"
+
+#ifdef ZB_HAVE_GAME_SERVER
+#include "ServerProcess.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class FirstStart : public AppTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_server.Start());
+        m_savedNet = QJNetwork_Settings::Values();
+        m_savedCrypto = QJNetwork_Crypto::Settings();
+        QJNetwork_Settings::cValues v = m_savedNet;
+        v.strBaseURL = "https://127.0.0.1:" + std::to_string(m_server.Port()) + "/";
+        v.strCAFile = m_server.CaFile().string();
+        QJNetwork_Settings::SetValues(v);
+        QJNetwork_Crypto::cSettings cs = m_savedCrypto;
+        ASSERT_TRUE(QJNetwork_Settings::PublicKeyFromPem(readFile(m_server.Dir() / "login.pub"),
+                                                         cs.strServerPublicKeyBase64));
+        QJNetwork_Crypto::SetSettings(cs);
+        Link();
+    }
+    void TearDown() override {
+        QJNetwork_Settings::SetValues(m_savedNet);
+        QJNetwork_Crypto::SetSettings(m_savedCrypto);
+    }
+    static void Link() {
+        QJShellNetworkLink::Install();
+        QJShellBattleLink::Install();
+    }
+    // Plays a replay from the title until the main screen runs (false when it never does).
+    bool PlayToMainScreen(const std::string& replay) {
+        engine::InputScript script;
+        std::string error;
+        if (!script.LoadFile(engine::TestDriver::DefaultDataDir() + "/replays/" + replay, error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        if (!D().LoadScene("Scene_00_Title")) return false;
+        for (long long frame = 0; frame < 12000; ++frame) {
+            script.Apply(D().GetWorld(), frame);
+            D().Step();
+            if (QJGameMain::Instance && QJGameMain::Instance->GameMode() == QJGameMain::eGameMode::Battle)
+                return true;
+            if (!D().GetWorld().IsSceneLoaded("Scene_00_Title") && !QJGameMain::Instance && frame > 700 &&
+                !D().GetWorld().IsSceneLoaded("Scene_01_Castle"))
+                return false;
+        }
+        return false;
+    }
+    ServerProcess m_server;
+    QJNetwork_Settings::cValues m_savedNet;
+    QJNetwork_Crypto::cSettings m_savedCrypto;
+};
+
+TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
+    if (!std::filesystem::exists(engine::TestDriver::DefaultDataDir() + "/scenes/Scene_01_Castle.scene.json"))
+        GTEST_SKIP() << "the game scene is not in this tree";
+    ASSERT_TRUE(PlayToMainScreen("first-start.txt")) << m_server.Log();
+    ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
+    ASSERT_NE(QJGameData::Instance, nullptr);
+    EXPECT_EQ(QJNetwork_GameData::Instance->Nickname(), "ぶたまる");
+    EXPECT_EQ(QJGameConfig::Instance->LoginType(), QJGameConfig::eLoginType::Guest);
+    const std::string guestID = D().GetWorld().GetPreferences().GetString("guestID");
+    EXPECT_FALSE(guestID.empty());
+
+    // Quit: the last save goes up before the application ends.
+    const uint64_t before = QJNetwork_GameData::Instance->GetServerSaveCount();
+    D().GetWorld().BroadcastQuit();
+    for (int i = 0; i < 3000 && QJNetwork_GameData::Instance->GetServerSaveCount() == before; ++i)
+        D().Step();
+    const uint64_t saveCount = QJNetwork_GameData::Instance->GetServerSaveCount();
+    EXPECT_EQ(saveCount, before + 1);
+    const uint32_t stage = QJGameData::Instance->DungeonStage();
+    for (const auto& e : D().Log().Entries())
+        EXPECT_EQ(e.message.find(guestID), std::string::npos) << e.message;
+
+    // A second start on the same machine.
+    const std::filesystem::path first = D().GetWorld().GetPersistentData().Folder();
+    const std::filesystem::path keep =
+        std::filesystem::temp_directory_path() / ("zb-first-start-" + guestID.substr(0, 8));
+    std::filesystem::remove_all(keep);
+    std::filesystem::copy(first, keep, std::filesystem::copy_options::recursive);
+    m_driver.reset();
+    QJGameConfig::DestroyInstance();
+    m_driver = std::make_unique<engine::TestDriver>();
+    for (const auto& f : std::filesystem::directory_iterator(keep))
+        std::filesystem::copy(
+            f.path(), D().GetWorld().GetPersistentData().Folder() / f.path().filename(),
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(keep);
+    D().GetWorld().GetPreferences().Reload();
+    Link();
+    ASSERT_TRUE(PlayToMainScreen("second-start.txt")) << m_server.Log();
+    EXPECT_EQ(QJNetwork_GameData::Instance->Nickname(), "ぶたまる");
+    EXPECT_EQ(QJNetwork_GameData::Instance->GetServerSaveCount(), saveCount);
+    EXPECT_EQ(QJGameData::Instance->DungeonStage(), stage);
+}
+
+}  // namespace
+#endif

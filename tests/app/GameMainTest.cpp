@@ -1,0 +1,315 @@
+// The top controller: the start-up chain, saving, pause and resume, restart by code, exit and the
+// client-log throttle, against fakes of the server connection and the battle screen.
+#include <algorithm>
+
+#include "AppFixture.h"
+#include "app/QJCommonUI.h"
+#include "app/QJGameMain.h"
+#include "app/QJShellBattleLink.h"
+#include "app/QJUI_MessageBox.h"
+#include "app/QJUI_Nickname.h"
+#include "battle/QJBattleGameDataHooks.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/InputField.h"
+
+namespace {
+
+using Mode = QJGameMain::eGameMode;
+
+class GameMain : public AppTest {
+protected:
+    void Start() {
+        if (!QJCommonUI::Instance) LoadCommonUI();
+        ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
+        D().StepSeconds(0.5f);
+    }
+    QJGameMain& Main() { return *QJGameMain::Instance; }
+    QJUI_MessageBox& Net() { return *QJCommonUI::Instance->m_MessageBoxUI_Network; }
+    std::vector<std::string> NetCallsFrom(size_t i) {
+        return std::vector<std::string>(m_net.calls.begin() + static_cast<long>(i), m_net.calls.end());
+    }
+};
+
+TEST_F(GameMain, TheFirstStartRunsTheWholeChainIntoTheMainScreen) {
+    Start();
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);
+    const std::vector<std::string> expected = {
+        "init",           "login",       "getgamedata",       "getpointdata", "getparalleldata",
+        "getequipdata",   "getraiddata", "getraidrewardlist", "pet_getlist",  "loadgame:0",
+        "req_popupnotice"};
+    EXPECT_EQ(m_net.calls, expected);
+    EXPECT_EQ(m_battle.Count("prepare"), 1);
+    EXPECT_EQ(m_battle.Count("start"), 1);
+    EXPECT_EQ(m_battle.Count("loadfromserver"), 1);
+}
+
+TEST_F(GameMain, RaidRewardsOnHandAreNotAskedForAgain) {
+    m_net.haveRaidRewards = true;
+    Start();
+    EXPECT_EQ(m_net.Count("getraidrewardlist"), 0);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);
+}
+
+TEST_F(GameMain, ALoadAskingForTheLocalCopyUploadsItOnceThenLoadsAgain) {
+    m_battle.loadSaveCount = 41;
+    m_net.loadReplies = {{{"result", 1}}, QJShellNetwork::Dict::object()};
+    Start();
+    EXPECT_EQ(m_net.Count("loadgame:41"), 1);
+    EXPECT_EQ(m_net.Count("savegame_start"), 1);
+    EXPECT_EQ(m_net.Count("loadgame:0"), 1);
+    EXPECT_EQ(m_battle.Count("loadfromserver"), 1);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);
+}
+
+TEST_F(GameMain, APlayerWithoutNicknameIsAskedForOne) {
+    m_net.haveNickname = false;
+    Start();
+    EXPECT_EQ(Main().GameMode(), Mode::None);
+    QJUI_Nickname* window = Main().m_UI_Nickname.Get();
+    ASSERT_TRUE(window && window->IsShowing());
+    window->m_InputField->SetText("ぶた");
+    window->OnButtonClick(window->GetObject()->Find("Panel/Button_Ok"));
+    window->OnButtonClick(window->GetObject()->Find("Confirm/Panel/Button_ConfirmOk"));
+    D().StepSeconds(0.5f);
+    EXPECT_EQ(m_net.Count("makenewpointdata:ぶた"), 1);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);
+}
+
+TEST_F(GameMain, PauseAndResumeAcrossFourAndSixMinutes) {
+    struct Case {
+        double awaySeconds;
+        bool restarts;
+    };
+    for (Case c : {Case{240.0, false}, Case{299.0, false}, Case{300.0, true}, Case{360.0, true}}) {
+        SCOPED_TRACE(c.awaySeconds);
+        if (!QJGameMain::Instance) Start();
+        ASSERT_EQ(Main().GameMode(), Mode::Battle);
+        m_net.calls.clear();
+        m_battle.calls.clear();
+        D().GetClock().AdvanceSeconds(20.0);  // past the 10-second rule
+        D().GetWorld().SetApplicationPaused(true);
+        EXPECT_EQ(m_net.Count("savegame"), 1);
+        D().GetClock().AdvanceSeconds(c.awaySeconds);
+        D().GetWorld().SetApplicationPaused(false);
+        EXPECT_EQ(m_battle.Count("timespan"), c.restarts ? 0 : 1);
+        EXPECT_EQ(m_net.Count("login"), c.restarts ? 1 : 0);
+        if (c.restarts) {
+            EXPECT_EQ(m_net.Count("backup"), 1);
+            EXPECT_EQ(m_battle.Count("reset1:reload"), 1);
+            D().StepSeconds(0.5f);
+            EXPECT_EQ(Main().GameMode(), Mode::Battle);
+            EXPECT_EQ(m_battle.Count("reset2"), 1);
+            EXPECT_EQ(m_battle.Count("prepare"), 0);  // only at the first start
+            EXPECT_EQ(m_net.Count("restore"), 1);
+        }
+    }
+}
+
+TEST_F(GameMain, APauseSoonAfterAnUploadOnlyWritesTheFileAndAHoldSavesNothing) {
+    Start();
+    Main().SaveData(false, false, false, false, nullptr);
+    m_net.calls.clear();
+    m_battle.calls.clear();
+    D().GetClock().AdvanceSeconds(5.0);
+    D().GetWorld().SetApplicationPaused(true);
+    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    EXPECT_EQ(m_net.Count("savegame"), 0);
+    D().GetWorld().SetApplicationPaused(false);
+    EXPECT_EQ(m_battle.Count("timespan"), 1);  // measured from this pause
+
+    m_battle.calls.clear();
+    Main().WaitSavePacket();
+    D().GetWorld().SetApplicationPaused(true);
+    D().GetClock().AdvanceSeconds(600.0);
+    D().GetWorld().SetApplicationPaused(false);
+    EXPECT_EQ(m_battle.Count("savefile"), 0);
+    EXPECT_EQ(m_battle.Count("timespan"), 0);
+    EXPECT_EQ(m_net.Count("login"), 0);
+}
+
+TEST_F(GameMain, AHeldSaveNeverUploadsThePreSlipState) {
+    Start();
+    m_net.calls.clear();
+    Main().WaitSavePacket();
+    bool answered = true;
+    Main().SaveData(false, false, true, false, [&](bool ok) { answered = ok; });
+    D().GetWorld().BroadcastQuit();
+    EXPECT_EQ(m_net.Count("savegame"), 0);
+    EXPECT_FALSE(answered);
+    Main().FinishWaitSavePacket();
+    Main().SaveData(false, false, false, false, nullptr);
+    EXPECT_EQ(m_net.Count("savegame"), 1);
+}
+
+TEST_F(GameMain, AutoSavesEveryFiveMinutesAndRetriesAFailureAfterTenSeconds) {
+    Start();
+    m_net.calls.clear();
+    D().StepSeconds(299.0f);
+    EXPECT_EQ(m_net.Count("savegame"), 0) << Main().NextAutoSaveTime();
+    m_net.saveSucceeds = false;
+    D().StepSeconds(1.1f);
+    EXPECT_EQ(m_net.Count("savegame"), 1);
+    m_net.saveSucceeds = true;
+    D().StepSeconds(10.1f);
+    EXPECT_EQ(m_net.Count("savegame"), 2);
+    EXPECT_EQ(m_net.saveCount, 1u);
+}
+
+TEST_F(GameMain, TwoUploadsBackToBackShareOneCompletionSlot) {
+    Start();
+    m_net.answerSaves = false;
+    int first = 0, second = 0;
+    Main().SaveData(false, false, false, false, [&](bool) { ++first; });
+    Main().SaveData(false, false, false, false, [&](bool) { ++second; });
+    ASSERT_EQ(m_net.pendingSaves.size(), 2u);
+    m_net.pendingSaves[0](true);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(GameMain, ARestartEndsWhereItsCodeSays) {
+    struct Case {
+        int code;
+        const char* outcome;  // "login", "box-login", "version", "box-quit"
+    };
+    for (Case c : {Case{0, "login"}, Case{5, "box-login"}, Case{1000, "box-login"}, Case{10, "version"},
+                   Case{7, "box-quit"}}) {
+        SCOPED_TRACE(c.code);
+        if (!QJGameMain::Instance) Start();
+        ASSERT_EQ(Main().GameMode(), Mode::Battle);
+        m_net.calls.clear();
+        m_battle.calls.clear();
+        m_net.quits = 0;
+        Main().RestartGame(c.code);
+        EXPECT_EQ(Main().GameMode(), Mode::Restart);
+        const std::string outcome = c.outcome;
+        if (outcome == "login") {
+            EXPECT_EQ(m_net.Count("login"), 1);
+            EXPECT_EQ(m_battle.Count("reset1:reload"), 1);
+        } else if (outcome == "version") {
+            EXPECT_EQ(m_net.Count("versionbox"), 1);
+            EXPECT_EQ(m_net.Count("login"), 0);
+            EXPECT_EQ(m_battle.Count("reset1:save"), 1);
+        } else {
+            ASSERT_TRUE(Net().IsShowing());
+            EXPECT_EQ(Net().IsTwoButton(), outcome == "box-login");
+            EXPECT_EQ(m_battle.Count("reset1:save"), 1);
+            D().Click("CommonUI/MessageBox_Network/Panel/" +
+                      std::string(outcome == "box-login" ? "TwoButton" : "OneButton") + "/Button_Ok");
+            if (outcome == "box-login") {
+                EXPECT_EQ(m_net.Count("login"), 1);
+            } else {
+                EXPECT_TRUE(D().GetWorld().QuitRequested());
+            }
+        }
+        D().StepSeconds(0.5f);
+        if (outcome == "login" || outcome == "box-login") EXPECT_EQ(Main().GameMode(), Mode::Battle);
+        if (outcome == "version" || outcome == "box-quit") {
+            // Those never log in again; the next case starts a fresh controller.
+            D().GetWorld().Destroy(Main().GetObject());
+            D().Step();
+        }
+    }
+}
+
+TEST_F(GameMain, ARestartBeforeTheMainScreenFirstStartedGoesBackToTheTitle) {
+    m_net.requestsSucceed = true;
+    LoadCommonUI();
+    // The chain stops at the nickname window, before the main screen started.
+    m_net.haveNickname = false;
+    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
+    D().StepSeconds(0.5f);
+    ASSERT_FALSE(Main().HasStartedBattleOnce());
+    Main().RestartGame(1000);
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");
+    D().Step(2);
+    EXPECT_TRUE(D().GetWorld().IsSceneLoaded("Scene_00_Title"));
+    EXPECT_EQ(m_battle.Count("reset2"), 0);
+}
+
+TEST_F(GameMain, TheEpisodeMoveStartGoesOnWithoutLoginAndRetriesAFailedSave) {
+    Start();
+    int started = 0;
+    m_net.loggedIn = false;
+    Main().SaveData_EpisodeMoveStart([&] { ++started; });
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(m_net.quits, 0);
+
+    m_net.loggedIn = true;
+    m_net.saveSucceeds = false;
+    Main().SaveData_EpisodeMoveStart([&] { ++started; });
+    EXPECT_EQ(started, 1);
+    ASSERT_TRUE(Net().IsShowing());
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    m_net.saveSucceeds = true;
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");  // Retry
+    EXPECT_EQ(started, 2);
+}
+
+TEST_F(GameMain, AnExitWhileNotLoggedInQuitsRightAfterTheLocalSave) {
+    Start();
+    m_net.loggedIn = false;
+    m_net.calls.clear();
+    Main().ExitGameByUser();
+    D().StepSeconds(0.6f);
+    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    EXPECT_EQ(m_net.Count("savegame_wait"), 0);
+    EXPECT_TRUE(D().GetWorld().QuitRequested());
+}
+
+TEST_F(GameMain, ALogTextIsReportedTenTimesThenEveryHundredth) {
+    Start();
+    m_net.calls.clear();
+    for (int i = 0; i < 300; ++i)
+        engine::Log::Error("boom");
+    engine::Log::Warning("not reported");
+    std::vector<std::string> sent;
+    for (const auto& c : m_net.calls) {
+        if (c.rfind("clientlog:", 0) == 0) sent.push_back(c.substr(10, c.find(',') - 10));
+    }
+    const std::vector<std::string> expected = {"1", "2", "3",  "4",   "5",   "6",  "7",
+                                               "8", "9", "10", "100", "200", "300"};
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(m_net.calls.front(), std::string("clientlog:1, ") +
+                                       engine::Log::TypeName(engine::LogType::Error) +
+                                       " : boom, stackTrace : ");
+}
+
+struct RestartingNetwork : FakeNetwork {
+    bool restarted = false;
+    void AddSendPacket_getequipdata(CompleteDelegate cb) override {
+        calls.push_back("getequipdata");
+        if (restarted) return cb(true);
+        // A server error code: the request layer restarts first, then drops the request.
+        restarted = true;
+        QJGameMain::Instance->RestartGame(1000);
+        cb(false);
+    }
+};
+
+TEST_F(GameMain, ARequestDroppedByARestartDoesNotQuit) {
+    RestartingNetwork net;
+    QJShellNetwork::Install(&net);
+    Start();
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    ASSERT_TRUE(Net().IsShowing());
+    QJShellNetwork::Install(&m_net);
+}
+
+TEST_F(GameMain, ThePlayerStateReleasesATimeSlipsHoldThroughTheBattleScreensHooks) {
+    Start();
+    QJShellBattleLink::Install();
+    QJBattleGameDataHooks hooks;
+    hooks.GameMain_WaitSavePacket();
+    EXPECT_TRUE(Main().IsWaitSavePacket());
+    hooks.GameMain_FinishWaitSavePacket();
+    EXPECT_FALSE(Main().IsWaitSavePacket());
+    QJShellBattle::Install(&m_battle);
+}
+
+TEST(GameMainMd5, IsLowerCaseHex) {
+    EXPECT_EQ(QJGameMain::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+}  // namespace

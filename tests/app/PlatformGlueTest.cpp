@@ -1,0 +1,179 @@
+// The platform stand-ins: adverts reward only when watched to the reward event, the game service
+// signs in once per request and keeps achievements and the best score, the help mail link.
+#include "AppFixture.h"
+#include "app/QJAds.h"
+#include "app/QJCommonUI.h"
+#include "app/QJFaceBook.h"
+#include "app/QJGameConfig.h"
+#include "app/QJGameService.h"
+#include "app/QJHelpMail.h"
+#include "app/QJShellNetworkLink.h"
+#include "app/QJUI_MessageBox.h"
+#include "app/QJUI_WaitServer.h"
+#include "engine/World.h"
+#include "engine/render/Device.h"
+#include "network/QJNetwork.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_ShellHooks.h"
+
+namespace {
+
+class Adverts : public AppTest {
+protected:
+    QJAds& Ads() { return QJAds::GetOrCreate(); }
+};
+
+TEST_F(Adverts, AnAdvertClosedBeforeItsRewardGivesNoReward) {
+    QJAds::SetShowAdvertScreen(true);
+    int rewarded = 0, calls = 0;
+    Ads().PlayAdsAuto("store", 0, [&](bool ok, int) {
+        ++calls;
+        rewarded += ok;
+    });
+    ASSERT_TRUE(Ads().IsShowingAdvert());
+    D().StepSeconds(2.0f);
+    Ads().OnButtonClick(D().Find("AdvertScreen/Button_Close"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rewarded, 0);
+
+    Ads().PlayAdsAuto("store", 0, [&](bool ok, int) {
+        ++calls;
+        rewarded += ok;
+    });
+    D().StepSeconds(QJAds::kAdvertSeconds + 0.5f);
+    EXPECT_EQ(calls, 1);  // still showing until it is closed
+    Ads().OnButtonClick(D().Find("AdvertScreen/Button_Close"));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(rewarded, 1);
+    QJAds::SetShowAdvertScreen(false);
+}
+
+TEST_F(Adverts, HeadlessAdvertsCompleteAtOnceAndTheServerDecidesWhatMayPlay) {
+    QJAds::SetShowAdvertScreen(false);
+    bool got = false;
+    Ads().PlayAdsAuto("boss", 0, [&](bool ok, int type) { got = ok && type == 0; });
+    EXPECT_TRUE(got);
+    EXPECT_EQ(Ads().CanPlayAds("x"), 0);
+    EXPECT_EQ(Ads().CanPlayAds("x"), 0);  // whichever type was tried last
+    Ads().SetServerAdsEnabled({1});
+    EXPECT_EQ(Ads().CanPlayAds("x"), -1);
+    bool failed = true;
+    Ads().PlayAdsAuto("boss", 0, [&](bool ok, int) { failed = !ok; });
+    EXPECT_TRUE(failed);
+    Ads().SetServerAdsEnabled({0, 1});
+    EXPECT_EQ(Ads().CanPlayAds("x"), 0);
+    bool typeOne = true;
+    Ads().PlayAdsAuto("boss", 1, [&](bool ok, int) { typeOne = ok; });
+    EXPECT_FALSE(typeOne);
+}
+
+TEST_F(Adverts, TheGameServiceSignsInOnceAndACancelWins) {
+    LoadCommonUI();
+    QJGameService& gs = QJGameService::GetOrCreate();
+    int answers = 0;
+    bool result = true;
+    gs.LoginGameService([&](bool ok) {
+        ++answers;
+        result = ok;
+    });
+    EXPECT_TRUE(QJCommonUI::Instance->m_WaitServerUI->HasCancel());
+    D().Click("CommonUI/WaitServer/Panel/Button_Cancel");
+    D().Step();
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(gs.IsAuthenticated());  // the late answer is signed out again
+
+    gs.LoginGameService([&](bool ok) {
+        ++answers;
+        result = ok;
+    });
+    D().Step();
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(gs.GetUserName(), "tester");
+    EXPECT_EQ(gs.FindSocialAchievementIdx("achievement_018"), 1);
+    EXPECT_EQ(gs.FindSocialAchievementIdx("nothing"), -1);
+    gs.ReportAchievementComplete(1);
+    gs.ReportAchievementComplete(1);
+    EXPECT_TRUE(gs.Achievements()[1].m_bCompleted);
+    gs.ReportHighStage(120);
+    gs.ReportHighStage(80);
+    EXPECT_EQ(gs.LeaderboardScore(), 120u);
+    gs.Logout();
+    EXPECT_FALSE(gs.IsAchievementRequestFinished());
+}
+
+TEST_F(Adverts, TheSocialSignInSharesNoAddress) {
+    QJFaceBook& fb = QJFaceBook::GetOrCreate();
+    bool ok = false;
+    fb.Login([&](bool b) { ok = b; });
+    D().Step();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(fb.GetEmail(), QJFaceBook::kPlaceholderEmail);
+}
+
+TEST(HelpMail, OnlyOnePlainAddressGoesIntoTheLink) {
+    struct Case {
+        const char* address;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"help@pig.example", true},
+        {"a.b-c_d+e@pig.example", true},
+        {"help@pig.example?cc=x@evil", false},
+        {"help@pig.example&bcc=x", false},
+        {"help%40pig.example", false},
+        {"help@pig.example\r\nBcc: x", false},
+        {"help@pig.example\n", false},
+        {"a@b@c.example", false},
+        {"help@localhost", false},
+        {"", false},
+        {"help@pig.example,x@evil.example", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        EXPECT_EQ(QJHelpMail::IsPlainMailAddress(c.address), c.plain);
+        EXPECT_EQ(QJHelpMail::BuildMailto(c.address, "s", "b").empty(), !c.plain);
+    }
+    EXPECT_EQ(QJHelpMail::BuildMailto("help@pig.example", "お問い合わせ", "id: a&b"),
+              "mailto:help@pig.example?subject=%E3%81%8A%E5%95%8F%E3%81%84%E5%90%88%E3%82%8F%E3%81%9B&body="
+              "id%3A%20a%"
+              "26b");
+}
+
+}  // namespace
+
+namespace {
+
+class BannedBox : public AppTest {};
+
+TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
+    LoadCommonUI();
+    QJShellNetworkLink::Install();
+    D().GetWorld().GetPreferences().SetString("guestID", "guest-secret-4711");
+    QJNetwork::Instance();
+    ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
+    QJGameConfig::GetOrCreate().ChangeLoginType(QJGameConfig::eLoginType::Guest);
+
+    QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example");
+    int quits = 0;
+    QJNetwork_ShellHooks::Get().ShowMessageBox_BannedUser([] {}, [&] { ++quits; });
+    ASSERT_TRUE(QJCommonUI::Instance->m_MessageBoxUI_Network->IsShowing());
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");  // "send e-mail"
+    const std::string url = engine::Device::LastOpenedUrl();
+    EXPECT_EQ(url.rfind("mailto:help@pig.example?subject=", 0), 0u) << url;
+    EXPECT_EQ(url.find("guest-secret-4711"), std::string::npos);
+    EXPECT_TRUE(QJCommonUI::Instance->m_MessageBoxUI_Network->IsShowing());  // shown again
+
+    // An address that would add recipients or headers makes no link at all.
+    QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example?bcc=evil@x.example");
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");
+    EXPECT_EQ(engine::Device::LastOpenedUrl(), url);
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Cancel");
+    EXPECT_EQ(quits, 1);
+    for (const auto& e : D().Log().Entries())
+        EXPECT_EQ(e.message.find("guest-secret-4711"), std::string::npos);
+    QJShellNetwork::Install(&m_net);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The title scene: the splash logos, the play button, the account-type window, account creation
+// with a nickname, a failed login and the attract cutscene.
+#include <filesystem>
+
+#include "AppFixture.h"
+#include "app/QJCommonUI.h"
+#include "app/QJGameConfig.h"
+#include "app/QJTitle.h"
+#include "app/QJUI_MessageBox.h"
+#include "app/QJUI_Nickname.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "tables/QJGameOnOff.h"
+
+namespace {
+
+struct NewPlayerNetwork : FakeNetwork {
+    void AddSendPacket_login(CompleteDelegate_error cb) override {
+        calls.push_back("login");
+        cb(700);  // no account yet
+    }
+};
+
+class Title : public AppTest {
+protected:
+    void Load() {
+        ASSERT_TRUE(D().LoadScene("Scene_00_Title"));
+        D().Step();
+    }
+    QJTitle& T() { return *QJTitle::Instance; }
+    engine::Object* Play() { return D().Find("Canvas_Title/TitleUI/Button_StartGame"); }
+    void TapPlay() { T().OnButtonClick(Play()); }
+};
+
+TEST_F(Title, ShowsTheTitleAfterTheSplashLogosAndOnlyThenTakesATap) {
+    Load();
+    D().StepSeconds(2.0f);
+    EXPECT_FALSE(Play()->ActiveSelf());
+    TapPlay();  // before the title faded in: nothing
+    EXPECT_FALSE(T().IsLoginTypeWindowOpen());
+    D().StepSeconds(4.0f);  // two logos of 2.5 s, then a 0.5 s fade in
+    EXPECT_TRUE(Play()->ActiveSelf());
+    EXPECT_TRUE(T().IsPulsing());
+    EXPECT_EQ(T().AttractCountdown(), 0.0f);  // no attract on the first showing
+    TapPlay();
+    EXPECT_TRUE(T().IsLoginTypeWindowOpen());
+    // The back key closes the window and shows the play button without a login.
+    D().GetWorld()
+        .Find("CommonUI")
+        ->GetComponent<QJCommonUI>()
+        ->m_Image_Fade_All->GetObject()
+        ->SetActive(false);
+    engine::Input::InjectBackKey();
+    D().Step();
+    EXPECT_FALSE(T().IsLoginTypeWindowOpen());
+    EXPECT_TRUE(Play()->ActiveSelf());
+    EXPECT_EQ(m_net.Count("login"), 0);
+}
+
+TEST_F(Title, WithNoSplashEntriesTheTitleComesStraightAway) {
+    QJGameOnOff::cTestScope scope;
+    scope.Values().m_listCI.clear();
+    Load();
+    D().StepSeconds(0.3f);
+    EXPECT_TRUE(D().Find("Canvas_Title/TitleUI")->ActiveSelf());
+}
+
+TEST_F(Title, ANewGuestMakesAnAccountWithANickname) {
+    NewPlayerNetwork net;
+    QJShellNetwork::Install(&net);
+    Load();
+    D().StepSeconds(6.0f);
+    TapPlay();
+    T().OnButtonClick(D().Find("Canvas_Title/LoginType/Panel/Button_Guest"));
+    EXPECT_EQ(QJGameConfig::Instance->LoginType(), QJGameConfig::eLoginType::Guest);
+    QJUI_MessageBox& box = *QJCommonUI::Instance->m_MessageBoxUI;
+    ASSERT_TRUE(box.IsShowing());
+    D().Click("CommonUI/MessageBox/Panel/TwoButton/Button_Ok");
+    QJUI_Nickname* nick = T().m_UI_Nickname.Get();
+    ASSERT_TRUE(nick->IsShowing());
+    nick->m_InputField->SetText("ぶたまる");
+    nick->OnButtonClick(D().Find("Canvas_Title/Nickname/Panel/Button_Ok"));
+    nick->OnButtonClick(D().Find("Canvas_Title/Nickname/Confirm/Panel/Button_ConfirmOk"));
+    EXPECT_EQ(net.Count("flogin:ぶたまる"), 1);
+    EXPECT_TRUE(D().Find("Canvas_Title/TitleUI/Text_Loading")->ActiveSelf());
+    D().StepSeconds(0.7f);
+    // The game scene follows once it is in the tree.
+    EXPECT_EQ(
+        D().GetWorld().IsSceneLoaded("Scene_01_Castle"),
+        std::filesystem::exists(engine::TestDriver::DefaultDataDir() + "/scenes/Scene_01_Castle.scene.json"));
+    QJShellNetwork::Install(&m_net);
+}
+
+TEST_F(Title, AFailedLoginForgetsTheAccountTypeAndStartsTheAttractCountdown) {
+    m_net.loginSucceeds = false;
+    m_net.loginError = 3;
+    Load();
+    D().StepSeconds(6.0f);
+    TapPlay();
+    T().OnButtonClick(D().Find("Canvas_Title/LoginType/Panel/Button_Guest"));
+    QJUI_MessageBox& net = *QJCommonUI::Instance->m_MessageBoxUI_Network;
+    ASSERT_TRUE(net.IsShowing());
+    D().Click("CommonUI/MessageBox_Network/Panel/OneButton/Button_Ok");
+    EXPECT_EQ(QJGameConfig::Instance->LoginType(), QJGameConfig::eLoginType::None);
+    EXPECT_FALSE(D().Find("Canvas_Title/TitleUI/CurrentLogin")->ActiveSelf());
+    EXPECT_FLOAT_EQ(T().AttractCountdown(), 30.0f);
+    D().StepSeconds(31.0f);
+    EXPECT_FALSE(D().Find("Canvas_Title/TitleUI")->ActiveSelf());  // the attract cutscene plays
+}
+
+}  // namespace
