@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/QJAppComponents.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
 #include "battle/QJCharacter.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -18,6 +21,9 @@
 #include "ui/menu/QJMenuShellSeam.h"
 
 TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
+    engine::RegisterUiComponents();
+    ZBFrameworkUIComponents::RegisterAll();
+    QJAppComponents::RegisterAll();
     engine::TestDriver driver;
     QJMenuBackKeyStack::Default().Clear();
     QJDataTableManager::LoadDataTableScene();

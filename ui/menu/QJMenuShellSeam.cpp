@@ -1,5 +1,8 @@
 #include "ui/menu/QJMenuShellSeam.h"
 
+#include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
+#include "app/QJGameMain.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
 
 QJMenuShellSeam::Hooks& QJMenuShellSeam::Get() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the menus need of the application shell (back-key stack, common message boxes, fades,
-// saving): installed functions, each with a safe default until the shell fills it. The back key
-// defaults to QJMenuBackKeyStack; boxes show nothing; fades complete at once.
+// saving). Each call goes to the shell's own service while it runs (QJBackButtonManager,
+// QJCommonUI, QJGameMain); without the shell the back key uses QJMenuBackKeyStack, boxes show
+// nothing and fades complete at once. Tests install recorders through Get().
 
 #include <functional>
 #include <string>
