@@ -10,6 +10,12 @@
 
 ENGINE_REGISTER_COMPONENT(QJBattleNetworkNoticeUI);
 
+QJBattleNetworkNoticeUI* QJBattleNetworkNoticeUI::Instance = nullptr;
+
+QJBattleNetworkNoticeUI::~QJBattleNetworkNoticeUI() {
+    if (Instance == this) Instance = nullptr;
+}
+
 void QJBattleNetworkNoticeUI::Bind(engine::Binder<QJBattleNetworkNoticeUI>& b) {
     b.Field("m_RT_Notice", &QJBattleNetworkNoticeUI::m_RT_Notice);
     b.Field("m_Text_Notice", &QJBattleNetworkNoticeUI::m_Text_Notice);

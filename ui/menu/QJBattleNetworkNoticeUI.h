@@ -15,10 +15,14 @@ public:
     using BasicDelegate = std::function<void()>;
     static constexpr float CHECKTIME_INTERVAL = 300.0f;
     static constexpr float CHECKTIME_MAXINTERVAL = 310.0f;
+    // The one ticker of the shared panels, set when it wakes.
+    static QJBattleNetworkNoticeUI* Instance;
 
     engine::Handle<engine::Object> m_RT_Notice;
     engine::Handle<engine::Text> m_Text_Notice;
 
+    ~QJBattleNetworkNoticeUI() override;
+    void Awake() override { Instance = this; }
     void StartNotice(BasicDelegate delegate_FinishedStartNotice);
     void ResetNotice();
     void OnButtonClick(engine::Object* sender);

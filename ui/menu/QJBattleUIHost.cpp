@@ -1,5 +1,6 @@
 #include "ui/menu/QJBattleUIHost.h"
 
+#include "app/QJGameMain.h"
 #include "engine/TypeInfo.h"
 #include "network/QJNetwork.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
@@ -33,8 +34,9 @@ void QJBattleUIHost::Start() {
     QJBattleUI_Component_Gem::SetTextGem();
     if (QJBattleNetworkNoticeUI* notice = m_NetworkNotice.Get()) {
         notice->ResetNotice();
+        // The shell's start-up chain starts it in the game; the host does without the shell.
         const QJNetwork* net = QJNetwork::Find();
-        if (net != nullptr && net->IsLoggedIn()) notice->StartNotice({});
+        if (QJGameMain::Instance == nullptr && net != nullptr && net->IsLoggedIn()) notice->StartNotice({});
     }
 }
 

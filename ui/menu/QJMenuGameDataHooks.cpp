@@ -1,15 +1,23 @@
 #include "ui/menu/QJMenuGameDataHooks.h"
 
+#include "engine/Object.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
+#include "ui/menu/QJBattleUI_FighterContent.h"
+#include "ui/menu/QJBattleUI_FighterContent_All.h"
+#include "ui/menu/QJBattleUI_RealtyContent.h"
+#include "ui/menu/QJBattleUI_View_Fighters.h"
+#include "ui/menu/QJBattleUI_View_Realty.h"
 
 namespace {
 QJBattleMenuUI* menu() { return QJBattleMenuUI::Instance; }
 QJMenuGameDataHooks g_gameDataHooks;
 QJMenuRecordHooks g_recordHooks;
 QJMenuBattleMenuSeam g_battleMenuSeam;
+QJMenuShellMenuHooks g_shellMenuHooks;
 }  // namespace
 
 bool QJMenuGameDataHooks::HaveBattleMain() {
@@ -100,12 +108,101 @@ void QJMenuBattleMenuSeam::Settings_StartUI() {
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) settings->StartUI();
 }
 
+bool QJMenuShellMenuHooks::HaveParallelCommonUI() { return QJBattleNetworkNoticeUI::Instance != nullptr; }
+
+void QJMenuShellMenuHooks::StartNotice(std::function<void()> done) {
+    if (QJBattleNetworkNoticeUI* notice = QJBattleNetworkNoticeUI::Instance)
+        return notice->StartNotice(std::move(done));
+    if (done) done();
+}
+
+void QJMenuShellMenuHooks::ResetNotice() {
+    if (QJBattleNetworkNoticeUI* notice = QJBattleNetworkNoticeUI::Instance) notice->ResetNotice();
+}
+
+void QJMenuShellMenuHooks::EndAllParallelUI() {
+    if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) settings->EndUI();
+}
+
+void QJMenuShellMenuHooks::ClearCounters() { QJBattleUI_ClearAllCounterLists(); }
+
+engine::Object* QJMenuShellMenuHooks::Tutorial_GetControl(eTutorialControl control) {
+    QJBattleMenuUI* m = menu();
+    if (m == nullptr) return nullptr;
+    auto tabButton = [&](size_t i) -> engine::Object* {
+        ZBButton* b = i < m->m_aTabMenus.size() ? m->m_aTabMenus[i].m_Button.Get() : nullptr;
+        return b ? b->GetObject() : nullptr;
+    };
+    auto view = [&](size_t i) {
+        return i < m->m_aTabMenus.size() ? m->m_aTabMenus[i].m_UIView.Get() : nullptr;
+    };
+    auto close = [&](size_t i) -> engine::Object* {
+        QJBattleUI_View* v = view(i);
+        return v && v->m_Button_Close.Get() ? v->m_Button_Close->GetObject() : nullptr;
+    };
+    using C = eTutorialControl;
+    switch (control) {
+        case C::MenuTab0:
+            return tabButton(0);
+        case C::MenuTab1:
+            return tabButton(1);
+        case C::MenuTab2:
+            return tabButton(2);
+        case C::RaidersClose:
+            return close(1);
+        case C::BuildingsClose:
+            return close(2);
+        case C::DefendersClose:
+            return close(0);
+        case C::RaiderLevelUp1:
+        case C::RaiderLevelUp2: {
+            auto* raiders = dynamic_cast<QJBattleUI_View_Fighters*>(view(1));
+            const size_t i = control == C::RaiderLevelUp1 ? 0 : 1;
+            if (raiders == nullptr || i >= raiders->ListContent().size()) return nullptr;
+            ZBButton* b = raiders->ListContent()[i]->m_Button_LevelUpButton.Get();
+            return b ? b->GetObject() : nullptr;
+        }
+        case C::BuildingBuild1: {
+            auto* realty = dynamic_cast<QJBattleUI_View_Realty*>(view(2));
+            if (realty == nullptr || realty->ListRealtyContent().empty()) return nullptr;
+            ZBButton* b = realty->ListRealtyContent()[0]->m_Button_BuildNew.Get();
+            return b ? b->GetObject() : nullptr;
+        }
+        case C::DefenderAllLevelUp: {
+            auto* defenders = dynamic_cast<QJBattleUI_View_Fighters*>(view(0));
+            QJBattleUI_FighterContent_All* all = defenders ? defenders->m_Content_All.Get() : nullptr;
+            ZBButton* b = all ? all->m_Button_LevelUpButton.Get() : nullptr;
+            return b ? b->GetObject() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+void QJMenuShellMenuHooks::Tutorial_SetMenuEnable(int nTab, bool bEnable) {
+    if (QJBattleMenuUI* m = menu())
+        bEnable ? m->Tutotial_SetMenuEnable(nTab) : m->Tutotial_SetMenuDisable(nTab);
+}
+
+void QJMenuShellMenuHooks::Tutorial_SetUI(int) {
+    if (QJBattleMenuUI* m = menu()) m->TutorialSetUI();
+}
+
+void QJMenuShellMenuHooks::Tutorial_GiveDefenderGold() {
+    QJBattleMenuUI* m = menu();
+    auto* defenders = m && !m->m_aTabMenus.empty()
+                          ? dynamic_cast<QJBattleUI_View_Fighters*>(m->m_aTabMenus[0].m_UIView.Get())
+                          : nullptr;
+    if (QJBattleUI_FighterContent_All* all = defenders ? defenders->m_Content_All.Get() : nullptr)
+        all->TutorialGiveGold();
+}
+
 void QJMenuHooks::Install() {
     QJGameDataHooks::Install(&g_gameDataHooks);
     QJRecordHooks::Install(&g_recordHooks);
     QJBattleMenuSeam& before = QJBattleMenuSeam::Get();
     if (&before != &g_battleMenuSeam) g_battleMenuSeam.SetNext(&before);
     QJBattleMenuSeam::Install(&g_battleMenuSeam);
+    QJShellMenuHooks::Install(&g_shellMenuHooks);
 }
 
 void QJMenuHooks::Uninstall() {
@@ -113,4 +210,5 @@ void QJMenuHooks::Uninstall() {
     if (&QJRecordHooks::Get() == &g_recordHooks) QJRecordHooks::Install(nullptr);
     if (&QJBattleMenuSeam::Get() == &g_battleMenuSeam) QJBattleMenuSeam::Install(nullptr);
     g_battleMenuSeam.SetNext(nullptr);
+    if (&QJShellMenuHooks::Get() == &g_shellMenuHooks) QJShellMenuHooks::Install(nullptr);
 }

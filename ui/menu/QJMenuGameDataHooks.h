@@ -3,6 +3,7 @@
 // counters, the bottom menu's hooks, automatic level-up marks and toasts. The player state's hooks
 // extend the battle screen's (strips, top display), so installing them keeps the battles' answers.
 
+#include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleGameDataHooks.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "gamedata/QJRecordHooks.h"
@@ -136,6 +137,21 @@ public:
 private:
     // Without a seam before it, the base's neutral answers.
     QJBattleMenuSeam* m_pNext = nullptr;
+};
+
+// The shell's calls into the menus: the notice ticker of its start-up chain, closing the panels,
+// the counters' lists at the scene's end, and the tutorial's handles on the bottom menu.
+class QJMenuShellMenuHooks : public QJShellMenuHooks {
+public:
+    bool HaveParallelCommonUI() override;
+    void StartNotice(std::function<void()> done) override;
+    void ResetNotice() override;
+    void EndAllParallelUI() override;
+    void ClearCounters() override;
+    engine::Object* Tutorial_GetControl(eTutorialControl control) override;
+    void Tutorial_SetMenuEnable(int nTab, bool bEnable) override;
+    void Tutorial_SetUI(int nStep) override;
+    void Tutorial_GiveDefenderGold() override;
 };
 
 class QJMenuHooks {
