@@ -115,7 +115,6 @@ void QJBattleCastle::EndBattle() {
     QJBattle::EndBattle();
     // Every unit is back in the pool now: no one reads these records any more.
     m_listMonsterGD.clear();
-    m_listRetiredGD.clear();
 }
 
 void QJBattleCastle::CheckCurrentIsInEvent() {
@@ -177,14 +176,13 @@ void QJBattleCastle::fillMonsters() {
         makeNewMonster();
 }
 
+// A record goes once no unit of the strip is bound to it (its unit is back in the pool, which
+// forgets the record; no other unit keeps a pooled unit as its target).
 void QJBattleCastle::dropUnusedRecords() {
-    const double now = GetWorld()->GetTime().SinceStart();
-    for (auto& r : m_listMonsterGD) {
-        const bool bBound = std::any_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
-                                        [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
-        if (!bBound) m_listRetiredGD.emplace_back(now, std::move(r));
-    }
-    std::erase(m_listMonsterGD, nullptr);
+    std::erase_if(m_listMonsterGD, [this](const std::unique_ptr<QJGameData_CharacterMonster>& r) {
+        return std::none_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
+                            [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
+    });
 }
 
 void QJBattleCastle::RemoveMonster(QJCharacter* unit) {

@@ -88,9 +88,7 @@ private:
     float m_fNPCTime = 0.0f;
     bool m_bNpcClicked = false;
     int m_nShownSeconds = -1;
-    // Records of the castle's monsters (the living ones and those still fading), owned here; a
-    // record outlives its unit until the strip ends, as another unit may still hold the unit.
+    // Records of the castle's monsters (the living ones and those still fading), owned here.
     std::vector<std::unique_ptr<QJGameData_CharacterMonster>> m_listMonsterGD;
-    std::vector<std::pair<double, std::unique_ptr<QJGameData_CharacterMonster>>> m_listRetiredGD;
     std::vector<std::unique_ptr<QJGameData_CharacterMonster>> m_listSavedMonsterGD;
 };

@@ -36,6 +36,9 @@ void QJBattleCommonUI::Bind(engine::Binder<QJBattleCommonUI>& b) {
     b.Field("m_GO_News_Menu", &QJBattleCommonUI::m_GO_News_Menu);
     b.Field("m_AbsorbItem", &QJBattleCommonUI::m_AbsorbItem);
     b.Field("m_GO_TestServer", &QJBattleCommonUI::m_GO_TestServer);
+    b.Field("m_Text_Value_Gold", &QJBattleCommonUI::m_Text_Value_Gold);
+    b.Field("m_Text_Value_Orb", &QJBattleCommonUI::m_Text_Value_Orb);
+    b.Field("m_Text_Value_PigTail", &QJBattleCommonUI::m_Text_Value_PigTail);
     b.Method("OnButtonClick", &QJBattleCommonUI::OnButtonClick);
 }
 
@@ -287,4 +290,19 @@ void QJBattleCommonUI::LateUpdate(float dt) {
         applyPop(*pop);
     }
     m_bdAddGold = ZBBigDouble::Zero;
+    refreshValues();
+}
+
+// Only a changed total is written again, so a steady frame formats nothing.
+void QJBattleCommonUI::refreshValues() {
+    const QJGameData* gd = QJGameData::Instance;
+    if (gd == nullptr) return;
+    auto show = [](engine::Text* t, const ZBBigDouble& v, ZBBigDouble& shown) {
+        if (t == nullptr || v == shown) return;
+        shown = v;
+        t->SetText(ZBMath::ToAlphabetNumber(v));
+    };
+    show(m_Text_Value_Gold, gd->ZBNGold(), m_bdShownGold);
+    show(m_Text_Value_Orb, gd->ZBNMonsterOrb(), m_bdShownOrb);
+    show(m_Text_Value_PigTail, gd->ZBNPigTail(), m_bdShownPigTail);
 }

@@ -41,6 +41,11 @@ public:
     engine::Object* m_GO_News_Menu = nullptr;
     QJInGameUI_AbsorbItem* m_AbsorbItem = nullptr;
     engine::Object* m_GO_TestServer = nullptr;
+    // Plain readouts of the three totals beside their icons, until the menus' counter widgets take
+    // their place (optional: a scene without them shows the icons alone).
+    engine::Text* m_Text_Value_Gold = nullptr;
+    engine::Text* m_Text_Value_Orb = nullptr;
+    engine::Text* m_Text_Value_PigTail = nullptr;
 
     // Set in InitializeUI; cleared when the display goes.
     static QJBattleCommonUI* Instance;
@@ -93,8 +98,11 @@ private:
     static void applyPop(cPop& pop);
     QJInGameUI_AbsorbItem* getNewAbsorbItem();
 
+    void refreshValues();
+
     bool m_bInitialized = false;
     ZBBigDouble m_bdAddGold = ZBBigDouble::Zero;
+    ZBBigDouble m_bdShownGold{-1.0}, m_bdShownOrb{-1.0}, m_bdShownPigTail{-1.0};
     std::array<QJInGameUI_AbsorbItem*, kAbsorbItemCount> m_aAbsorbItem{};
     cPop m_popGold, m_popOrb, m_popPigTail;
 };

@@ -435,28 +435,22 @@ void QJBattleDungeon::MakeMonsters() {
 // ---- Kills and drops ---------------------------------------------------------------------------
 
 void QJBattleDungeon::retireRecord(std::unique_ptr<QJGameData_CharacterMonster> record) {
-    // Stamped far ahead while its unit is on the strip; RemoveMonster restamps it.
-    if (record) m_listRetiredGD.emplace_back(1.0e300, std::move(record));
+    if (record) m_listRetiredGD.push_back(std::move(record));
 }
 
+// A dead or retreated monster's record goes once no unit of the strip is bound to it (its unit is
+// back in the pool, which forgets the record).
 void QJBattleDungeon::dropRetiredRecordOf(const QJCharacter* unit) {
-    const double now = GetWorld()->GetTime().SinceStart();
-    for (auto& e : m_listRetiredGD) {
-        if (e.first > now && unit != nullptr && unit->GetGameData() == e.second.get()) e.first = now;
-        const bool bBound =
-            std::any_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
-                        [&](const QJCharacter* u) { return u->GetGameData() == e.second.get(); });
-        if (!bBound && e.first > now) e.first = now;
-    }
+    (void)unit;
+    std::erase_if(m_listRetiredGD, [this](const std::unique_ptr<QJGameData_CharacterMonster>& r) {
+        return std::none_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
+                            [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
+    });
 }
 
 void QJBattleDungeon::RemoveMonster(QJCharacter* unit) {
-    const QJGameData_Character* record = unit->GetGameData();
     QJBattle::RemoveMonster(unit);
-    const double now = GetWorld()->GetTime().SinceStart();
-    for (auto& e : m_listRetiredGD)
-        if (e.second.get() == record) e.first = now;
-    dropRetiredRecordOf(nullptr);
+    dropRetiredRecordOf(unit);
 }
 
 void QJBattleDungeon::ZBSendMessage(const ZBMessagePtr& msg) {

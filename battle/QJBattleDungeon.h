@@ -147,7 +147,7 @@ private:
     uint32_t m_uiPrevHighScoreStage = 1;
     eOnePunchMode m_currentOnePunchMode = eOnePunchMode::None;
     eOnePunchMode m_prevFloorMode = eOnePunchMode::None;
-    // Records of dead or retreated monsters; a record outlives its unit until the strip ends, as
-    // another unit may still hold the unit.
-    std::vector<std::pair<double, std::unique_ptr<QJGameData_CharacterMonster>>> m_listRetiredGD;
+    // Records of dead or retreated monsters whose units are still on the strip (fading, or the boss
+    // during the time-over retreat).
+    std::vector<std::unique_ptr<QJGameData_CharacterMonster>> m_listRetiredGD;
 };

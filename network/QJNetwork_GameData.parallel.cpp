@@ -70,6 +70,11 @@ void QJNetwork_GameData::SetInvaderRewardDS(const Dict* list) {
 void QJNetwork_GameData::SetDollEvolutionPrice(const Dict* pDict) {
     if (pDict == nullptr) return;
     const Dict& dict = *pDict;
+    if (!dict.is_object()) {
+        // Read as empty it would drop every evolution price; the old ones stay instead.
+        R::LogErrorOnce("dollevolutionprice", "SetDollEvolutionPrice error : the prices are not an object");
+        return;
+    }
     m_aDollEvolutionPrice_normal = ulongList(R::GetList(dict, "evolve_normal"), "evolve_normal");
     m_aDollEvolutionPrice_forced = ulongList(R::GetList(dict, "evolve_forced"), "evolve_forced");
     m_aDollEvolutionPrice_bypig = ulongList(R::GetList(dict, "evolve_bypig"), "evolve_bypig");

@@ -141,7 +141,8 @@ def top_display():
     counter = lambda name, icon, x, colour: image(  # noqa: E731
         "Counter_" + name, "battle/panel_counter", rect((0, 0), (0, 0), (x, 24), (200, 40)), children=[
             image("Icon_" + name, icon, rect((0, 0.5), (0, 0.5), (20, 0), (34, 34))),
-            text("Text_Add_" + name, "", 22, colour, rect((0, 0), (1, 1), (26, 0), (-52, 0)), align=3)])
+            text("Text_Value_" + name, "0", 22, "#FFFFFFFF", rect((0, 0), (1, 1), (26, 0), (-52, 0)), align=3),
+            text("Text_Add_" + name, "", 20, colour, rect((0, 0), (1, 1), (-10, -30), (-52, 0)), align=5)])
     return image("TopDisplay", "battle/panel_top", rect((0, 1), (1, 1), (0, -BAR / 2), (0, BAR)), children=[
         text("Text_Record", "", 16, "#FFFFFFFF", rect((0, 1), (0, 1), (260, -22), (220, 30)), align=5),
         text("Text_BestRecord", "", 16, "#C8C0D8FF", rect((0, 1), (0, 1), (480, -22), (220, 30)), align=3),
@@ -250,7 +251,11 @@ def scene():
                 "m_GO_News_Achievement": {"ref": "Canvas_Battle/TopDisplay/News_Achievement"},
                 "m_GO_News_Menu": {"ref": "Canvas_Battle/TopDisplay/News_Menu"},
                 "m_AbsorbItem": {"ref": "Canvas_Battle/AbsorbRoot/AbsorbItem", "component": "QJInGameUI_AbsorbItem"},
-                "m_GO_TestServer": {"ref": "Canvas_Battle/TopDisplay/TestServer"}}},
+                "m_GO_TestServer": {"ref": "Canvas_Battle/TopDisplay/TestServer"},
+                "m_Text_Value_Gold": {"ref": "Canvas_Battle/TopDisplay/Counter_Gold/Text_Value_Gold", "component": "Text"},
+                "m_Text_Value_Orb": {"ref": "Canvas_Battle/TopDisplay/Orb/Counter_Orb/Text_Value_Orb", "component": "Text"},
+                "m_Text_Value_PigTail": {"ref": "Canvas_Battle/TopDisplay/PigTail/Counter_PigTail/Text_Value_PigTail",
+                                         "component": "Text"}}},
             {"type": "QJBattleMain", "fields": {
                 "m_Camera_Main": {"ref": "Camera_Main", "component": "Camera"},
                 "m_Camera_Castle": {"ref": "Camera_Castle", "component": "Camera"},

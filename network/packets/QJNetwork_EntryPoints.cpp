@@ -16,7 +16,6 @@
 namespace {
 
 using P = QJNetwork_PacketCommand;
-using Dict = QJNetwork_Reply::Dict;
 
 P::cCallback C(QJNetwork::CompleteDelegate d) {
     P::cCallback cb;
@@ -113,19 +112,7 @@ void QJNetwork::AddSendPacket_req_notice(CompleteDelegate_dict done) {
     EnqueuePacket(make(13, D(std::move(done))));
 }
 void QJNetwork::AddSendPacket_req_popupnotice(CompleteDelegate_dict done) {
-    // The notices are only pictures: a failure after the silent resends counts as an empty list
-    // instead of ending the start-up chain (which quits on a failed request).
-    auto onDone = [done = std::move(done)](bool bSuccess, const Dict* pDict) {
-        if (!done) return;
-        if (bSuccess && pDict != nullptr) {
-            done(true, pDict);
-            return;
-        }
-        Dict empty = Dict::object();
-        empty["result"] = Dict::array();
-        done(true, &empty);
-    };
-    EnqueuePacket(make(59, D(std::move(onDone))));
+    EnqueuePacket(make(59, D(std::move(done))));
 }
 void QJNetwork::AddSendPacket_req_mailbox(CompleteDelegate_dict done) {
     EnqueuePacket(make(14, D(std::move(done))));

@@ -41,10 +41,17 @@ Dict asText(const Dict& v) {
 
 bool isTrue(const Dict& reply, const char* key) { return R::Has(reply, key) && R::GetBool(reply, key); }
 
-// An object or list under a key, or null when the key is absent (a wrong type logs once and gives
-// an empty one).
-const Dict* dictAt(const Dict& r, const char* key) { return R::Has(r, key) ? &R::GetDict(r, key) : nullptr; }
-const Dict* listAt(const Dict& r, const char* key) { return R::Has(r, key) ? &R::GetList(r, key) : nullptr; }
+// An object or list under a key, or null when the key is absent or holds another type (logged
+// once): a filler handed an empty one would rebuild its tables from nothing.
+const Dict* partAt(const Dict& r, const char* key, bool bList) {
+    if (!R::Has(r, key)) return nullptr;
+    if (const Dict* p = bList ? R::FindList(r, key) : R::FindDict(r, key)) return p;
+    R::LogErrorOnce(key, std::string("QJNetwork_PacketCommand error : [") + key + "] is not " +
+                             (bList ? "a list" : "an object") + ", the mirror keeps its values");
+    return nullptr;
+}
+const Dict* dictAt(const Dict& r, const char* key) { return partAt(r, key, false); }
+const Dict* listAt(const Dict& r, const char* key) { return partAt(r, key, true); }
 
 QJNetwork_GameData* mirror() { return QJNetwork_GameData::Instance; }
 
@@ -269,6 +276,15 @@ void QJNetwork_PacketCommand::postCommandForm(const QJNetwork_HttpClient::Form& 
 
 void QJNetwork_PacketCommand::OnCompletWWW(bool bSuccess, int nError, const Dict* pDict) {
     if (m_row.bAppliesMirror) applyToMirror(m_row.nNumber, bSuccess && nError == 0, pDict);
+    if (m_row.nNumber == 59 && (!bSuccess || pDict == nullptr)) {
+        // The notices are only pictures: a transport failure after the silent resends counts as an
+        // empty list instead of ending the start-up chain (which quits on a failed request). A
+        // request dropped by a restart does not come here and still reports its failure.
+        Dict empty = Dict::object();
+        empty["result"] = Dict::array();
+        onFinished(true, &empty);
+        return;
+    }
     onFinished(bSuccess, pDict);
 }
 

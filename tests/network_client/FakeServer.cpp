@@ -175,7 +175,7 @@ bool FakeServer::Poll(uint64_t id, cResult& result) {
         default: {
             Dict env = Dict::object();
             env["error"] = p.answer.code;
-            if (p.answer.code == 0 && !p.answer.bNoPayload)
+            if ((p.answer.code == 0 || p.answer.bPayloadWithCode) && !p.answer.bNoPayload)
                 env[p.answer.bDataz ? "dataz" : "data"] = encodePayload(p.answer, p.replyIV);
             if (p.answer.code != 0) env["errorMsg"] = "scripted";
             result.strBody = env.dump();

@@ -4,6 +4,7 @@
 // it, and answers after a number of polls (frames) with what the test scripted.
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -20,13 +21,14 @@ public:
     enum class eKind { Reply, Drop, Hang, Body };
     struct cAnswer {
         eKind kind = eKind::Reply;
-        int code = 0;
+        int64_t code = 0;
         Dict payload = Dict::object();
         bool bDataz = false;
         bool bNoPayload = false;
-        bool bBadPayload = false;  // a payload that does not decipher
-        std::string body = {};     // eKind::Body: the raw reply body
-        int frames = 1;            // polls before it is answered
+        bool bBadPayload = false;       // a payload that does not decipher
+        bool bPayloadWithCode = false;  // a payload beside a non-zero code (a broken envelope)
+        std::string body = {};          // eKind::Body: the raw reply body
+        int frames = 1;                 // polls before it is answered
     };
     struct cPost {
         std::string url;

@@ -1,6 +1,8 @@
 // Faults of the request layer that are mended here: each queued upload keeps its own completion and
 // change marks, the save before a gem purchase gives up, the login block over the RSA limit, replies
 // with missing or mistyped values, and secrets that must never reach a log.
+#include <functional>
+
 #include "NetFixture.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_Crypto.h"
@@ -165,6 +167,94 @@ TEST_F(NetTest, RepliesWithMissingOrMistypedValuesStillFinishEveryRequest) {
     EXPECT_TRUE(restarts.empty());
     // A wrong type is logged, not thrown.
     EXPECT_GT(Log().CountErrors(), 0);
+}
+
+TEST_F(NetTest, AMistypedPartOfAReplyKeepsWhatTheMirrorHeld) {
+    LogInDirectly();
+    struct Case {
+        const char* command;
+        std::function<void()> send;
+        Dict good, broken;
+    };
+    QJNetwork& n = Net();
+    const std::vector<Case> cases = {
+        {"getraidrewardlist",
+         [&n] { n.AddSendPacket_getraidrewardlist(nullptr); },
+         {{"reward", {{{"id", 5}, {"rankreward", {{{"rank", 1}, {"reward", {{{"t", "pn"}, {"a", 10}}}}}}}}}},
+          {"doll_damage", {7, 8}}},
+         {{"reward", nullptr}, {"doll_damage", "many"}}},
+        {"getraiddata",
+         [&n] { n.AddSendPacket_getraiddata(nullptr); },
+         {{"result", true},
+          {"raidData",
+           {{"raidtoken", 1},
+            {"pigcoin", 2},
+            {"stticket", 3},
+            {"utticket", 4},
+            {"crackpiece_lv", 5},
+            {"crackpiece_today", 6},
+            {"crackpiece_max_perday", 7},
+            {"checkmacroconfig",
+             {{"checkMacroPos_Count", 3},
+              {"checkMacroPos_HistoryCount", 9},
+              {"listCheckMacroTime", {{{"time", 1}, {"minute", 2}}}}}}}}},
+         {{"result", true}, {"raidData", {1, 2}}}},
+        {"getparalleldata",
+         [&n] { n.AddSendPacket_getparalleldata(nullptr); },
+         {{"result", true},
+          {"startDS", 50},
+          {"sweepStageBefore", 5},
+          {"specialtime", Dict::array()},
+          {"invaderreward", {100}},
+          {"dollevolutionprice",
+           {{"evolve_normal", {10, 20}},
+            {"evolve_forced", {30}},
+            {"evolve_bypig", {1}},
+            {"powerup_pig", {1, 1}},
+            {"powerup_ds", {50, 60}}}},
+          {"parallelData", Dict::object()}},
+         {{"result", true},
+          {"startDS", 50},
+          {"sweepStageBefore", 5},
+          {"specialtime", Dict::array()},
+          {"invaderreward", {100}},
+          {"dollevolutionprice", "none"},
+          {"parallelData", Dict::object()}}},
+    };
+    const QJNetwork_GameData& m = *QJNetwork_GameData::Instance;
+    auto held = [&m] {
+        std::string s;
+        for (const auto& [id, rows] : m.DictRaidRewards())
+            s += std::to_string(id) + ":" + std::to_string(rows.size()) + ":" +
+                 std::to_string(rows.empty() ? 0 : rows.front().pignose) + " ";
+        for (int64_t l : m.RaidDollDamages())
+            s += std::to_string(l) + " ";
+        s += std::to_string(m.CheckMacroPos_Count()) + " " +
+             std::to_string(m.ListCheckMacroTimeConfig().size());
+        for (uint64_t ul : m.DollEvolutionPrice_normal())
+            s += " " + std::to_string(ul);
+        for (uint64_t ul : m.DollPowerUp_pig())
+            s += " " + std::to_string(ul);
+        return s;
+    };
+    for (const Case& c : cases) {
+        Server().script.push_back({.payload = c.good});
+        c.send();
+    }
+    Drain();
+    const std::string before = held();
+    EXPECT_EQ(before, "5:1:10 7 8 3 1 10 20 1 1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Log().Clear();
+        QJNetwork_Reply::ForgetLoggedErrors();
+        Server().script.push_back({.payload = c.broken});
+        c.send();
+        Drain();
+        EXPECT_EQ(held(), before);
+        EXPECT_GT(Log().CountErrors(), 0);
+    }
+    EXPECT_EQ(Net().QueueLength(), 0u);
 }
 
 TEST_F(NetTest, NoSessionKeyGuestIdOrSecretReachesALogLineOrAClientLog) {

@@ -105,6 +105,10 @@ TEST_F(NetTest, ServerErrorDropsTheQueueAndEveryCallbackRunsOnceWithFailureAfter
     Net().AddSendPacket_getgamedata(
         [&](bool b) { events.push_back(std::string("g:") + (b ? "ok" : "fail")); });
     Net().AddSendPacket_macrocheck([&] { events.push_back("m"); }, "fail", "t", "r");
+    // Dropped, not failed in transport: no empty notice list that would carry the start-up chain on.
+    Net().AddSendPacket_req_popupnotice([&](bool b, const Dict* p) {
+        events.push_back(std::string("p:") + (b ? "ok" : "fail") + (p ? "+dict" : ""));
+    });
     QJNetwork_ShellHooks hooks = QJNetwork_ShellHooks::Get();
     hooks.RestartGame = [&](int n) {
         restarts.push_back(n);
@@ -112,12 +116,12 @@ TEST_F(NetTest, ServerErrorDropsTheQueueAndEveryCallbackRunsOnceWithFailureAfter
     };
     QJNetwork_ShellHooks::Install(hooks);
     Step(3);
-    EXPECT_EQ(events, (std::vector<std::string>{"restart", "a:fail", "g:fail", "m"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"restart", "a:fail", "g:fail", "m", "p:fail"}));
     EXPECT_EQ(restarts, std::vector<int>{1000});
     EXPECT_EQ(Net().LoginStatus(), QJNetwork::eLoginStatus::FailedGameServer);
     EXPECT_EQ(Net().QueueLength(), 0u);
     Step(5);
-    EXPECT_EQ(events.size(), 4u);
+    EXPECT_EQ(events.size(), 5u);
 }
 
 TEST_F(NetTest, ARequestWithoutCallbackStillLeavesTheQueue) {
