@@ -4,12 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/QJCommonUI.h"
-#include "app/QJGPGSIds.h"
 #include "app/QJShellNetwork.h"
 #include "app/QJUI_WaitServer.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "tables/QJDataTableManager.h"
+#include "tables/QJDataTable_Achievement_os.h"
+#include "tables/QJGPGSIds.h"
 
 QJGameService* QJGameService::Instance = nullptr;
 
@@ -48,10 +49,23 @@ QJGameService& QJGameService::GetOrCreate() {
 void QJGameService::Awake() {
     Instance = this;
     m_achievementRequestState = eRequestState::None;
+    // The platform-achievement table reports its achieved rows through the service that exists.
+    QJDataTable_Achievement_os::SetGameServiceHooks({
+        [] { return Instance && Instance->IsAchievementRequestFinished(); },
+        [](const std::string& strEntryName) {
+            return Instance ? Instance->FindSocialAchievementIdx(strEntryName) : -1;
+        },
+        [](int32_t nIdx) {
+            if (Instance) Instance->ReportAchievementComplete(nIdx);
+        },
+    });
 }
 
 void QJGameService::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    if (Instance == this) {
+        Instance = nullptr;
+        QJDataTable_Achievement_os::SetGameServiceHooks({});
+    }
 }
 
 std::string QJGameService::GetUserID() const {
@@ -113,15 +127,17 @@ void QJGameService::loadAchievements() {
     const std::string stored = GetWorld()->GetPreferences().GetString(kPrefAchievements, "{}");
     done = nlohmann::json::parse(stored, nullptr, false);
     if (!done.is_object()) done = nlohmann::json::object();
-    for (const char* id :
-         {QJGPGSIds::achievement_010, QJGPGSIds::achievement_018, QJGPGSIds::achievement_025}) {
+    const QJGPGSIds::cSettings& ids = QJGPGSIds::Settings();
+    for (const std::string& id : {ids.achievement_010, ids.achievement_018, ids.achievement_025}) {
         const bool completed = done.contains(id) && done[id].is_boolean() && done[id].get<bool>();
         m_arrayAchievements.push_back({id, completed, completed ? 100.0 : 0.0});
     }
     engine::Log::Info(
         "Successfully loaded achievement list. Count=" + std::to_string(m_arrayAchievements.size()) + ".");
     m_achievementRequestState = eRequestState::Succeeded;
-    // The platform-achievement table maps its rows to these indexes when the player state loads.
+    // The list has arrived: the platform-achievement table maps its rows to its indexes.
+    if (QJDataTableManager* t = QJDataTableManager::Instance(); t && t->AchievementOsTable())
+        t->AchievementOsTable()->SetSocialAchievementIdx();
 }
 
 void QJGameService::storeAchievements() {
@@ -180,7 +196,7 @@ void QJGameService::ReportHighStage(uint64_t ulScore) {
         prefs.SetString(kPrefLeaderboard, std::to_string(ulScore));
         prefs.Save();
     }
-    engine::Log::Info(std::string("ReportHighScore ") + QJGPGSIds::leaderboard_001 + " : " +
+    engine::Log::Info("ReportHighScore " + QJGPGSIds::Settings().leaderboard_001 + " : " +
                       std::to_string(ulScore) + " True");
 }
 

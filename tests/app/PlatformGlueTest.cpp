@@ -15,6 +15,9 @@
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_ShellHooks.h"
+#include "tables/QJDataTableManager.h"
+#include "tables/QJDataTable_Achievement_os.h"
+#include "tables/QJGPGSIds.h"
 
 namespace {
 
@@ -101,6 +104,31 @@ TEST_F(Adverts, TheGameServiceSignsInOnceAndACancelWins) {
     EXPECT_EQ(gs.LeaderboardScore(), 120u);
     gs.Logout();
     EXPECT_FALSE(gs.IsAchievementRequestFinished());
+}
+
+TEST_F(Adverts, AchievedPlatformRowsReportThroughTheServiceUnderTheBuildsIds) {
+    LoadTables();
+    LoadCommonUI();
+    // Another build's identifiers: the table still names its rows by entry.
+    QJGPGSIds::cSettings ids = QJGPGSIds::DefaultSettings();
+    ids.achievement_018 = "CgkIplatform018xyz";
+    QJGPGSIds::SetSettings(ids);
+    QJGameService& gs = QJGameService::GetOrCreate();
+    bool signedIn = false;
+    gs.LoginGameService([&](bool ok) { signedIn = ok; });
+    D().Step();
+    ASSERT_TRUE(signedIn);
+    const QJDataTable_Achievement_os* table = QJDataTableManager::Instance()->AchievementOsTable();
+    ASSERT_NE(table, nullptr);
+    const QJDataTable_Achievement_os::QJAchievementOsTableData* row = nullptr;
+    for (const auto& r : table->ListAchievementTableData())
+        if (r->m_ACHIEVEMENT_ID == "achievement_018") row = r.get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_nSocialAchievementIdx, 1);
+    EXPECT_EQ(gs.Achievements()[1].m_strID, "CgkIplatform018xyz");
+    row->ReportAchievementComplete();
+    EXPECT_TRUE(gs.Achievements()[1].m_bCompleted);
+    QJGPGSIds::SetSettings(QJGPGSIds::DefaultSettings());
 }
 
 TEST_F(Adverts, TheSocialSignInSharesNoAddress) {

@@ -193,10 +193,15 @@ TEST_F(Loopback, EveryInjectedFaultEndsInTheClientsReactionWithNothingLostOrAppl
         {"savegame", "missing:data", 0, false},
     };
     makePlayerState();
-    // A short time-out in frame time, so the server's late answer (900 ms) comes after it.
-    QJNetwork_Settings::cValues v = QJNetwork_Settings::Values();
-    v.fTimeOutSeconds = 2.0f;
-    QJNetwork_Settings::SetValues(v);
+    // A short time-out in frame time for the faulted request only, so the server's late answer
+    // (900 ms) comes after it; the logins around it keep the full time-out, since a loaded machine
+    // can take longer than two seconds of fast frames for a handshake.
+    auto setTimeOut = [](float seconds) {
+        QJNetwork_Settings::cValues v = QJNetwork_Settings::Values();
+        v.fTimeOutSeconds = seconds;
+        QJNetwork_Settings::SetValues(v);
+    };
+    const float fullTimeOut = QJNetwork_Settings::Values().fTimeOutSeconds;
     // The cheapest costume that costs gems.
     const QJDataTable_Costume::QJCostumeTableData* costume = nullptr;
     for (const auto& row : QJDataTableManager::Instance()->CostumeTable()->ListCostumeTableData()) {
@@ -226,6 +231,7 @@ TEST_F(Loopback, EveryInjectedFaultEndsInTheClientsReactionWithNothingLostOrAppl
 
         int calls = 0;
         bool ok = false;
+        setTimeOut(2.0f);
         if (std::string(c.command) == "buy_costume") {
             m_net->AddSendPacket_buy_costume(
                 [&](bool b, const Dict* p) {
@@ -242,6 +248,7 @@ TEST_F(Loopback, EveryInjectedFaultEndsInTheClientsReactionWithNothingLostOrAppl
                 true, false);
         }
         stepUntil([&] { return calls > 0 && m_net->QueueLength() == 0; });
+        setTimeOut(fullTimeOut);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(m_restarts.empty() ? 0 : m_restarts.front(), c.restart);
