@@ -237,13 +237,17 @@ void payMail(QJServer_Context& ctx, int64_t id, bool bDaily) {
 void timeslipnew(QJServer_Context& ctx) {
     QJServer_Account& a = ctx.acc;
     const int64_t type = ctx.Int("type");
-    // Types: 0 the plain slip, 1 with a super ticket, 2 with an ultra ticket.
-    if ((type == 1 && a.stticket <= 0) || (type == 2 && a.utticket <= 0) || type < 0 || type > 2 ||
+    // Types: 0 the plain slip; 1 and 2 super and ultra for 500 and 1000 gems; 11 and 12 super and
+    // ultra for a ticket.
+    const int64_t gemPrice = type == 1 ? 500 : type == 2 ? 1000 : 0;
+    const bool known = type == 0 || type == 1 || type == 2 || type == 11 || type == 12;
+    if (!known || a.gem < gemPrice || (type == 11 && a.stticket <= 0) || (type == 12 && a.utticket <= 0) ||
         !QJServer_CmdSave::StoreTimeSlipSave(ctx)) {
         refuse(ctx, "success", "errcode", 1);
     } else {
-        if (type == 1) --a.stticket;
-        if (type == 2) --a.utticket;
+        spendGems(ctx, gemPrice);
+        if (type == 11) --a.stticket;
+        if (type == 12) --a.utticket;
         ++a.piglandcount;
         a.crackpieceLv = std::min<int64_t>(a.crackpieceLv + 1, 10);
         ctx.reply["success"] = true;

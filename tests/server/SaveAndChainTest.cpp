@@ -56,6 +56,33 @@ TEST_F(SaveAndChainTest, PurchaseIsChargedOnceAndRefusedWhenOwnedOrUnaffordable)
     EXPECT_EQ(LedgerRows("buy_costume"), 1);
 }
 
+TEST_F(SaveAndChainTest, TimeSlipKindsChargeGemsOrATicketAndRefuseTheRest) {
+    StartServer();
+    LoginNewGuest();
+    auto slip = [&](int type) {
+        return Ok("timeslipnew", {{"type", type},
+                                  {"DungeonStage", 3},
+                                  {"DungeonDistTarget", 100},
+                                  {"pos", "1:2"},
+                                  {"savedata", "{}"}});
+    };
+    const int64_t gems = Gems();
+    ASSERT_GE(gems, 500);
+    ASSERT_LT(gems, 1500);
+    Json r = slip(1);  // super for 500 gems
+    EXPECT_TRUE(r["success"].get<bool>());
+    EXPECT_EQ(r["totalGem"], gems - 500);
+    EXPECT_FALSE(slip(2)["success"].get<bool>());  // ultra for 1000 gems: not enough left
+    const int64_t tickets = r["totalSTTicket"].get<int64_t>();
+    r = slip(11);  // super for a ticket
+    EXPECT_EQ(r["success"].get<bool>(), tickets > 0);
+    EXPECT_EQ(r["totalGem"], gems - 500);
+    for (int type : {3, 7, 13, -1})
+        EXPECT_FALSE(slip(type)["success"].get<bool>()) << type;
+    EXPECT_TRUE(slip(0)["success"].get<bool>());
+    EXPECT_EQ(LedgerRows("timeslipnew"), 1);
+}
+
 // The game reverts to the previous vector when a reply is lost and sends again: the server
 // answers from its cache, charges once, and the chain goes on in step.
 TEST_F(SaveAndChainTest, LostRepliesAreAnsweredFromTheCacheAndTheChainStaysInStep) {
