@@ -114,8 +114,8 @@ TEST_F(BattleTest, SteadyFramesWithKillsLinesAndGainsAllocateNothing) {
     EXPECT_GT(GD().ZBNMonsterOrb(), orbs0);
     EXPECT_GT(spawnFrames, 20);
     EXPECT_EQ(g_allocations, 0) << allocFrames << " of 6000 frames allocated";
-    // Setting up a unit still allocates: a monster record and its template name, and a new
-    // template copy when the pool has no free unit of that kind.
+    // Setting up a unit still allocates: the dungeon's new monster records, and a unit's first
+    // set-up when the pool has no free one of that kind (new monster kinds as the stages go up).
     std::printf("steady frames: %ld allocations on %ld frames that set up units\n", spawnAllocations,
                 spawnFrames);
 }
