@@ -104,11 +104,23 @@ void nameUnit(engine::Object* o, const char* prefix, uint64_t n) {
 
 }  // namespace
 
+const std::string& QJBattle::prefabNameOf(const QJGameData_Character* record) {
+    using eType = QJGameData_Character::eCharacterType;
+    if (record->GetCharacterType() == eType::Monster) {
+        const uint32_t id = record->GetID();
+        for (const auto& [known, name] : m_listMonsterPrefabNames)
+            if (known == id) return name;
+        return m_listMonsterPrefabNames.emplace_back(id, record->GetCharacterPrefabName()).second;
+    }
+    m_strPrefabName = record->GetCharacterPrefabName();
+    return m_strPrefabName;
+}
+
 QJCharacter* QJBattle::addNewTeamCharacter_withNewHired(QJGameData_Character* record, engine::Vec3 pos,
                                                         bool bNewHired, int nTeam) {
     QJObjectPool* pool = QJObjectPool::Instance();
     if (record == nullptr || pool == nullptr) return nullptr;
-    QJCharacter* unit = pool->GetCharacter(record->GetCharacterPrefabName());
+    QJCharacter* unit = pool->GetCharacter(prefabNameOf(record));
     if (unit == nullptr) return nullptr;
     engine::Object* o = unit->GetObject();
     using eType = QJGameData_Character::eCharacterType;

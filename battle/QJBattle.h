@@ -101,6 +101,10 @@ protected:
     static cAreaBox boxEdges(const QJBoxCollider2D* box);
 
     std::vector<QJCharacter*> m_listAllCharacters;
+    // Template names of the monster kinds met so far, so a monster's set-up builds no text.
+    std::vector<std::pair<uint32_t, std::string>> m_listMonsterPrefabNames;
+    std::string m_strPrefabName;
+    const std::string& prefabNameOf(const QJGameData_Character* record);
     std::vector<QJCharacter*> m_listRaiders;
     std::vector<QJCharacter*> m_listDefenders;
     std::vector<QJCharacter*> m_listMonsters;

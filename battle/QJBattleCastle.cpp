@@ -47,6 +47,8 @@ QJBattleCastle::~QJBattleCastle() = default;
 
 namespace {
 
+constexpr size_t kFreeRecords = 16;
+
 QJGameData* gd() { return QJGameData::Instance; }
 QJGameData_Calc* calc() { return QJGameData_Calc::Instance; }
 QJBattleShellSeam& shell() { return QJBattleShellSeam::Get(); }
@@ -159,6 +161,10 @@ void QJBattleCastle::makeNewMonster() {
     if (!m_listSavedMonsterGD.empty()) {
         record = std::move(m_listSavedMonsterGD.front());
         m_listSavedMonsterGD.erase(m_listSavedMonsterGD.begin());
+    } else if (gd() != nullptr && !m_listFreeMonsterGD.empty()) {
+        record = std::move(m_listFreeMonsterGD.back());
+        m_listFreeMonsterGD.pop_back();
+        if (!gd()->InitNewCastleMonster(*record)) record.reset();
     } else if (gd() != nullptr) {
         record = gd()->CreateNewCastleMonster();
     }
@@ -179,10 +185,19 @@ void QJBattleCastle::fillMonsters() {
 // A record goes once no unit of the strip is bound to it (its unit is back in the pool, which
 // forgets the record; no other unit keeps a pooled unit as its target).
 void QJBattleCastle::dropUnusedRecords() {
-    std::erase_if(m_listMonsterGD, [this](const std::unique_ptr<QJGameData_CharacterMonster>& r) {
-        return std::none_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
-                            [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
-    });
+    if (m_listFreeMonsterGD.capacity() == 0) m_listFreeMonsterGD.reserve(kFreeRecords);
+    for (size_t i = 0; i < m_listMonsterGD.size();) {
+        const QJGameData_CharacterMonster* r = m_listMonsterGD[i].get();
+        if (std::any_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
+                        [&](const QJCharacter* u) { return u->GetGameData() == r; })) {
+            ++i;
+            continue;
+        }
+        // A few are kept to be drawn again for the next monsters; the rest go.
+        if (m_listFreeMonsterGD.size() < kFreeRecords)
+            m_listFreeMonsterGD.push_back(std::move(m_listMonsterGD[i]));
+        m_listMonsterGD.erase(m_listMonsterGD.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }
 
 void QJBattleCastle::RemoveMonster(QJCharacter* unit) {

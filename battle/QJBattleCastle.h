@@ -91,4 +91,6 @@ private:
     // Records of the castle's monsters (the living ones and those still fading), owned here.
     std::vector<std::unique_ptr<QJGameData_CharacterMonster>> m_listMonsterGD;
     std::vector<std::unique_ptr<QJGameData_CharacterMonster>> m_listSavedMonsterGD;
+    // Records no unit is bound to any more, drawn again for the next monsters.
+    std::vector<std::unique_ptr<QJGameData_CharacterMonster>> m_listFreeMonsterGD;
 };

@@ -1,5 +1,7 @@
 #include "battle/QJBattleMessages.h"
 
+#include "battle/QJBattleMessagePool.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -7,18 +9,13 @@
 namespace qjbattle {
 
 ZBMessagePtr FlyMessage(const char* strCommand, engine::Vec3 vTo, float fTime, float fHeight) {
-    auto m = std::make_shared<ZBMessage>(strCommand, vTo);
-    m->SetParam("FlyTime", fTime);
-    m->SetParam("FlyHeight", fHeight);
-    return m;
+    return QJBattleMessagePool::Shared().Fly(strCommand, vTo, fTime, fHeight);
 }
 
-ZBMessagePtr MoveMessage(engine::Vec3 vTo) { return std::make_shared<ZBMessage>("StartMove", vTo); }
+ZBMessagePtr MoveMessage(engine::Vec3 vTo) { return QJBattleMessagePool::Shared().Move(vTo); }
 
 ZBMessagePtr MoveMessage(engine::Vec3 vTo, engine::Vec3 vNext) {
-    auto m = std::make_shared<ZBMessage>("StartMove", vTo);
-    m->SetParam("NextMoveTo", vNext);
-    return m;
+    return QJBattleMessagePool::Shared().Move(vTo, vNext);
 }
 
 const ZBMessagePtr& CommandMessage(const char* strCommand) {

@@ -34,6 +34,15 @@
 ENGINE_REGISTER_COMPONENT(QJCharacter);
 
 namespace {
+
+// A machine of class T: one a pooled unit dropped with its last life when the pool keeps one.
+template <class T, class Base>
+std::unique_ptr<Base> makeMachine(QJObjectPool* pool) {
+    if (pool != nullptr)
+        if (std::unique_ptr<QJUnitStateMachine> spare = pool->TakeSpareMachine(typeid(T)))
+            return std::unique_ptr<Base>(static_cast<T*>(spare.release()));
+    return std::make_unique<T>();
+}
 using eCharacterType = QJGameData_Character::eCharacterType;
 using eBattleType = QJBattleUnitHost::eBattleType;
 constexpr uint32_t kPigKingID = 1100;
@@ -153,28 +162,28 @@ void QJCharacter::InitCharacter() {
     m_Status->SetCRCharacter(CharacterType() == eCharacterType::Pet ? this : nullptr);
     if (m_OwnerBattle->BattleType() == eBattleType::Raid && m_nTeam >= 1) m_Status->SetRaidOtherUserMode();
 
-    m_CharacterSM = std::make_unique<QJCharacterSM_Normal>();
+    QJObjectPool* pool = QJObjectPool::Instance();
+    m_CharacterSM = makeMachine<QJCharacterSM_Normal, QJCharacterSM>(pool);
     const eBattleType battleType = m_OwnerBattle->BattleType();
     const uint32_t id = GetID();
     const bool sideMode = battleType == eBattleType::ParallelVuzezuzo || battleType == eBattleType::Raid;
     if (CharacterType() == eCharacterType::Monster)
-        m_ControllerSM = std::make_unique<QJControllerSM_CastleMonster>();
+        m_ControllerSM = makeMachine<QJControllerSM_CastleMonster, QJControllerSM>(pool);
     else if (sideMode && (id == kPigID || id > 3000))
-        m_ControllerSM = std::make_unique<QJControllerSM_NPC>();
+        m_ControllerSM = makeMachine<QJControllerSM_NPC, QJControllerSM>(pool);
     else if (sideMode)
-        m_ControllerSM = std::make_unique<QJControllerSM_CastlePlayer>();
+        m_ControllerSM = makeMachine<QJControllerSM_CastlePlayer, QJControllerSM>(pool);
     else if (CharacterType() == eCharacterType::Defender && m_bIsProjectileShooter)
-        m_ControllerSM = std::make_unique<QJControllerSM_CastleDefender>();
+        m_ControllerSM = makeMachine<QJControllerSM_CastleDefender, QJControllerSM>(pool);
     else if (CharacterType() == eCharacterType::NPC)
-        m_ControllerSM = std::make_unique<QJControllerSM_NPC>();
+        m_ControllerSM = makeMachine<QJControllerSM_NPC, QJControllerSM>(pool);
     else if (CharacterType() == eCharacterType::Pet)
-        m_ControllerSM = std::make_unique<QJControllerSM_Pet>();
+        m_ControllerSM = makeMachine<QJControllerSM_Pet, QJControllerSM>(pool);
     else
-        m_ControllerSM = std::make_unique<QJControllerSM_CastlePlayer>();
-    m_CharacterSM->InitStateMachine(GetObject());
-    m_ControllerSM->InitStateMachine(GetObject());
+        m_ControllerSM = makeMachine<QJControllerSM_CastlePlayer, QJControllerSM>(pool);
+    m_CharacterSM->StartStateMachine(GetObject());
+    m_ControllerSM->StartStateMachine(GetObject());
 
-    QJObjectPool* pool = QJObjectPool::Instance();
     if (!m_CharacterGameData->IsNoDamage() && pool) {
         m_HPGauge = pool->GetHPGauge(m_OwnerBattle->GetSortLayerObject(1));
         if (m_HPGauge) m_HPGauge->InitializeHPGauge(this);
@@ -228,8 +237,16 @@ void QJCharacter::OnDestroyCharacter() {
 
 void QJCharacter::Update(float dt) {
     if (!m_bInitialized) return;
-    m_droppedCharacterSM.reset();
-    m_droppedControllerSM.reset();
+    if (m_droppedCharacterSM || m_droppedControllerSM) {
+        // The last life's machines are off the call stack now: they serve the next set-up.
+        QJObjectPool* pool = QJObjectPool::Instance();
+        if (pool != nullptr) {
+            pool->KeepSpareMachine(std::move(m_droppedCharacterSM));
+            pool->KeepSpareMachine(std::move(m_droppedControllerSM));
+        }
+        m_droppedCharacterSM.reset();
+        m_droppedControllerSM.reset();
+    }
     m_Status->OnUpdate(dt);
     m_CharacterSM->OnUpdate(dt);
     if (!m_bInitialized) return;  // the body released the unit

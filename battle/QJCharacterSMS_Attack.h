@@ -14,6 +14,12 @@ public:
     bool m_bShowHitAnimation = false;
     bool m_bOnDamage = false;
 
+    void OnRestart() override {
+        m_strAnimationName.clear();
+        m_strHitAnimationName.clear();
+        m_bInAttackAnimation = m_bStopState = m_bShowHitAnimation = m_bOnDamage = false;
+    }
+
     void OnBegin(const std::string& prev) override;
     void OnEnd(const std::string& next) override;
     std::string_view OnTick(float dt) override;

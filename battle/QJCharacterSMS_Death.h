@@ -13,6 +13,11 @@ public:
     engine::Vec3 m_vStartPos{};
     float m_fFlySpeed = 1.0f;
 
+    void OnRestart() override {
+        m_strAnimationName.clear();
+        m_fRemainTime = m_fDisappearTime = m_fFlySpeed = 1.0f;
+    }
+
     void OnBegin(const std::string& prev) override;
     void KilledBy(QJCharacter* killer);
     std::string_view OnTick(float dt) override;

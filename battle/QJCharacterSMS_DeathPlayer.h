@@ -10,6 +10,11 @@ public:
     float m_fSmokeTime = 0.0f;
     engine::Vec3 m_vTargetPos{};
 
+    void OnRestart() override {
+        m_bFinished = false;
+        m_fSmokeTime = 0.0f;
+    }
+
     void OnBegin(const std::string& prev) override;
     std::string_view OnTick(float dt) override;
 };

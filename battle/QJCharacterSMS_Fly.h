@@ -10,6 +10,8 @@ public:
     float m_fTime = 0.0f;
     engine::Vec3 m_vStartPos{};
 
+    void OnRestart() override { m_fTime = 0.0f; }
+
     void OnBegin(const std::string& prev) override;
     void OnEnd(const std::string& next) override;
     std::string_view OnTick(float dt) override;

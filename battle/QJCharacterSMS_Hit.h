@@ -8,6 +8,11 @@ public:
     std::string m_strAnimationName;
     bool m_bFinished = false;
 
+    void OnRestart() override {
+        m_strAnimationName.clear();
+        m_bFinished = false;
+    }
+
     void OnBegin(const std::string& prev) override;
     void OnEnd(const std::string& next) override;
     std::string_view OnTick(float dt) override;

@@ -9,6 +9,11 @@ public:
     bool m_bFinished = false;
     float m_fSmokeTime = 0.0f;
 
+    void OnRestart() override {
+        m_bFinished = false;
+        m_fSmokeTime = 0.0f;
+    }
+
     void OnBegin(const std::string& prev) override;
     std::string_view OnTick(float dt) override;
     bool GetBoolValue(std::string_view name) override;

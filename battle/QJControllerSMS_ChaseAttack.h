@@ -15,6 +15,10 @@ public:
     bool m_bAttacked = false;
 
     void OnInit() override;
+    void OnRestart() override {
+        m_currentState = eState::Chase;
+        m_bAttackStarted = m_bStopFight = m_bAttacked = false;
+    }
     void OnBegin(const std::string& prev) override;
     std::string_view OnTick(float dt) override;
     void OnZBMessage(const ZBMessage& msg) override;

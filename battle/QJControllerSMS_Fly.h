@@ -16,6 +16,11 @@ public:
     bool m_bFinished = false;
     std::vector<sFlyData> m_listFlyData;
 
+    QJControllerSMS_Fly() { m_listFlyData.reserve(8); }
+    void OnRestart() override {
+        m_bFinished = false;
+        m_listFlyData.clear();
+    }
     void OnBegin(const std::string& prev) override;
     void OnEnd(const std::string& next) override;
     std::string_view OnTick(float dt) override;

@@ -11,6 +11,13 @@ public:
     bool m_bFinished = false;
     std::vector<engine::Vec3> m_listMoveTarget;
 
+    // A move holds at most a point and the next one; room for a few more keeps it from growing.
+    QJControllerSMS_Move() { m_listMoveTarget.reserve(4); }
+
+    void OnRestart() override {
+        m_bFinished = false;
+        m_listMoveTarget.clear();
+    }
     void OnBegin(const std::string& prev) override;
     void OnEnd(const std::string& next) override;
     std::string_view OnTick(float dt) override;

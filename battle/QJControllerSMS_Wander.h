@@ -15,6 +15,11 @@ public:
     bool m_bInited = false;
 
     void OnInit() override;
+    void OnRestart() override {
+        m_currentState = eState::Wait;
+        m_fTime = 1.0f;
+        m_bInited = false;
+    }
     void OnBegin(const std::string& prev) override;
     void OnEnd(const std::string& next) override;
     std::string_view OnTick(float dt) override;

@@ -11,6 +11,11 @@ public:
     float m_fTime = 1.0f;
     engine::Vec3 m_vTargetPos{};
 
+    void OnRestart() override {
+        m_currentState = eState::Wait;
+        m_fTime = 1.0f;
+    }
+
     void OnBegin(const std::string& prev) override;
     void OnEnd(const std::string& next) override;
     std::string_view OnTick(float dt) override;

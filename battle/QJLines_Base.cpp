@@ -18,8 +18,19 @@ void QJLines_Base::cLineObj::Bind(engine::Binder<cLineObj>& b) {
 
 engine::Random& QJLines_Base::rand() { return engine::World::Current()->GetRandom(); }
 
+namespace {
+// Room for the longest balloon text, so changing lines never grows a buffer.
+constexpr size_t kLineRoom = 512;
+}  // namespace
+
 void QJLines_Base::Initialize(const cLineObj& lineObj) {
     m_lineObj = lineObj;
+    m_strLastText.reserve(kLineRoom);
+    if (m_lineObj.m_Text_line != nullptr) {
+        // The text keeps its capacity when it is shortened again.
+        m_lineObj.m_Text_line->SetText(std::string(kLineRoom, ' '));
+        m_lineObj.m_Text_line->SetText({});
+    }
     hideLine();
     m_fTime = rand().Range(1.0f, 5.0f);
     initialize_Sub();

@@ -8,6 +8,7 @@
 #include "battle/QJInGameUI_DamageText.h"
 #include "battle/QJInGameUI_HPGauge.h"
 #include "battle/QJProjectile.h"
+#include "battle/QJUnitStateMachine.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -335,4 +336,20 @@ size_t QJObjectPool::FreeCount(engine::Object* goParent, std::string_view kind) 
 size_t QJObjectPool::FreeCharacterCount(std::string_view strPrefName) const {
     auto it = m_dictlist_Character_Unused.find(strPrefName);
     return it == m_dictlist_Character_Unused.end() ? 0 : it->second.size();
+}
+
+std::unique_ptr<QJUnitStateMachine> QJObjectPool::TakeSpareMachine(const std::type_info& type) {
+    for (auto it = m_listSpareMachines.begin(); it != m_listSpareMachines.end(); ++it) {
+        if (typeid(**it) != type) continue;
+        std::unique_ptr<QJUnitStateMachine> m = std::move(*it);
+        m_listSpareMachines.erase(it);
+        return m;
+    }
+    return nullptr;
+}
+
+void QJObjectPool::KeepSpareMachine(std::unique_ptr<QJUnitStateMachine> machine) {
+    if (!machine) return;
+    if (m_listSpareMachines.capacity() == 0) m_listSpareMachines.reserve(64);
+    m_listSpareMachines.push_back(std::move(machine));
 }

@@ -5,8 +5,10 @@
 // pool's own object is a parent like any other and holds what ClearAll takes back from the
 // battles. Also holds the table of sprite projectile kinds. One per battle scene.
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace engine {
 class Object;
 }
 class QJCharacter;
+class QJUnitStateMachine;
 class QJEffect_Hit;
 class QJEffect_Smoke;
 class QJProjectile;
@@ -61,6 +64,10 @@ public:
     void ReturnUsedDamageText(QJInGameUI_DamageText* text);
     QJCharacter* GetCharacter(std::string_view strPrefName);
     void ReturnUsedCharacter(QJCharacter* character);
+    // Machines a unit dropped with its last life, for the next set-up that needs one of that
+    // class (null when none is kept), so setting up a pooled unit builds no machine.
+    std::unique_ptr<QJUnitStateMachine> TakeSpareMachine(const std::type_info& type);
+    void KeepSpareMachine(std::unique_ptr<QJUnitStateMachine> machine);
 
     const cSpriteProjectile* FindSpriteProjectile(std::string_view strSubType) const;
     void AddSpriteProjectile(cSpriteProjectile kind) { m_SpriteProjectileDatas.push_back(std::move(kind)); }
@@ -102,6 +109,7 @@ private:
     static inline QJObjectPool* s_instance = nullptr;
 
     std::vector<cSpriteProjectile> m_SpriteProjectileDatas;
+    std::vector<std::unique_ptr<QJUnitStateMachine>> m_listSpareMachines;
     FreeLists<QJEffect_Hit> m_dictlist_HitEffect_Unused;
     FreeLists<QJEffect_Smoke> m_dictlist_SmokeEffect_Unused;
     std::unordered_map<engine::Object*, TypeLists> m_dictdictlist_Projectile_Unused;

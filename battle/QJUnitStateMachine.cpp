@@ -12,6 +12,24 @@ QJUnitStateMachine::QJUnitStateMachine() {
     m_strPreviousState.reserve(kNameRoom);
 }
 
+bool QJUnitStateMachine::StartStateMachine(engine::Object* owner) {
+    if (m_dictState.empty()) {
+        m_strInitState = getInitStateName();
+        return InitStateMachine(owner);
+    }
+    m_owner = owner;
+    m_queue.Clear();
+    m_queueMsg.clear();
+    m_CurrentState = nullptr;
+    m_strCurrentState.clear();
+    m_strPreviousState.clear();
+    for (auto& [name, state] : m_dictState)
+        state->OnRestart();
+    const bool result = initSM();
+    processChangeState(m_strInitState);
+    return result;
+}
+
 void QJUnitStateMachine::OnUpdate(float dt) {
     m_queue.Drain(*this);
     ZBStateMachine::OnUpdate(dt);

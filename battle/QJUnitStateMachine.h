@@ -16,6 +16,11 @@ class QJUnitStateMachine : public ZBStateMachine {
 public:
     QJUnitStateMachine();
 
+    // The first time, InitStateMachine; a machine of an earlier life is set up again for owner
+    // instead: its states and their room are kept, its queue, current state and what its states
+    // held are not, so setting up a pooled unit allocates nothing.
+    bool StartStateMachine(engine::Object* owner);
+
     void ZBSendMessage(ZBMessagePtr msg) { m_queue.Push(std::move(msg)); }
     void OnUpdate(float dt);
     size_t QueuedMessageCount() const { return m_queue.Count(); }
@@ -24,4 +29,5 @@ public:
 private:
     QJUnitMessageQueue m_queue;
     std::string m_strPreviousState;
+    std::string m_strInitState;
 };

@@ -37,6 +37,18 @@ public:
         return std::any_cast<T>(&GetParam(name));
     }
 
+    // For a sender that reuses its message once no machine holds it: the main value and a set
+    // parameter changed in place (null when absent or of another type), without allocating.
+    template <typename T>
+    T* MutableObjValueAs() {
+        return std::any_cast<T>(&m_ObjValue);
+    }
+    template <typename T>
+    T* MutableParamAs(std::string_view name) {
+        auto it = m_dictParams.find(name);
+        return it == m_dictParams.end() ? nullptr : std::any_cast<T>(&it->second);
+    }
+
 private:
     struct Hash {
         using is_transparent = void;

@@ -29,6 +29,9 @@ public:
     void InitState(std::string_view name, ZBStateMachine* owner);
 
     virtual void OnInit() {}
+    // The machine is set up again for a new owner (a reused machine): forget what the last owner
+    // left, as a newly made state would.
+    virtual void OnRestart() {}
     virtual void OnBegin(const std::string& /*prevStateName*/) {}
     virtual void OnEnd(const std::string& /*nextStateName*/) {}
     // A command for the machine's processStateTickCommand ("" = nothing). The text must outlive the

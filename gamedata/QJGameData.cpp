@@ -1088,21 +1088,26 @@ QJGameData::List<QJGameData_CharacterMonster> QJGameData::ReleaseAllMonsters_Dun
 }
 
 std::unique_ptr<QJGameData_CharacterMonster> QJGameData::CreateNewCastleMonster() {
+    auto m = std::make_unique<QJGameData_CharacterMonster>();
+    if (!InitNewCastleMonster(*m)) return nullptr;
+    return m;
+}
+
+bool QJGameData::InitNewCastleMonster(QJGameData_CharacterMonster& monster) {
     const QJDataTableManager* tm = qjstate::Tables();
     const auto& rows = qjstate::RowsOf(tm != nullptr ? tm->MonsterTable() : nullptr,
                                        &QJDataTable_Monster::ListMonsterTableData);
     if (rows.empty()) {
         engine::Log::Error("CreateNewCastleMonster error : no monster rows");
-        return nullptr;
+        return false;
     }
     const int n = std::min<int>(4, static_cast<int>(rows.size()));
     const int idx = RandomRange(0, n);
     uint32_t uiLevel = m_hwlDungeonStage * 10u + m_hwlDungeonDistTarget / 10u - 10u;
     if (uiLevel == 0) uiLevel = 1;
-    auto m = std::make_unique<QJGameData_CharacterMonster>();
-    m->InitializeCharacter(rows[static_cast<size_t>(idx)]->m_ID, uiLevel);
-    m->SetCurrentCostumeSlotID(0);
-    return m;
+    monster.InitializeCharacter(rows[static_cast<size_t>(idx)]->m_ID, uiLevel);
+    monster.SetCurrentCostumeSlotID(0);
+    return true;
 }
 
 uint32_t QJGameData::getMonsterCostumeSlotID(uint32_t uiID) const {

@@ -369,6 +369,8 @@ public:
         QJGameData_CharacterMonster* charMonster);
     List<QJGameData_CharacterMonster> ReleaseAllMonsters_Dungeon();
     std::unique_ptr<QJGameData_CharacterMonster> CreateNewCastleMonster();
+    // The same draw into a record the castle reuses; false (record untouched) without monster rows.
+    bool InitNewCastleMonster(QJGameData_CharacterMonster& monster);
     uint32_t getMonsterCostumeSlotID(uint32_t uiID) const;
     uint32_t getBossMonsterCostumeSlotID(uint32_t uiBossID) const;
     bool IsInDesert() const { return false; }

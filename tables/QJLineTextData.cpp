@@ -11,8 +11,9 @@ std::shared_ptr<QJLineTextData> QJLineTextData::MakeNewData(std::vector<std::str
     return data;
 }
 
-std::string QJLineTextData::GetText(engine::Random& random) {
-    if (m_aText.empty()) return std::string();
+const std::string& QJLineTextData::GetText(engine::Random& random) {
+    static const std::string kNone;
+    if (m_aText.empty()) return kNone;
     if (m_listUnusedIdx.empty()) {
         for (size_t i = 0; i < m_aText.size(); ++i)
             m_listUnusedIdx.push_back(static_cast<int32_t>(i));

@@ -22,8 +22,9 @@ public:
     static std::shared_ptr<QJLineTextData> MakeNewData(std::vector<std::string> aText);
 
     // Starts a new pass when every text was drawn, then draws an undrawn text at random. A set
-    // without texts gives the empty text.
-    std::string GetText(engine::Random& random);
+    // without texts gives the empty text. The text stays the set's own (a balloon copies it into
+    // its reused buffer, so drawing a line allocates nothing).
+    const std::string& GetText(engine::Random& random);
 
     bool IsEmpty() const { return m_aText.empty(); }
 };
