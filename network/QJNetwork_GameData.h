@@ -9,7 +9,7 @@
 // QJNetwork_Reply, so a missing key or a wrong type keeps the old value and is logged once.
 // It never calls the player state: refreshes and the day roll-over's resets above the network
 // library go through QJNetwork_GameDataHooks, and the request completions make the player-state
-// calls that follow a filler (see network/NOTES-reply.md).
+// calls that follow a filler.
 
 #include <cstdint>
 #include <functional>
