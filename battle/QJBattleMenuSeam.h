@@ -17,9 +17,11 @@ public:
     virtual void Menu_OnStageDistChanged() {}
     virtual void Menu_SetTextAP() {}
     virtual void Menu_OnSkillStatChanged() {}
-    virtual engine::PictureAsset FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
+    // By reference: a balloon asks on every line change, and a copy of the paths would allocate.
+    virtual const engine::PictureAsset& FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
         (void)uiFaceID, (void)uiCostumeSlot;
-        return {};
+        static const engine::PictureAsset none;
+        return none;
     }
 
     // The doll projectile's picture (QJBattleMenuUI::FindToySpriteByName).

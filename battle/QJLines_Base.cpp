@@ -94,7 +94,7 @@ void QJLines_Base::setFaceID(QJCharacter* unit) {
     m_lastSpeaker = unit;
     if (unit == nullptr || unit->GetGameData() == nullptr || m_lineObj.m_Image_profile == nullptr) return;
     const auto* gd = unit->GetGameData();
-    engine::PictureAsset face =
+    const engine::PictureAsset& face =
         QJBattleMenuSeam::Get().FindFaceSprite(gd->GetFaceID(), gd->GetCurrentCostumeSlotID());
     // Without a face picture (the menus own them) the balloon shows the text alone.
     m_lineObj.m_Image_profile->GetObject()->SetActive(face.Found());

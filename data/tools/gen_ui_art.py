@@ -240,14 +240,14 @@ def face(fid, slot):
         circle(d, n * 0.55, n * 0.66, n * 0.03, rgba(P.INK))
         circle(d, n * 0.38, n * 0.5, n * 0.04, rgba(P.INK))
         circle(d, n * 0.62, n * 0.5, n * 0.04, rgba(P.INK))
-        if fid == 1100:
-            slot = 4
-    hat = HATS.get(slot)
+    # The leader (1100) always wears its crown, whatever slot the picture is saved under.
+    look = 4 if fid == 1100 else slot
+    hat = HATS.get(look)
     if hat is not None:
-        if slot == 4:
+        if look == 4:
             poly(d, [(n * 0.3, n * 0.3), (n * 0.3, n * 0.12), (n * 0.4, n * 0.22), (n * 0.5, n * 0.08),
                      (n * 0.6, n * 0.22), (n * 0.7, n * 0.12), (n * 0.7, n * 0.3)], rgba(hat), rgba(P.INK))
-        elif slot == 3:
+        elif look == 3:
             d.chord([n * 0.2 * S, n * 0.12 * S, n * 0.8 * S, n * 0.6 * S], 180, 360, fill=rgba(hat),
                     outline=rgba(P.INK), width=S)
         else:
@@ -258,7 +258,7 @@ def face(fid, slot):
 MONSTER_COLOURS = [P.GREEN_LIGHT, P.GREEN_DARK, P.PURPLE_LIGHT, P.PURPLE_DARK]
 
 
-def monster_face(fid, boss):
+def monster_face(fid, boss, slot):
     """A monster's round face in its family colour; bosses carry horns."""
     n = 96
     img = canvas(n, n)
@@ -274,7 +274,7 @@ def monster_face(fid, boss):
     circle(d, n * 0.39, n * 0.52, n * 0.04, rgba(P.INK))
     circle(d, n * 0.61, n * 0.52, n * 0.04, rgba(P.INK))
     d.arc([n * 0.38 * S, n * 0.6 * S, n * 0.62 * S, n * 0.76 * S], 200, 340, fill=rgba(P.INK), width=S * 2)
-    save(img, "faces", "face_%04d_01" % fid, n, n)
+    save(img, "faces", "face_%04d_%02d" % (fid, slot), n, n)
 
 
 # ---- buildings, statues, maps ----------------------------------------------------------------
@@ -437,13 +437,17 @@ def main():
             face(fid, slot)
     for fid in (1100, 1101, 1102):
         face(fid, 1)
-    # Monsters speak in balloons too; one face each (the menu falls back to it for other maps).
-    table = os.path.join(os.path.dirname(__file__), "..", "table", "MonsterTable.csv")
-    with open(table, encoding="utf-8") as f:
+    # Monsters speak in balloons too. A monster's costume slot is the map it walks on (0 in the
+    # castle), so each has a face for every slot, and the balloon never asks for a missing one.
+    tables = os.path.join(os.path.dirname(__file__), "..", "table")
+    with open(os.path.join(tables, "MapTable.csv"), encoding="utf-8") as f:
+        maps = [int(r.split(",")[0]) for r in list(f)[3:] if r.split(",")[0].isdigit()]
+    with open(os.path.join(tables, "MonsterTable.csv"), encoding="utf-8") as f:
         for row in list(f)[3:]:
             cells = row.strip().split(",")
             if len(cells) > 3 and cells[3].isdigit():
-                monster_face(int(cells[3]), cells[2] not in ("", "0"))
+                for slot in [0] + maps:
+                    monster_face(int(cells[3]), cells[2] not in ("", "0"), slot)
     empty_plot()
     for bid in range(1, 11):
         for band in range(3):

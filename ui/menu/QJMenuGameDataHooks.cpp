@@ -91,8 +91,9 @@ void QJMenuBattleMenuSeam::Menu_SetTextAP() {
 void QJMenuBattleMenuSeam::Menu_OnSkillStatChanged() {
     if (menu()) menu()->OnSkillStatChanged();
 }
-engine::PictureAsset QJMenuBattleMenuSeam::FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
-    return menu() ? menu()->FindFaceSprite(uiFaceID, uiCostumeSlot) : engine::PictureAsset{};
+const engine::PictureAsset& QJMenuBattleMenuSeam::FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
+    if (menu()) return menu()->FindFaceSprite(uiFaceID, uiCostumeSlot);
+    return QJBattleMenuSeam::FindFaceSprite(uiFaceID, uiCostumeSlot);
 }
 void QJMenuBattleMenuSeam::Counters_Refresh() {
     QJBattleUI_Component_Gold::SetTextGold();

@@ -49,7 +49,7 @@ public:
     void Menu_OnStageDistChanged() override;
     void Menu_SetTextAP() override;
     void Menu_OnSkillStatChanged() override;
-    engine::PictureAsset FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) override;
+    const engine::PictureAsset& FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) override;
     void Counters_Refresh() override;
     void Settings_StartUI() override;
 
