@@ -161,7 +161,8 @@ def gauge(w, h, fill):
     return img
 
 
-def balloon(w=260, h=70):
+# Wide enough for the longest speech line (16 characters) at the balloon's text size.
+def balloon(w=350, h=70):
     img = Image.new("RGBA", (w, h + 14), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     d.rounded_rectangle([0, 0, w - 1, h - 1], radius=16, fill=P.WHITE, outline=P.INK, width=2)

@@ -122,9 +122,10 @@ def orb_text():
 
 
 def balloon(name, x, y):
-    return image(name, "battle/balloon", at(x, y, 260, 84), active=False, children=[
+    # 350 wide: the longest speech line (16 characters at 17 px) fits beside the face.
+    return image(name, "battle/balloon", at(x, y, 350, 84), active=False, children=[
         image("Face", "battle/icon_gem", rect((0, 0.5), (0, 0.5), (34, 6), (44, 44))),
-        text("Text", "", 18, "#1E1824FF", rect((0, 0), (1, 1), (30, 7), (-80, -14)), align=3)])
+        text("Text", "", 17, "#1E1824FF", rect((0, 0), (1, 1), (30, 7), (-80, -14)), align=3)])
 
 
 def line_obj(name):
@@ -216,10 +217,10 @@ def scene():
                 text("Minute", "03", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (60, 0), (40, 0))),
                 text("Colon", ":", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (84, 0), (10, 0))),
                 text("Second", "00", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (108, 0), (40, 0)))]),
-            balloon("Balloon_Defender", 160, band_y("Castle") + 250),
-            balloon("Balloon_MonsterCastle", 470, band_y("Castle") + 190),
-            balloon("Balloon_Raider", 150, band_y("Dungeon") + 250),
-            balloon("Balloon_MonsterDungeon", 470, band_y("Dungeon") + 250),
+            balloon("Balloon_Defender", 180, band_y("Castle") + 250),
+            balloon("Balloon_MonsterCastle", 542, band_y("Castle") + 190),
+            balloon("Balloon_Raider", 180, band_y("Dungeon") + 250),
+            balloon("Balloon_MonsterDungeon", 542, band_y("Dungeon") + 250),
             top_display(),
             {"name": "AbsorbRoot", "rect": full(), "children": [
                 {"name": "AbsorbItem", "rect": at(0, 0, 32, 32), "active": False,
