@@ -7,6 +7,21 @@ void QJBattleUI_View::Bind(engine::Binder<QJBattleUI_View>& b) {
     b.Field("m_Button_Close", &QJBattleUI_View::m_Button_Close);
 }
 
+bool QJBattleUI_View::handleInfoBalloonClick(const engine::Object* sender, engine::Object* balloon,
+                                             ZBButton* close) {
+    if (sender->Name() == "Button_Info") {
+        if (balloon != nullptr) balloon->SetActive(true);
+        if (close != nullptr) QJMenuShellSeam::AddBackButton(close);
+        return true;
+    }
+    if (close != nullptr && sender == close->GetObject()) {
+        if (balloon != nullptr) balloon->SetActive(false);
+        QJMenuShellSeam::RemoveBackButton(close);
+        return true;
+    }
+    return false;
+}
+
 void QJBattleUI_View::InitializeUI(QJBattleUIBase* owner) {
     GetObject()->SetActive(false);
     m_Owner = owner;

@@ -34,6 +34,11 @@ public:
     static void Bind(engine::Binder<QJBattleUI_View>& b);
 
 protected:
+    // A tab's info balloon: its "Button_Info" opens it and puts its close button on the back-key
+    // stack; the close button closes it. True when the click was one of the two.
+    static bool handleInfoBalloonClick(const engine::Object* sender, engine::Object* balloon,
+                                       ZBButton* close);
+
     virtual void initializeUI_View() {}
     virtual void show_View() {}
     virtual void hide_View() {}

@@ -135,16 +135,7 @@ void QJBattleUI_View_Fighters::OnButtonClick(engine::Object* sender) {
         if (auto* menu = dynamic_cast<QJBattleMenuUI*>(m_Owner)) menu->ChangeMenuTab(-1);
         return;
     }
-    if (name == "Button_Info") {
-        if (engine::Object* balloon = m_GO_BalloonInfo.Get()) balloon->SetActive(true);
-        if (ZBButton* close = m_Button_BalloonClose.Get()) QJMenuShellSeam::AddBackButton(close);
-        return;
-    }
-    if (ZBButton* close = m_Button_BalloonClose.Get(); close && sender == close->GetObject()) {
-        if (engine::Object* balloon = m_GO_BalloonInfo.Get()) balloon->SetActive(false);
-        QJMenuShellSeam::RemoveBackButton(close);
-        return;
-    }
+    if (handleInfoBalloonClick(sender, m_GO_BalloonInfo.Get(), m_Button_BalloonClose.Get())) return;
     if (ZBButton* toggle = m_Button_AutoLevelup.Get(); toggle && sender == toggle->GetObject()) {
         const QJGameData* gd = QJGameData::Instance;
         if (gd != nullptr && gd->CanUseAutoLevelup()) {

@@ -107,11 +107,7 @@ void QJBattleUI_View_PresentOfPig::OnButtonClick(engine::Object* sender) {
         ChangeTab(ePresentOfPigTab::Tab_Bless);
     } else if (name == "Button_GloryOfPig" && m_View_GloryOfPig.Alive()) {
         ChangeTab(ePresentOfPigTab::Tab_Glory);
-    } else if (name == "Button_Info") {
-        if (engine::Object* o = m_GO_BalloonInfo.Get()) o->SetActive(true);
-        if (ZBButton* close = m_Button_BalloonClose.Get()) QJMenuShellSeam::AddBackButton(close);
-    } else if (ZBButton* close = m_Button_BalloonClose.Get(); close && sender == close->GetObject()) {
-        if (engine::Object* o = m_GO_BalloonInfo.Get()) o->SetActive(false);
-        QJMenuShellSeam::RemoveBackButton(close);
+    } else {
+        handleInfoBalloonClick(sender, m_GO_BalloonInfo.Get(), m_Button_BalloonClose.Get());
     }
 }
