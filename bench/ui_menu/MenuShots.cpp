@@ -1,15 +1,19 @@
 // Screenshots of the menu screen in the window backend:
 //   ui_menu_shots OUT.png WIDTH HEIGHT STAGE [click path ...]
-// Each click is an object path under the canvas, delivered through the test driver as a tap.
+// Each click is an object path under the canvas, delivered through the test driver as a tap. With
+// ZB_SHOTS_PRESENTS=1 the bless and glory lists are switched on, over a player with pig noses,
+// gems, a few items bought and a few glory levels.
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "MenuScreen.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiComponents.h"
+#include "tables/QJGameOnOff.h"
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -18,8 +22,26 @@ int main(int argc, char** argv) {
     }
     const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
     engine::RegisterUiComponents();
+    const char* presents = std::getenv("ZB_SHOTS_PRESENTS");
+    QJGameOnOff::cTestScope features;
+    if (presents != nullptr && presents[0] == '1') {
+        features.Values().m_bBlessOfPig = true;
+        features.Values().m_bGloryOfPig = true;
+    }
     MenuScreen screen;
     screen.Make(static_cast<uint32_t>(std::atoi(argv[4])));
+    if (presents != nullptr && presents[0] == '1') {
+        screen.gd->Statistics().OnStageAdded();
+        screen.net->Set_pignose(640);
+        screen.net->Set_gem(1500);
+        for (uint32_t id : {1u, 3u, 31u})
+            screen.gd->AddBlessOfPigItem(id);
+        uint32_t level = 3;
+        for (const auto& [id, lv] : std::map<uint32_t, uint32_t>(screen.gd->DictGloryOfPig())) {
+            screen.gd->SetGloryLevel(id, level);
+            level = level * 7 % 41;
+        }
+    }
     engine::SdlBackend::Config config;
     config.width = w;
     config.height = h;

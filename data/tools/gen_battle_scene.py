@@ -284,6 +284,7 @@ def menu_objects():
     """The main screen's menus (ui/menu): their templates on a canvas above the battle's, and the
     host that initialises their windows."""
     includes = ["BottomMenu", "Notify", "Notice", "TimeSlip", "Settings", "CostumeDesc", "BuildingDesc"]
+    includes.append("BlessOfPigDesc")
     canvas = {"name": "Canvas_Menu",
               "components": [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                            "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 20}}],
@@ -294,7 +295,8 @@ def menu_objects():
         "m_aHiddenWindows": [{"ref": "Canvas_Menu/UI_TimeSlip", "component": "QJBattleUI_TimeSlip"},
                              {"ref": "Canvas_Menu/UI_Settings", "component": "QJBattleSettingsUI"},
                              {"ref": "Canvas_Menu/UI_CostumeDesc", "component": "QJBattleUI_CostumeDesc"},
-                             {"ref": "Canvas_Menu/UI_BuildingDesc", "component": "QJBattleUI_BuildingDesc"}],
+                             {"ref": "Canvas_Menu/UI_BuildingDesc", "component": "QJBattleUI_BuildingDesc"},
+                             {"ref": "Canvas_Menu/UI_BlessOfPigDesc", "component": "QJBattleUI_BlessOfPigDesc"}],
         "m_NetworkNotice": {"ref": "Canvas_Menu/UI_Notice", "component": "QJBattleNetworkNoticeUI"}}}]}
     return [canvas, host]
 

@@ -607,8 +607,9 @@ def story_table():
 # Bless-of-pig items (one or more of every effect type), glory of pig
 
 BLESS = [
-    # type, argument, target, condition, story, party, category, name, description ({0} and {1}
-    # as the bless list fills them for the type), detail (shown as it is)
+    # type, argument, target, condition, story, party, category (1 to 5, the list's buttons; the
+    # table holds it from 0), name, description ({0} and {1} as the bless list fills them for the
+    # type), detail (shown as it is)
     ("stat_up", "ATK 20", "raiders_all", "none", 1, 0, 1, "豚の祝福・攻", "レイダー全員の攻撃力 +{0}%", "レイダーみんなが少し強くなる"),
     ("stat_up", "ATK 20", "defenders_all", "none", 1, 0, 1, "豚の祝福・守", "ディフェンダー全員の攻撃力 +{0}%", "お城の豚たちが少し強くなる"),
     ("stat_up", "CD 50", "all", "samelevel", 1, 0, 1, "そろいの祝福", "全員が同じレベルなら会心ダメージ +{0}%", "レベルをそろえると会心が痛くなる"),
@@ -654,7 +655,7 @@ def bless_table():
         pdesc = "パーティ攻撃力 +{0}%" if kind == "pstat_up" else "パーティレベル +{0}"
         t.row(ID=i, NEED_PIGNOSE=10 * (1 + i % 5), ENUM_TYPE=kind, TYPE_ARG=arg, ENUM_TARGET=target,
               ENUM_CONDITION=cond, CONDITION_ARG="none", STORYMODE=story, PARALLELVUZEZUZO=party,
-              UI_CATEGORY=cat, ICON=f"icon_bop_{i:02d}", TEXT_NAME=(f"BOP_NAME_{i}", name),
+              UI_CATEGORY=cat - 1, ICON=f"icon_bop_{i:02d}", TEXT_NAME=(f"BOP_NAME_{i}", name),
               TEXT_DESC=(f"BOP_DESC_{i}", desc) if story and desc != "none" else "none",
               TEXT_DESC_PARALLEL=(f"BOP_PDESC_{i}", pdesc) if party else "none",
               TEXT_DETAIL=(f"BOP_DETAIL_{i}", detail))

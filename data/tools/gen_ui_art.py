@@ -456,6 +456,8 @@ def main():
         statue(owner)
     for mid in range(1, 11):
         stage(mid)
+    import gen_ui_art_presents
+    gen_ui_art_presents.draw(sys.modules[__name__])
 
 
 if __name__ == "__main__":

@@ -6,6 +6,9 @@ game loads, this script only keeps them consistent. Run: /usr/bin/python3 data/t
 """
 import json
 import os
+import sys
+
+import gen_ui_menu_presents as PRESENTS
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 PIC = "ui/menu/"
@@ -499,7 +502,7 @@ def presents_view(root):
         "m_ArrayIconSprite": [{"asset": PIC + "grace/" + n} for n in GRACE_ICONS]}}], [
         scroll([timeslip_row(content + "/Row_TimeSlip"), grace_row(content + "/Row_Gem_00", True),
                 grace_row(content + "/Row_PigTail_00", False)], 0, 8)])
-    return o("View_PresentOfPig", stretch(), [img("frames/panel_dark", WHITE, True), {
+    view = o("View_PresentOfPig", stretch(), [img("frames/panel_dark", WHITE, True), {
         "type": "QJBattleUI_View_PresentOfPig", "fields": {
             "m_Button_Close": ref(vp + "/Header/Button_Close", "ZBButton"),
             "m_Button_GraceOfPig": ref(vp + "/Button_GraceOfPig", "ZBButton"),
@@ -513,6 +516,8 @@ def presents_view(root):
             "m_Text_BalloonInfo": ref(vp + "/Balloon/Text_Balloon", "Text"),
             "m_Button_BalloonClose": ref(vp + "/Balloon/Button_BalloonClose", "ZBButton")}}], [
         header(vp, "MENU_Presents")] + subtabs + descs + [grace, balloon(vp, "ballooninfo_graceofpig")])
+    PRESENTS.extend_presents(sys.modules[__name__], view, vp)
+    return view
 
 
 def simple_view(name, title_key, root):
@@ -814,6 +819,7 @@ def main():
             {"include": "prefab/ui/menu/CostumeDesc"},
             {"include": "prefab/ui/menu/BuildingDesc"}]),
         o("UIHost", None, [host])]}
+    PRESENTS.extend_scene(sys.modules[__name__], scene["objects"][0]["children"], host["fields"])
     write("ui_menu_test/MainScreen.scene.json", scene)
 
 

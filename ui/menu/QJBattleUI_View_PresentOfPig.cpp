@@ -83,17 +83,26 @@ void QJBattleUI_View_PresentOfPig::hide_View() {
     }
 }
 
+// Every sub-view hears every change, shown or not, so a hidden list is current when it opens.
 void QJBattleUI_View_PresentOfPig::OnPigTailChanged() {
-    if (QJBattleUI_View* v = openView(); v && v->IsShowing()) v->OnPigTailChanged();
+    for (auto* v : {&m_View_GraceOfPig, &m_View_BlessOfPig, &m_View_GloryOfPig})
+        if (QJBattleUI_View* view = v->Get()) view->OnPigTailChanged();
 }
 void QJBattleUI_View_PresentOfPig::OnGemChanged() {
-    if (QJBattleUI_View* v = openView(); v && v->IsShowing()) v->OnGemChanged();
+    for (auto* v : {&m_View_GraceOfPig, &m_View_BlessOfPig, &m_View_GloryOfPig})
+        if (QJBattleUI_View* view = v->Get()) view->OnGemChanged();
 }
 void QJBattleUI_View_PresentOfPig::OnPignoseChanged() {
-    if (QJBattleUI_View* v = openView(); v && v->IsShowing()) v->OnPignoseChanged();
+    for (auto* v : {&m_View_GraceOfPig, &m_View_BlessOfPig, &m_View_GloryOfPig})
+        if (QJBattleUI_View* view = v->Get()) view->OnPignoseChanged();
 }
 void QJBattleUI_View_PresentOfPig::OnStageDistChanged() {
-    if (QJBattleUI_View* v = openView(); v && v->IsShowing()) v->OnStageDistChanged();
+    for (auto* v : {&m_View_GraceOfPig, &m_View_BlessOfPig, &m_View_GloryOfPig})
+        if (QJBattleUI_View* view = v->Get()) view->OnStageDistChanged();
+}
+void QJBattleUI_View_PresentOfPig::OnInvaderLevelChanged() {
+    for (auto* v : {&m_View_GraceOfPig, &m_View_BlessOfPig, &m_View_GloryOfPig})
+        if (QJBattleUI_View* view = v->Get()) view->OnInvaderLevelChanged();
 }
 
 void QJBattleUI_View_PresentOfPig::OnButtonClick(engine::Object* sender) {

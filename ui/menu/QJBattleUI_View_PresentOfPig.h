@@ -24,6 +24,7 @@ public:
     void OnGemChanged() override;
     void OnPignoseChanged() override;
     void OnStageDistChanged() override;
+    void OnInvaderLevelChanged() override;
     void OnButtonClick(engine::Object* sender);
 
     static void Bind(engine::Binder<QJBattleUI_View_PresentOfPig>& b);
