@@ -291,7 +291,8 @@ void glorylvup(QJServer_Context& ctx) {
     const int64_t base = 10 * next + 100;
     const bool inGems = next % 10 == 0;
     const int64_t extra = inGems ? ds - base : ds;
-    bool ok = id >= 1 && next == level + 1 && extra >= 0 && extra % 100 == 0;
+    const bool known = ctx.rules.Glory().GetGloryOfPigTableData(static_cast<uint32_t>(id)) != nullptr;
+    bool ok = known && next == level + 1 && extra >= 0 && extra % 100 == 0;
     if (!ok)
         ctx.priceFaults.push_back("glory level " + std::to_string(next) + " after " + std::to_string(level));
     ok = ok && ctx.CheckPrice("pignose", pignose, inGems ? 0 : base);

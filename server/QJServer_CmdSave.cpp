@@ -1,5 +1,7 @@
 #include "server/QJServer_CmdSave.h"
 
+#include <cstdio>
+
 #include "engine/Log.h"
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
@@ -61,6 +63,12 @@ void loadgame(QJServer_Context& ctx) {
     Json save = QJServer_Context::ParseObject(q.Text(1));
     if (!save.is_object()) save = Json::object();
     save["sc"] = count;
+    // Glory levels are bought here, never uploaded: the game reads them from its saved game.
+    for (const auto& [id, level] : ctx.acc.ListOwned(ctx.db, "glory")) {
+        char key[32];
+        std::snprintf(key, sizeof(key), "glory_%02lld", static_cast<long long>(id));
+        save[key] = level;
+    }
     ctx.reply = save;
 }
 

@@ -42,6 +42,7 @@ bool QJServer_Rules::Load(const fs::path& dir, std::string& strError) {
     return loadOne(dir, "CostumeTable", m_costume, strError) &&
            loadOne(dir, "GraceOfPigTable", m_grace, strError) &&
            loadOne(dir, "BlessOfPigTable", m_bless, strError) &&
+           loadOne(dir, "GloryOfPigTable", m_glory, strError) &&
            loadOne(dir, "StoreTable", m_store, strError) &&
            loadOne(dir, "AchievementTable", m_achievement, strError) &&
            loadOne(dir, "AchievementDailyTable", m_daily, strError) &&

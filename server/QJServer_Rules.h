@@ -13,6 +13,7 @@
 #include "tables/QJDataTable_BlessOfPig.h"
 #include "tables/QJDataTable_Costume.h"
 #include "tables/QJDataTable_Doll.h"
+#include "tables/QJDataTable_GloryOfPig.h"
 #include "tables/QJDataTable_GraceOfPig.h"
 #include "tables/QJDataTable_Pet.h"
 #include "tables/QJDataTable_SealBook.h"
@@ -27,6 +28,7 @@ public:
     const QJDataTable_Costume& Costume() const { return *m_costume; }
     const QJDataTable_GraceOfPig& Grace() const { return *m_grace; }
     const QJDataTable_BlessOfPig& Bless() const { return *m_bless; }
+    const QJDataTable_GloryOfPig& Glory() const { return *m_glory; }
     const QJDataTable_Store& Store() const { return *m_store; }
     const QJDataTable_Achievement& Achievement() const { return *m_achievement; }
     const QJDataTable_Achievement_daily& Daily() const { return *m_daily; }
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<QJDataTable_Costume> m_costume;
     std::unique_ptr<QJDataTable_GraceOfPig> m_grace;
     std::unique_ptr<QJDataTable_BlessOfPig> m_bless;
+    std::unique_ptr<QJDataTable_GloryOfPig> m_glory;
     std::unique_ptr<QJDataTable_Store> m_store;
     std::unique_ptr<QJDataTable_Achievement> m_achievement;
     std::unique_ptr<QJDataTable_Achievement_daily> m_daily;

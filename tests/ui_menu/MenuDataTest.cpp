@@ -38,7 +38,16 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         "UI_Menu/Panels/View_PresentOfPig/Button_GraceOfPig",
         "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip",
         "UI_TimeSlip/Window/Button_Close",
-        "UI_Notify/Root_Ready/Notify_01/Image_InBox"};
+        "UI_Notify/Root_Ready/Notify_01/Image_InBox",
+        "UI_Menu/Panels/View_PresentOfPig/Button_BlessOfPig",
+        "UI_Menu/Panels/View_PresentOfPig/Button_GloryOfPig",
+        "UI_Menu/Panels/View_PresentOfPig/View_GloryOfPig/Scroll_List/Content/Row_Glory_01/Button_Profile",
+        "UI_Menu/Panels/View_PresentOfPig/View_GloryOfPig/Scroll_List/Content/Row_Glory_13/Button_LevelUp",
+        "UI_Menu/Panels/View_PresentOfPig/View_BlessOfPig/Scroll_List/Content/Row_Bless_01/Button_Profile",
+        "UI_Menu/Panels/View_PresentOfPig/View_BlessOfPig/Scroll_List/Content/Row_Bless_32/Buy/Button_Buy",
+        "UI_Menu/Panels/View_PresentOfPig/View_BlessOfPig/Categories/Button_Category_4",
+        "UI_Menu/Panels/View_PresentOfPig/View_BlessOfPig/Button_ShowBoughtItems",
+        "UI_BlessOfPigDesc/Window/Button_Close"};
     for (const char* p : paths)
         EXPECT_NE(Find(p), nullptr) << p;
 
@@ -54,4 +63,28 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         EXPECT_TRUE(handled) << b->GetObject()->Path() << " -> " << target->Path();
     }
     EXPECT_GT(buttons, 100);
+}
+
+TEST_F(MenuTest, ClonedRowsFollowTheirHiddenTemplateInTableOrder) {
+    LoadScreen();
+    const struct {
+        const char* content;
+        const char* stem;
+        size_t rows;
+    } lists[] = {
+        {"UI_Menu/Panels/View_PresentOfPig/View_GloryOfPig/Scroll_List/Content", "Row_Glory_", 13},
+        {"UI_Menu/Panels/View_PresentOfPig/View_BlessOfPig/Scroll_List/Content", "Row_Bless_", 32},
+    };
+    for (const auto& l : lists) {
+        const engine::Object* content = Find(l.content);
+        ASSERT_NE(content, nullptr) << l.content;
+        const auto& children = content->Children();
+        ASSERT_EQ(children.size(), l.rows + 1) << l.content;
+        EXPECT_FALSE(children[0]->ActiveSelf()) << "the template row is hidden";
+        for (size_t i = 0; i < children.size(); ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "%s%02zu", l.stem, i);
+            EXPECT_EQ(children[i]->Name(), name);
+        }
+    }
 }

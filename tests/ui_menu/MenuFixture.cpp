@@ -47,7 +47,12 @@ MenuTest::MenuTest() {
         d["success"] = true;
         return d;
     };
-    m_replyCostume = m_replyGop = m_replyTimeSlip = ok;
+    m_replyCostume = m_replyGop = m_replyTimeSlip = m_replyBop = ok;
+    m_replyGlory = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["result"] = true;
+        return d;
+    };
     net.buy_costume = [this](uint32_t id, QJMenuNetSeam::DictDelegate cb) {
         m_requests.push_back("buy_costume " + std::to_string(id));
         cb(true, m_replyCostume(id));
@@ -59,6 +64,19 @@ MenuTest::MenuTest() {
     net.timeslip_new = [this](uint32_t type, QJMenuNetSeam::DictDelegate cb) {
         m_requests.push_back("timeslipnew " + std::to_string(type));
         cb(true, m_replyTimeSlip(type));
+    };
+    net.buy_bop = [this](uint32_t id, QJMenuNetSeam::DictDelegate cb) {
+        m_requests.push_back("buy_blessofpig " + std::to_string(id));
+        cb(true, m_replyBop(id));
+    };
+    net.glorylvup = [this](uint32_t id, uint32_t level, uint64_t pignose, uint64_t gem,
+                           QJMenuNetSeam::DictDelegate cb) {
+        m_requests.push_back("glorylvup " + std::to_string(id) + " " + std::to_string(level) + " " +
+                             std::to_string(pignose) + " " + std::to_string(gem));
+        if (m_replyGlory)
+            cb(true, m_replyGlory(id));
+        else
+            cb(false, QJMenuNetSeam::Dict::object());
     };
 }
 

@@ -44,7 +44,9 @@ protected:
     bool m_bAutoOk = true;  // two-button boxes answer OK at once
     int m_nSaves = 0, m_nWaitSave = 0, m_nFinishWaitSave = 0;
     // The fake server's answer to each request kind; default: success with no totals.
-    std::function<QJMenuNetSeam::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip;
+    std::function<QJMenuNetSeam::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip, m_replyBop;
+    // The glory level-up's reply; null answers as a failed request.
+    std::function<QJMenuNetSeam::Dict(uint32_t uiGloryID)> m_replyGlory;
     std::vector<std::string> m_requests;
 
     std::unique_ptr<engine::TestDriver> m_driver;
