@@ -1,5 +1,7 @@
 // The saved game by save count, purchases, and the session's vector chain through lost replies.
 
+#include <sqlite3.h>
+
 #include "ServerTest.h"
 
 namespace {
@@ -54,6 +56,30 @@ TEST_F(SaveAndChainTest, PurchaseIsChargedOnceAndRefusedWhenOwnedOrUnaffordable)
     r = Ok("buy_costume", {{"costumeid", 14}});  // more than what is left
     EXPECT_FALSE(r["success"].get<bool>());
     EXPECT_EQ(LedgerRows("buy_costume"), 1);
+}
+
+TEST_F(SaveAndChainTest, GloryLevelsComeBackWithTheSavedGameAndUnknownGloryIsRefused) {
+    StartServer();
+    LoginNewGuest();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(server.Database().c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 2000);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE accounts SET pignose = 500", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Ok("savegame", {},
+       {{"savedata", R"({"gamedata":{"gold":"1A"}})"}, {"forcesave", "0"}, {"offlinemode", "0"}});
+    Json r = Ok("glorylvup", {{"gloryid", 2}, {"level", 1}, {"pignose", 110}, {"ds", 0}});
+    EXPECT_TRUE(r["result"].get<bool>()) << server.Log();
+    EXPECT_EQ(r["totalPignose"], 390);
+    r = Ok("glorylvup", {{"gloryid", 99}, {"level", 1}, {"pignose", 110}, {"ds", 0}});
+    EXPECT_FALSE(r["result"].get<bool>());
+    EXPECT_EQ(r["failcode"], 3);
+    EXPECT_EQ(r["totalPignose"], 390);
+    // The game reads its glory levels from the saved game; uploads never carry them.
+    const Json loaded = Ok("loadgame", {}, {{"lastsaveid", 0}});
+    EXPECT_EQ(loaded.value("glory_02", -1), 1) << loaded.dump();
+    EXPECT_FALSE(loaded.contains("glory_99"));
+    EXPECT_EQ(loaded["gamedata"]["gold"], "1A");
 }
 
 TEST_F(SaveAndChainTest, TimeSlipKindsChargeGemsOrATicketAndRefuseTheRest) {

@@ -1,10 +1,12 @@
 // A new player plays the menus by taps only: hires and levels in both fighter tabs, builds and
-// levels a plot, buys a grace level, buys and wears a costume and time slips. Gold, orbs, pig tails
+// levels a plot, buys a grace level, a glory level and a bless item, buys and wears a costume and
+// time slips. Gold, orbs, pig tails
 // and stages the battles would earn are credited by the test; the server is the fixture's fake.
 
 #include "MenuFixture.h"
 #include "engine/Object.h"
 #include "framework/ZBButton.h"
+#include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 #include "ui/menu/QJBattleUI_TimeSlip.h"
@@ -19,6 +21,9 @@ std::string row(const std::string& view, int n, const std::string& child) {
 }  // namespace
 
 TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
+    QJGameOnOff::cTestScope features;
+    features.Values().m_bBlessOfPig = true;
+    features.Values().m_bGloryOfPig = true;
     LoadScreen();
     QJGameData& gd = GD();
     auto& defs = gd.ListDefender();
@@ -80,6 +85,37 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     ASSERT_TRUE(Driver().Click(gracePath));
     EXPECT_EQ(buyable->GameData()->GetLevel(), graceBefore + 1);
     EXPECT_TRUE(gd.IsChanged_gp());
+
+    // Glory: past stage 300 the first raider's glory rises one level for 110 pig noses.
+    gd.SetDungeonStage(320);
+    gd.Statistics().OnStageAdded();
+    QJMenuNetSeam::SetTotalPignose(200);
+    m_replyGlory = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["result"] = true;
+        d["totalPignose"] = 90;
+        return d;
+    };
+    const std::string presents = "UI_Menu/Panels/View_PresentOfPig/";
+    ASSERT_TRUE(Click(presents + "Button_GloryOfPig"));
+    ASSERT_TRUE(Click(presents + "View_GloryOfPig/Scroll_List/Content/Row_Glory_01/Button_LevelUp"));
+    EXPECT_EQ(m_requests.back(), "glorylvup 1 1 110 0");
+    EXPECT_EQ(gd.DictGloryOfPig().at(raids[0]->GetID()), 1u);
+
+    // Bless: the first item of the second category, for the pig noses left.
+    m_replyBop = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["success"] = true;
+        d["totalPignose"] = 0;
+        return d;
+    };
+    ASSERT_TRUE(Click(presents + "Button_BlessOfPig"));
+    ASSERT_TRUE(Click(presents + "View_BlessOfPig/Categories/Button_Category_1"));
+    ASSERT_TRUE(Click(presents + "View_BlessOfPig/Scroll_List/Content/Row_Bless_04/Buy/Button_Buy"));
+    EXPECT_EQ(m_requests.back(), "buy_blessofpig 4");
+    EXPECT_TRUE(gd.HaveBlessOfPigItem(4));
+    EXPECT_EQ(QJMenuNetSeam::Pignose(), 0u);
+    ASSERT_TRUE(Click(presents + "Button_GraceOfPig"));
 
     // A costume: bought with gems through the server and worn at once.
     QJMenuNetSeam::SetTotalGem(1000);

@@ -1,12 +1,15 @@
 // The menus against the local game server: a new guest buys a gem grace level and a costume and
-// time slips by taps, the server charging each once, and the client's totals agree with the server's.
+// time slips by taps, then levels a glory and buys a bless item, the server charging each once, and
+// the client's state agrees with the server's database.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "LoopbackFixture.h"
 #include "engine/Object.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
+#include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -24,6 +27,21 @@ protected:
     bool Active(const std::string& path) {
         engine::Object* o = m_driver->Find("Canvas/" + path);
         return o != nullptr && o->ActiveInHierarchy();
+    }
+    // One number from the server's database (-1 when there is none), or a statement run on it.
+    int64_t Query(const std::string& sql) {
+        sqlite3* db = nullptr;
+        int64_t n = -1;
+        if (sqlite3_open(server.Database().c_str(), &db) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                n = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return n;
     }
 };
 
@@ -86,6 +104,58 @@ TEST_F(MenuServerTest, AGraceLevelACostumeAndATimeSlipGoThroughTheServerAndTheTo
     // A new account starts with one land; the server counted the time slip.
     EXPECT_EQ(QJNetwork_GameData::Instance->piglandcount(), 2u);
     EXPECT_EQ(Gems(), QJNetwork_GameData::Instance->gem()) << "client and server agree on the gems";
+    EXPECT_TRUE(restarts.empty());
+    EXPECT_EQ(retryBoxes, 0);
+}
+
+TEST_F(MenuServerTest, AGloryLevelAndABlessItemBoughtByTapsAreWhatTheServerHolds) {
+    QJGameOnOff::cTestScope features;
+    features.Values().m_bBlessOfPig = true;
+    features.Values().m_bGloryOfPig = true;
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Glory"));
+    Query("UPDATE accounts SET pignose = 300");
+    const uint64_t gems = Gems();
+    ASSERT_EQ(QJNetwork_GameData::Instance->pignose(), 300u);
+    MakePlayerState();
+    QJGameData& gd = *QJGameData::Instance;
+    gd.LoadGameDataFromServer(QJGameData::SaveDict::object());
+    gd.InitializeGameData_Load();
+    gd.SetDungeonStage(320);
+    gd.Statistics().OnStageAdded();
+    QJMenuShellSeam::Get().showMessageBox = [](const std::string&, const std::string&,
+                                               QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) {
+        if (ok) ok();
+    };
+    ASSERT_TRUE(m_driver->LoadScene("ui_menu_test/MainScreen"));
+    m_driver->Step(2);
+
+    // The first glory row (the first raider) from level 0 to 1 for 110 pig noses.
+    const std::string presents = "UI_Menu/Panels/View_PresentOfPig/";
+    ASSERT_TRUE(Tap("UI_Menu/TabBar/Button_Tab_3"));
+    ASSERT_TRUE(Tap(presents + "Button_GloryOfPig"));
+    ASSERT_TRUE(Tap(presents + "View_GloryOfPig/Scroll_List/Content/Row_Glory_01/Button_LevelUp"));
+    const uint32_t raider = gd.ListRaider()[0]->GetID();
+    StepUntil([&] { return gd.DictGloryOfPig().at(raider) == 1; });
+    EXPECT_EQ(gd.DictGloryOfPig().at(raider), 1u) << server.Log();
+    EXPECT_EQ(QJNetwork_GameData::Instance->pignose(), 190u);
+
+    // Bless item 4 (50 pig noses) from the second category.
+    ASSERT_TRUE(Tap(presents + "Button_BlessOfPig"));
+    ASSERT_TRUE(Tap(presents + "View_BlessOfPig/Categories/Button_Category_1"));
+    ASSERT_TRUE(Tap(presents + "View_BlessOfPig/Scroll_List/Content/Row_Bless_04/Buy/Button_Buy"));
+    StepUntil([&] { return gd.HaveBlessOfPigItem(4); });
+    EXPECT_TRUE(gd.HaveBlessOfPigItem(4)) << server.Log();
+    EXPECT_TRUE(Active(presents + "View_BlessOfPig/Scroll_List/Content/Row_Bless_04/Bought"));
+
+    // The server holds the same: the level, the item, the pig noses and the untouched gems.
+    EXPECT_EQ(Query("SELECT value FROM owned WHERE kind = 'glory' AND item = 1"), 1);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind = 'bop'"), 1);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind = 'bop' AND item = 4"), 1);
+    EXPECT_EQ(Query("SELECT pignose FROM accounts"), 140);
+    EXPECT_EQ(QJNetwork_GameData::Instance->pignose(), 140u);
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(QJNetwork_GameData::Instance->blessofpigitems(), std::vector<uint32_t>{4});
     EXPECT_TRUE(restarts.empty());
     EXPECT_EQ(retryBoxes, 0);
 }
