@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -36,11 +37,11 @@ int main(int argc, char** argv) {
         screen.net->Set_gem(1500);
         for (uint32_t id : {1u, 3u, 31u})
             screen.gd->AddBlessOfPigItem(id);
-        uint32_t level = 3;
-        for (const auto& [id, lv] : std::map<uint32_t, uint32_t>(screen.gd->DictGloryOfPig())) {
-            screen.gd->SetGloryLevel(id, level);
-            level = level * 7 % 41;
-        }
+        // A plain row, one priced in gems, one above what the high score allows, then a few more.
+        const uint32_t levels[] = {3, 9, 305, 21, 0, 14, 2, 7, 30, 1, 5, 11, 4};
+        size_t i = 0;
+        for (const auto& [id, lv] : std::map<uint32_t, uint32_t>(screen.gd->DictGloryOfPig()))
+            screen.gd->SetGloryLevel(id, levels[i++ % std::size(levels)]);
     }
     engine::SdlBackend::Config config;
     config.width = w;
