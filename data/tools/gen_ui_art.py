@@ -456,6 +456,7 @@ def main():
         statue(owner)
     for mid in range(1, 11):
         stage(mid)
+    __import__("gen_ui_art_panels").main(sys.modules[__name__])
 
 
 if __name__ == "__main__":

@@ -38,7 +38,7 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         "UI_Menu/Panels/View_PresentOfPig/Button_GraceOfPig",
         "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip",
         "UI_TimeSlip/Window/Button_Close",
-        "UI_Notify/Root_Ready/Notify_01/Image_InBox"};
+        "UI_ParallelCommon/UI_Notify/Root_Ready/Notify_01/Image_InBox"};
     for (const char* p : paths)
         EXPECT_NE(Find(p), nullptr) << p;
 
