@@ -162,7 +162,10 @@ def broker_view(g, root):
             "m_Button_Close": g.ref(vp + "/Header/Button_Close", "ZBButton"),
             "m_CharacterView": g.ref(vp + "/CharacterView", "QJCharacterView")}}], [
         g.header(vp, "REALTY_BROKER", info=False),
-        g.label("Text_Desc", g.top(80, 80, 30, 30), "REALTY_BROKER_DESC", 22, 1, g.SUB, True),
+        g.label("Text_Desc", g.top(60, 80, 30, 30), "REALTY_BROKER_DESC", 22, 1, g.SUB, True),
+        # The broker's picture; the figure the view sets up stands in front of it where the screen
+        # draws figures over the menus.
+        g.o("Image_Broker", g.at(0.5, 0.5, 0, -30, 260, 260), [g.img("faces/face_2015_00", ray=False)]),
         g.o("CharacterView", g.rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 40), (0, 0)),
             [{"type": "QJCharacterView", "fields": {"m_SortingOrder": 30}}])], active=False)
 

@@ -76,6 +76,11 @@ void QJMenuRecordHooks::Menu_SetTextAP() {
 }
 void QJMenuRecordHooks::Menu_CheckChallgengeMenuNew() {
     if (menu()) menu()->CheckChallgengeMenuNew();
+    // The settings panel's attendance and mail badges follow the same flags.
+    if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) {
+        settings->CheckNewAttendance();
+        settings->CheckNewMails();
+    }
 }
 void QJMenuRecordHooks::ShowNotify(const std::string& strTitle, const std::string& strText,
                                    eNotifyKind kind) {
