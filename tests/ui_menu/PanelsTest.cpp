@@ -422,3 +422,28 @@ TEST_F(PanelsTest, TheBrokerViewStandsInForTheBuildingsTabWithItsFigure) {
     EXPECT_FALSE(Active(realty));
     EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
 }
+
+TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {
+    m_nLoginType = QJMenuAccountSeam::Guest;
+    QJMenuAccountSeam::Done pending;
+    std::function<void()> cancel;
+    QJMenuAccountSeam::Get().gameServiceSignIn = [&](QJMenuAccountSeam::Done done) {
+        pending = std::move(done);
+    };
+    QJMenuAccountSeam::Get().showBindingBox = [&](const std::string&, const std::string&, const std::string&,
+                                                  std::function<void()> c) { cancel = std::move(c); };
+    LoadScreen();
+    OpenEtc();
+    Press("Button_GameCenterConnected");
+    ASSERT_TRUE(cancel && pending);
+    EXPECT_FALSE(Find("UI_ParallelCommon")->ActiveSelf());
+    Press("Button_GameCenterConnected");  // the panel is hidden meanwhile; a second binding would not start
+    cancel();                             // the player gives up
+    EXPECT_TRUE(Find("UI_ParallelCommon")->ActiveSelf());
+    EXPECT_EQ(m_nFinishWaitSave, 1);
+    m_bGameServiceIn = true;
+    pending(true);
+    EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "connectaccount 1"), 0);
+    EXPECT_FALSE(m_net->Connected_GameCenter());
+    EXPECT_EQ(m_nLoginType, QJMenuAccountSeam::Guest);
+}
