@@ -3,6 +3,7 @@
 // Each click is an object path under the canvas, delivered through the test driver as a tap. With
 // ZB_SHOTS_PRESENTS=1 the bless and glory lists are switched on, over a player with pig noses,
 // gems, a few items bought and a few glory levels.
+// "start:PATH" opens a window that no control opens (the balance panel) with its StartUI.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiComponents.h"
 #include "tables/QJGameOnOff.h"
+#include "ui/menu/QJBattleUIBase.h"
+#include "ui/menu/QJMenuAccountSeam.h"
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -50,8 +53,21 @@ int main(int argc, char** argv) {
     engine::SdlBackend backend(config);
     if (!backend.Start(screen.driver->GetWorld())) return 1;
     engine::Screen::SetSize(w, h);
+    // The settings panel's account line shows a guest, as a first start of the desktop build does.
+    QJMenuAccountSeam::Get().loginType = [] { return static_cast<int>(QJMenuAccountSeam::Guest); };
     screen.Load();
     for (int i = 5; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("start:", 0) == 0) {
+            engine::Object* o = screen.driver->Find("Canvas/" + arg.substr(6));
+            QJBattleUIBase* window = o ? o->GetComponent<QJBattleUIBase>() : nullptr;
+            if (window)
+                window->StartUI();
+            else
+                std::fprintf(stderr, "no window: %s\n", argv[i]);
+            screen.driver->Step(3);
+            continue;
+        }
         if (!screen.driver->Click(std::string("Canvas/") + argv[i]))
             std::fprintf(stderr, "no click: %s\n", argv[i]);
         screen.driver->Step(3);

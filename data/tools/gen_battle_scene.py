@@ -283,21 +283,21 @@ def scene():
 def menu_objects():
     """The main screen's menus (ui/menu): their templates on a canvas above the battle's, and the
     host that initialises their windows."""
-    includes = ["BottomMenu", "Notify", "Notice", "TimeSlip", "Settings", "CostumeDesc", "BuildingDesc"]
+    includes = ["BottomMenu", "TimeSlip", "CostumeDesc", "BuildingDesc", "DebugUI", "ParallelCommon"]
     includes.append("BlessOfPigDesc")
     canvas = {"name": "Canvas_Menu",
               "components": [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                            "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 20}}],
               "children": [{"include": "prefab/ui/menu/" + n} for n in includes]}
     host = {"name": "UIHost", "components": [{"type": "QJBattleUIHost", "fields": {
-        "m_aShownWindows": [{"ref": "Canvas_Menu/UI_Menu", "component": "QJBattleMenuUI"},
-                            {"ref": "Canvas_Menu/UI_Notify", "component": "QJBattleNotifyUI"}],
+        "m_aShownWindows": [{"ref": "Canvas_Menu/UI_Menu", "component": "QJBattleMenuUI"}],
         "m_aHiddenWindows": [{"ref": "Canvas_Menu/UI_TimeSlip", "component": "QJBattleUI_TimeSlip"},
-                             {"ref": "Canvas_Menu/UI_Settings", "component": "QJBattleSettingsUI"},
                              {"ref": "Canvas_Menu/UI_CostumeDesc", "component": "QJBattleUI_CostumeDesc"},
                              {"ref": "Canvas_Menu/UI_BuildingDesc", "component": "QJBattleUI_BuildingDesc"},
+                             {"ref": "Canvas_Menu/UI_Debug", "component": "QJBattleDebugUI"},
                              {"ref": "Canvas_Menu/UI_BlessOfPigDesc", "component": "QJBattleUI_BlessOfPigDesc"}],
-        "m_NetworkNotice": {"ref": "Canvas_Menu/UI_Notice", "component": "QJBattleNetworkNoticeUI"}}}]}
+        "m_NetworkNotice": {"ref": "Canvas_Menu/UI_ParallelCommon/UI_Notice",
+                            "component": "QJBattleNetworkNoticeUI"}}}]}
     return [canvas, host]
 
 

@@ -458,6 +458,7 @@ def main():
         stage(mid)
     import gen_ui_art_presents
     gen_ui_art_presents.draw(sys.modules[__name__])
+    __import__("gen_ui_art_panels").main(sys.modules[__name__])
 
 
 if __name__ == "__main__":

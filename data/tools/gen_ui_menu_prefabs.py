@@ -9,6 +9,7 @@ import os
 import sys
 
 import gen_ui_menu_presents as PRESENTS
+import gen_ui_menu_panels as more
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
 PIC = "ui/menu/"
@@ -562,7 +563,8 @@ def bottom_menu():
         menu_fields["m_GO_BgAuto_" + n] = ref(root + "/TabBar/BgAuto_%s" % n)
     panels = o("Panels", rect((0, 0), (1, 0.56), omin=(0, 120), omax=(0, 0)), [], [
         fighter_view("d", root), fighter_desc("d", root), fighter_view("r", root), fighter_desc("r", root),
-        realty_view(root), presents_view(root)])
+        more.with_broker(sys.modules[__name__], realty_view(root), root), presents_view(root),
+        more.broker_view(sys.modules[__name__], root)])
     menu = o(root, stretch(), [{"type": "QJBattleMenuUI", "fields": menu_fields}], [
         panels,
         o("TabBar", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 120)),
@@ -688,10 +690,7 @@ def settings_panel():
                                                                  button(pp, w + "/Button_ETC/ToggleOn")], [
                   o("ToggleOn", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
                   label("Text", stretch(), "MENU_ETCPage", 24, 4, WHITE, True)])]
-    etc = o("Page_ETC", stretch(0, 0, 0, 140), [], [
-        label("Text_GameTitle", top(50, 20, 24, 24), "GameTitle", 30, 4, CREAM, True),
-        label("Text_Ver", top(36, 80, 24, 24), "", 22, 4, SUB),
-        label("Text_GameTime", top(36, 122, 24, 24), "", 22, 4, SUB)])
+    etc = more.etc_page(sys.modules[__name__], pp, w, fields, tabs)
     return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleSettingsUI", "fields": fields}], [
         o("Window", at(0.5, 0.5, 0, 0, 640, 860), [img("frames/panel_dark", WHITE, True)], [
             label("Text_Title", top(64, 14, 20, 80), "MENU_Settings", 32, 4, CREAM, True),
@@ -794,13 +793,16 @@ def main():
     write("prefab/ui/menu/CostumeDesc.prefab.json", costume_popup())
     write("prefab/ui/menu/Notice.prefab.json", notice_ticker())
     write("prefab/ui/menu/BuildingDesc.prefab.json", building_popup())
+    write("prefab/ui/menu/ParallelCommon.prefab.json", more.parallel_common(sys.modules[__name__]))
+    write("prefab/ui/menu/DebugUI.prefab.json", more.debug_panel(sys.modules[__name__]))
+    more.broker_model(sys.modules[__name__])
     host = {"type": "QJBattleUIHost", "fields": {
-        "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
+        "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
-                             ref("Canvas/UI_Settings", "QJBattleSettingsUI"),
                              ref("Canvas/UI_CostumeDesc", "QJBattleUI_CostumeDesc"),
-                             ref("Canvas/UI_BuildingDesc", "QJBattleUI_BuildingDesc")],
-        "m_NetworkNotice": ref("Canvas/UI_Notice", "QJBattleNetworkNoticeUI")}}
+                             ref("Canvas/UI_BuildingDesc", "QJBattleUI_BuildingDesc"),
+                             ref("Canvas/UI_Debug", "QJBattleDebugUI")],
+        "m_NetworkNotice": ref("Canvas/UI_ParallelCommon/UI_Notice", "QJBattleNetworkNoticeUI")}}
     scene = {"name": "MainScreen", "objects": [
         o("Canvas", None, [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                           "m_fMatchWidthOrHeight": 0.5}}], [
@@ -811,13 +813,12 @@ def main():
                 o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)]),
                 o("Strip_Realty", rect((0, 0), (1, 1 / 3), omin=(0, 0), omax=(0, -2)), [img(None, "#7A6A4EFF", ray=False)])]),
             {"include": "prefab/ui/menu/TopBar"},
-            {"include": "prefab/ui/menu/Notice"},
             {"include": "prefab/ui/menu/BottomMenu"},
-            {"include": "prefab/ui/menu/Notify"},
             {"include": "prefab/ui/menu/TimeSlip"},
-            {"include": "prefab/ui/menu/Settings"},
             {"include": "prefab/ui/menu/CostumeDesc"},
-            {"include": "prefab/ui/menu/BuildingDesc"}]),
+            {"include": "prefab/ui/menu/BuildingDesc"},
+            {"include": "prefab/ui/menu/DebugUI"},
+            {"include": "prefab/ui/menu/ParallelCommon"}]),
         o("UIHost", None, [host])]}
     PRESENTS.extend_scene(sys.modules[__name__], scene["objects"][0]["children"], host["fields"])
     write("ui_menu_test/MainScreen.scene.json", scene)

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "app/QJAppComponents.h"
+#include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
+#include "battle/QJBattleMenuSeam.h"
 #include "battle/QJCharacter.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -16,6 +18,7 @@
 #include "gamedata/QJGameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -34,6 +37,16 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     ASSERT_TRUE(QJBattleMain::Instance->IsInitialized());
     ASSERT_NE(QJBattleMenuUI::Instance, nullptr);
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+
+    // The top bar's menu button opens the settings panel of the shared panels, which the shell
+    // initialises when the battle screen first starts.
+    EXPECT_EQ(QJBattleSettingsUI::Instance, nullptr);
+    QJShellMenuHooks::Get().InitializeParallelCommonUI();
+    QJBattleMenuSeam::Get().Settings_StartUI();
+    driver.Step(1);
+    EXPECT_TRUE(driver.Find("Canvas_Menu/UI_ParallelCommon/UI_Settings")->ActiveInHierarchy());
+    ASSERT_TRUE(driver.Click("Canvas_Menu/UI_ParallelCommon/UI_Settings/Window/Button_Close"));
+    driver.Step(1);
 
     using eCam = QJBattleMain::eCameraMode;
     const eCam cams[] = {eCam::Castle,  eCam::Dungeon, eCam::Realty,

@@ -31,12 +31,12 @@ TEST_F(MenuTest, ATabOpensAndClosesWithItsButtonMovingCameraAndToasts) {
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
     EXPECT_TRUE(Active("UI_Menu/Panels/View_Realty"));
     EXPECT_TRUE(tab->GetButtonNormalOn());
-    EXPECT_EQ(Find("UI_Notify/Root")->Rect().anchoredPosition.y, 1280 * 0.5f - 120);
+    EXPECT_EQ(Find("UI_ParallelCommon/UI_Notify/Root")->Rect().anchoredPosition.y, 1280 * 0.5f - 120);
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_4"));  // a tab without a view still switches
     EXPECT_FALSE(Active("UI_Menu/Panels/View_Realty"));
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_4"));
     EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), -1);
-    EXPECT_EQ(Find("UI_Notify/Root")->Rect().anchoredPosition.y, 0.0f);
+    EXPECT_EQ(Find("UI_ParallelCommon/UI_Notify/Root")->Rect().anchoredPosition.y, 0.0f);
     using C = QJMenuBattleSeam::eCameraMode;
     EXPECT_EQ(cams, (std::vector<C>{C::Realty, C::Dungeon, C::Default}));
 }
@@ -149,7 +149,7 @@ TEST_F(MenuTest, ToastsStackSettleAndQueueWhenThePoolIsEmpty) {
     EXPECT_EQ(notify->QueuedCount(), 1u);
     EXPECT_EQ(notify->ListNotify()[2]->GetObject()->GetTransform().localPosition.y, 120.0f);
     EXPECT_EQ(notify->ListNotify()[0]->TotalTime(), 3.0f);
-    Click("UI_Notify/Root/Notify_01/Image_InBox");  // the oldest, tapped
+    Click("UI_ParallelCommon/UI_Notify/Root/Notify_01/Image_InBox");  // the oldest, tapped
     Driver().Step(1);
     EXPECT_EQ(notify->QueuedCount(), 0u) << "the freed box takes the waiting request";
     EXPECT_EQ(notify->ListNotify().size(), 4u);
@@ -163,10 +163,10 @@ TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
     int saves = 0;
     QJMenuShellSeam::Get().saveConfig = [&] { ++saves; };
     LoadScreen();
-    const std::string w = "UI_Settings/Window/";
-    EXPECT_FALSE(Active("UI_Settings"));
+    const std::string w = "UI_ParallelCommon/UI_Settings/Window/";
+    EXPECT_FALSE(Active("UI_ParallelCommon/UI_Settings"));
     ASSERT_TRUE(Click("UI_TopBar/Button_Menu"));
-    ASSERT_TRUE(Active("UI_Settings"));
+    ASSERT_TRUE(Active("UI_ParallelCommon/UI_Settings"));
     EXPECT_TRUE(Active(w + "Page_ETC")) << "the panel opens on the other page first";
     EXPECT_EQ(TextOf(w + "Page_ETC/Text_Ver"), "Ver 1.0.0");
     ASSERT_TRUE(Click(w + "Button_Setting"));
@@ -178,7 +178,7 @@ TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
     ASSERT_TRUE(Click(w + "Page_Setting/Button_BGM"));  // back on for the other tests
     ASSERT_TRUE(Click(w + "Button_Close"));
     EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(Active("UI_Settings"));
+    EXPECT_FALSE(Active("UI_ParallelCommon/UI_Settings"));
     EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
 }
 
@@ -194,16 +194,16 @@ TEST_F(MenuTest, TheNoticeTickerScrollsByTypeKeepsAnUnchangedNoticeAndHidesOnATa
         cb(true, d);
     };
     LoadScreen();
-    auto* notice = Get<QJBattleNetworkNoticeUI>("UI_Notice");
+    auto* notice = Get<QJBattleNetworkNoticeUI>("UI_ParallelCommon/UI_Notice");
     ASSERT_NE(notice, nullptr);
     bool done = false;
     notice->StartNotice([&] { done = true; });
     EXPECT_TRUE(done) << "the start-up chain goes on after the first reply";
     EXPECT_EQ(notice->CheckTime(), 310.0f);
-    ASSERT_TRUE(Active("UI_Notice/Line"));
-    engine::Object* line = Find("UI_Notice/Line");
+    ASSERT_TRUE(Active("UI_ParallelCommon/UI_Notice/Line"));
+    engine::Object* line = Find("UI_ParallelCommon/UI_Notice/Line");
     EXPECT_EQ(line->Rect().anchoredPosition.x, 960.0f);
-    EXPECT_EQ(Get<engine::Text>("UI_Notice/Line/Text_Notice")->GetColor(),
+    EXPECT_EQ(Get<engine::Text>("UI_ParallelCommon/UI_Notice/Line/Text_Notice")->GetColor(),
               engine::Color::FromBytes(160, 160, 128, 255));
     Driver().StepSeconds(1.0f);
     EXPECT_NEAR(line->Rect().anchoredPosition.x, 860.0f, 2.0f) << "100 units a second";
@@ -211,7 +211,7 @@ TEST_F(MenuTest, TheNoticeTickerScrollsByTypeKeepsAnUnchangedNoticeAndHidesOnATa
     Driver().StepSeconds((960.0f + line->Rect().sizeDelta.x) / 100.0f);
     EXPECT_GT(notice->NextShowDelay(), 3.5f);
     EXPECT_EQ(requests, 1);
-    ASSERT_TRUE(Click("UI_Notice"));
+    ASSERT_TRUE(Click("UI_ParallelCommon/UI_Notice"));
     EXPECT_FALSE(notice->IsShowingNotice());
     EXPECT_NEAR(notice->CheckTime(), 300.0f, 0.1f);
     Driver().StepSeconds(301.0f);

@@ -2,6 +2,7 @@
 // click handler dispatches on exists where the handler expects it.
 
 #include <set>
+#include <string>
 
 #include "MenuFixture.h"
 #include "engine/Object.h"
@@ -38,7 +39,6 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         "UI_Menu/Panels/View_PresentOfPig/Button_GraceOfPig",
         "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip",
         "UI_TimeSlip/Window/Button_Close",
-        "UI_Notify/Root_Ready/Notify_01/Image_InBox",
         "UI_Menu/Panels/View_PresentOfPig/Button_BlessOfPig",
         "UI_Menu/Panels/View_PresentOfPig/Button_GloryOfPig",
         "UI_Menu/Panels/View_PresentOfPig/View_GloryOfPig/Scroll_List/Content/Row_Glory_01/Button_Profile",
@@ -47,9 +47,42 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         "UI_Menu/Panels/View_PresentOfPig/View_BlessOfPig/Scroll_List/Content/Row_Bless_32/Buy/Button_Buy",
         "UI_Menu/Panels/View_PresentOfPig/View_BlessOfPig/Categories/Button_Category_4",
         "UI_Menu/Panels/View_PresentOfPig/View_BlessOfPig/Button_ShowBoughtItems",
-        "UI_BlessOfPigDesc/Window/Button_Close"};
+        "UI_BlessOfPigDesc/Window/Button_Close",
+        "UI_ParallelCommon/UI_Notify/Root_Ready/Notify_01/Image_InBox",
+        "UI_Menu/Panels/View_Realty/Header/Button_Broker",
+        "UI_Menu/Panels/View_RealtyBroker/Header/Button_Close",
+        "UI_Debug/Window/Button_Close",
+        "UI_Debug/Window/Button_Level_-",
+        "UI_Debug/Window/Button_Level_+",
+        "UI_Debug/Window/Button_Cheat"};
     for (const char* p : paths)
         EXPECT_NE(Find(p), nullptr) << p;
+    // The settings panel's pages dispatch on these names.
+    for (const char* name : {"Button_ETC",
+                             "Button_Setting",
+                             "Button_Close",
+                             "Page_ETC/Button_AchievementOS",
+                             "Page_ETC/Button_RankingOS",
+                             "Page_ETC/Button_MailBox",
+                             "Page_ETC/Button_Attendance",
+                             "Page_ETC/Button_ViewEvent",
+                             "Page_ETC/Button_Tutorial",
+                             "Page_ETC/Button_Statistics",
+                             "Page_ETC/Button_FaceBook",
+                             "Page_ETC/Button_Twitter",
+                             "Page_ETC/Button_NaverCafe",
+                             "Page_ETC/Button_Credit",
+                             "Page_ETC/Button_MyInfos",
+                             "Page_ETC/Button_Coupon",
+                             "Page_ETC/Button_Help",
+                             "Page_ETC/Button_Agreement",
+                             "Page_ETC/Button_ExitGame",
+                             "Page_ETC/Button_Logout",
+                             "Page_ETC/Button_GameCenterConnected",
+                             "Page_ETC/Button_FaceBookConnected",
+                             "Page_Setting/Button_BGM",
+                             "Page_Setting/Button_ScreenSave"})
+        EXPECT_NE(Find(std::string("UI_ParallelCommon/UI_Settings/Window/") + name), nullptr) << name;
 
     // Every button of the screen calls a component that declares its click method.
     int buttons = 0;

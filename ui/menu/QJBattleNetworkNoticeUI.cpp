@@ -84,6 +84,12 @@ void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam
             net->SetEventList(events);
         else
             net->ClearEventData();
+    }
+    if (const auto ads = d.find("ads"); ads != d.end()) {
+        std::vector<int64_t> list;
+        if (ReadAdsList(*ads, list)) QJMenuNetSeam::SetServerAdsEnabled(list);
+    }
+    if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
         bool mail = false;
         if (QJMenuNetSeam::DictBool(d, "newMail", mail)) net->SetHaveMails(mail);
     }
@@ -96,6 +102,23 @@ void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam
         return showNotice(&strText, &strType);
     }
     showNotice(nullptr, nullptr);
+}
+
+bool QJBattleNetworkNoticeUI::ReadAdsList(const QJMenuNetSeam::Dict& value, std::vector<int64_t>& out) {
+    out.clear();
+    // A broken value keeps the advert switches as they were.
+    if (!value.is_array()) {
+        QJNetwork_Reply::LogErrorOnce("ads", "onReceiveNotice : \"ads\" is not a list");
+        return false;
+    }
+    for (const auto& v : value) {
+        int64_t l = 0;
+        if (QJNetwork_Reply::AsInt64(v, l))
+            out.push_back(l);
+        else
+            QJNetwork_Reply::LogErrorOnce("ads", "onReceiveNotice : an \"ads\" entry is not an integer");
+    }
+    return true;
 }
 
 void QJBattleNetworkNoticeUI::showNotice(const std::string* text, const std::string* type) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,10 @@ public:
     float CheckTime() const { return m_fCheckTime; }
     float NextShowDelay() const { return m_fNextShowDealy; }
     const std::string& NoticeType() const { return m_strNoticeType; }
+
+    // The reply's "ads": the integer advert types of a list. False (logged) when it is no list;
+    // elements that are not integers are logged and left out.
+    static bool ReadAdsList(const QJMenuNetSeam::Dict& value, std::vector<int64_t>& out);
 
     static void Bind(engine::Binder<QJBattleNetworkNoticeUI>& b);
 

@@ -1,9 +1,16 @@
 #include "ui/menu/QJBattleSettingsUI.h"
 
+#include "app/QJGameMain.h"
+#include "app/QJHelpMail.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBStringFormat.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
+#include "ui/menu/QJBattleParallelCommonUI.h"
+#include "ui/menu/QJMenuAccountSeam.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
@@ -29,6 +36,11 @@ constexpr cSwitch kSwitches[QJBattleSettingsUI::SwitchCount] = {
     {"Button_Balloon", "BALLOON_On", "BALLOON_Off"},
     {"Button_EnergySave", "EnergySave_On", "EnergySave_Off"},
     {"Button_ScreenSave", "ScreenSave_On", "ScreenSave_Off"}};
+
+void pauseSharedPanels(bool bPause) {
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance)
+        bPause ? shared->PauseBattle() : shared->ResumeBattle();
+}
 }  // namespace
 
 void QJBattleSettingsUI::Bind(engine::Binder<QJBattleSettingsUI>& b) {
@@ -56,6 +68,30 @@ void QJBattleSettingsUI::Bind(engine::Binder<QJBattleSettingsUI>& b) {
     b.Field("m_Text_Desc_ScreenSave", &C::m_Text_Desc_ScreenSave);
     b.Field("m_TextVer", &C::m_TextVer);
     b.Field("m_Text_GameTime", &C::m_Text_GameTime);
+    b.Field("m_GO_ETCMenuBg", &C::m_GO_ETCMenuBg);
+    b.Field("m_GO_SettingMenuBg", &C::m_GO_SettingMenuBg);
+    b.Field("m_Button_Achivement", &C::m_Button_Achivement);
+    b.Field("m_Button_Ranking", &C::m_Button_Ranking);
+    b.Field("m_Button_Logout", &C::m_Button_Logout);
+    b.Field("m_Text_Button_Logout", &C::m_Text_Button_Logout);
+    b.Field("m_Button_GameCenterConnected", &C::m_Button_GameCenterConnected);
+    b.Field("m_Image_Button_GameCenterLoginType", &C::m_Image_Button_GameCenterLoginType);
+    b.Field("m_Text_Button_GameCenterConnected", &C::m_Text_Button_GameCenterConnected);
+    b.Field("m_Button_FaceBookConnected", &C::m_Button_FaceBookConnected);
+    b.Field("m_Image_Button_FaceBookLoginType", &C::m_Image_Button_FaceBookLoginType);
+    b.Field("m_Text_Button_FaceBookConnected", &C::m_Text_Button_FaceBookConnected);
+    b.Field("m_Image_CurrentLoginType", &C::m_Image_CurrentLoginType);
+    b.Field("m_Array_LoginType", &C::m_Array_LoginType);
+    b.Field("m_TextID", &C::m_TextID);
+    b.Field("m_Text_GameTitle", &C::m_Text_GameTitle);
+    b.Field("m_GO_New_MailBox", &C::m_GO_New_MailBox);
+    b.Field("m_GO_New_Attendance", &C::m_GO_New_Attendance);
+    b.Field("m_GO_ButtonCoupon", &C::m_GO_ButtonCoupon);
+    b.Field("m_GO_ButtonDebug", &C::m_GO_ButtonDebug);
+    b.Field("m_UI_TutorialImages", &C::m_UI_TutorialImages);
+    b.Field("m_Text_Achivement", &C::m_Text_Achivement);
+    b.Field("m_Text_Ranking", &C::m_Text_Ranking);
+    b.Field("m_Text_Agreement", &C::m_Text_Agreement);
     b.Method("OnButtonClick", &C::OnButtonClick);
 }
 
@@ -66,15 +102,62 @@ void QJBattleSettingsUI::InitializeUI(QJBattleUIBase*) {
         if (engine::Text* t = h->Get()) t->SetLineSpacing(0.9f);
     if (engine::Text* t = m_Text_Desc_EnergySave.Get()) t->SetText(QJMenuText::Get("EnergySaveDesc"));
     if (engine::Text* t = m_Text_Desc_ScreenSave.Get()) t->SetText(QJMenuText::Get("ScreenSaveDesc"));
+    if (engine::Text* t = m_Text_Achivement.Get()) t->SetText(QJMenuText::Get("MENU_ACHIEVEMENT"));
+    if (engine::Text* t = m_Text_Ranking.Get()) t->SetText(QJMenuText::Get("MENU_RAKING"));
+    if (engine::Text* t = m_Text_Agreement.Get()) t->SetText(QJMenuText::Get("MENU_AGREEMENT"));
+    if (engine::Text* t = m_Text_GameTitle.Get())
+        t->SetText(ZBStringFormat::Format("<color=#27A5FFFF>{0}</color> : <color=#FFA8A8FF>{1}</color>",
+                                          QJMenuText::Get("GameTitle"), QJMenuText::Get("GameSubTitle")));
+    if (engine::Text* t = m_Text_GameTime.Get()) t->SetText("");
+    CheckNewAttendance();
+    CheckNewMails();
+    if (engine::Object* o = m_UI_TutorialImages.Get()) o->SetActive(false);
+    if (engine::Object* o = m_GO_ButtonDebug.Get()) o->SetActive(false);
+    setLoginTypeIcon(m_Image_Button_GameCenterLoginType.Get(), QJMenuAccountSeam::GooglePlayGame - 1);
+    setLoginTypeIcon(m_Image_Button_FaceBookLoginType.Get(), QJMenuAccountSeam::FaceBook - 1);
+}
+
+void QJBattleSettingsUI::setLoginTypeIcon(engine::Image* image, int nEntry) {
+    if (image == nullptr) return;
+    // A type without an icon (none, or out of range) shows none.
+    const bool have = nEntry >= 0 && nEntry < static_cast<int>(m_Array_LoginType.size());
+    image->GetObject()->SetActive(have);
+    if (have) image->SetSprite(m_Array_LoginType[static_cast<size_t>(nEntry)]);
+}
+
+bool QJBattleSettingsUI::inParallelMode() {
+    return QJGameMain::Instance != nullptr &&
+           QJGameMain::Instance->GameMode() == QJGameMain::eGameMode::ParallelVuzezuzo;
+}
+
+void QJBattleSettingsUI::CheckNewAttendance() {
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (engine::Object* o = m_GO_New_Attendance.Get()) o->SetActive(net != nullptr && net->canAttendance());
+}
+
+void QJBattleSettingsUI::CheckNewMails() {
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (engine::Object* o = m_GO_New_MailBox.Get()) o->SetActive(net != nullptr && net->HaveMails());
 }
 
 void QJBattleSettingsUI::StartUI() {
     GetObject()->SetActive(true);
-    setToggleButtons();
-    if (engine::Text* t = m_TextVer.Get())
-        t->SetText(ZBStringFormat::Format("Ver {0}", QJMenuShellSeam::Version()));
-    changeTabETCSetting(m_tabEtcSetting);
+    if (engine::Object* o = m_GO_ButtonCoupon.Get()) o->SetActive(false);
+    setValues();
+    if (inParallelMode()) {
+        // The side modes show the settings page only, without the account buttons; the page
+        // remembered for the main screen stays.
+        if (ZBButton* b = m_Button_ETC.Get()) b->SetButtonDisable();
+        changeTabETCSetting(eETCSetting::Tab_Setting);
+        for (ZBButton* b :
+             {m_Button_Logout.Get(), m_Button_GameCenterConnected.Get(), m_Button_FaceBookConnected.Get()})
+            if (b != nullptr) b->SetButtonDisable();
+    } else {
+        if (ZBButton* b = m_Button_ETC.Get()) b->SetButtonEnable();
+        changeTabETCSetting(m_tabEtcSetting);
+    }
     if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    m_fTimeTick = 0;
     setGameTime();
 }
 
@@ -82,6 +165,54 @@ void QJBattleSettingsUI::EndUI() {
     if (GetObject()->ActiveSelf())
         if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
     GetObject()->SetActive(false);
+    QJMenuRecordWindowsSeam::EndPanelWindows();
+}
+
+void QJBattleSettingsUI::setValues() {
+    setToggleButtons();
+    CheckNewAttendance();
+    if (engine::Text* t = m_TextVer.Get())
+        t->SetText(ZBStringFormat::Format("Ver {0}", QJMenuShellSeam::Version()));
+    const int type = QJMenuAccountSeam::LoginType();
+    std::string id = "ID : ?";
+    bool gameService = false;
+    // The guest's line never carries its id: that id is the account's only credential.
+    switch (type) {
+        case QJMenuAccountSeam::GooglePlayGame:
+            id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_Google"),
+                                        QJMenuAccountSeam::GameServiceUserID());
+            gameService = true;
+            break;
+        case QJMenuAccountSeam::AppleGameCenter:
+            id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_Apple"),
+                                        QJMenuAccountSeam::GameServiceUserID());
+            gameService = true;
+            break;
+        case QJMenuAccountSeam::FaceBook:
+            id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_FaceBook"),
+                                        QJMenuAccountSeam::FaceBookUserID());
+            break;
+        case QJMenuAccountSeam::Guest:
+            id = QJMenuText::Get("LoggedIn_Guest");
+            break;
+        default:
+            break;
+    }
+    if (engine::Text* t = m_TextID.Get()) t->SetPlainText(id);
+    for (ZBButton* b : {m_Button_Achivement.Get(), m_Button_Ranking.Get()})
+        if (b != nullptr) b->SetButtonEnableDisable(gameService);
+    setLoginTypeIcon(m_Image_CurrentLoginType.Get(), type - 1);
+    if (engine::Text* t = m_Text_Button_Logout.Get()) t->SetText(QJMenuText::Get("Logout"));
+    if (ZBButton* b = m_Button_Logout.Get()) b->SetButtonEnable();
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    const bool gc = net != nullptr && net->Connected_GameCenter();
+    const bool fb = net != nullptr && net->Connected_FaceBook();
+    if (ZBButton* b = m_Button_GameCenterConnected.Get()) b->SetButtonEnableDisable(!gc);
+    if (engine::Text* t = m_Text_Button_GameCenterConnected.Get())
+        t->SetText(QJMenuText::Get(gc ? "AccountConnectComplete_Google" : "AccountConnect_Google"));
+    if (ZBButton* b = m_Button_FaceBookConnected.Get()) b->SetButtonEnableDisable(!fb);
+    if (engine::Text* t = m_Text_Button_FaceBookConnected.Get())
+        t->SetText(QJMenuText::Get(fb ? "AccountConnectComplete_FaceBook" : "AccountConnect_FaceBook"));
 }
 
 void QJBattleSettingsUI::Update(float dt) {
@@ -106,6 +237,8 @@ void QJBattleSettingsUI::changeTabETCSetting(eETCSetting tab) {
     const bool etc = tab == eETCSetting::Tab_ETC;
     if (engine::Object* o = m_GO_ETC.Get()) o->SetActive(etc);
     if (engine::Object* o = m_GO_Setting.Get()) o->SetActive(!etc);
+    if (engine::Object* o = m_GO_ETCMenuBg.Get()) o->SetActive(etc);
+    if (engine::Object* o = m_GO_SettingMenuBg.Get()) o->SetActive(!etc);
     if (ZBButton* b = m_Button_ETC.Get()) b->SetButtonNormalOn(etc);
     if (ZBButton* b = m_Button_Setting.Get()) b->SetButtonNormalOn(!etc);
 }
@@ -144,4 +277,198 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
             setToggleButtons();
             return;
         }
+    using W = QJMenuRecordWindowsSeam::eWindow;
+    struct cOpen {
+        const char* button;
+        W window;
+    };
+    static constexpr cOpen kWindows[] = {
+        {"Button_Attendance", W::Attendance},   {"Button_ViewEvent", W::ReviewEvents},
+        {"Button_Tutorial", W::TutorialImages}, {"Button_Statistics", W::Statistics},
+        {"Button_Credit", W::Credit},           {"Button_MyInfos", W::MyInfos}};
+    for (const cOpen& w : kWindows)
+        if (name == w.button) return QJMenuRecordWindowsSeam::Open(w.window);
+    if (name == "Button_MailBox") {
+        if (m_bChanged) QJMenuShellSeam::SaveConfig();
+        m_bChanged = false;
+        return QJMenuRecordWindowsSeam::Open(W::MailBox);
+    }
+    if (name == "Button_AchievementOS") return openGameServiceList(true);
+    if (name == "Button_RankingOS") return openGameServiceList(false);
+    if (name == "Button_FaceBook") {
+        QJMenuAccountSeam::OpenURL(kFaceBookPageURL);
+        return;
+    }
+    if (name == "Button_Twitter") {
+        QJMenuAccountSeam::OpenURL(kTwitterPageURL);
+        return;
+    }
+    if (name == "Button_NaverCafe") {
+        QJMenuAccountSeam::OpenURL(kNaverCafePageURL);
+        return;
+    }
+    if (name == "Button_Agreement") {
+        QJMenuAccountSeam::OpenURL(kAgreementPageURL);
+        return;
+    }
+    if (name == "Button_Help") {
+        const std::string link = BuildHelpMail();
+        if (link.empty())
+            engine::Log::Error("sendHelpEmail : the support address is not one plain mail address");
+        else
+            QJMenuAccountSeam::OpenURL(link);
+        return;
+    }
+    if (name == "Button_ExitGame") return QJMenuAccountSeam::ShowExitGameMessageBox();
+    if (name == "Button_Logout") {
+        const engine::Handle<QJBattleSettingsUI> self(this);
+        QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("Logout_Title"), QJMenuText::Get("Logout_Msg"),
+                                        [self] {
+                                            if (QJBattleSettingsUI* me = self.Get()) me->onLogOut();
+                                        });
+        return;
+    }
+    if (name == "Button_GameCenterConnected")
+        return connectAccount(QJMenuAccountSeam::GooglePlayGame, "AccountConnecting_Google");
+    if (name == "Button_FaceBookConnected")
+        return connectAccount(QJMenuAccountSeam::FaceBook, "AccountConnecting_FaceBook");
+    // "Button_Coupon" and any other name: nothing.
+}
+
+void QJBattleSettingsUI::openGameServiceList(bool bAchievements) {
+    const int type = QJMenuAccountSeam::LoginType();
+    if (type != QJMenuAccountSeam::GooglePlayGame && type != QJMenuAccountSeam::AppleGameCenter) return;
+    auto show = [bAchievements] {
+        bAchievements ? QJMenuAccountSeam::ShowAchievements() : QJMenuAccountSeam::ShowLeaderboard();
+    };
+    if (QJMenuAccountSeam::GameServiceSignedIn()) return show();
+    QJMenuAccountSeam::GameServiceSignIn([show](bool ok) {
+        if (ok) show();
+    });
+}
+
+std::string QJBattleSettingsUI::AccountLabel() {
+    const int type = QJMenuAccountSeam::LoginType();
+    switch (type) {
+        case QJMenuAccountSeam::GooglePlayGame:
+            return "Google " + QJMenuAccountSeam::GameServiceUserID();
+        case QJMenuAccountSeam::AppleGameCenter:
+            return "Apple " + QJMenuAccountSeam::GameServiceUserID();
+        case QJMenuAccountSeam::FaceBook:
+            return "FaceBook " + QJMenuAccountSeam::FaceBookUserID();
+        case QJMenuAccountSeam::Guest:
+            return "Guest";
+        default:
+            return "Guest ?";
+    }
+}
+
+std::string QJBattleSettingsUI::BuildHelpMail() {
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    const std::string address = net != nullptr ? net->HelpAddress() : std::string();
+    // The address comes from the server: it must not add recipients or fields to the mail.
+    if (!QJHelpMail::IsPlainMailAddress(address)) return {};
+    const std::string line(38, '_');
+    std::string body = QJMenuText::Get("PleaseEnterYourMessageHere");
+    body += "\n\n\n\n" + line + "\n\n";
+    body += QJMenuText::Get("PleaseDoNotModifyThis");
+    body += "\n\nModel: " + QJMenuAccountSeam::DeviceModel();
+    body += "\n   OS: " + QJMenuAccountSeam::OperatingSystem();
+    body += "\n\n   ID: " + AccountLabel();
+    body += "\n Nick: " + (net != nullptr ? net->Nickname() : std::string());
+    body += "\n  Ver: " + QJMenuShellSeam::Version();
+    body += "\n" + line;
+    return "mailto:" + address + "?subject=" + QJNetwork::myEscapeURL(QJMenuText::Get("Feedback")) +
+           "&body=" + QJNetwork::myEscapeURL(body);
+}
+
+void QJBattleSettingsUI::onLogOut() {
+    QJMenuAccountSeam::ExitGameByUser();
+    QJMenuAccountSeam::ChangeLoginType(QJMenuAccountSeam::None);
+    QJMenuAccountSeam::FaceBookLogout();
+    QJMenuAccountSeam::GameServiceLogout();
+}
+
+void QJBattleSettingsUI::connectAccount(int nLoginType, const char* connectingKey) {
+    if (m_bConnecting) return;
+    m_lastClickedConnectLoginType = nLoginType;
+    m_bConnecting = true;
+    // The binding box: no auto-save, the battle screen and the shared panels paused, no music.
+    QJMenuShellSeam::WaitSavePacket();
+    QJMenuAccountSeam::PauseBattle();
+    pauseSharedPanels(true);
+    QJMenuAccountSeam::StopBGM();
+    const engine::Handle<QJBattleSettingsUI> self(this);
+    QJMenuAccountSeam::ShowBindingBox(QJMenuText::Get("AccountConnect"), QJMenuText::Get(connectingKey),
+                                      QJMenuText::Get("Cancel"), [self] {
+                                          if (QJBattleSettingsUI* me = self.Get()) me->cancelConnectUI();
+                                      });
+    auto signedIn = [self, nLoginType](bool) {
+        if (QJBattleSettingsUI* me = self.Get()) me->onConnectSignedIn(nLoginType);
+    };
+    const bool gameService = nLoginType == QJMenuAccountSeam::GooglePlayGame;
+    if (gameService ? QJMenuAccountSeam::GameServiceSignedIn() : QJMenuAccountSeam::FaceBookSignedIn())
+        return signedIn(true);
+    gameService ? QJMenuAccountSeam::GameServiceSignIn(signedIn)
+                : QJMenuAccountSeam::FaceBookSignIn(signedIn);
+}
+
+void QJBattleSettingsUI::onConnectSignedIn(int nLoginType) {
+    // Cancelled meanwhile: a late sign-in binds nothing.
+    if (!m_bConnecting) return;
+    const bool gameService = nLoginType == QJMenuAccountSeam::GooglePlayGame;
+    if (!(gameService ? QJMenuAccountSeam::GameServiceSignedIn() : QJMenuAccountSeam::FaceBookSignedIn())) {
+        cancelConnectUI();
+        return QJMenuAccountSeam::ShowLoginFail(nLoginType);
+    }
+    const engine::Handle<QJBattleSettingsUI> self(this);
+    QJMenuAccountSeam::Send_connectaccount(nLoginType,
+                                           [self, nLoginType](bool ok, const QJNetwork_Reply::Dict& d) {
+                                               if (QJBattleSettingsUI* me = self.Get())
+                                                   me->onReceiveConnectAccount(nLoginType, ok, d);
+                                           });
+}
+
+void QJBattleSettingsUI::onReceiveConnectAccount(int nLoginType, bool bSuccess,
+                                                 const QJNetwork_Reply::Dict& d) {
+    if (!bSuccess) return cancelConnectUI();
+    bool success = false;
+    const bool haveSuccess = d.is_object() && d.contains("success") && d["success"].is_boolean();
+    if (haveSuccess) success = d["success"].get<bool>();
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    const bool gameService =
+        nLoginType == QJMenuAccountSeam::GooglePlayGame || nLoginType == QJMenuAccountSeam::AppleGameCenter;
+    if (success) {
+        if (gameService) {
+            if (net) net->Set_Connected_GameCenter(true);
+            QJMenuAccountSeam::ChangeLoginType(nLoginType);
+        } else {
+            if (net) net->Set_Connected_FaceBook(true);
+            if (QJMenuAccountSeam::LoginType() == QJMenuAccountSeam::Guest)
+                QJMenuAccountSeam::ChangeLoginType(QJMenuAccountSeam::FaceBook);
+            else
+                QJMenuAccountSeam::FaceBookLogout();
+        }
+        cancelConnectUI();
+        return setValues();
+    }
+    int64_t failcode = 0;
+    const bool already = haveSuccess && d.contains("failcode") && d["failcode"].is_number_integer() &&
+                         (failcode = d["failcode"].get<int64_t>()) == 2;
+    cancelConnectUI();
+    setValues();
+    if (!already) return;
+    QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("AccountConnect"),
+                                           QJMenuText::Get("AccountConnect_Error_Already"));
+    gameService ? QJMenuAccountSeam::GameServiceLogout() : QJMenuAccountSeam::FaceBookLogout();
+}
+
+void QJBattleSettingsUI::cancelConnectUI() {
+    if (!m_bConnecting) return;
+    m_bConnecting = false;
+    QJMenuAccountSeam::CancelBindingBox();
+    QJMenuAccountSeam::ResumeBattle();
+    pauseSharedPanels(false);
+    QJMenuAccountSeam::PlayBGM();
+    QJMenuShellSeam::FinishWaitSavePacket();
 }

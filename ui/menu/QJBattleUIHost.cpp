@@ -4,6 +4,7 @@
 #include "engine/TypeInfo.h"
 #include "network/QJNetwork.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
+#include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 
@@ -28,6 +29,10 @@ void QJBattleUIHost::Start() {
         }
     for (auto& h : m_aShownWindows)
         if (QJBattleUIBase* w = h.Get()) w->StartUI();
+    // The shell initialises the shared panels when the battle screen first starts; without it, here.
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance;
+        shared && QJGameMain::Instance == nullptr)
+        shared->Initialize();
     QJBattleUI_Component_Gold::SetTextGold();
     QJBattleUI_Component_OrbCount::SetTextOrbs();
     QJBattleUI_Component_Pigtail::SetTextPigtail();
@@ -43,6 +48,7 @@ void QJBattleUIHost::Start() {
 void QJBattleUIHost::EndAllUI() {
     for (auto& h : m_aHiddenWindows)
         if (QJBattleUIBase* w = h.Get()) w->EndUI();
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->EndAllUI();
 }
 
 void QJBattleUIHost::OnDestroy() {

@@ -19,7 +19,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
-    // Closes every hidden-at-start window (the game reset, a tutorial).
+    // Closes every hidden-at-start window and the shared panels' closable ones (the game reset, a tutorial).
     void EndAllUI();
     bool IsInitialized() const { return m_bInitialized; }
 

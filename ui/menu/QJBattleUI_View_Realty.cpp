@@ -8,6 +8,7 @@
 #include "ui/menu/QJBattleUI_BuildingDesc.h"
 #include "ui/menu/QJBattleUI_RealtyContent.h"
 #include "ui/menu/QJBattleUI_RealtyContent_All.h"
+#include "ui/menu/QJBattleUI_View_RealtyBroker.h"
 #include "ui/menu/QJMenuBattleSeam.h"
 #include "ui/menu/QJMenuClone.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -24,6 +25,7 @@ void QJBattleUI_View_Realty::Bind(engine::Binder<QJBattleUI_View_Realty>& b) {
     b.Field("m_Button_BalloonClose", &C::m_Button_BalloonClose);
     b.Field("m_Button_AutoLevelup", &C::m_Button_AutoLevelup);
     b.Field("m_Text_AutoLevelup", &C::m_Text_AutoLevelup);
+    b.Field("m_View_Broker", &C::m_View_Broker);
     b.Method("OnButtonClick", &C::OnButtonClick);
 }
 
@@ -37,6 +39,10 @@ void QJBattleUI_View_Realty::initializeUI_View() {
         tpl->GetObject()->SetActive(false);
     }
     if (QJBattleUI_RealtyContent_All* all = m_RealtyContent_All.Get()) all->InitRealtyContent(this);
+    if (QJBattleUI_View_RealtyBroker* broker = m_View_Broker.Get()) {
+        broker->InitializeUI(this);
+        broker->EndUI();
+    }
     for (size_t k = 0; k < m_listRealtyContent.size(); ++k)
         if (m_listRealtyContent[k])
             m_listRealtyContent[k]->InitRealtyContent(this, static_cast<uint32_t>(k + 1));
@@ -57,6 +63,9 @@ void QJBattleUI_View_Realty::show_View() {
 }
 
 void QJBattleUI_View_Realty::hide_View() {
+    // Closing the tab closes the broker view too (the tab is shown again by whoever opens it).
+    if (QJBattleUI_View_RealtyBroker* broker = m_View_Broker.Get(); broker && broker->IsShowing())
+        broker->EndUI();
     for (QJBattleUI_RealtyContent* row : m_listRealtyContent)
         if (row) row->ResetContent();
     if (QJBattleUI_RealtyContent_All* all = m_RealtyContent_All.Get()) all->ResetContent();
@@ -113,6 +122,10 @@ void QJBattleUI_View_Realty::OnButtonClick(engine::Object* sender) {
         return;
     }
     if (handleInfoBalloonClick(sender, m_GO_BalloonInfo.Get(), m_Button_BalloonClose.Get())) return;
+    if (name == "Button_Broker") {
+        if (QJBattleUI_View_RealtyBroker* broker = m_View_Broker.Get()) broker->StartUI_Broker();
+        return;
+    }
     if (ZBButton* toggle = m_Button_AutoLevelup.Get(); toggle && sender == toggle->GetObject()) {
         QJGameData* gd = QJGameData::Instance;
         if (gd != nullptr && gd->CanUseAutoLevelup()) {

@@ -10,6 +10,7 @@
 #include "ui/menu/QJBattleUI_View.h"
 
 class QJBattleUI_RealtyContent;
+class QJBattleUI_View_RealtyBroker;
 class QJBattleUI_RealtyContent_All;
 class QJGameData_Realty_Stage;
 
@@ -21,6 +22,9 @@ public:
     engine::Handle<ZBButton> m_Button_BalloonClose;
     engine::Handle<ZBButton> m_Button_AutoLevelup;
     engine::Handle<engine::Text> m_Text_AutoLevelup;
+    // The broker view, a sibling of this view's object (it hides this view while it shows) that
+    // its "Button_Broker" opens; may be absent.
+    engine::Handle<QJBattleUI_View_RealtyBroker> m_View_Broker;
 
     void SetContent_Stage();
     void ShowLvUpEffect(const QJGameData_Realty_Stage* gd);

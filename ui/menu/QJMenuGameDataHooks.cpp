@@ -4,6 +4,7 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
+#include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJBattleUI_FighterContent.h"
@@ -75,6 +76,11 @@ void QJMenuRecordHooks::Menu_SetTextAP() {
 }
 void QJMenuRecordHooks::Menu_CheckChallgengeMenuNew() {
     if (menu()) menu()->CheckChallgengeMenuNew();
+    // The settings panel's attendance and mail badges follow the same flags.
+    if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) {
+        settings->CheckNewAttendance();
+        settings->CheckNewMails();
+    }
 }
 void QJMenuRecordHooks::ShowNotify(const std::string& strTitle, const std::string& strText,
                                    eNotifyKind kind) {
@@ -109,7 +115,15 @@ void QJMenuBattleMenuSeam::Settings_StartUI() {
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) settings->StartUI();
 }
 
-bool QJMenuShellMenuHooks::HaveParallelCommonUI() { return QJBattleNetworkNoticeUI::Instance != nullptr; }
+void QJMenuBattleMenuSeam::SharedPanels_Pause(bool b) {
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance)
+        b ? shared->PauseBattle() : shared->ResumeBattle();
+    m_pNext ? m_pNext->SharedPanels_Pause(b) : QJBattleMenuSeam::SharedPanels_Pause(b);
+}
+
+bool QJMenuShellMenuHooks::HaveParallelCommonUI() {
+    return QJBattleParallelCommonUI::Instance != nullptr || QJBattleNetworkNoticeUI::Instance != nullptr;
+}
 
 void QJMenuShellMenuHooks::StartNotice(std::function<void()> done) {
     if (QJBattleNetworkNoticeUI* notice = QJBattleNetworkNoticeUI::Instance)
@@ -122,7 +136,20 @@ void QJMenuShellMenuHooks::ResetNotice() {
 }
 
 void QJMenuShellMenuHooks::EndAllParallelUI() {
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) return shared->EndAllUI();
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) settings->EndUI();
+}
+
+void QJMenuShellMenuHooks::InitializeParallelCommonUI() {
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->Initialize();
+}
+
+void QJMenuShellMenuHooks::PauseParallelCommonUI() {
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->PauseBattle();
+}
+
+void QJMenuShellMenuHooks::ResumeParallelCommonUI() {
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->ResumeBattle();
 }
 
 void QJMenuShellMenuHooks::ClearCounters() { QJBattleUI_ClearAllCounterLists(); }

@@ -130,9 +130,8 @@ public:
     void Trophy_StartUI() override {
         m_pNext ? m_pNext->Trophy_StartUI() : QJBattleMenuSeam::Trophy_StartUI();
     }
-    void SharedPanels_Pause(bool b) override {
-        m_pNext ? m_pNext->SharedPanels_Pause(b) : QJBattleMenuSeam::SharedPanels_Pause(b);
-    }
+    // The shared panels pause with the battle screen (the boss advert).
+    void SharedPanels_Pause(bool b) override;
 
 private:
     // Without a seam before it, the base's neutral answers.
@@ -147,6 +146,9 @@ public:
     void StartNotice(std::function<void()> done) override;
     void ResetNotice() override;
     void EndAllParallelUI() override;
+    void InitializeParallelCommonUI() override;
+    void PauseParallelCommonUI() override;
+    void ResumeParallelCommonUI() override;
     void ClearCounters() override;
     engine::Object* Tutorial_GetControl(eTutorialControl control) override;
     void Tutorial_SetMenuEnable(int nTab, bool bEnable) override;

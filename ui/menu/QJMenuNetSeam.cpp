@@ -1,5 +1,7 @@
 #include "ui/menu/QJMenuNetSeam.h"
 
+#include "app/QJAds.h"
+#include "engine/World.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -151,6 +153,13 @@ void QJMenuNetSeam::Send_buy_bop(uint32_t uiBopID, DictDelegate cb) {
     if (QJNetwork* net = QJNetwork::Find())
         return net->AddSendPacket_buy_blessofpig(relay(std::move(cb)), uiBopID);
     if (cb) cb(false, Dict::object());
+}
+
+void QJMenuNetSeam::SetServerAdsEnabled(const std::vector<int64_t>& list) {
+    if (Get().setServerAdsEnabled) return Get().setServerAdsEnabled(list);
+    // The advert service lives on the kept network object, which needs a running world.
+    if (QJAds::Instance != nullptr || engine::World::Current() != nullptr)
+        QJAds::GetOrCreate().SetServerAdsEnabled(list);
 }
 
 void QJMenuNetSeam::Send_req_notice(DictDelegate cb) {

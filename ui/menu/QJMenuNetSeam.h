@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "network/QJNetwork_Reply.h"
 
@@ -24,6 +25,8 @@ public:
             glorylvup;
         std::function<void(uint32_t uiBopID, DictDelegate)> buy_bop;
         std::function<void(DictDelegate)> req_notice;
+        // The advert types the server allows (the advert service's switches).
+        std::function<void(const std::vector<int64_t>&)> setServerAdsEnabled;
     };
     static Hooks& Get();
     static void Reset();
@@ -49,6 +52,7 @@ public:
                                DictDelegate cb);
     static void Send_buy_bop(uint32_t uiBopID, DictDelegate cb);
     static void Send_req_notice(DictDelegate cb);
+    static void SetServerAdsEnabled(const std::vector<int64_t>& list);
 
     // Reply helpers: a present key of the right kind, else the default.
     static bool DictBool(const Dict& d, const char* key, bool& out);

@@ -1,0 +1,449 @@
+// The shared panels holder, the balance panel, the settings panel's other page, the ticker's advert
+// switches and the buildings tab's broker view.
+
+#include <algorithm>
+
+#include "MenuFixture.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/ZBButton.h"
+#include "ui/menu/QJBattleDebugUI.h"
+#include "ui/menu/QJBattleNetworkNoticeUI.h"
+#include "ui/menu/QJBattleNotifyUI.h"
+#include "ui/menu/QJBattleParallelCommonUI.h"
+#include "ui/menu/QJBattleSettingsUI.h"
+#include "ui/menu/QJBattleUI_View_RealtyBroker.h"
+#include "ui/menu/QJMenuAccountSeam.h"
+#include "ui/menu/QJMenuBackKeyStack.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuText.h"
+
+namespace {
+const std::string kShared = "UI_ParallelCommon/";
+const std::string kSettings = kShared + "UI_Settings/Window/";
+const std::string kEtc = kSettings + "Page_ETC/";
+}  // namespace
+
+// The settings panel's other page over a recording platform: every call it makes is one line.
+class PanelsTest : public MenuTest {
+protected:
+    PanelsTest() {
+        QJMenuAccountSeam::Reset();
+        QJMenuRecordWindowsSeam::Reset();
+        auto& a = QJMenuAccountSeam::Get();
+        a.loginType = [this] { return m_nLoginType; };
+        a.changeLoginType = [this](int t) {
+            m_nLoginType = t;
+            call("changeLoginType " + std::to_string(t));
+        };
+        a.gameServiceSignedIn = [this] { return m_bGameServiceIn; };
+        a.gameServiceSignIn = [this](QJMenuAccountSeam::Done done) {
+            call("gameServiceSignIn");
+            m_bGameServiceIn = m_bSignInWorks;
+            done(m_bSignInWorks);
+        };
+        a.gameServiceUserID = [] { return std::string("g-4711"); };
+        a.showAchievements = [this] { call("showAchievements"); };
+        a.showLeaderboard = [this] { call("showLeaderboard"); };
+        a.gameServiceLogout = [this] { call("gameServiceLogout"); };
+        a.faceBookSignedIn = [this] { return m_bFaceBookIn; };
+        a.faceBookSignIn = [this](QJMenuAccountSeam::Done done) {
+            call("faceBookSignIn");
+            m_bFaceBookIn = m_bSignInWorks;
+            done(m_bSignInWorks);
+        };
+        a.faceBookUserID = [] { return std::string("f-815"); };
+        a.faceBookLogout = [this] { call("faceBookLogout"); };
+        a.showExitGameMessageBox = [this] { call("showExitGameMessageBox"); };
+        a.exitGameByUser = [this] { call("exitGameByUser"); };
+        a.openURL = [this](const std::string& url) {
+            call("openURL " + url);
+            return true;
+        };
+        a.connectaccount = [this](int type, QJMenuAccountSeam::DictDelegate done) {
+            call("connectaccount " + std::to_string(type));
+            m_bPausedDuringRequest = !Find("UI_ParallelCommon")->ActiveSelf();
+            done(true, m_connectReply);
+        };
+        a.showBindingBox = [this](const std::string&, const std::string& msg, const std::string&,
+                                  std::function<void()>) { call("bindingBox " + msg); };
+        a.cancelBindingBox = [this] { call("cancelBindingBox"); };
+        a.showLoginFail = [this](int t) { call("showLoginFail " + std::to_string(t)); };
+        a.pauseBattle = [] {};
+        a.resumeBattle = [] {};
+        a.stopBGM = [] {};
+        a.playBGM = [] {};
+        a.deviceModel = [] { return std::string("Desk Top"); };
+        a.operatingSystem = [] { return std::string("Linux 6"); };
+        QJMenuRecordWindowsSeam::Get().open = [this](QJMenuRecordWindowsSeam::eWindow w) {
+            call(std::string("open ") + QJMenuRecordWindowsSeam::Name(w));
+        };
+        m_connectReply = QJMenuNetSeam::Dict::object();
+    }
+    ~PanelsTest() override {
+        QJMenuAccountSeam::Reset();
+        QJMenuRecordWindowsSeam::Reset();
+    }
+
+    void call(const std::string& s) { m_calls.push_back(s); }
+    void OpenEtc() {
+        ASSERT_TRUE(Click("UI_TopBar/Button_Menu"));
+        ASSERT_TRUE(Active(kEtc));
+    }
+    // What one press on the page calls, from a fresh record.
+    std::vector<std::string> Press(const std::string& button) {
+        m_calls.clear();
+        Click(kEtc + button);
+        return m_calls;
+    }
+
+    int m_nLoginType = QJMenuAccountSeam::Guest;
+    bool m_bGameServiceIn = false, m_bFaceBookIn = false, m_bSignInWorks = true;
+    bool m_bPausedDuringRequest = false;
+    QJMenuNetSeam::Dict m_connectReply;
+    std::vector<std::string> m_calls;
+};
+
+TEST_F(PanelsTest, TheHolderInitialisesOnceClosesOnlyTheClosablePanelsAndPausesThemAll) {
+    LoadScreen();
+    auto* shared = Get<QJBattleParallelCommonUI>("UI_ParallelCommon");
+    ASSERT_NE(shared, nullptr);
+    ASSERT_TRUE(shared->IsInitialized()) << "without the shell the screen's host initialises it";
+    EXPECT_TRUE(Active(kShared + "UI_Notify")) << "the toasts begin shown";
+    EXPECT_FALSE(Active(kShared + "UI_Settings"));
+    QJBattleNotifyUI::Instance->ShowNotify("title", "message",
+                                           QJBattleNotifyUI_Content::eNotifyType::Achievement, 0);
+    OpenEtc();
+    shared->Initialize();  // a second call changes nothing: the panel stays open, the toast stays
+    EXPECT_TRUE(Active(kShared + "UI_Settings"));
+    EXPECT_EQ(QJBattleNotifyUI::Instance->ListNotify().size(), 1u);
+
+    // A pause hides and freezes every shared panel; the resume continues where they were.
+    QJMenuNetSeam::Get().req_notice = [](QJMenuNetSeam::DictDelegate cb) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["exists"] = true;
+        d["text"] = "notice";
+        d["type"] = "0";
+        cb(true, d);
+    };
+    auto* notice = Get<QJBattleNetworkNoticeUI>(kShared + "UI_Notice");
+    notice->StartNotice({});
+    Driver().StepSeconds(1.0f);
+    engine::Object* line = Find(kShared + "UI_Notice/Line");
+    const float x = line->Rect().anchoredPosition.x;
+    shared->PauseBattle();
+    EXPECT_FALSE(Active(kShared + "UI_Settings"));
+    EXPECT_FALSE(Active(kShared + "UI_Notify"));
+    Driver().StepSeconds(2.0f);
+    EXPECT_EQ(line->Rect().anchoredPosition.x, x) << "the ticker stops scrolling while paused";
+    shared->ResumeBattle();
+    EXPECT_TRUE(Active(kShared + "UI_Settings"));
+    Driver().StepSeconds(1.0f);
+    EXPECT_NEAR(line->Rect().anchoredPosition.x, x - 100.0f, 2.0f);
+
+    shared->EndAllUI();
+    EXPECT_FALSE(Active(kShared + "UI_Settings"));
+    EXPECT_TRUE(Active(kShared + "UI_Notify")) << "the toasts and the ticker stay";
+    EXPECT_TRUE(notice->IsShowingNotice());
+    EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+}
+
+TEST_F(PanelsTest, TheBalancePanelStaysHiddenAndShowsTheFormulasOfTheChosenLevel) {
+    LoadScreen();
+    OpenEtc();
+    EXPECT_FALSE(Active(kEtc + "Button_Debug")) << "the settings panel hides its debug button";
+    EXPECT_FALSE(Active("UI_Debug")) << "no control opens the balance panel";
+    auto* debug = Get<QJBattleDebugUI>("UI_Debug");
+    ASSERT_NE(debug, nullptr);
+    debug->StartUI();
+    Driver().Step(1);
+    EXPECT_EQ(debug->Level(), 1u);
+    EXPECT_EQ(TextOf("UI_Debug/Window/Text_Level"), "1");
+    Click("UI_Debug/Window/Button_Level_-");
+    EXPECT_EQ(debug->Level(), 1u) << "level 1 is the floor";
+
+    // The slider chooses the level; the texts follow.
+    Get<engine::Slider>("UI_Debug/Window/Slider_Level")->SetValue(61.4f);
+    EXPECT_EQ(debug->Level(), 61u);
+    EXPECT_EQ(TextOf("UI_Debug/Window/Row_AttackPower/Text_AttackPower"), "61 Z 61");
+    const std::string hp = QJGameData_Calc::Instance->GetHPByLevel(61).ToString();
+    EXPECT_EQ(TextOf("UI_Debug/Window/Row_HP/Text_HP"), hp);
+    EXPECT_EQ(TextOf("UI_Debug/Window/Row_PigTail/Text_PigTail"),
+              "610m : " + QJGameData_Calc::Instance->GetPigTailCountByLevel(61).ToString());
+    Click("UI_Debug/Window/Button_Level_+");
+    EXPECT_EQ(debug->Level(), 62u);
+    EXPECT_EQ(Get<engine::Slider>("UI_Debug/Window/Slider_Level")->Value(), 62.0f)
+        << "the button moves the slider";
+    EXPECT_EQ(TextOf("UI_Debug/Window/Row_AttackPower/Text_AttackPower"),
+              QJGameData_Calc::Instance->GetAttackDamageByLevel(62, 0, ZBBigDouble::Zero).ToString());
+
+    Get<engine::Slider>("UI_Debug/Window/Slider_Level")->SetValue(2000.0f);
+    Click("UI_Debug/Window/Button_Level_+");
+    EXPECT_EQ(debug->Level(), 2000u) << "2000 is the ceiling";
+    const std::string gold = TextOf("UI_Debug/Window/Row_DropGold/Text_DropGold_2");
+    const std::string before = GD().ZBNGold().ToString();
+    Get<engine::InputField>("UI_Debug/Window/Input_Cheat")->SetText("gold 1e300");
+    Click("UI_Debug/Window/Button_Cheat");
+    EXPECT_EQ(GD().ZBNGold().ToString(), before);
+    EXPECT_EQ(TextOf("UI_Debug/Window/Row_DropGold/Text_DropGold_2"), gold) << "a cheat changes nothing";
+    Click("UI_Debug/Window/Button_Close");
+    EXPECT_FALSE(Active("UI_Debug"));
+    debug->StartUI();
+    EXPECT_EQ(debug->Level(), 2000u) << "the level is kept while hidden";
+}
+
+TEST_F(PanelsTest, EachButtonOfTheOtherPageCallsItsService) {
+    m_nLoginType = QJMenuAccountSeam::GooglePlayGame;
+    m_bGameServiceIn = true;
+    m_net->SetHelpAddress("help@pig.example.com");
+    LoadScreen();
+    OpenEtc();
+    using V = std::vector<std::string>;
+    // In this order: logging out comes last (it ends the game-service login).
+    const std::vector<std::pair<std::string, V>> table = {
+        {"Button_AchievementOS", {"showAchievements"}},
+        {"Button_RankingOS", {"showLeaderboard"}},
+        {"Button_MailBox", {"open MailBox"}},
+        {"Button_Attendance", {"open AttendanceCheck"}},
+        {"Button_ViewEvent", {"open ReviewEvents"}},
+        {"Button_Tutorial", {"open TutorialImages"}},
+        {"Button_Statistics", {"open Statistics"}},
+        {"Button_Credit", {"open Credit"}},
+        {"Button_MyInfos", {"open MyInfos"}},
+        {"Button_FaceBook", {std::string("openURL ") + QJBattleSettingsUI::kFaceBookPageURL}},
+        {"Button_Twitter", {std::string("openURL ") + QJBattleSettingsUI::kTwitterPageURL}},
+        {"Button_NaverCafe", {std::string("openURL ") + QJBattleSettingsUI::kNaverCafePageURL}},
+        {"Button_Agreement", {std::string("openURL ") + QJBattleSettingsUI::kAgreementPageURL}},
+        {"Button_ExitGame", {"showExitGameMessageBox"}},
+    };
+    for (const auto& [button, expected] : table)
+        EXPECT_EQ(Press(button), expected) << button;
+
+    // The coupon button is hidden whenever the panel opens, and does nothing anyway.
+    EXPECT_FALSE(Active(kEtc + "Button_Coupon"));
+    QJBattleSettingsUI::Instance->OnButtonClick(Find(kEtc + "Button_Coupon"));
+    EXPECT_TRUE(m_calls.empty() || m_calls.back() != "open Coupon");
+
+    // Signed out of the game service: the list opens after a sign-in, and a failed one shows nothing.
+    m_bGameServiceIn = false;
+    EXPECT_EQ(Press("Button_AchievementOS"), (V{"gameServiceSignIn", "showAchievements"}));
+    m_bGameServiceIn = false;
+    m_bSignInWorks = false;
+    EXPECT_EQ(Press("Button_RankingOS"), (V{"gameServiceSignIn"}));
+
+    // Help: one mailto link whose every space is "%20".
+    const V help = Press("Button_Help");
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].rfind("openURL mailto:help@pig.example.com?subject=", 0), 0u) << help[0];
+    EXPECT_NE(help[0].find("Model%3A%20Desk%20Top"), std::string::npos) << help[0];
+    EXPECT_NE(help[0].find("ID%3A%20Google%20g-4711"), std::string::npos) << help[0];
+    EXPECT_EQ(help[0].find('+'), std::string::npos);
+    EXPECT_EQ(help[0].find(' ', 8), std::string::npos);
+
+    EXPECT_EQ(Press("Button_Logout"),
+              (V{"exitGameByUser", "changeLoginType 0", "faceBookLogout", "gameServiceLogout"}));
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("Logout_Msg")) << "logging out asks first";
+}
+
+TEST_F(PanelsTest, TheAccountLineByLoginTypeNeverShowsTheGuestId) {
+    Driver().GetWorld().GetPreferences().SetString("guestID", "SECRET-GUEST-CREDENTIAL");
+    m_net->SetHelpAddress("help@pig.example.com");
+    LoadScreen();
+    struct Case {
+        int type;
+        std::string id;
+        bool lists;
+    };
+    const Case cases[] = {
+        {QJMenuAccountSeam::GooglePlayGame, "ID : g-4711", true},
+        {QJMenuAccountSeam::AppleGameCenter, "ID : g-4711", true},
+        {QJMenuAccountSeam::FaceBook, "ID : f-815", false},
+        {QJMenuAccountSeam::Guest, QJMenuText::Get("LoggedIn_Guest"), false},
+        {QJMenuAccountSeam::None, "ID : ?", false},
+        {9, "ID : ?", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        m_nLoginType = c.type;
+        OpenEtc();
+        EXPECT_EQ(TextOf(kEtc + "Account/Text_ID"), c.id);
+        EXPECT_EQ(Get<ZBButton>(kEtc + "Button_AchievementOS")->IsButtonEnabled(), c.lists);
+        EXPECT_EQ(Get<ZBButton>(kEtc + "Button_RankingOS")->IsButtonEnabled(), c.lists);
+        EXPECT_EQ(Active(kEtc + "Account/Image_LoginType"), c.type >= 1 && c.type <= 4)
+            << "no icon out of range";
+        ASSERT_TRUE(Click(kSettings + "Button_Close"));
+    }
+    m_nLoginType = QJMenuAccountSeam::Guest;
+    OpenEtc();
+    const std::vector<std::string> help = Press("Button_Help");
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].find("SECRET"), std::string::npos)
+        << "the help mail names a guest without its credential";
+    EXPECT_NE(help[0].find("ID%3A%20Guest"), std::string::npos);
+    // Guests have no lists to open.
+    EXPECT_TRUE(Press("Button_AchievementOS").empty());
+
+    // A support address that would add fields to the mail opens nothing.
+    m_net->SetHelpAddress("help@pig.example.com?cc=all@pig.example.com");
+    EXPECT_TRUE(Press("Button_Help").empty());
+    EXPECT_EQ(Driver().Log().Errors().size(), 1u);
+    Driver().Log().Clear();
+}
+
+TEST_F(PanelsTest, TheMailAndAttendanceBadgesFollowTheMirror) {
+    LoadScreen();
+    OpenEtc();
+    EXPECT_FALSE(Active(kEtc + "Button_MailBox/Image_New"));
+    m_net->SetHaveMails(true);
+    EXPECT_TRUE(Active(kEtc + "Button_MailBox/Image_New")) << "the mirror's mail flag badges the mailbox";
+    m_net->Set_attendanceDateTime(true);
+    EXPECT_TRUE(Active(kEtc + "Button_Attendance/Image_New"));
+    m_net->SetHaveMails(false);
+    m_net->Set_attendanceDateTime(false);
+    EXPECT_FALSE(Active(kEtc + "Button_MailBox/Image_New"));
+    EXPECT_FALSE(Active(kEtc + "Button_Attendance/Image_New"));
+}
+
+TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
+    m_nLoginType = QJMenuAccountSeam::GooglePlayGame;
+    LoadScreen();
+    OpenEtc();
+    // Already bound elsewhere: the panel says so and signs the service out again.
+    m_connectReply["success"] = false;
+    m_connectReply["failcode"] = 2;
+    const std::vector<std::string> refused = Press("Button_GameCenterConnected");
+    EXPECT_EQ(refused, (std::vector<std::string>{"bindingBox " + QJMenuText::Get("AccountConnecting_Google"),
+                                                 "gameServiceSignIn", "connectaccount 1", "cancelBindingBox",
+                                                 "gameServiceLogout"}));
+    EXPECT_TRUE(m_bPausedDuringRequest) << "the shared panels hide while the binding box shows";
+    EXPECT_TRUE(Active(kShared + "UI_Settings")) << "and come back after";
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("AccountConnect_Error_Already"));
+    EXPECT_FALSE(m_net->Connected_GameCenter());
+    EXPECT_EQ(m_nWaitSave, 1);
+    EXPECT_EQ(m_nFinishWaitSave, 1) << "the auto-save hold is released";
+
+    // The social sign-in bound while logged in with the game service: the type stays, the social
+    // session ends.
+    m_connectReply = QJMenuNetSeam::Dict::object();
+    m_connectReply["success"] = true;
+    const std::vector<std::string> bound = Press("Button_FaceBookConnected");
+    EXPECT_EQ(bound.back(), "cancelBindingBox");
+    EXPECT_NE(std::find(bound.begin(), bound.end(), "faceBookLogout"), bound.end());
+    EXPECT_EQ(m_nLoginType, QJMenuAccountSeam::GooglePlayGame);
+    EXPECT_TRUE(m_net->Connected_FaceBook());
+    EXPECT_FALSE(Get<ZBButton>(kEtc + "Button_FaceBookConnected")->IsButtonEnabled());
+    EXPECT_EQ(TextOf(kEtc + "Button_FaceBookConnected/Text"),
+              QJMenuText::Get("AccountConnectComplete_FaceBook"));
+
+    // A failed sign-in shows the login-failed box and sends nothing.
+    m_bSignInWorks = false;
+    m_bGameServiceIn = false;
+    const std::vector<std::string> failed = Press("Button_GameCenterConnected");
+    EXPECT_EQ(failed.back(), "showLoginFail 1");
+    EXPECT_EQ(std::count(failed.begin(), failed.end(), "connectaccount 1"), 0);
+    EXPECT_TRUE(Active(kShared + "UI_Settings"));
+}
+
+TEST_F(PanelsTest, TheTickerHandsTheServersAdvertTypesOnAndKeepsThemOnABrokenList) {
+    std::vector<std::vector<int64_t>> applied;
+    QJMenuNetSeam::Get().setServerAdsEnabled = [&](const std::vector<int64_t>& l) { applied.push_back(l); };
+    QJMenuNetSeam::Dict reply;
+    QJMenuNetSeam::Get().req_notice = [&](QJMenuNetSeam::DictDelegate cb) { cb(true, reply); };
+    LoadScreen();
+    auto* notice = Get<QJBattleNetworkNoticeUI>(kShared + "UI_Notice");
+    struct Case {
+        const char* json;
+        bool applied;
+        std::vector<int64_t> list;
+        size_t errors;
+    };
+    const Case cases[] = {
+        {R"({"ads": [0, 1]})", true, {0, 1}, 0},
+        {R"({"ads": []})", true, {}, 0},
+        {R"({"ads": [0, "1", 2.5, null, true]})", true, {0}, 1},
+        {R"({"ads": "0"})", false, {}, 1},
+        {R"({"ads": {"0": 1}})", false, {}, 1},
+        {R"({})", false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        reply = QJMenuNetSeam::Dict::parse(c.json);
+        applied.clear();
+        QJNetwork_Reply::ForgetLoggedErrors();
+        Driver().Log().Clear();
+        notice->StartNotice({});
+        ASSERT_EQ(applied.size(), c.applied ? 1u : 0u);
+        if (c.applied) EXPECT_EQ(applied[0], c.list);
+        EXPECT_EQ(Driver().Log().Errors().size(), c.errors);
+        EXPECT_EQ(notice->CheckTime(), 310.0f) << "a broken value still ends the poll normally";
+    }
+    Driver().Log().Clear();
+}
+
+TEST_F(PanelsTest, TheBrokerViewStandsInForTheBuildingsTabWithItsFigure) {
+    GD().SetDungeonStage(35);  // plot 1 open to build
+    GD().OnCurrentStageChanged();
+    GD().GetGameData_RealtyStage(1, 1)->CalcMaxLevel();
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    const std::string realty = "UI_Menu/Panels/View_Realty";
+    auto* broker = Get<QJBattleUI_View_RealtyBroker>("UI_Menu/Panels/View_RealtyBroker");
+    ASSERT_NE(broker, nullptr);
+    EXPECT_FALSE(broker->IsShowing());
+    ASSERT_TRUE(Click(realty + "/Header/Button_Broker"));
+    EXPECT_TRUE(broker->IsShowing());
+    EXPECT_FALSE(Active(realty)) << "the buildings view is hidden while the broker shows";
+    engine::Object* view = Find("UI_Menu/Panels/View_RealtyBroker/CharacterView");
+    ASSERT_EQ(view->ChildCount(), 1u) << "the broker's figure";
+    EXPECT_EQ(view->GetChild(0)->Layer(), "UI");
+
+    // The back key closes it through its close button; the buildings view comes back, redrawn.
+    const std::string row1 = realty + "/Scroll_List/Content/Row_Realty_01/";
+    ASSERT_TRUE(Find(row1 + "Button_BuildNew")->ActiveSelf());
+    GD().GetGameData_RealtyStage(1, 1)->BuildingSetLevel(1);  // built meanwhile
+    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    Driver().Step(1);
+    EXPECT_FALSE(broker->IsShowing());
+    EXPECT_EQ(view->ChildCount(), 0u) << "the figure is cleared";
+    EXPECT_TRUE(Active(realty));
+    EXPECT_FALSE(Find(row1 + "Button_BuildNew")->ActiveSelf()) << "the tab is redrawn";
+
+    // Closing the tab while the broker shows closes the broker too.
+    ASSERT_TRUE(Click(realty + "/Header/Button_Broker"));
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    EXPECT_FALSE(broker->IsShowing());
+    EXPECT_FALSE(Active(realty));
+    EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+}
+
+TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {
+    m_nLoginType = QJMenuAccountSeam::Guest;
+    QJMenuAccountSeam::Done pending;
+    std::function<void()> cancel;
+    QJMenuAccountSeam::Get().gameServiceSignIn = [&](QJMenuAccountSeam::Done done) {
+        pending = std::move(done);
+    };
+    QJMenuAccountSeam::Get().showBindingBox = [&](const std::string&, const std::string&, const std::string&,
+                                                  std::function<void()> c) { cancel = std::move(c); };
+    LoadScreen();
+    OpenEtc();
+    Press("Button_GameCenterConnected");
+    ASSERT_TRUE(cancel && pending);
+    EXPECT_FALSE(Find("UI_ParallelCommon")->ActiveSelf());
+    Press("Button_GameCenterConnected");  // the panel is hidden meanwhile; a second binding would not start
+    cancel();                             // the player gives up
+    EXPECT_TRUE(Find("UI_ParallelCommon")->ActiveSelf());
+    EXPECT_EQ(m_nFinishWaitSave, 1);
+    m_bGameServiceIn = true;
+    pending(true);
+    EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "connectaccount 1"), 0);
+    EXPECT_FALSE(m_net->Connected_GameCenter());
+    EXPECT_EQ(m_nLoginType, QJMenuAccountSeam::Guest);
+}

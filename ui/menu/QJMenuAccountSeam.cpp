@@ -1,0 +1,175 @@
+#include "ui/menu/QJMenuAccountSeam.h"
+
+#include "app/QJCommonUI.h"
+#include "app/QJFaceBook.h"
+#include "app/QJGameConfig.h"
+#include "app/QJGameMain.h"
+#include "app/QJGameService.h"
+#include "app/QJShellBattle.h"
+#include "app/QJSoundManager.h"
+#include "app/QJUI_MessageBox.h"
+#include "engine/World.h"
+#include "engine/render/Device.h"
+#include "network/QJNetwork.h"
+
+QJMenuAccountSeam::Hooks& QJMenuAccountSeam::Get() {
+    static Hooks s;
+    return s;
+}
+
+namespace {
+// The platform services live on the kept network object, which needs a running world.
+bool haveWorld() { return engine::World::Current() != nullptr; }
+QJUI_MessageBox* standardBox() {
+    QJCommonUI* c = QJCommonUI::Instance;
+    return c != nullptr ? c->m_MessageBoxUI.Get() : nullptr;
+}
+}  // namespace
+
+int QJMenuAccountSeam::LoginType() {
+    if (Get().loginType) return Get().loginType();
+    return QJGameConfig::Instance ? static_cast<int>(QJGameConfig::Instance->LoginType()) : None;
+}
+
+void QJMenuAccountSeam::ChangeLoginType(int nType) {
+    if (Get().changeLoginType) return Get().changeLoginType(nType);
+    if (QJGameConfig::Instance)
+        QJGameConfig::Instance->ChangeLoginType(static_cast<QJGameConfig::eLoginType>(nType));
+}
+
+bool QJMenuAccountSeam::GameServiceSignedIn() {
+    if (Get().gameServiceSignedIn) return Get().gameServiceSignedIn();
+    return QJGameService::Instance != nullptr && QJGameService::Instance->IsAuthenticated();
+}
+
+void QJMenuAccountSeam::GameServiceSignIn(Done done) {
+    if (Get().gameServiceSignIn) return Get().gameServiceSignIn(std::move(done));
+    if (!haveWorld()) {
+        if (done) done(false);
+        return;
+    }
+    QJGameService::GetOrCreate().LoginGameService(std::move(done));
+}
+
+std::string QJMenuAccountSeam::GameServiceUserID() {
+    if (Get().gameServiceUserID) return Get().gameServiceUserID();
+    return QJGameService::Instance ? QJGameService::Instance->GetUserID() : std::string();
+}
+
+void QJMenuAccountSeam::ShowAchievements() {
+    if (Get().showAchievements) return Get().showAchievements();
+    if (QJGameService::Instance) QJGameService::Instance->ShowAchievementUI();
+}
+
+void QJMenuAccountSeam::ShowLeaderboard() {
+    if (Get().showLeaderboard) return Get().showLeaderboard();
+    if (QJGameService::Instance) QJGameService::Instance->ShowLeaderboardUI();
+}
+
+void QJMenuAccountSeam::GameServiceLogout() {
+    if (Get().gameServiceLogout) return Get().gameServiceLogout();
+    if (QJGameService::Instance) QJGameService::Instance->Logout();
+}
+
+bool QJMenuAccountSeam::FaceBookSignedIn() {
+    if (Get().faceBookSignedIn) return Get().faceBookSignedIn();
+    return QJFaceBook::Instance != nullptr && QJFaceBook::Instance->IsLoggedIn();
+}
+
+void QJMenuAccountSeam::FaceBookSignIn(Done done) {
+    if (Get().faceBookSignIn) return Get().faceBookSignIn(std::move(done));
+    if (!haveWorld()) {
+        if (done) done(false);
+        return;
+    }
+    QJFaceBook::GetOrCreate().Login(std::move(done));
+}
+
+std::string QJMenuAccountSeam::FaceBookUserID() {
+    if (Get().faceBookUserID) return Get().faceBookUserID();
+    return QJFaceBook::Instance ? QJFaceBook::Instance->GetUserID() : std::string();
+}
+
+void QJMenuAccountSeam::FaceBookLogout() {
+    if (Get().faceBookLogout) return Get().faceBookLogout();
+    if (QJFaceBook::Instance) QJFaceBook::Instance->Logout();
+}
+
+void QJMenuAccountSeam::ShowExitGameMessageBox() {
+    if (Get().showExitGameMessageBox) return Get().showExitGameMessageBox();
+    if (QJGameMain::Instance) QJGameMain::Instance->ShowExitGameMessageBox();
+}
+
+void QJMenuAccountSeam::ExitGameByUser() {
+    if (Get().exitGameByUser) return Get().exitGameByUser();
+    if (QJGameMain::Instance) QJGameMain::Instance->ExitGameByUser();
+}
+
+bool QJMenuAccountSeam::OpenURL(const std::string& url) {
+    if (Get().openURL) return Get().openURL(url);
+    return engine::Device::OpenURL(url);
+}
+
+void QJMenuAccountSeam::Send_connectaccount(int nLoginType, DictDelegate done) {
+    if (Get().connectaccount) return Get().connectaccount(nLoginType, std::move(done));
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) {
+        if (done) done(false, QJNetwork_Reply::Dict::object());
+        return;
+    }
+    net->AddSendPacket_connectaccount(
+        [done = std::move(done)](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (done) done(ok, d != nullptr ? *d : QJNetwork_Reply::Dict::object());
+        },
+        static_cast<QJNetwork::eLoginType>(nLoginType));
+}
+
+void QJMenuAccountSeam::ShowBindingBox(const std::string& title, const std::string& msg,
+                                       const std::string& button, std::function<void()> cancel) {
+    if (Get().showBindingBox) return Get().showBindingBox(title, msg, button, std::move(cancel));
+    if (QJUI_MessageBox* box = standardBox()) {
+        box->ShowMessageBox_OneButton(title, msg, button, std::move(cancel));
+        box->ChangeUseImageBlackButton(false);
+    }
+}
+
+void QJMenuAccountSeam::CancelBindingBox() {
+    if (Get().cancelBindingBox) return Get().cancelBindingBox();
+    if (QJUI_MessageBox* box = standardBox()) {
+        box->ChangeUseImageBlackButton(true);
+        box->CancelMessageBox();
+    }
+}
+
+void QJMenuAccountSeam::ShowLoginFail(int nLoginType) {
+    if (Get().showLoginFail) return Get().showLoginFail(nLoginType);
+    if (QJCommonUI::Instance) QJCommonUI::Instance->ShowMessageBox_Network_LoginFail_Ok(nLoginType, nullptr);
+}
+
+void QJMenuAccountSeam::PauseBattle() {
+    if (Get().pauseBattle) return Get().pauseBattle();
+    QJShellBattle::Get().PauseBattle();
+}
+
+void QJMenuAccountSeam::ResumeBattle() {
+    if (Get().resumeBattle) return Get().resumeBattle();
+    QJShellBattle::Get().ResumeBattle();
+}
+
+void QJMenuAccountSeam::StopBGM() {
+    if (Get().stopBGM) return Get().stopBGM();
+    if (QJSoundManager* s = QJSoundManager::Existing()) s->StopBGM();
+}
+
+void QJMenuAccountSeam::PlayBGM() {
+    if (Get().playBGM) return Get().playBGM();
+    QJShellBattle::Get().PlayBGM();
+}
+
+std::string QJMenuAccountSeam::DeviceModel() {
+    return Get().deviceModel ? Get().deviceModel() : engine::Device::Model();
+}
+
+std::string QJMenuAccountSeam::OperatingSystem() {
+    return Get().operatingSystem ? Get().operatingSystem() : engine::Device::OperatingSystem();
+}

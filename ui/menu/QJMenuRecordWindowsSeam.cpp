@@ -1,0 +1,26 @@
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
+
+#include <string>
+
+#include "engine/Log.h"
+
+QJMenuRecordWindowsSeam::Hooks& QJMenuRecordWindowsSeam::Get() {
+    static Hooks s;
+    return s;
+}
+
+const char* QJMenuRecordWindowsSeam::Name(eWindow window) {
+    static const char* const kNames[] = {"MailBox",    "AttendanceCheck", "ReviewEvents", "TutorialImages",
+                                         "Statistics", "Credit",          "MyInfos",      "Coupon"};
+    const int i = static_cast<int>(window);
+    return i >= 0 && i < static_cast<int>(eWindow::Count) ? kNames[i] : "?";
+}
+
+void QJMenuRecordWindowsSeam::Open(eWindow window) {
+    if (Get().open) return Get().open(window);
+    engine::Log::Info(std::string("QJMenuRecordWindowsSeam : no window ") + Name(window) + " yet");
+}
+
+void QJMenuRecordWindowsSeam::EndPanelWindows() {
+    if (Get().endPanelWindows) Get().endPanelWindows();
+}
