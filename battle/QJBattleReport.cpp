@@ -15,6 +15,8 @@ nlohmann::ordered_json QJBattleReport::MakeReport() {
     r["distance"] = g->DungeonDist();
     r["distanceTarget"] = g->DungeonDistTarget();
     r["gold"] = g->ZBNGold().ToString_G7();
+    // What the gold on hand was made of: the automatic level-up keeps the gold itself a sawtooth.
+    r["goldEarned"] = g->Statistics().TotalGold().ToString_G7();
     r["orbs"] = g->ZBNMonsterOrb().ToString_G7();
     r["pigTails"] = g->ZBNPigTail().ToString_G7();
     r["kills"] = g->Statistics().TotalKilledMonster();

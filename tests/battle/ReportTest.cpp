@@ -8,8 +8,8 @@ TEST_F(BattleTest, ReportHoldsTheHeadlineFigures) {
     StartScene();
     StepSeconds(20.0f);
     const auto r = QJBattleReport::MakeReport();
-    for (const char* key : {"stage", "distance", "gold", "orbs", "pigTails", "kills", "playSeconds",
-                            "raiders", "defenders", "saveCount"})
+    for (const char* key : {"stage", "distance", "gold", "goldEarned", "orbs", "pigTails", "kills",
+                            "playSeconds", "raiders", "defenders", "saveCount"})
         EXPECT_TRUE(r.contains(key)) << key;
     EXPECT_EQ(r["stage"], GD().DungeonStage());
     EXPECT_EQ(r["kills"], GD().Statistics().TotalKilledMonster());
