@@ -20,7 +20,7 @@ nlohmann::ordered_json QJBattleReport::MakeReport() {
     r["orbs"] = g->ZBNMonsterOrb().ToString_G7();
     r["pigTails"] = g->ZBNPigTail().ToString_G7();
     r["kills"] = g->Statistics().TotalKilledMonster();
-    r["playSeconds"] = g->Statistics().TotalPlaytime().TotalSeconds();
+    r["playSeconds"] = g->Statistics().TotalPlaytime_UpToNow().TotalSeconds();
     auto fighters = [](const auto& list) {
         nlohmann::ordered_json a = nlohmann::ordered_json::array();
         for (const auto& f : list)

@@ -82,8 +82,8 @@ protected:
         GD().AddBlessOfPigItem(12);  // automatic level-up
         Step(kFrames);
         HourResult r;
-        r.save = GD().getSaveDict(false).dump();  // also brings the play time up to date
         r.report = QJBattleReport::MakeReport();
+        r.save = GD().getSaveDict(false).dump();
         return r;
     }
 

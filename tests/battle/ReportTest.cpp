@@ -13,6 +13,9 @@ TEST_F(BattleTest, ReportHoldsTheHeadlineFigures) {
         EXPECT_TRUE(r.contains(key)) << key;
     EXPECT_EQ(r["stage"], GD().DungeonStage());
     EXPECT_EQ(r["kills"], GD().Statistics().TotalKilledMonster());
+    // Play time is only brought up to date by a save; the report counts it up to now all the same.
+    EXPECT_GE(r["playSeconds"].get<double>(), 19.0);
+    EXPECT_LE(r["playSeconds"].get<double>(), 21.0);
     ASSERT_FALSE(r["raiders"].empty());
     EXPECT_EQ(r["raiders"][0]["id"], 1);
 }
