@@ -243,7 +243,8 @@ def play(fx, limit_s):
 # sees, step by step, at the game's pace.
 DEFENDERS = [d for d in gen_data.DEFENDERS if d[0] not in (1100, 1101, 1102)]  # the pigs are NPCs
 LEVELUP_1, LEVELUP_ARG = float(C["levelupgold_1"]), float(C["levelupgold_arg"])
-LEVELUP_EX_START = int(C["levelupgold_ex_start"])
+LEVELUP_EX_START, LEVELUP_EX_STEP = int(C["levelupgold_ex_start"]), int(C["levelupgold_ex_step"])
+LEVELUP_EX_ADDARG = float(C["levelupgold_ex_addarg"])
 MAX_LEVEL = 5000  # MAX_LEVEL of the first raider's row
 WAVE_WALK_S = 400 / gen_data.RAIDERS[0][9]  # 10 m to the next wave at the lead raider's speed
 BOSS_CLOCK_S = float(C["boss_timelimit"]) + 0.99  # the boss wave sets boss_timelimit + 0.99
@@ -260,7 +261,12 @@ def levelup_gold(level):
         return LEVELUP_1
     if level <= LEVELUP_EX_START:
         return math.floor(LEVELUP_1 * LEVELUP_ARG ** (level - 1))
-    raise ValueError("levels past levelupgold_ex_start are not reached in a run of the game")
+    value = LEVELUP_1 * LEVELUP_ARG ** (LEVELUP_EX_START - 1)
+    edge, base = LEVELUP_EX_START + LEVELUP_EX_STEP, LEVELUP_ARG + LEVELUP_EX_ADDARG
+    while edge < level:  # every later block of levels grows by a larger factor
+        value *= base ** LEVELUP_EX_STEP
+        edge, base = edge + LEVELUP_EX_STEP, base + LEVELUP_EX_ADDARG
+    return math.floor(value * base ** (level - edge + LEVELUP_EX_STEP))
 
 
 def base_rate(row):
