@@ -15,10 +15,12 @@ nlohmann::ordered_json QJBattleReport::MakeReport() {
     r["distance"] = g->DungeonDist();
     r["distanceTarget"] = g->DungeonDistTarget();
     r["gold"] = g->ZBNGold().ToString_G7();
+    // What the gold on hand was made of: the automatic level-up keeps the gold itself a sawtooth.
+    r["goldEarned"] = g->Statistics().TotalGold().ToString_G7();
     r["orbs"] = g->ZBNMonsterOrb().ToString_G7();
     r["pigTails"] = g->ZBNPigTail().ToString_G7();
     r["kills"] = g->Statistics().TotalKilledMonster();
-    r["playSeconds"] = g->Statistics().TotalPlaytime().TotalSeconds();
+    r["playSeconds"] = g->Statistics().TotalPlaytime_UpToNow().TotalSeconds();
     auto fighters = [](const auto& list) {
         nlohmann::ordered_json a = nlohmann::ordered_json::array();
         for (const auto& f : list)

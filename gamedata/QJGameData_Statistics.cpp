@@ -102,6 +102,11 @@ void QJGameData_Statistics::AddPlayTime() {
     sendStatisticsNameAndDesc(StatType::total_playtime);
 }
 
+ZBTimeSpan QJGameData_Statistics::TotalPlaytime_UpToNow() const {
+    const ZBDateTime dtNow = ZBDateTime::UtcNow();
+    return dtNow > m_dt_PlayStartTime ? m_TotalPlaytime + (dtNow - m_dt_PlayStartTime) : m_TotalPlaytime;
+}
+
 bool QJGameData_Statistics::NeedShowPlayTime() const {
     return m_dictSetStatisticsNameAndDescDelegate[static_cast<size_t>(StatType::current_playtime)] !=
                nullptr ||

@@ -118,6 +118,8 @@ public:
     const ZBBigDouble& TotalDamageRaiders() const { return m_bdTotalDamageRaiders; }
     ZBTimeSpan CurrentPlaytime() const { return m_CurrentPlaytime; }
     ZBTimeSpan TotalPlaytime() const { return m_TotalPlaytime; }
+    // The total with the time since the last AddPlayTime, which only a save or a shown line adds.
+    ZBTimeSpan TotalPlaytime_UpToNow() const;
     uint64_t TotalKilledMonster() const { return m_ulTotalKilledMonster; }
     // Monster id -> kills, one entry per Monster table row in table order.
     const std::vector<std::pair<uint32_t, uint64_t>>& DicictTotalKilledMonsterOf() const {

@@ -19,6 +19,10 @@ tails it gave and the strongest upgrades bought, then the stage timings of the f
 policy instead (see game_run): a fresh player with automatic level-up on, no slips, the castle's
 kills and the buildings' rent as the game runs them; with a report of the game (build/bin/game
 --report, or the headless hour test's ZB_HOUR_REPORT) it prints both and their differences.
+
+       python3 data/tools/balance.py --game [seconds] --json   prints the prediction as one JSON
+object (stage, distance, gold, goldEarned, orbs, kills); the headless hour test compares the game
+with it.
 """
 
 import math
@@ -235,133 +239,238 @@ def play(fx, limit_s):
     return st["t"], stage, timings, st["first_rent"], False
 
 
-DEFENDERS = gen_data.DEFENDERS
-WAVE_WALK_PX = 400  # 10 m at 40 pixels a metre
-CAMERA_MIN, CAMERA_MAX = 60.0, 300.0  # pixels a second the dungeon camera moves at
-FLOOR_CHANGE_S = 0.1 + 1.5 + 0.55  # run-off, wipe and the new floor's placing
-BOSS_RETREAT_S = 4.0  # the four timed steps of a time-over
+# The game's own rules for the main screen (--game): what a fresh player with automatic level-up
+# sees, step by step, at the game's pace.
+DEFENDERS = [d for d in gen_data.DEFENDERS if d[0] not in (1100, 1101, 1102)]  # the pigs are NPCs
+LEVELUP_1, LEVELUP_ARG = float(C["levelupgold_1"]), float(C["levelupgold_arg"])
+LEVELUP_EX_START, LEVELUP_EX_STEP = int(C["levelupgold_ex_start"]), int(C["levelupgold_ex_step"])
+LEVELUP_EX_ADDARG = float(C["levelupgold_ex_addarg"])
+MAX_LEVEL = 5000  # MAX_LEVEL of the first raider's row
+WAVE_WALK_S = 400 / gen_data.RAIDERS[0][9]  # 10 m to the next wave at the lead raider's speed
+BOSS_CLOCK_S = float(C["boss_timelimit"]) + 0.99  # the boss wave sets boss_timelimit + 0.99
+BOSS_RETREAT_S = 1.0 + 1.0 + 2.0  # time-over steps 1 to 3, then the two-second scroll
+FLOOR_CHANGE_S = 0.1 + 1.5 + 0.5 + 0.05  # run-off, wipe, the next floor's first step
+CASTLE_ENTRY_S = 0.95  # a castle monster's four hops in (0.88 s) until the defenders strike it
 AUTO_LEVELUP_S = 5.0
+GAME_STEP_S = 1 / 20
 
 
-def fighter_dps(row, lv, fx=None):
-    fx = fx or dict(atk=1, aspd=1, cp=0, cd=1)
-    if not lv:
-        return 0.0
-    _i, _c, _n, _p, _r, dmg, aspd, cp, cd, _m, mt, _t = row
-    crit = 1 + min(100, cp + fx["cp"]) / 100 * (cd * fx["cd"] / 100 - 1)
-    return attack(lv) * fx["atk"] * dmg * aspd * fx["aspd"] * crit * (1 + (mt - 1) * 0.5)
+def levelup_gold(level):
+    """GetLevelUpGoldByLevel with no grace: the price of reaching this level."""
+    if level <= 1:
+        return LEVELUP_1
+    if level <= LEVELUP_EX_START:
+        return math.floor(LEVELUP_1 * LEVELUP_ARG ** (level - 1))
+    value = LEVELUP_1 * LEVELUP_ARG ** (LEVELUP_EX_START - 1)
+    edge, base = LEVELUP_EX_START + LEVELUP_EX_STEP, LEVELUP_ARG + LEVELUP_EX_ADDARG
+    while edge < level:  # every later block of levels grows by a larger factor
+        value *= base ** LEVELUP_EX_STEP
+        edge, base = edge + LEVELUP_EX_STEP, base + LEVELUP_EX_ADDARG
+    return math.floor(value * base ** (level - edge + LEVELUP_EX_STEP))
+
+
+def base_rate(row):
+    """Damage a second of one fighter at attack 1 on a single target (no multi-target share)."""
+    _i, _c, _n, _p, _r, dmg, aspd, cp, cd, _m, _mt, _t = row
+    return dmg * aspd * (1 + min(100, cp) / 100 * (cd / 100 - 1))
+
+
+def plot_max_level(plot, stage, best):
+    """CalcMaxLevel of a season-1 plot: open once the stage has passed its number."""
+    if stage <= plot:
+        return 0
+    d = max(stage, best) - plot
+    return min(500, d + 9 - (d - 1) % 10)
 
 
 def game_run(limit_s):
     """The main screen as the game plays it for a fresh player with automatic level-up on.
 
-    The dungeon: each wave is 10 m of walking at the lead raider's speed (the camera keeps between
-    60 and 300 pixels a second) and the wave's HP at the party's damage per second; the boss must
-    die within boss_timelimit, else the party is thrown back boss_timeover_returndist waves and
-    walks them again. The castle: its defenders kill the two monsters of the current level in
-    turn, each kill paying its orbs. Every five seconds the automatic level-up raises the lowest
-    fighters (hiring the unhired first) while the gold allows, and the orbs build and raise the
-    cheapest building, whose rent comes in on its timer.
-
-    A first cut: against the headless hour it still finds about twice the stage, far more gold
-    and 70 % more kills (the castle's defenders reach their monsters far less often than their
-    DPS says, and the rent formula here runs ahead of the game's); both want calibrating.
+    Dungeon: every wave is 10 m of walking and a fight; the raiders' hits land on up to their
+    multi-target count of the wave's monsters (so a wave of ten dies faster than the shown DPS
+    says, a boss, alone, slower); the boss must die within its clock, else the party is thrown back
+    to boss_timeover_returndist waves before it. Castle: two monsters, each replaced after its
+    hops in, hit by every defender (a multi-target defender strikes both). Every five seconds the
+    automatic level-up buys fighter levels evenly (defenders before raiders) and builds and raises
+    the lowest open plot while the orbs last; plots open and their highest level rises with the
+    stage; each built plot pays its rent on its timer.
     """
-    raider_lv = [1] + [0] * (len(gen_data.RAIDERS) - 1)
-    defender_lv = [1] * len(DEFENDERS)
-    plots = [0] * len(gen_data.BUILDINGS)
-    next_pay = [0.0] * len(plots)
+    raiders, defenders = gen_data.RAIDERS, DEFENDERS
+    r_lv = [1] + [0] * (len(raiders) - 1)
+    d_lv = [1] * len(defenders)
+    r_base = [base_rate(r) for r in raiders]
+    d_base = [base_rate(d) for d in defenders]
+    r_mt = [r[10] for r in raiders]
+    d_mt = [d[10] for d in defenders]
+    n_plots = len(gen_data.BUILDINGS)
+    plot_lv = [0] * n_plots
+    plot_max = [0] * n_plots
+    plot_left = [0.0] * n_plots
     periods = [b[3] * 60 for b in gen_data.BUILDINGS]
-    st = dict(t=0.0, gold=0.0, orbs=0.0, kills=0, castle_acc=0.0, next_auto=AUTO_LEVELUP_S)
+    s = dict(gold=0.0, earned=0.0, orbs=0.0, kills=0)
     R = int(C["boss_timeover_returndist"])
 
-    def raiders_dps():
-        return max(sum(fighter_dps(r, lv) for r, lv in zip(gen_data.RAIDERS, raider_lv)), 1e-9)
+    def rate(levels, bases, mts, alive):
+        return sum(attack(lv) * b * min(mt, alive) for lv, b, mt in zip(levels, bases, mts) if lv)
 
-    def defenders_dps():
-        return sum(fighter_dps(d, lv) for d, lv in zip(DEFENDERS, defender_lv))
+    def earn(g):
+        s["gold"] += g
+        s["earned"] += g
 
-    def auto_levelup():
-        while True:
-            everyone = raider_lv + defender_lv
-            low = min(everyone)
-            cost = price(low + 1) * sum(1 for lv in everyone if lv <= low)
-            if st["gold"] < cost:
-                return
-            st["gold"] -= cost
-            for lst in (raider_lv, defender_lv):
-                for i, lv in enumerate(lst):
-                    if lv <= low:
-                        lst[i] = low + 1
-
-    def advance(dt, level, stage):
-        """dt seconds of the castle, the buildings and the level-up timer at a monster level."""
-        end = st["t"] + dt
-        while st["t"] < end:
-            step = min(end - st["t"], max(1e-6, st["next_auto"] - st["t"]))
-            st["castle_acc"] += step * defenders_dps() / hp(level)
-            while st["castle_acc"] >= 1:
-                st["castle_acc"] -= 1
-                st["kills"] += 1
-                if st["t"] >= 2:
-                    st["orbs"] += math.floor(ORB1 * ORBARG ** (level - 1) * ORBMID)
-            st["t"] += step
-            opened = min(len(plots), (stage - 1) // 30 + 1)
-            while True:
-                best = min(range(opened), key=lambda i: building_price(i + 1, plots[i] + 1))
-                cost = building_price(best + 1, plots[best] + 1)
-                if st["orbs"] < cost:
+    def levelup_fighters():
+        low = min(r_lv + d_lv)
+        n, sum_d, sum_r, to_d, to_r = low, 0.0, 0.0, 0, 0
+        while n < MAX_LEVEL:
+            nxt = n + 1
+            price = levelup_gold(nxt)
+            need_d = price * sum(1 for lv in d_lv if lv < nxt)
+            need_r = price * sum(1 for lv in r_lv if lv < nxt)
+            advanced_d = need_d > 0 and sum_d + sum_r + need_d <= s["gold"]
+            if advanced_d:
+                sum_d, to_d = sum_d + need_d, nxt
+            if need_r > 0:
+                if sum_d + sum_r + need_r > s["gold"]:
                     break
-                st["orbs"] -= cost
-                if plots[best] == 0:
-                    next_pay[best] = st["t"] + periods[best]
-                plots[best] += 1
-            for i, lv in enumerate(plots):
-                while lv and st["t"] >= next_pay[i]:
-                    st["gold"] += building_gold(i + 1, lv)
-                    next_pay[i] += periods[i]
-            if st["t"] >= st["next_auto"] - 1e-9:
-                st["next_auto"] += AUTO_LEVELUP_S
-                auto_levelup()
+                sum_r, to_r, n = sum_r + need_r, nxt, nxt
+            elif advanced_d:
+                n = nxt
+            else:
+                break
+        s["gold"] -= sum_d + sum_r
+        for lst, to in ((d_lv, to_d), (r_lv, to_r)):
+            for i, lv in enumerate(lst):
+                if to and lv < to:
+                    lst[i] = to
 
-    walk_speed = min(max(gen_data.RAIDERS[0][9], CAMERA_MIN), CAMERA_MAX)
-    stage, target = 1, 10
-    while st["t"] < limit_s:
+    def levelup_plots():
+        while True:
+            chosen = None
+            for k in range(n_plots):
+                if plot_max[k] == 0 or plot_lv[k] >= plot_max[k]:
+                    continue
+                if plot_lv[k] == 0:  # built at level 1 for nothing; its first cycle starts
+                    plot_lv[k], plot_left[k] = 1, periods[k]
+                if chosen is None or plot_lv[k] < plot_lv[chosen]:
+                    chosen = k
+            if chosen is None:
+                return
+            cost = building_price(chosen + 1, plot_lv[chosen] + 1)
+            if s["orbs"] < cost:
+                return
+            s["orbs"] -= cost
+            plot_lv[chosen] += 1
+
+    t, auto_left = 0.0, AUTO_LEVELUP_S
+
+    def advance(dt, castle):
+        """dt seconds of the castle, the buildings and the level-up countdown."""
+        nonlocal t, auto_left
+        end = t + dt
+        while t < end - 1e-9:
+            h = min(GAME_STEP_S, end - t)
+            castle.tick(h)
+            for k in range(n_plots):
+                if plot_lv[k]:
+                    plot_left[k] -= h
+                    if plot_left[k] <= 0:
+                        cycles = 0
+                        while plot_left[k] <= 0:
+                            plot_left[k] += periods[k]
+                            cycles += 1
+                        earn(math.floor(building_gold(k + 1, plot_lv[k])) * cycles)
+            auto_left -= h
+            if auto_left <= 0:
+                auto_left = AUTO_LEVELUP_S
+                levelup_fighters()
+                levelup_plots()
+            t += h
+
+    class Castle:
+        def __init__(self):
+            self.slots = []  # [seconds still entering, hit points left, level]
+
+        def fill(self, level):
+            while len(self.slots) < 2:
+                self.slots.append([CASTLE_ENTRY_S, hp(level), level])
+
+        def tick(self, h):
+            alive = [m for m in self.slots if m[0] <= 0]
+            for m in self.slots:
+                m[0] -= h
+            if not alive:
+                return
+            per_monster = rate(d_lv, d_base, d_mt, len(alive)) / len(alive)
+            for m in alive:
+                m[1] -= per_monster * h
+                if m[1] <= 0:
+                    self.slots.remove(m)
+                    s["kills"] += 1
+                    s["orbs"] += math.floor(ORB1 * ORBARG ** (m[2] - 1) * ORBMID)
+            self.fill(self.level)
+
+    castle = Castle()
+    stage, target, best = 1, 10, 1
+    castle.level = 1
+    castle.fill(1)
+    while t < limit_s:
         level = max(1, stage * 10 + target // 10 - 10)
+        castle.level = level
         boss = target >= 100
         count = 1 if boss else min(level, 10)
-        total_hp = hp(level) * (BOSSMULT if boss else 1) * count
-        advance(WAVE_WALK_PX / walk_speed, level, stage)
-        fight = total_hp / raiders_dps()
-        if boss and fight > BOSSTIME:
-            advance(BOSSTIME + BOSS_RETREAT_S, level, stage)
-            target = 90 - 10 * R
+        each = hp(level) * (BOSSMULT if boss else 1)
+        advance(WAVE_WALK_S, castle)
+        pool, clock = each * count, BOSS_CLOCK_S
+        while pool > 0 and t < limit_s and not (boss and clock <= 0):
+            alive = math.ceil(pool / each - 1e-9)
+            pool -= max(rate(r_lv, r_base, r_mt, alive), 1e-9) * GAME_STEP_S
+            clock -= GAME_STEP_S
+            advance(GAME_STEP_S, castle)
+        if pool > 0:
+            if t >= limit_s:
+                break
+            advance(BOSS_RETREAT_S, castle)  # time over: thrown back, the boss leaves
+            target = 90 - 10 * R + 10
             continue
-        advance(fight, level, stage)
-        st["kills"] += count
-        st["gold"] += drop(level)
+        s["kills"] += count
+        earn(math.floor(drop(level) / DGMID) * DGMID)
         if boss:
-            advance(FLOOR_CHANGE_S, level, stage)
+            advance(FLOOR_CHANGE_S, castle)
             stage, target = stage + 1, 10
+            best = max(best, stage)
+            for k in range(n_plots):
+                plot_max[k] = plot_max_level(k + 1, stage, best)
+                plot_lv[k] = min(plot_lv[k], plot_max[k])
         else:
             target += 10
-    return dict(stage=stage, distance=target - 10, gold=st["gold"], orbs=st["orbs"], kills=st["kills"],
-                raiders=raider_lv, defenders=defender_lv)
+    return dict(stage=stage, distance=target - 10, gold=s["gold"], goldEarned=s["earned"], orbs=s["orbs"],
+                kills=s["kills"], raiders=r_lv, defenders=d_lv, plots=plot_lv)
+
+
+COMPARED = ("stage", "goldEarned", "kills")
 
 
 def game_main(argv):
+    as_json = "--json" in argv
+    argv = [a for a in argv if a != "--json"]
     seconds = float(argv[0]) if argv else 3600
     sim = game_run(seconds)
-    print(f"simulated {seconds:.0f} s: stage {sim['stage']} at {sim['distance']} m, gold {sim['gold']:.4g}, "
-          f"orbs {sim['orbs']:.4g}, kills {sim['kills']}, raider levels {sim['raiders']}")
+    if as_json:
+        import json
+        print(json.dumps({k: sim[k] for k in ("stage", "distance", "gold", "goldEarned", "orbs", "kills")}))
+        return
+    print(f"simulated {seconds:.0f} s: stage {sim['stage']} at {sim['distance']} m, gold {sim['gold']:.4g} "
+          f"(earned {sim['goldEarned']:.4g}), orbs {sim['orbs']:.4g}, kills {sim['kills']}, "
+          f"raider levels {sim['raiders']}, defender levels {sim['defenders']}, plots {sim['plots']}")
     if len(argv) > 1:
         import json
         with open(argv[1], encoding="utf-8") as f:
             game = json.load(f)
-        for key in ("stage", "gold", "kills"):
+        for key in ("stage", "gold") + COMPARED[1:]:
+            if key not in game:
+                continue
             g = float(game[key])
             p = float(sim[key])
-            print(f"  {key:>6}: game {g:.6g}  simulator {p:.6g}  difference {100 * (p - g) / max(abs(g), 1e-9):+.1f} %")
+            print(f"  {key:>10}: game {g:.6g}  simulator {p:.6g}  difference {100 * (p - g) / max(abs(g), 1e-9):+.1f} %")
 
 
 def main():
