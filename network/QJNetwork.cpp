@@ -324,7 +324,10 @@ std::string QJNetwork::BuildHelpMailURL() const {
     body += text("PleaseDoNotModifyThis");
     body += "\n\nModel: " + hookText(hooks.DeviceModel);
     body += "\n   OS: " + hookText(hooks.OperatingSystem);
-    body += "\n\n   ID: " + GetLoggedInID();
+    // A guest's id is its credential: the mail names the account kind only.
+    const bool guest = !hooks.LoginType || hooks.LoginType() == static_cast<int32_t>(eLoginType::Guest) ||
+                       hooks.LoginType() == static_cast<int32_t>(eLoginType::None);
+    body += "\n\n   ID: " + (guest ? std::string("Guest") : GetLoggedInID());
     body += "\n  Ver: " + QJNetwork_Settings::Values().strClientVersion;
     body += "\n" + line;
     return "mailto:" + strAddress + "?subject=" + myEscapeURL(text("Feedback")) +

@@ -154,6 +154,13 @@ TEST_F(NetTest, HelpMailGoesOnlyToOnePlainAddress) {
     EXPECT_EQ(url.rfind("mailto:help@example.com?subject=", 0), 0u) << url;
     EXPECT_NE(url.find("&body="), std::string::npos);
     EXPECT_EQ(url.find(' '), std::string::npos);
+
+    // The guest id is the account's credential: the mail names a guest without it.
+    loginType = 4;
+    m_driver->GetWorld().GetPreferences().SetString("guestID", "g-secret-77");
+    const std::string guestMail = Net().BuildHelpMailURL();
+    EXPECT_EQ(guestMail.find("g-secret-77"), std::string::npos) << guestMail;
+    EXPECT_NE(guestMail.find("Guest"), std::string::npos) << guestMail;
 }
 
 TEST_F(NetTest, TheNoticePollNeverShowsTheOverlayNorTheRetryBox) {
