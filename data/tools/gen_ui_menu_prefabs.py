@@ -789,6 +789,7 @@ def main():
     write("prefab/ui/menu/CostumeDesc.prefab.json", costume_popup())
     write("prefab/ui/menu/Notice.prefab.json", notice_ticker())
     write("prefab/ui/menu/BuildingDesc.prefab.json", building_popup())
+    __import__("gen_ui_overlays").main()  # the strip overlays (data/tools/gen_ui_overlays.py)
     host = {"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI"), ref("Canvas/UI_Notify", "QJBattleNotifyUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),

@@ -21,6 +21,9 @@ public:
 
     engine::Handle<engine::Text> m_Text_MapName;
     engine::Handle<engine::Image> m_Image_Fade;
+    // The strip the overlay spans (0 castle, 1 dungeon, 2 buildings; -1 keeps its own rectangle):
+    // its rectangle follows the strip's camera as the screen's layout changes.
+    int m_nStrip = -1;
 
     virtual void onTick(float fDeltaTime) = 0;
     virtual void InitializeUI();
@@ -39,11 +42,13 @@ public:
     static void BindBase(engine::Binder<T>& b) {
         b.Field("m_Text_MapName", &T::m_Text_MapName);
         b.Field("m_Image_Fade", &T::m_Image_Fade);
+        b.Field("m_nStrip", &T::m_nStrip);
     }
 
 private:
     void showCover(const engine::Color& col, int nOrigin, float fFill);
     void hideCover();
+    void followStrip();
 
     FadeCompleteDelegate m_delegate_CompleteFadeIn;
     FadeCompleteDelegate m_delegate_CompleteFadeOut;

@@ -193,6 +193,4 @@ void QJBattleUI_Battle_Realty::OnButtonClick(engine::Object* sender) {
         m_pageList->NextPage();
 }
 
-void QJBattleUI_Battle_Realty::PlayCollectCoins() {
-    QJMenuOverlayEnv::ReservePlayFX(m_AudioClip_CollectCoins);
-}
+void QJBattleUI_Battle_Realty::PlayCollectCoins() { QJMenuOverlayEnv::PlayFX(m_AudioClip_CollectCoins); }

@@ -1,27 +1,16 @@
 #include "ui/menu/QJMenuOverlayEnv.h"
 
-#include "app/QJCommonUI.h"
-#include "app/QJGameConfig.h"
-#include "app/QJSoundManager.h"
+#include "battle/QJBattleShellSeam.h"
 #include "engine/Component.h"
 #include "engine/World.h"
 
-bool QJMenuOverlayEnv::IsEffectHigh() {
-    return QJGameConfig::Instance == nullptr || QJGameConfig::Instance->IsEffectHigh();
-}
+// The battles' seam to the shell already answers these for the strips; the overlays ask the same.
+bool QJMenuOverlayEnv::IsEffectHigh() { return QJBattleShellSeam::Get().IsEffectHigh(); }
 
-bool QJMenuOverlayEnv::IsInScreenSaveMode() {
-    return QJCommonUI::Instance != nullptr && QJCommonUI::Instance->IsInScreenSaveMode();
-}
+bool QJMenuOverlayEnv::IsInScreenSaveMode() { return QJBattleShellSeam::Get().IsInScreenSaveMode(); }
 
 void QJMenuOverlayEnv::PlayFX(const engine::SoundAsset& clip) {
-    if (clip.path.empty()) return;
-    if (QJSoundManager* s = QJSoundManager::Existing()) s->PlayFX(clip);
-}
-
-void QJMenuOverlayEnv::ReservePlayFX(const engine::SoundAsset& clip) {
-    if (clip.path.empty()) return;
-    if (QJSoundManager* s = QJSoundManager::Existing()) s->ReservePlayFX(clip);
+    if (!clip.path.empty()) QJBattleShellSeam::Get().PlayFX(clip);
 }
 
 float QJMenuOverlayEnv::RealTime(const engine::Component* c) {
