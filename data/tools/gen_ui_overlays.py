@@ -201,7 +201,8 @@ def plot(path, n, x, y):
     return o("Plot_%02d" % n, at(0, 0, x, y, 90, 40), comps, [
         o("BuildingUI", stretch(), [], [
             o("Building", at(0.5, 0.5, 0, 6, 58, 58, 0.5, 0), [pic("buildings/building_00_00")]),
-            o("Name", at(0.5, 0.5, 0, name_y, 100, 18), [], [label("Text", stretch(), "", 12, 4, WHITE)]),
+            o("Name", at(0.5, 0.5, 0, name_y, 96, 18), [pic(OV + "strip_panel", sliced=True)], [
+                label("Text", stretch(), "", 12, 4, WHITE)]),
             o("Level", at(0.5, 0.5, 0, -10, 60, 16), [pic(OV + "strip_panel", sliced=True)], [
                 label("Text", stretch(), "", 11, 4, GOLDTXT)]),
             o("Gauge", at(0.5, 0.5, 0, -23, 56, 7), [pic(OV + "bar_bg", sliced=True)], [

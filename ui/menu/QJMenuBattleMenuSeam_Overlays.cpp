@@ -1,5 +1,6 @@
 // The strip overlays' side of the battles' seam and of the player state's plot hooks: each call
-// goes to its overlay when the scene has one, and on to the seam before otherwise.
+// goes to its overlay when the scene has one, and on to the seam before in any case (a recorder
+// there still hears every call).
 
 #include "ui/menu/QJBattleUI_Battle_Castle.h"
 #include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
@@ -24,118 +25,121 @@ QJBattleUI_Battle_Realty_Stage* plot(uint32_t s, uint32_t k) {
 #define ZB_PASS_ON(call) (m_pNext ? m_pNext->call : QJBattleMenuSeam::call)
 
 void QJMenuBattleMenuSeam::Castle_StartUI() {
+    ZB_PASS_ON(Castle_StartUI());
     QJBattleUI_Battle_Castle* c = castle();
-    if (c == nullptr) return ZB_PASS_ON(Castle_StartUI());
+    if (c == nullptr) return;
     if (!c->IsInitialized()) c->InitializeUI();
     c->StartUI();
 }
 void QJMenuBattleMenuSeam::Castle_EndUI() {
-    if (QJBattleUI_Battle_Castle* c = castle()) return c->EndUI();
+    if (QJBattleUI_Battle_Castle* c = castle()) c->EndUI();
     ZB_PASS_ON(Castle_EndUI());
 }
 void QJMenuBattleMenuSeam::Dungeon_StartUI() {
+    ZB_PASS_ON(Dungeon_StartUI());
     QJBattleUI_Battle_Dungeon* d = dungeon();
-    if (d == nullptr) return ZB_PASS_ON(Dungeon_StartUI());
+    if (d == nullptr) return;
     if (!d->IsInitialized()) d->InitializeUI();
     d->StartUI();
 }
 void QJMenuBattleMenuSeam::Dungeon_EndUI() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->EndUI();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->EndUI();
     ZB_PASS_ON(Dungeon_EndUI());
 }
 
 void QJMenuBattleMenuSeam::Dungeon_SetMyPos(float f) {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->SetMyPos(f);
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetMyPos(f);
     ZB_PASS_ON(Dungeon_SetMyPos(f));
 }
 void QJMenuBattleMenuSeam::Dungeon_SetMapName() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->SetMapName();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetMapName();
     ZB_PASS_ON(Dungeon_SetMapName());
 }
 void QJMenuBattleMenuSeam::Dungeon_ShowMapStart() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->ShowMapStart();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowMapStart();
     ZB_PASS_ON(Dungeon_ShowMapStart());
 }
 void QJMenuBattleMenuSeam::Dungeon_ShowBoss() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->ShowBoss();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowBoss();
     ZB_PASS_ON(Dungeon_ShowBoss());
 }
 void QJMenuBattleMenuSeam::Dungeon_HideShowBoss() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->HideShowBoss();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->HideShowBoss();
     ZB_PASS_ON(Dungeon_HideShowBoss());
 }
 void QJMenuBattleMenuSeam::Dungeon_ShowBossTime() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->ShowBossTime();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowBossTime();
     ZB_PASS_ON(Dungeon_ShowBossTime());
 }
 void QJMenuBattleMenuSeam::Dungeon_HideBossTime() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->HideBossTime();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->HideBossTime();
     ZB_PASS_ON(Dungeon_HideBossTime());
 }
 void QJMenuBattleMenuSeam::Dungeon_SetBossTime_Clear() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->SetBossTime_Clear();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetBossTime_Clear();
     ZB_PASS_ON(Dungeon_SetBossTime_Clear());
 }
 void QJMenuBattleMenuSeam::Dungeon_SetBossTime_TimeOver() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->SetBossTime_TimeOver();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetBossTime_TimeOver();
     ZB_PASS_ON(Dungeon_SetBossTime_TimeOver());
 }
 void QJMenuBattleMenuSeam::Dungeon_ShowOnePunchMode() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->ShowOnePunchMode();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowOnePunchMode();
     ZB_PASS_ON(Dungeon_ShowOnePunchMode());
 }
 void QJMenuBattleMenuSeam::Dungeon_CheckBuffIcon() {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->CheckBuffIcon();
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->CheckBuffIcon();
     ZB_PASS_ON(Dungeon_CheckBuffIcon());
 }
 void QJMenuBattleMenuSeam::Dungeon_OnRaidersHired(uint32_t ui) {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->OnRaidersHired(ui);
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->OnRaidersHired(ui);
     ZB_PASS_ON(Dungeon_OnRaidersHired(ui));
 }
 void QJMenuBattleMenuSeam::Dungeon_OnHPChanged(float f) {
-    if (QJBattleUI_Battle_Dungeon* d = dungeon()) return d->OnHPChanged(f);
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->OnHPChanged(f);
     ZB_PASS_ON(Dungeon_OnHPChanged(f));
 }
 void QJMenuBattleMenuSeam::Dungeon_ShowSkillUI(bool b) {
+    ZB_PASS_ON(Dungeon_ShowSkillUI(b));
     QJBattleUI_Battle_Dungeon* d = dungeon();
-    if (d == nullptr) return ZB_PASS_ON(Dungeon_ShowSkillUI(b));
+    if (d == nullptr) return;
     if (QJBattleUI_Battle_Dungeon_Skill* s = d->m_SkillUI.Get()) s->GetObject()->SetActive(b);
 }
 bool QJMenuBattleMenuSeam::Dungeon_StartShowAdsBroker() {
+    const bool bPassedOn = ZB_PASS_ON(Dungeon_StartShowAdsBroker());
     QJBattleUI_Battle_Dungeon* d = dungeon();
-    if (d == nullptr || !d->IsInitialized()) return ZB_PASS_ON(Dungeon_StartShowAdsBroker());
+    if (d == nullptr || !d->IsInitialized()) return bPassedOn;
     d->StartShowAdsBroker();
     return true;
 }
 
 void QJMenuBattleMenuSeam::Realty_InitializeUI() {
-    if (QJBattleUI_Battle_Realty* r = realty()) return r->InitializeUI();
+    if (QJBattleUI_Battle_Realty* r = realty()) r->InitializeUI();
     ZB_PASS_ON(Realty_InitializeUI());
 }
 void QJMenuBattleMenuSeam::Realty_StartUI() {
-    if (QJBattleUI_Battle_Realty* r = realty()) return r->StartUI();
+    if (QJBattleUI_Battle_Realty* r = realty()) r->StartUI();
     ZB_PASS_ON(Realty_StartUI());
 }
 void QJMenuBattleMenuSeam::Realty_EndUI() {
-    if (QJBattleUI_Battle_Realty* r = realty()) return r->EndUI();
+    if (QJBattleUI_Battle_Realty* r = realty()) r->EndUI();
     ZB_PASS_ON(Realty_EndUI());
 }
 void QJMenuBattleMenuSeam::Realty_SetMapPos(float f) {
-    if (QJBattleUI_Battle_Realty* r = realty()) return r->SetMapPos(f);
+    if (QJBattleUI_Battle_Realty* r = realty()) r->SetMapPos(f);
     ZB_PASS_ON(Realty_SetMapPos(f));
 }
 void QJMenuBattleMenuSeam::Realty_OnCurrentStageChanged() {
-    if (QJBattleUI_Battle_Realty* r = realty()) return r->OnCurrentStageChanged();
+    if (QJBattleUI_Battle_Realty* r = realty()) r->OnCurrentStageChanged();
     ZB_PASS_ON(Realty_OnCurrentStageChanged());
 }
 void QJMenuBattleMenuSeam::Castle_InitializeCrystal() {
-    if (QJBattleUI_Battle_Castle_Crystal* c = QJBattleUI_Battle_Castle_Crystal::Instance)
-        return c->InitializeUI();
+    if (QJBattleUI_Battle_Castle_Crystal* c = QJBattleUI_Battle_Castle_Crystal::Instance) c->InitializeUI();
     ZB_PASS_ON(Castle_InitializeCrystal());
 }
 void QJMenuBattleMenuSeam::Castle_CheckCurrentIsInEvent() {
     if (QJBattleUI_Battle_Castle_Crystal* c = QJBattleUI_Battle_Castle_Crystal::Instance)
-        return c->CheckCurrentIsInEvent();
+        c->CheckCurrentIsInEvent();
     ZB_PASS_ON(Castle_CheckCurrentIsInEvent());
 }
 
