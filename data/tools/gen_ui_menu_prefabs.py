@@ -803,9 +803,12 @@ def main():
             o("Background", stretch(), [img(None, "#2A2440FF", ray=False)]),
             # Stand-ins for the three battle strips, which the battle screen draws in the game scene.
             o("Strips", rect((0, 0), (1, 1), omin=(0, 120), omax=(0, -72)), [], [
-                o("Strip_Castle", rect((0, 2 / 3), (1, 1), omin=(0, 2), omax=(0, 0)), [img(None, "#5C7FA8FF", ray=False)]),
-                o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)]),
-                o("Strip_Realty", rect((0, 0), (1, 1 / 3), omin=(0, 0), omax=(0, -2)), [img(None, "#7A6A4EFF", ray=False)])]),
+                o("Strip_Castle", rect((0, 2 / 3), (1, 1), omin=(0, 2), omax=(0, 0)), [img(None, "#5C7FA8FF", ray=False)],
+                  [{"include": "prefab/ui/menu/Overlay_Castle"}]),
+                o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)],
+                  [{"include": "prefab/ui/menu/Overlay_Dungeon"}]),
+                o("Strip_Realty", rect((0, 0), (1, 1 / 3), omin=(0, 0), omax=(0, -2)), [img(None, "#7A6A4EFF", ray=False)],
+                  [{"include": "prefab/ui/menu/Overlay_Realty"}])]),
             {"include": "prefab/ui/menu/TopBar"},
             {"include": "prefab/ui/menu/Notice"},
             {"include": "prefab/ui/menu/BottomMenu"},

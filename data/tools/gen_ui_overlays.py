@@ -13,9 +13,16 @@ from gen_ui_menu_prefabs import (CREAM, GOLDTXT, INK, SUB, WHITE, at, button, ke
 
 OV = "../overlay/"  # pictures of data/ui/overlay, relative to the menu's picture folder
 RAIDERS, DEFENDERS = 68, 63
-# The ten plots of a building page, (x, y) of each plot's ground from the page's lower left.
-PLOTS = [(52, 70), (140, 150), (226, 64), (312, 160), (398, 70), (484, 160), (570, 70), (660, 150),
-         (606, 260), (470, 262)]
+# The ten plots of a building page, (x, y) of each plot's ground from the page's lower left on a
+# 720 x 360 page; the page places them by share of its size, so they keep their place on the map
+# whatever the strip's height.
+PAGE_W, PAGE_H = 720.0, 360.0
+PLOTS = [(52, 100), (140, 176), (226, 94), (312, 180), (398, 100), (484, 180), (570, 100), (660, 176),
+         (600, 275), (468, 280)]
+
+
+def share(x, y):
+    return (round(x / PAGE_W, 4), round(y / PAGE_H, 4))
 
 
 def pic(sprite, color=WHITE, ray=False, sliced=False, filled=False, fill=1.0, origin=0):
@@ -198,7 +205,7 @@ def plot(path, n, x, y):
         "m_GO_GetGold": ref(p + "/GetGold"), "m_Image_Coin": ref(p + "/GetGold/Coin", "Image"),
         "m_Text_GetGold": ref(p + "/GetGold/Text", "Text")}}]
     name_y = 78 if n % 2 else 70
-    return o("Plot_%02d" % n, at(0, 0, x, y, 90, 40), comps, [
+    return o("Plot_%02d" % n, at(*share(x, y), 0, 0, 90, 40), comps, [
         o("BuildingUI", stretch(), [], [
             o("Building", at(0.5, 0.5, 0, 6, 58, 58, 0.5, 0), [pic("buildings/building_00_00")]),
             o("Name", at(0.5, 0.5, 0, name_y, 96, 18), [pic(OV + "strip_panel", sliced=True)], [
@@ -214,15 +221,16 @@ def plot(path, n, x, y):
 
 
 def curves(path):
-    """One path per map: from its plot to the next one along the road."""
+    """One path per map, from its plot to the next along the road, in shares of the page's size."""
     objs = []
     for k in range(10):
         (x0, y0), (x1, y1) = PLOTS[k], PLOTS[(k + 1) % 10]
         if k == 9:
             x1, y1 = x0 - 60, y0 + 40
-        pts = [[x0, y0, 0], [x0 + (x1 - x0) / 3, y0 + 30, 0], [x1 - (x1 - x0) / 3, y1 + 30, 0], [x1, y1, 0]]
-        objs.append(o("Curve_%02d" % (k + 1), at(0, 0, 0, 0, 0, 0), [{"type": "BezierPath", "fields": {"m_aPoints": pts}}]))
-    objs.append(o("Cursor", at(0, 0, PLOTS[0][0], PLOTS[0][1], 28, 28, 0.5, 0.1), [pic(OV + "cursor")]))
+        pts = [(x0, y0), (x0 + (x1 - x0) / 3, y0 + 20), (x1 - (x1 - x0) / 3, y1 + 20), (x1, y1)]
+        pts = [list(share(x, y)) + [0] for x, y in pts]
+        objs.append(o("Curve_%02d" % (k + 1), stretch(), [{"type": "BezierPath", "fields": {"m_aPoints": pts}}]))
+    objs.append(o("Cursor", at(*share(*PLOTS[0]), 0, 0, 28, 28, 0.5, 0.1), [pic(OV + "cursor")]))
     return o("Curves", stretch(), [], objs)
 
 
@@ -230,7 +238,8 @@ def season_page(root, n):
     page = "SeasonTemplate_%02d" % n
     path = root + "/Scroll/Content/" + page
     plots = [plot(path + "/Plots/Plot_%02d" % (i + 1), i + 1, x, y) for i, (x, y) in enumerate(PLOTS)]
-    tiles = [o("Map_%02d" % (i + 1), at(0, 0, x, y, 84, 40), [pic(OV + "plot")]) for i, (x, y) in enumerate(PLOTS)]
+    tiles = [o("Map_%02d" % (i + 1), at(*share(x, y), 0, 0, 84, 40), [pic(OV + "plot")])
+             for i, (x, y) in enumerate(PLOTS)]
     return o(page, rect((0, 0), (0, 1), (0, 0.5), (0, 0), (720, 0)), [
         {"type": "LayoutElement", "fields": {"m_fMinWidth": 720}},
         {"type": "QJBattleUI_Battle_Realty_Season", "fields": {
@@ -257,7 +266,7 @@ def realty():
         "m_GO_SeasonParent": ref(p + "Scroll/Content"),
         "m_RealtySeason": [ref(p + "Scroll/Content/SeasonTemplate_01", "QJBattleUI_Battle_Realty_Season")],
         "m_AudioClip_CollectCoins": {"asset": "Sound/coin"}}}], [
-        o("Scroll", at(0.5, 0.5, 0, 0, 720, 360), [pic(None, "#00000001", ray=True),
+        o("Scroll", rect((0.5, 0), (0.5, 1), (0.5, 0.5), (0, 0), (720, 0)), [pic(None, "#00000001", ray=True),
                                                    {"type": "ScrollView", "fields": {
                                                        "m_Content": ref(p + "Scroll/Content"), "m_bHorizontal": True,
                                                        "m_bVertical": False}},

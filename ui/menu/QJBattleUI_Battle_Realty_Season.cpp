@@ -46,10 +46,12 @@ void QJBattleUI_Battle_Realty_Season::SetMapPos(float fPos) {
     const engine::BezierPath* path = m_aStageCurves[k].Get();
     if (path == nullptr) return;
     const float t = fPos < 0.0f ? 0.0f : (fPos > 1.0f ? 1.0f : fPos);
-    // Path and cursor share the page's space: the point is the cursor's place on the page.
+    // The paths are drawn in shares of the page's size, so the cursor keeps to the road on a
+    // strip of any height: the point is the cursor's anchor.
     const engine::Vec3 p = path->GetPoint(t);
-    const engine::Vec3 origin = path->GetObject()->Rect().anchoredPosition;
-    cursor->GetObject()->Rect().anchoredPosition = {origin.x + p.x, origin.y + p.y, 0.0f};
+    engine::RectData& r = cursor->GetObject()->Rect();
+    r.anchorMin = r.anchorMax = {p.x, p.y};
+    r.anchoredPosition = {0.0f, 0.0f, 0.0f};
 }
 
 void QJBattleUI_Battle_Realty_Season::OnCurrentStageChanged() {
