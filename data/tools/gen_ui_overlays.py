@@ -110,7 +110,7 @@ def crystal_panel(root):
         o("Small", at(0, 0, 22, 24, 18, 22), [pic(OV + "crystal_small")]),
         label("Text_Count", at(0, 0, 66, 24, 60, 22), "x0", 16, 3, WHITE),
         label("Text_RemainTime", at(0.5, 0, 0, 6, 104, 18), "", 12, 4, GOLDTXT),
-        o("EventMark", at(1, 1, -8, -8, 22, 22), [pic("icons/star")], active=False)], active=False)
+        o("EventMark", at(1, 1, -8, -8, 22, 22), [pic("icons/star")], active=False)])  # hides itself when made
 
 
 def castle():

@@ -19,8 +19,10 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
 #include "gamedata/QJGameData_Realty_Stage.h"
+#include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleUI_Battle_Castle.h"
+#include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
 #include "ui/menu/QJBattleUI_Battle_Dungeon.h"
 #include "ui/menu/QJBattleUI_Battle_Dungeon_Skill.h"
 #include "ui/menu/QJBattleUI_Battle_Dungeon_Skill_Content.h"
@@ -28,6 +30,9 @@
 #include "ui/menu/QJBattleUI_Battle_Realty_Season.h"
 #include "ui/menu/QJBattleUI_Battle_Realty_Stage.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
+#include "ui/menu/QJMenuShellSeam.h"
+
+#include "CountingAllocator.h"
 
 namespace {
 // The shell's answers the overlays and the dungeon ask for, recorded.
@@ -378,4 +383,82 @@ TEST_F(OverlayTest, AWipeEndsOnTimeAndEndUIDropsItsCallback) {
     EXPECT_EQ(revealed, 1);
     EXPECT_FALSE(cover->GetObject()->ActiveSelf());
     d->StartUI();
+}
+
+// The overlays' own frames allocate nothing while they count down skills, the boss clock, buffs
+// and the advert offer and fill the plots' gauges (the battles are not stepped here).
+TEST_F(OverlayTest, TheOverlaysSteadyFramesAllocateNothing) {
+    QJBattleUI_Battle_Dungeon* d = QJBattleUI_Battle_Dungeon::Instance;
+    std::vector<engine::Component*> ticking = {d, QJBattleUI_Battle_Castle::Instance,
+                                               QJBattleUI_Battle_Realty::Instance, RaiderBar()};
+    for (QJBattleUI_Battle_Dungeon_Skill_Content* b : RaiderBar()->ListSkillContent())
+        ticking.push_back(b);
+    for (QJBattleUI_Battle_Realty_Season* page : QJBattleUI_Battle_Realty::Instance->ListRealtySeason())
+        for (auto& h : page->m_aRealtyStages)
+            ticking.push_back(h.Get());
+    QJGameData_Character* first = RaiderBar()->ListSkillContent()[0]->GetGameData();
+    first->SetCurrentSkillDuration(3.0f);
+    GD().SetDungeonBossTime(40.0f);
+    GD().SetBuffTime_Attack(50.0f);
+    d->ShowBossTime();
+    d->CheckBuffIcon();
+    QJBattleMenuSeam::Get().Dungeon_StartShowAdsBroker();
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            GD().SetDungeonBossTime(GD().DungeonBossTime() - 1.0f / 60.0f);
+            GD().SetBuffTime_Attack(GD().BuffTime_Attack() - 1.0f / 60.0f);
+            for (engine::Component* c : ticking)
+                c->Update(1.0f / 60.0f);
+        }
+    };
+    frames(30);  // every text has been written once
+    CountingAllocator::Start();
+    frames(240);
+    const long allocations = CountingAllocator::Stop();
+    // A text changes about once a second; writing it reuses the label's storage.
+    EXPECT_EQ(allocations, 0);
+}
+
+// The crystal panel (its switch is off in the shipped build, so the test sets it up itself): the
+// refill timer in seconds up to a minute, then in started minutes capped at the step.
+TEST_F(OverlayTest, TheCrystalTimerCountsSecondsThenStartedMinutes) {
+    std::unique_ptr<QJNetwork_GameData> own;
+    if (QJNetwork_GameData::Instance == nullptr) {
+        own = std::make_unique<QJNetwork_GameData>();
+        own->Awake();
+    }
+    QJNetwork_GameData& net = *QJNetwork_GameData::Instance;
+    QJBattleUI_Battle_Castle_Crystal* panel = QJBattleUI_Battle_Castle_Crystal::Instance;
+    ASSERT_NE(panel, nullptr);
+    panel->InitializeUI();
+    const std::string sec = QJDataTableManager::Instance()->GetText("SECOND");
+    const std::string min = QJDataTableManager::Instance()->GetText("MINUTE");
+    struct Case {
+        const char* full;
+        int64_t step;
+        std::string timer;  // empty: hidden
+    } cases[] = {{"2026-12-26T12:01:00", 300, "60" + sec},
+                 {"2026-12-26T12:01:01", 300, "2" + min},
+                 {"2026-12-26T12:04:59", 300, "5" + min},
+                 {"2026-12-26T12:02:00", 120, "2" + min},
+                 {"2026-12-26T11:00:00", 300, ""}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(net.Set_ServerNow("2026-12-26T12:00:00"));
+        net.Set_crystal(QJNetwork_GameData::Dict(c.full), QJNetwork_GameData::Dict(5),
+                        QJNetwork_GameData::Dict(c.step));
+        panel->SetValues();
+        SCOPED_TRACE(c.full);
+        EXPECT_EQ(Active("Overlay_Castle/UI_Crystal/Text_RemainTime"), !c.timer.empty());
+        if (!c.timer.empty()) EXPECT_EQ(TextOf("Overlay_Castle/UI_Crystal/Text_RemainTime"), c.timer);
+    }
+    EXPECT_EQ(TextOf("Overlay_Castle/UI_Crystal/Text_Count"), "x5");
+    // Touched with too few pig lands: the not-yet notice.
+    std::string title;
+    QJMenuShellSeam::Get().showMessageBox_Notify = [&](const std::string& t, const std::string&) {
+        title = t;
+    };
+    net.Set_piglandcount(1);
+    panel->OnCrystalTouch(panel->GetObject());
+    EXPECT_EQ(title, QJDataTableManager::Instance()->GetText("pddnotyet_title"));
+    QJMenuShellSeam::Reset();
 }
