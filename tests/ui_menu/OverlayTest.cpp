@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/QJAppComponents.h"
+#include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
 #include "battle/QJBattleMenuSeam.h"
@@ -120,6 +121,15 @@ TEST_F(OverlayTest, TheSkillBarsHaveOneButtonPerFighterClonedAlongTheStrip) {
                             x0 + c.spacing * static_cast<float>(k));
         }
     }
+    // A defender hired while the castle runs shows its button at once.
+    GD().AddGold(ZBBigDouble(1.0e12));
+    for (const auto& def : GD().ListDefender())
+        if (def->GetLevel() == 0) {
+            GD().Hire_Defender(def.get());
+            QJBattleUI_Battle_Dungeon_Skill* castleBar = QJBattleUI_Battle_Castle::Instance->m_SkillUI.Get();
+            EXPECT_TRUE(castleBar->ListSkillContent()[castleBar->findCharacterIdx(def->GetID())]->GetObject()->ActiveSelf());
+            break;
+        }
     // A new player: hired fighters show their button, the others stay hidden.
     for (QJBattleUI_Battle_Dungeon_Skill_Content* b : RaiderBar()->ListSkillContent())
         EXPECT_EQ(b->GetObject()->ActiveSelf(), b->GetGameData()->GetLevel() > 0) << b->GetObject()->Name();
@@ -323,6 +333,16 @@ TEST_F(OverlayTest, APlotShowsItsGoldAndAlwaysCreditsIt) {
     m_driver->StepSeconds(3.0f);
     EXPECT_EQ(plot->GetCurrentGetGold(), ZBBigDouble::Zero);
     EXPECT_GE(GD().ZBNGold(), before + ZBBigDouble(500.0));
+    // A second collection while the first coin still shows: the first amount flies off at once
+    // instead of being replaced by the second.
+    plot->SetVisibleOn();
+    plot->ShowGetGold(ZBBigDouble(300.0));
+    m_driver->StepSeconds(0.2f);
+    const int flying = QJBattleCommonUI::Instance->ActiveAbsorbItems();
+    plot->ShowGetGold(ZBBigDouble(200.0));
+    EXPECT_EQ(QJBattleCommonUI::Instance->ActiveAbsorbItems(), flying + 1);
+    EXPECT_EQ(plot->GetCurrentGetGold(), ZBBigDouble(200.0));
+    plot->SetVisibleOff();
     // Off the page in view, gold goes straight to the top display.
     const ZBBigDouble mid = GD().ZBNGold();
     plot->ShowGetGold(ZBBigDouble(70.0));

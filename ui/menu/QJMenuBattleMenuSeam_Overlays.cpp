@@ -11,6 +11,7 @@
 #include "ui/menu/QJMenuGameDataHooks.h"
 
 #include "engine/Object.h"
+#include "gamedata/QJGameData_CharacterDefender.h"
 
 namespace {
 QJBattleUI_Battle_Dungeon* dungeon() { return QJBattleUI_Battle_Dungeon::Instance; }
@@ -144,6 +145,13 @@ void QJMenuBattleMenuSeam::Castle_CheckCurrentIsInEvent() {
 }
 
 #undef ZB_PASS_ON
+
+void QJMenuGameDataHooks::Castle_HireDefender(QJGameData_CharacterDefender* gd) {
+    QJBattleGameDataHooks::Castle_HireDefender(gd);
+    QJBattleUI_Battle_Castle* c = castle();
+    QJBattleUI_Battle_Dungeon_Skill* bar = c != nullptr ? c->m_SkillUI.Get() : nullptr;
+    if (bar != nullptr && gd != nullptr) bar->OnRaidersHired(gd->GetID());
+}
 
 int32_t QJMenuGameDataHooks::Realty_GetCurrentSeason() {
     QJBattleUI_Battle_Realty* r = realty();

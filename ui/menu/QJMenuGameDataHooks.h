@@ -29,6 +29,8 @@ public:
     void Counter_SetTextGold() override;
     void Counter_SetTextOrbs() override;
     void Counter_SetTextPigtail() override;
+    // A defender hired while the castle runs gets its skill button at once, as a raider does.
+    void Castle_HireDefender(QJGameData_CharacterDefender* gd) override;
     // The building strip's plots (QJMenuBattleMenuSeam_Overlays.cpp).
     int32_t Realty_GetCurrentSeason() override;
     bool Realty_ShowGetGold(uint32_t uiSeason, uint32_t uiStage, const ZBBigDouble& bdGold) override;
