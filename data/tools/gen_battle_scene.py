@@ -215,10 +215,6 @@ def scene():
              "m_Image_Coin": {"ref": "Canvas_Battle/RealtyCoin", "component": "Image"}}}],
          "children": realty_bg},
         {"name": "Canvas_Battle", "components": [{"type": "Canvas", "fields": {"m_nSortingOrder": 10}}], "children": [
-            # The strip overlays (ui/menu), under the gauges, texts, balloons and the top display.
-            {"include": "prefab/ui/menu/Overlay_Castle"},
-            {"include": "prefab/ui/menu/Overlay_Dungeon"},
-            {"include": "prefab/ui/menu/Overlay_Realty"},
             holder("Gauges_Castle", "Battle_Castle/MonstersRoot", False),
             holder("Gauges_Dungeon", "Battle_Dungeon/BGScroll/MonstersRoot", True),
             holder("Texts_Castle", "Battle_Castle/MonstersRoot", False),
@@ -240,6 +236,11 @@ def scene():
             balloon("Balloon_MonsterCastle", 542, band_y("Castle") + 190),
             balloon("Balloon_Raider", 180, band_y("Dungeon") + 250),
             balloon("Balloon_MonsterDungeon", 542, band_y("Dungeon") + 250),
+            # The strip overlays (ui/menu): over the balloons (the advert offer and the skill info
+            # are read first), under the top display and the fly-ins.
+            {"include": "prefab/ui/menu/Overlay_Castle"},
+            {"include": "prefab/ui/menu/Overlay_Dungeon"},
+            {"include": "prefab/ui/menu/Overlay_Realty"},
             top_display(),
             {"name": "AbsorbRoot", "rect": full(), "children": [
                 {"name": "AbsorbItem", "rect": at(0, 0, 32, 32), "active": False,

@@ -166,11 +166,13 @@ def dungeon():
                 o("Gauge", stretch(1, 1, 1, 1), [pic(OV + "bar_time", filled=True)])]),
             o("HpBar", at(0.5, 0, 0, 9, 250, 9), [pic(OV + "bar_bg", sliced=True)], [
                 o("Gauge", stretch(1, 1, 1, 1), [pic(OV + "bar_hp", filled=True)])])], active=False),
-        o("Buffs", at(0, 1, 80, -56, 160, 36), [], [
-            o("BuffMoveSpeed", at(0, 0.5, 18, 0, 30, 30), [pic(OV + "buff_move")], [
-                label("Text", at(0.5, 0, 0, -8, 60, 16), "", 12, 4, WHITE)], active=False),
-            o("BuffAttack", at(0, 0.5, 80, 0, 30, 30), [pic(OV + "buff_attack")], [
-                label("Text", at(0.5, 0, 0, -8, 60, 16), "", 12, 4, WHITE)], active=False)]),
+        o("Buffs", at(0, 1, 100, -52, 200, 30), [], [
+            o("BuffMoveSpeed", at(0, 0.5, 44, 0, 88, 28), [pic(OV + "strip_panel", sliced=True)], [
+                o("Icon", at(0, 0.5, 14, 0, 26, 26), [pic(OV + "buff_move")]),
+                label("Text", stretch(30, 0, 4, 0), "", 13, 4, WHITE)], active=False),
+            o("BuffAttack", at(0, 0.5, 136, 0, 88, 28), [pic(OV + "strip_panel", sliced=True)], [
+                o("Icon", at(0, 0.5, 14, 0, 26, 26), [pic(OV + "buff_attack")]),
+                label("Text", stretch(30, 0, 4, 0), "", 13, 4, WHITE)], active=False)]),
         o("OnePunchMode", at(0.5, 1, 0, -56, 150, 26), [pic("frames/button_pink", sliced=True)], [
             label("Text", stretch(), "", 14, 4, WHITE)]),
         o("MapStart", at(0.5, 0.5, 0, 50, 420, 112), [pic(OV + "banner", sliced=True)], [

@@ -127,7 +127,9 @@ TEST_F(OverlayTest, TheSkillBarsHaveOneButtonPerFighterClonedAlongTheStrip) {
         if (def->GetLevel() == 0) {
             GD().Hire_Defender(def.get());
             QJBattleUI_Battle_Dungeon_Skill* castleBar = QJBattleUI_Battle_Castle::Instance->m_SkillUI.Get();
-            EXPECT_TRUE(castleBar->ListSkillContent()[castleBar->findCharacterIdx(def->GetID())]->GetObject()->ActiveSelf());
+            EXPECT_TRUE(castleBar->ListSkillContent()[castleBar->findCharacterIdx(def->GetID())]
+                            ->GetObject()
+                            ->ActiveSelf());
             break;
         }
     // A new player: hired fighters show their button, the others stay hidden.
