@@ -345,6 +345,15 @@ TEST_F(OverlayTest, APlotShowsItsGoldAndAlwaysCreditsIt) {
     EXPECT_EQ(QJBattleCommonUI::Instance->ActiveAbsorbItems(), flying + 1);
     EXPECT_EQ(plot->GetCurrentGetGold(), ZBBigDouble(200.0));
     plot->SetVisibleOff();
+    // The strip ends (a pause, a time slip) while a coin shows: its gold flies all the same.
+    plot->SetVisibleOn();
+    plot->ShowGetGold(ZBBigDouble(900.0));
+    const int inFlight = QJBattleCommonUI::Instance->ActiveAbsorbItems();
+    QJBattleMenuSeam::Get().Realty_EndUI();
+    EXPECT_EQ(QJBattleCommonUI::Instance->ActiveAbsorbItems(), inFlight + 1);
+    EXPECT_EQ(plot->GetCurrentGetGold(), ZBBigDouble::Zero);
+    QJBattleMenuSeam::Get().Realty_StartUI();
+    plot->SetVisibleOff();
     // Off the page in view, gold goes straight to the top display.
     const ZBBigDouble mid = GD().ZBNGold();
     plot->ShowGetGold(ZBBigDouble(70.0));
@@ -483,4 +492,24 @@ TEST_F(OverlayTest, TheCrystalTimerCountsSecondsThenStartedMinutes) {
     panel->OnCrystalTouch(panel->GetObject());
     EXPECT_EQ(title, QJDataTableManager::Instance()->GetText("pddnotyet_title"));
     QJMenuShellSeam::Reset();
+}
+
+TEST_F(OverlayTest, AnEmptyPlotWobblesEverySixSecondsAndARedrawKeepsTheLoop) {
+    using A = QJBattleUI_Battle_Realty_Stage::eBuildingAnimation;
+    // The run passes the first map: its plot becomes land to build on.
+    GD().SetDungeonStage(12);
+    GD().OnCurrentStageChanged();
+    GD().checkRealtyGameData();
+    QJBattleMenuSeam::Get().Realty_OnCurrentStageChanged();
+    const QJGameData_Realty_Stage* rec = GD().GetGameData_RealtyStage(1, 1);
+    ASSERT_GT(rec->GetBuildingMaxLevel(), 0u);
+    ASSERT_EQ(rec->GetBuildingLevel(), 0u);
+    QJBattleUI_Battle_Realty_Stage* plot = QJBattleUI_Battle_Realty::Instance->GetUiBattleRealtyStage(1, 1);
+    EXPECT_EQ(plot->CurrentAnimation(), A::Empty);
+    m_driver->StepSeconds(1.1f);
+    EXPECT_EQ(plot->CurrentAnimation(), A::EmptyAgainWait);
+    plot->SetRealtyImage();
+    EXPECT_EQ(plot->CurrentAnimation(), A::EmptyAgainWait) << "a redraw does not restart the first wobble";
+    m_driver->StepSeconds(5.0f);
+    EXPECT_EQ(plot->CurrentAnimation(), A::EmptyAgain);
 }

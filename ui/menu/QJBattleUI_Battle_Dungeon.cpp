@@ -115,6 +115,7 @@ void QJBattleUI_Battle_Dungeon::StartUI() {
     show(m_Image_BossTime, false);
     m_bShowBossFightTime = false;
     show(m_RT_AdsBroke, false);
+    m_bShowAdsBroker = false;
     if (QJBattleUI_Battle_Dungeon_Skill* skill = m_SkillUI.Get()) skill->StartSkillUI();
 }
 
@@ -125,7 +126,9 @@ void QJBattleUI_Battle_Dungeon::EndUI() {
     show(m_Image_DistInfo, false);
     show(m_Image_BossTime, false);
     m_bShowBossFightTime = false;
+    // The offer ends with the battle: a hidden panel must not decline it later.
     show(m_RT_AdsBroke, false);
+    m_bShowAdsBroker = false;
 }
 
 void QJBattleUI_Battle_Dungeon::onTick(float dt) {

@@ -59,8 +59,17 @@ void QJBattleUI_Battle_Realty_Stage::setCoinAlpha(float fCoin, float fText) {
     if (engine::Text* t = m_Text_GetGold.Get()) t->SetColor(m_Col_TextGetGold);
 }
 
+void QJBattleUI_Battle_Realty_Stage::Uninitialize() {
+    collectGold();
+    m_fGetGoldTime = -1.0f;
+    setCoinAlpha(0.0f, 0.0f);
+    m_bInitialized = false;
+}
+
 void QJBattleUI_Battle_Realty_Stage::InitializeStage(uint32_t uiSeason, uint32_t uiStage,
                                                      engine::Image* image_Map) {
+    // A set-up again (a restart of the strip) credits what a pop-up still shows before clearing it.
+    collectGold();
     m_bInitialized = true;
     m_uiSeason = uiSeason;
     m_uiStage = uiStage;

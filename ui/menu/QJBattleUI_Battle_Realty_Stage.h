@@ -46,7 +46,8 @@ public:
     static void Bind(engine::Binder<QJBattleUI_Battle_Realty_Stage>& b);
 
     void InitializeStage(uint32_t uiSeason, uint32_t uiStage, engine::Image* image_Map);
-    void Uninitialize() { m_bInitialized = false; }
+    // Gold still showing is credited first: a strip that ends never swallows a collection.
+    void Uninitialize();
     void SetRealtyImage();
     void ShowGetGold(const ZBBigDouble& bdGetGold);
     void HideGetGold();

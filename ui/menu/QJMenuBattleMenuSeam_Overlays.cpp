@@ -19,7 +19,10 @@ QJBattleUI_Battle_Castle* castle() { return QJBattleUI_Battle_Castle::Instance; 
 QJBattleUI_Battle_Realty* realty() { return QJBattleUI_Battle_Realty::Instance; }
 QJBattleUI_Battle_Realty_Stage* plot(uint32_t s, uint32_t k) {
     QJBattleUI_Battle_Realty* r = realty();
-    return r != nullptr && r->IsInitialized() ? r->GetUiBattleRealtyStage(s, k) : nullptr;
+    QJBattleUI_Battle_Realty_Stage* p =
+        r != nullptr && r->IsInitialized() ? r->GetUiBattleRealtyStage(s, k) : nullptr;
+    // An ended strip's plot shows nothing: its gold is credited the battles' way.
+    return p != nullptr && p->IsInitialized() ? p : nullptr;
 }
 }  // namespace
 
