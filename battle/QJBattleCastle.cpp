@@ -80,6 +80,7 @@ void QJBattleCastle::OnDestroy() {
 void QJBattleCastle::StartBattle() {
     if (!m_bInitialized) ResetNPC();
     QJBattle::StartBattle();
+    QJBattleMenuSeam::Get().Castle_StartUI();
     QJGameData* g = gd();
     if (g != nullptr) {
         for (const auto& d : g->ListDefender())
@@ -114,6 +115,7 @@ void QJBattleCastle::EndBattle() {
     for (QJInGameUI_GetOrbText* t : m_aGetOrbText)
         if (t != nullptr) t->ClearGetOrb();
     CancelInvoke();
+    QJBattleMenuSeam::Get().Castle_EndUI();
     QJBattle::EndBattle();
     // Every unit is back in the pool now: no one reads these records any more.
     m_listMonsterGD.clear();

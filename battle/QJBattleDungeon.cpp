@@ -154,6 +154,7 @@ engine::Vec3 QJBattleDungeon::ClipAreaBoxCollider_Pet(engine::Vec3 p) {
 
 void QJBattleDungeon::StartBattle() {
     QJBattle::StartBattle();
+    menus().Dungeon_StartUI();
     if (m_GO_PlayersRoot != nullptr) m_GO_PlayersRoot->SetActive(true);
     m_fStartX = 0.0f;
     m_fightState = eDungeonFightState::Fight;
@@ -181,6 +182,7 @@ void QJBattleDungeon::EndBattle() {
     m_fightState = eDungeonFightState::Disable;
     setBossState(eBossState::None);
     CancelInvoke();
+    menus().Dungeon_EndUI();
     QJBattle::EndBattle();
     // Every unit is back in the pool now: no one reads these records any more.
     m_listRetiredGD.clear();

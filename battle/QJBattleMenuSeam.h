@@ -30,6 +30,13 @@ public:
         return {};
     }
 
+    // Strip overlays of the castle and the dungeon: set up at the first start, started at every
+    // start, ended with the battle.
+    virtual void Castle_StartUI() {}
+    virtual void Castle_EndUI() {}
+    virtual void Dungeon_StartUI() {}
+    virtual void Dungeon_EndUI() {}
+
     // Dungeon overlay (QJBattleUI_Battle_Dungeon).
     virtual void Dungeon_SetMyPos(float fRatio) { m_fDungeonPos = fRatio; }
     virtual void Dungeon_SetMapName() {}

@@ -144,12 +144,26 @@ def top_display():
             image("Icon_" + name, icon, rect((0, 0.5), (0, 0.5), (20, 0), (34, 34))),
             text("Text_Value_" + name, "0", 22, "#FFFFFFFF", rect((0, 0), (1, 1), (26, 0), (-52, 0)), align=3),
             text("Text_Add_" + name, "", 20, colour, rect((0, 0), (1, 1), (-10, -30), (-52, 0)), align=5)])
+    # The menus' live counters write the totals (the letter units of the counter of each kind).
+    counters = {"Gold": ("QJBattleUI_Component_Gold", "m_Text_Gold", "Counter_Gold"),
+                "Orb": ("QJBattleUI_Component_OrbCount", "m_Text_OrbCount_0", "Orb/Counter_Orb"),
+                "PigTail": ("QJBattleUI_Component_Pigtail", "m_Text_PigTail", "PigTail/Counter_PigTail")}
+
+    def counter_with_total(name, icon, x, colour):
+        panel = counter(name, icon, x, colour)
+        kind, field, path = counters[name]
+        label = panel["children"][1]
+        label["components"].append({"type": kind, "fields": {field: {
+            "ref": "Canvas_Battle/TopDisplay/%s/Text_Value_%s" % (path, name), "component": "Text"}}})
+        return panel
+
     return image("TopDisplay", "battle/panel_top", rect((0, 1), (1, 1), (0, -BAR / 2), (0, BAR)), children=[
         text("Text_Record", "", 16, "#FFFFFFFF", rect((0, 1), (0, 1), (260, -22), (220, 30)), align=5),
         text("Text_BestRecord", "", 16, "#C8C0D8FF", rect((0, 1), (0, 1), (480, -22), (220, 30)), align=3),
-        counter("Gold", "battle/icon_gold", 115, "#FFE070FF"),
-        {"name": "Orb", "rect": full(), "children": [counter("Orb", "battle/icon_orb_0", 345, "#90C8FFFF")]},
-        {"name": "PigTail", "rect": full(), "children": [counter("PigTail", "battle/icon_pigtail", 575, "#FFB0D0FF")]},
+        counter_with_total("Gold", "battle/icon_gold", 115, "#FFE070FF"),
+        {"name": "Orb", "rect": full(), "children": [counter_with_total("Orb", "battle/icon_orb_0", 345, "#90C8FFFF")]},
+        {"name": "PigTail", "rect": full(),
+         "children": [counter_with_total("PigTail", "battle/icon_pigtail", 575, "#FFB0D0FF")]},
         image("EnergySave", "battle/icon_gem", rect((1, 1), (1, 1), (-30, -22), (24, 24)), active=False),
         image("Button_Menu", "battle/panel_counter", rect((0, 1), (0, 1), (50, -22), (80, 34)),
               children=[text("Label", "MENU", 16)]),
@@ -180,7 +194,8 @@ def scene():
              "m_GetGoldText": {"ref": "Canvas_Battle/GetGoldText_Castle", "component": "QJInGameUI_GetGoldText"},
              "m_GO_PigTime": {"ref": "Canvas_Battle/PigTime"},
              "m_Text_PigTime_Minute": {"ref": "Canvas_Battle/PigTime/Minute", "component": "Text"},
-             "m_Text_PigTime_Second": {"ref": "Canvas_Battle/PigTime/Second", "component": "Text"}})}],
+             "m_Text_PigTime_Second": {"ref": "Canvas_Battle/PigTime/Second", "component": "Text"},
+             "m_UI_Crystal": {"ref": "Canvas_Battle/Overlay_Castle/UI_Crystal"}})}],
          "children": battle_roots("Battle_Castle", (200, 0), (0, -95), (300, 90), castle_bg)},
         {"name": "Battle_Dungeon", "transform": {"position": [0, STRIP_Y["Dungeon"], 0]},
          "components": [{"type": "QJBattleDungeon", "fields": dict(battle_fields("Battle_Dungeon/BGScroll", "Dungeon"), **{
@@ -221,6 +236,11 @@ def scene():
             balloon("Balloon_MonsterCastle", 542, band_y("Castle") + 190),
             balloon("Balloon_Raider", 180, band_y("Dungeon") + 250),
             balloon("Balloon_MonsterDungeon", 542, band_y("Dungeon") + 250),
+            # The strip overlays (ui/menu): over the balloons (the advert offer and the skill info
+            # are read first), under the top display and the fly-ins.
+            {"include": "prefab/ui/menu/Overlay_Castle"},
+            {"include": "prefab/ui/menu/Overlay_Dungeon"},
+            {"include": "prefab/ui/menu/Overlay_Realty"},
             top_display(),
             {"name": "AbsorbRoot", "rect": full(), "children": [
                 {"name": "AbsorbItem", "rect": at(0, 0, 32, 32), "active": False,
@@ -252,11 +272,7 @@ def scene():
                 "m_GO_News_Achievement": {"ref": "Canvas_Battle/TopDisplay/News_Achievement"},
                 "m_GO_News_Menu": {"ref": "Canvas_Battle/TopDisplay/News_Menu"},
                 "m_AbsorbItem": {"ref": "Canvas_Battle/AbsorbRoot/AbsorbItem", "component": "QJInGameUI_AbsorbItem"},
-                "m_GO_TestServer": {"ref": "Canvas_Battle/TopDisplay/TestServer"},
-                "m_Text_Value_Gold": {"ref": "Canvas_Battle/TopDisplay/Counter_Gold/Text_Value_Gold", "component": "Text"},
-                "m_Text_Value_Orb": {"ref": "Canvas_Battle/TopDisplay/Orb/Counter_Orb/Text_Value_Orb", "component": "Text"},
-                "m_Text_Value_PigTail": {"ref": "Canvas_Battle/TopDisplay/PigTail/Counter_PigTail/Text_Value_PigTail",
-                                         "component": "Text"}}},
+                "m_GO_TestServer": {"ref": "Canvas_Battle/TopDisplay/TestServer"}}},
             {"type": "QJBattleMain", "fields": {
                 "m_Camera_Main": {"ref": "Camera_Main", "component": "Camera"},
                 "m_Camera_Castle": {"ref": "Camera_Castle", "component": "Camera"},

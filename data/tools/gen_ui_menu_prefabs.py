@@ -796,6 +796,7 @@ def main():
     write("prefab/ui/menu/ParallelCommon.prefab.json", more.parallel_common(sys.modules[__name__]))
     write("prefab/ui/menu/DebugUI.prefab.json", more.debug_panel(sys.modules[__name__]))
     more.broker_model(sys.modules[__name__])
+    __import__("gen_ui_overlays").main()  # the strip overlays (data/tools/gen_ui_overlays.py)
     host = {"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
@@ -809,9 +810,12 @@ def main():
             o("Background", stretch(), [img(None, "#2A2440FF", ray=False)]),
             # Stand-ins for the three battle strips, which the battle screen draws in the game scene.
             o("Strips", rect((0, 0), (1, 1), omin=(0, 120), omax=(0, -72)), [], [
-                o("Strip_Castle", rect((0, 2 / 3), (1, 1), omin=(0, 2), omax=(0, 0)), [img(None, "#5C7FA8FF", ray=False)]),
-                o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)]),
-                o("Strip_Realty", rect((0, 0), (1, 1 / 3), omin=(0, 0), omax=(0, -2)), [img(None, "#7A6A4EFF", ray=False)])]),
+                o("Strip_Castle", rect((0, 2 / 3), (1, 1), omin=(0, 2), omax=(0, 0)), [img(None, "#5C7FA8FF", ray=False)],
+                  [{"include": "prefab/ui/menu/Overlay_Castle"}]),
+                o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)],
+                  [{"include": "prefab/ui/menu/Overlay_Dungeon"}]),
+                o("Strip_Realty", rect((0, 0), (1, 1 / 3), omin=(0, 0), omax=(0, -2)), [img(None, "#7A6A4EFF", ray=False)],
+                  [{"include": "prefab/ui/menu/Overlay_Realty"}])]),
             {"include": "prefab/ui/menu/TopBar"},
             {"include": "prefab/ui/menu/BottomMenu"},
             {"include": "prefab/ui/menu/TimeSlip"},

@@ -22,7 +22,8 @@ TEST_F(BattleTest, ABuiltPlotPaysItsCyclesThroughTheTopDisplay) {
     ASSERT_GT(period, 0.0f);
     const ZBBigDouble gold0 = GD().ZBNGold();
     int flights = 0;
-    for (int i = 0; i < static_cast<int>((3.0f * period + 0.5f) * 60.0f); ++i) {
+    // The plot's coin shows for 1.6 s on the building map before it flies.
+    for (int i = 0; i < static_cast<int>((3.0f * period + 2.5f) * 60.0f); ++i) {
         const int before = HUD().ActiveAbsorbItems();
         Step(1);
         if (HUD().ActiveAbsorbItems() > before) ++flights;

@@ -21,8 +21,7 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
     LoadScreen();
     // Names the handlers compare with, under the object that answers them.
     const char* paths[] = {
-        "UI_Menu/TabBar/Button_Tab_0",
-        "UI_Menu/TabBar/Button_Tab_5",
+        "UI_Menu/TabBar/Button_Tab_0", "UI_Menu/TabBar/Button_Tab_5",
         "UI_Menu/Panels/View_Defenders/Header/Button_Close",
         "UI_Menu/Panels/View_Defenders/Header/Button_Info",
         "UI_Menu/Panels/View_Defenders/ContentAll/Button_LevelUp",
@@ -54,7 +53,17 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         "UI_Debug/Window/Button_Close",
         "UI_Debug/Window/Button_Level_-",
         "UI_Debug/Window/Button_Level_+",
-        "UI_Debug/Window/Button_Cheat"};
+        "UI_Debug/Window/Button_Cheat",
+        // The strip overlays (the dungeon's and the castle's skill bars, the advert offer, the
+        // building map's season buttons and its page template, the crystal panel).
+        "Strips/Strip_Dungeon/Overlay_Dungeon/SkillBar/Skill_01",
+        "Strips/Strip_Dungeon/Overlay_Dungeon/SkillBar/Button_SkillAll",
+        "Strips/Strip_Dungeon/Overlay_Dungeon/AdsBroker/Button_Ads",
+        "Strips/Strip_Castle/Overlay_Castle/SkillBar/Skill_01",
+        "Strips/Strip_Castle/Overlay_Castle/SkillBar/Button_SkillAll",
+        "Strips/Strip_Castle/Overlay_Castle/UI_Crystal", "Strips/Strip_Realty/Overlay_Realty/Button_Tab_Left",
+        "Strips/Strip_Realty/Overlay_Realty/Button_Tab_Right",
+        "Strips/Strip_Realty/Overlay_Realty/Scroll/Content/SeasonTemplate_01/Plots/Plot_10"};
     for (const char* p : paths)
         EXPECT_NE(Find(p), nullptr) << p;
     // The settings panel's pages dispatch on these names.

@@ -4,7 +4,9 @@
 // and stages the battles would earn are credited by the test; the server is the fixture's fake.
 
 #include "MenuFixture.h"
+#include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
+#include "engine/ui/Image.h"
 #include "framework/ZBButton.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -116,6 +118,22 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     EXPECT_TRUE(gd.HaveBlessOfPigItem(4));
     EXPECT_EQ(QJMenuNetSeam::Pignose(), 0u);
     ASSERT_TRUE(Click(presents + "Button_GraceOfPig"));
+    // The dungeon's skill bar, as the dungeon battle starts it: the hired raiders' skills are used
+    // by taps, one at a time and then all together.
+    QJBattleMenuSeam::Get().Dungeon_StartUI();
+    Driver().StepSeconds(0.3f);
+    const std::string bar = "Strips/Strip_Dungeon/Overlay_Dungeon/SkillBar/";
+    ASSERT_TRUE(Active(bar + "Skill_01"));
+    ASSERT_TRUE(Active(bar + "Skill_02")) << "the raider hired above has its button";
+    EXPECT_FALSE(Active(bar + "Skill_03"));
+    ASSERT_TRUE(Click(bar + "Skill_01"));
+    EXPECT_GT(raids[0]->CurrentSkillDuration(), 0.0f);
+    EXPECT_LE(raids[1]->CurrentSkillDuration(), 0.0f);
+    ASSERT_TRUE(Click(bar + "Button_SkillAll"));
+    EXPECT_GT(raids[1]->CurrentSkillDuration(), 0.0f);
+    EXPECT_FALSE(Get<ZBButton>(bar + "Button_SkillAll")->IsButtonEnabled()) << "no skill is ready now";
+    Driver().Step(2);
+    EXPECT_TRUE(Active(bar + "Skill_01/CoolTime"));
 
     // A costume: bought with gems through the server and worn at once.
     QJMenuNetSeam::SetTotalGem(1000);
@@ -133,6 +151,9 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     EXPECT_EQ(QJMenuNetSeam::Gem(), 800u);
     EXPECT_EQ(TextOf("UI_TopBar/Counter_Gem/Text"), "800");
     EXPECT_TRUE(Active(costume + "Button_Wear"));
+    EXPECT_EQ(Get<engine::Image>(bar + "Skill_01/Face")->Sprite(),
+              QJBattleMenuUI::Instance->FindFaceSprite(raids[0]->GetFaceID(), 2))
+        << "the skill button wears the new face";
     ASSERT_TRUE(Click("UI_Menu/Panels/View_RaidersDesc/Header/Button_Close"));
 
     // Time slip from the grace list's row, confirmed and answered by the server.

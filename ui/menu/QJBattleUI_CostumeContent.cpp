@@ -1,5 +1,8 @@
 #include "ui/menu/QJBattleUI_CostumeContent.h"
 
+#include "ui/menu/QJBattleUI_Battle_Castle.h"
+#include "ui/menu/QJBattleUI_Battle_Dungeon.h"
+
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJCharacter.h"
@@ -136,5 +139,10 @@ void QJBattleUI_CostumeContent::doWear() {
     else if (m_gameData->GetCharacterType() == eType::Defender && QJBattleCastle::Instance)
         unit = QJBattleCastle::Instance->FindCharacter(m_gameData->GetID());
     if (unit != nullptr) unit->ChangeCostume();
+    // The fighter's skill button wears the new face as well.
+    if (m_gameData->GetCharacterType() == eType::Raider && QJBattleUI_Battle_Dungeon::Instance)
+        QJBattleUI_Battle_Dungeon::Instance->OnRaidersCostumeChanged(m_gameData->GetID());
+    else if (m_gameData->GetCharacterType() == eType::Defender && QJBattleUI_Battle_Castle::Instance)
+        QJBattleUI_Battle_Castle::Instance->OnDefendersCostumeChanged(m_gameData->GetID());
     if (m_owner != nullptr) m_owner->ResetAllUI();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/QJBattleMain.h"
 #include "gamedata/QJGameData.h"
+#include "ui/menu/QJBattleUI_Battle_Realty.h"
 
 QJMenuBattleSeam::Hooks& QJMenuBattleSeam::Get() {
     static Hooks s;
@@ -30,6 +31,10 @@ void QJMenuBattleSeam::SetCameraMode(eCameraMode mode) {
 
 uint32_t QJMenuBattleSeam::RealtyCurrentSeason() {
     if (Get().realtyCurrentSeason) return Get().realtyCurrentSeason();
+    // The season of the page the building strip shows, once it shows pages.
+    if (const QJBattleUI_Battle_Realty* r = QJBattleUI_Battle_Realty::Instance;
+        r != nullptr && r->IsInitialized())
+        return static_cast<uint32_t>(r->GetCurrentSeason());
     const QJGameData* gd = QJGameData::Instance;
     return gd != nullptr ? gd->GetCurrentSeasonID() : 1;
 }

@@ -211,8 +211,10 @@ void QJMenuShellMenuHooks::Tutorial_SetMenuEnable(int nTab, bool bEnable) {
         bEnable ? m->Tutotial_SetMenuEnable(nTab) : m->Tutotial_SetMenuDisable(nTab);
 }
 
-void QJMenuShellMenuHooks::Tutorial_SetUI(int) {
+void QJMenuShellMenuHooks::Tutorial_SetUI(int nStep) {
     if (QJBattleMenuUI* m = menu()) m->TutorialSetUI();
+    // The raiders' skill bar is hidden only during the tutorial's first step.
+    if (nStep >= 1) QJBattleMenuSeam::Get().Dungeon_ShowSkillUI(true);
 }
 
 void QJMenuShellMenuHooks::Tutorial_GiveDefenderGold() {

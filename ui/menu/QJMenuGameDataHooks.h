@@ -29,6 +29,16 @@ public:
     void Counter_SetTextGold() override;
     void Counter_SetTextOrbs() override;
     void Counter_SetTextPigtail() override;
+    // A defender hired while the castle runs gets its skill button at once, as a raider does.
+    void Castle_HireDefender(QJGameData_CharacterDefender* gd) override;
+    // The building strip's plots (QJMenuBattleMenuSeam_Overlays.cpp).
+    int32_t Realty_GetCurrentSeason() override;
+    bool Realty_ShowGetGold(uint32_t uiSeason, uint32_t uiStage, const ZBBigDouble& bdGold) override;
+    void Realty_PlayCollectCoins() override;
+    void Realty_SetRealtyImage(uint32_t uiSeason, uint32_t uiStage) override;
+    void Realty_PlayAnimation_BuildNew(uint32_t uiSeason, uint32_t uiStage) override;
+    void Realty_PlayAnimation_LevelUp(uint32_t uiSeason, uint32_t uiStage) override;
+    void Realty_MakeSmoke(uint32_t uiSeason, uint32_t uiStage) override;
 };
 
 class QJMenuRecordHooks : public QJRecordHooks {
@@ -40,8 +50,9 @@ public:
     void ShowNotify(const std::string& strTitle, const std::string& strText, eNotifyKind kind) override;
 };
 
-// The battles' calls into the menus: the menu's own answers here, everything else (the strip
-// overlays' calls, until the menus draw those) passed on to the seam installed before.
+// The battles' calls into the menus: the menu's and the strip overlays' own answers here (an
+// overlay missing from the scene passes its calls on), everything else passed on to the seam
+// installed before.
 class QJMenuBattleMenuSeam : public QJBattleMenuSeam {
 public:
     void SetNext(QJBattleMenuSeam* pNext) { m_pNext = pNext; }
@@ -52,75 +63,38 @@ public:
     const engine::PictureAsset& FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) override;
     void Counters_Refresh() override;
     void Settings_StartUI() override;
+    // The strip overlays (QJMenuBattleMenuSeam_Overlays.cpp): the overlay's own answer once it is
+    // in the scene, the seam before it otherwise.
+    void Castle_StartUI() override;
+    void Castle_EndUI() override;
+    void Dungeon_StartUI() override;
+    void Dungeon_EndUI() override;
 
     engine::PictureAsset FindToySpriteByName(const std::string& s) override {
         return m_pNext ? m_pNext->FindToySpriteByName(s) : QJBattleMenuSeam::FindToySpriteByName(s);
     }
-    void Dungeon_SetMyPos(float f) override {
-        m_pNext ? m_pNext->Dungeon_SetMyPos(f) : QJBattleMenuSeam::Dungeon_SetMyPos(f);
-    }
-    void Dungeon_SetMapName() override {
-        m_pNext ? m_pNext->Dungeon_SetMapName() : QJBattleMenuSeam::Dungeon_SetMapName();
-    }
-    void Dungeon_ShowMapStart() override {
-        m_pNext ? m_pNext->Dungeon_ShowMapStart() : QJBattleMenuSeam::Dungeon_ShowMapStart();
-    }
-    void Dungeon_ShowBoss() override {
-        m_pNext ? m_pNext->Dungeon_ShowBoss() : QJBattleMenuSeam::Dungeon_ShowBoss();
-    }
-    void Dungeon_HideShowBoss() override {
-        m_pNext ? m_pNext->Dungeon_HideShowBoss() : QJBattleMenuSeam::Dungeon_HideShowBoss();
-    }
-    void Dungeon_ShowBossTime() override {
-        m_pNext ? m_pNext->Dungeon_ShowBossTime() : QJBattleMenuSeam::Dungeon_ShowBossTime();
-    }
-    void Dungeon_HideBossTime() override {
-        m_pNext ? m_pNext->Dungeon_HideBossTime() : QJBattleMenuSeam::Dungeon_HideBossTime();
-    }
-    void Dungeon_SetBossTime_Clear() override {
-        m_pNext ? m_pNext->Dungeon_SetBossTime_Clear() : QJBattleMenuSeam::Dungeon_SetBossTime_Clear();
-    }
-    void Dungeon_SetBossTime_TimeOver() override {
-        m_pNext ? m_pNext->Dungeon_SetBossTime_TimeOver() : QJBattleMenuSeam::Dungeon_SetBossTime_TimeOver();
-    }
-    void Dungeon_ShowOnePunchMode() override {
-        m_pNext ? m_pNext->Dungeon_ShowOnePunchMode() : QJBattleMenuSeam::Dungeon_ShowOnePunchMode();
-    }
-    void Dungeon_CheckBuffIcon() override {
-        m_pNext ? m_pNext->Dungeon_CheckBuffIcon() : QJBattleMenuSeam::Dungeon_CheckBuffIcon();
-    }
-    void Dungeon_OnRaidersHired(uint32_t ui) override {
-        m_pNext ? m_pNext->Dungeon_OnRaidersHired(ui) : QJBattleMenuSeam::Dungeon_OnRaidersHired(ui);
-    }
-    void Dungeon_OnHPChanged(float f) override {
-        m_pNext ? m_pNext->Dungeon_OnHPChanged(f) : QJBattleMenuSeam::Dungeon_OnHPChanged(f);
-    }
-    void Dungeon_ShowSkillUI(bool b) override {
-        m_pNext ? m_pNext->Dungeon_ShowSkillUI(b) : QJBattleMenuSeam::Dungeon_ShowSkillUI(b);
-    }
-    bool Dungeon_StartShowAdsBroker() override {
-        return m_pNext ? m_pNext->Dungeon_StartShowAdsBroker()
-                       : QJBattleMenuSeam::Dungeon_StartShowAdsBroker();
-    }
-    void Realty_InitializeUI() override {
-        m_pNext ? m_pNext->Realty_InitializeUI() : QJBattleMenuSeam::Realty_InitializeUI();
-    }
-    void Realty_StartUI() override {
-        m_pNext ? m_pNext->Realty_StartUI() : QJBattleMenuSeam::Realty_StartUI();
-    }
-    void Realty_EndUI() override { m_pNext ? m_pNext->Realty_EndUI() : QJBattleMenuSeam::Realty_EndUI(); }
-    void Realty_SetMapPos(float f) override {
-        m_pNext ? m_pNext->Realty_SetMapPos(f) : QJBattleMenuSeam::Realty_SetMapPos(f);
-    }
-    void Realty_OnCurrentStageChanged() override {
-        m_pNext ? m_pNext->Realty_OnCurrentStageChanged() : QJBattleMenuSeam::Realty_OnCurrentStageChanged();
-    }
-    void Castle_InitializeCrystal() override {
-        m_pNext ? m_pNext->Castle_InitializeCrystal() : QJBattleMenuSeam::Castle_InitializeCrystal();
-    }
-    void Castle_CheckCurrentIsInEvent() override {
-        m_pNext ? m_pNext->Castle_CheckCurrentIsInEvent() : QJBattleMenuSeam::Castle_CheckCurrentIsInEvent();
-    }
+    void Dungeon_SetMyPos(float f) override;
+    void Dungeon_SetMapName() override;
+    void Dungeon_ShowMapStart() override;
+    void Dungeon_ShowBoss() override;
+    void Dungeon_HideShowBoss() override;
+    void Dungeon_ShowBossTime() override;
+    void Dungeon_HideBossTime() override;
+    void Dungeon_SetBossTime_Clear() override;
+    void Dungeon_SetBossTime_TimeOver() override;
+    void Dungeon_ShowOnePunchMode() override;
+    void Dungeon_CheckBuffIcon() override;
+    void Dungeon_OnRaidersHired(uint32_t ui) override;
+    void Dungeon_OnHPChanged(float f) override;
+    void Dungeon_ShowSkillUI(bool b) override;
+    bool Dungeon_StartShowAdsBroker() override;
+    void Realty_InitializeUI() override;
+    void Realty_StartUI() override;
+    void Realty_EndUI() override;
+    void Realty_SetMapPos(float f) override;
+    void Realty_OnCurrentStageChanged() override;
+    void Castle_InitializeCrystal() override;
+    void Castle_CheckCurrentIsInEvent() override;
     void TravelPoint_SetEnable(bool b) override {
         m_pNext ? m_pNext->TravelPoint_SetEnable(b) : QJBattleMenuSeam::TravelPoint_SetEnable(b);
     }

@@ -1,0 +1,184 @@
+// The strip overlays' side of the battles' seam and of the player state's plot hooks: each call
+// goes to its overlay when the scene has one, and on to the seam before in any case (a recorder
+// there still hears every call).
+
+#include "ui/menu/QJBattleUI_Battle_Castle.h"
+#include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
+#include "ui/menu/QJBattleUI_Battle_Dungeon.h"
+#include "ui/menu/QJBattleUI_Battle_Dungeon_Skill.h"
+#include "ui/menu/QJBattleUI_Battle_Realty.h"
+#include "ui/menu/QJBattleUI_Battle_Realty_Stage.h"
+#include "ui/menu/QJMenuGameDataHooks.h"
+
+#include "engine/Object.h"
+#include "gamedata/QJGameData_CharacterDefender.h"
+
+namespace {
+QJBattleUI_Battle_Dungeon* dungeon() { return QJBattleUI_Battle_Dungeon::Instance; }
+QJBattleUI_Battle_Castle* castle() { return QJBattleUI_Battle_Castle::Instance; }
+QJBattleUI_Battle_Realty* realty() { return QJBattleUI_Battle_Realty::Instance; }
+QJBattleUI_Battle_Realty_Stage* plot(uint32_t s, uint32_t k) {
+    QJBattleUI_Battle_Realty* r = realty();
+    QJBattleUI_Battle_Realty_Stage* p =
+        r != nullptr && r->IsInitialized() ? r->GetUiBattleRealtyStage(s, k) : nullptr;
+    // An ended strip's plot shows nothing: its gold is credited the battles' way.
+    return p != nullptr && p->IsInitialized() ? p : nullptr;
+}
+}  // namespace
+
+#define ZB_PASS_ON(call) (m_pNext ? m_pNext->call : QJBattleMenuSeam::call)
+
+void QJMenuBattleMenuSeam::Castle_StartUI() {
+    ZB_PASS_ON(Castle_StartUI());
+    QJBattleUI_Battle_Castle* c = castle();
+    if (c == nullptr) return;
+    if (!c->IsInitialized()) c->InitializeUI();
+    c->StartUI();
+}
+void QJMenuBattleMenuSeam::Castle_EndUI() {
+    if (QJBattleUI_Battle_Castle* c = castle()) c->EndUI();
+    ZB_PASS_ON(Castle_EndUI());
+}
+void QJMenuBattleMenuSeam::Dungeon_StartUI() {
+    ZB_PASS_ON(Dungeon_StartUI());
+    QJBattleUI_Battle_Dungeon* d = dungeon();
+    if (d == nullptr) return;
+    if (!d->IsInitialized()) d->InitializeUI();
+    d->StartUI();
+}
+void QJMenuBattleMenuSeam::Dungeon_EndUI() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->EndUI();
+    ZB_PASS_ON(Dungeon_EndUI());
+}
+
+void QJMenuBattleMenuSeam::Dungeon_SetMyPos(float f) {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetMyPos(f);
+    ZB_PASS_ON(Dungeon_SetMyPos(f));
+}
+void QJMenuBattleMenuSeam::Dungeon_SetMapName() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetMapName();
+    ZB_PASS_ON(Dungeon_SetMapName());
+}
+void QJMenuBattleMenuSeam::Dungeon_ShowMapStart() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowMapStart();
+    ZB_PASS_ON(Dungeon_ShowMapStart());
+}
+void QJMenuBattleMenuSeam::Dungeon_ShowBoss() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowBoss();
+    ZB_PASS_ON(Dungeon_ShowBoss());
+}
+void QJMenuBattleMenuSeam::Dungeon_HideShowBoss() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->HideShowBoss();
+    ZB_PASS_ON(Dungeon_HideShowBoss());
+}
+void QJMenuBattleMenuSeam::Dungeon_ShowBossTime() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowBossTime();
+    ZB_PASS_ON(Dungeon_ShowBossTime());
+}
+void QJMenuBattleMenuSeam::Dungeon_HideBossTime() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->HideBossTime();
+    ZB_PASS_ON(Dungeon_HideBossTime());
+}
+void QJMenuBattleMenuSeam::Dungeon_SetBossTime_Clear() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetBossTime_Clear();
+    ZB_PASS_ON(Dungeon_SetBossTime_Clear());
+}
+void QJMenuBattleMenuSeam::Dungeon_SetBossTime_TimeOver() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetBossTime_TimeOver();
+    ZB_PASS_ON(Dungeon_SetBossTime_TimeOver());
+}
+void QJMenuBattleMenuSeam::Dungeon_ShowOnePunchMode() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowOnePunchMode();
+    ZB_PASS_ON(Dungeon_ShowOnePunchMode());
+}
+void QJMenuBattleMenuSeam::Dungeon_CheckBuffIcon() {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->CheckBuffIcon();
+    ZB_PASS_ON(Dungeon_CheckBuffIcon());
+}
+void QJMenuBattleMenuSeam::Dungeon_OnRaidersHired(uint32_t ui) {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->OnRaidersHired(ui);
+    ZB_PASS_ON(Dungeon_OnRaidersHired(ui));
+}
+void QJMenuBattleMenuSeam::Dungeon_OnHPChanged(float f) {
+    if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->OnHPChanged(f);
+    ZB_PASS_ON(Dungeon_OnHPChanged(f));
+}
+void QJMenuBattleMenuSeam::Dungeon_ShowSkillUI(bool b) {
+    ZB_PASS_ON(Dungeon_ShowSkillUI(b));
+    QJBattleUI_Battle_Dungeon* d = dungeon();
+    if (d == nullptr) return;
+    if (QJBattleUI_Battle_Dungeon_Skill* s = d->m_SkillUI.Get()) s->GetObject()->SetActive(b);
+}
+bool QJMenuBattleMenuSeam::Dungeon_StartShowAdsBroker() {
+    const bool bPassedOn = ZB_PASS_ON(Dungeon_StartShowAdsBroker());
+    QJBattleUI_Battle_Dungeon* d = dungeon();
+    if (d == nullptr || !d->IsInitialized()) return bPassedOn;
+    d->StartShowAdsBroker();
+    return true;
+}
+
+void QJMenuBattleMenuSeam::Realty_InitializeUI() {
+    if (QJBattleUI_Battle_Realty* r = realty()) r->InitializeUI();
+    ZB_PASS_ON(Realty_InitializeUI());
+}
+void QJMenuBattleMenuSeam::Realty_StartUI() {
+    if (QJBattleUI_Battle_Realty* r = realty()) r->StartUI();
+    ZB_PASS_ON(Realty_StartUI());
+}
+void QJMenuBattleMenuSeam::Realty_EndUI() {
+    if (QJBattleUI_Battle_Realty* r = realty()) r->EndUI();
+    ZB_PASS_ON(Realty_EndUI());
+}
+void QJMenuBattleMenuSeam::Realty_SetMapPos(float f) {
+    if (QJBattleUI_Battle_Realty* r = realty()) r->SetMapPos(f);
+    ZB_PASS_ON(Realty_SetMapPos(f));
+}
+void QJMenuBattleMenuSeam::Realty_OnCurrentStageChanged() {
+    if (QJBattleUI_Battle_Realty* r = realty()) r->OnCurrentStageChanged();
+    ZB_PASS_ON(Realty_OnCurrentStageChanged());
+}
+void QJMenuBattleMenuSeam::Castle_InitializeCrystal() {
+    if (QJBattleUI_Battle_Castle_Crystal* c = QJBattleUI_Battle_Castle_Crystal::Instance) c->InitializeUI();
+    ZB_PASS_ON(Castle_InitializeCrystal());
+}
+void QJMenuBattleMenuSeam::Castle_CheckCurrentIsInEvent() {
+    if (QJBattleUI_Battle_Castle_Crystal* c = QJBattleUI_Battle_Castle_Crystal::Instance)
+        c->CheckCurrentIsInEvent();
+    ZB_PASS_ON(Castle_CheckCurrentIsInEvent());
+}
+
+#undef ZB_PASS_ON
+
+void QJMenuGameDataHooks::Castle_HireDefender(QJGameData_CharacterDefender* gd) {
+    QJBattleGameDataHooks::Castle_HireDefender(gd);
+    QJBattleUI_Battle_Castle* c = castle();
+    QJBattleUI_Battle_Dungeon_Skill* bar = c != nullptr ? c->m_SkillUI.Get() : nullptr;
+    if (bar != nullptr && gd != nullptr) bar->OnRaidersHired(gd->GetID());
+}
+
+int32_t QJMenuGameDataHooks::Realty_GetCurrentSeason() {
+    QJBattleUI_Battle_Realty* r = realty();
+    return r != nullptr && r->IsInitialized() ? r->GetCurrentSeason()
+                                              : QJBattleGameDataHooks::Realty_GetCurrentSeason();
+}
+bool QJMenuGameDataHooks::Realty_ShowGetGold(uint32_t s, uint32_t k, const ZBBigDouble& bd) {
+    QJBattleUI_Battle_Realty_Stage* p = plot(s, k);
+    if (p == nullptr) return QJBattleGameDataHooks::Realty_ShowGetGold(s, k, bd);
+    p->ShowGetGold(bd);
+    return true;
+}
+void QJMenuGameDataHooks::Realty_PlayCollectCoins() {
+    if (QJBattleUI_Battle_Realty* r = realty()) r->PlayCollectCoins();
+}
+void QJMenuGameDataHooks::Realty_SetRealtyImage(uint32_t s, uint32_t k) {
+    if (QJBattleUI_Battle_Realty_Stage* p = plot(s, k)) p->SetRealtyImage();
+}
+void QJMenuGameDataHooks::Realty_PlayAnimation_BuildNew(uint32_t s, uint32_t k) {
+    if (QJBattleUI_Battle_Realty_Stage* p = plot(s, k)) p->PlayAnimation_BuildNew();
+}
+void QJMenuGameDataHooks::Realty_PlayAnimation_LevelUp(uint32_t s, uint32_t k) {
+    if (QJBattleUI_Battle_Realty_Stage* p = plot(s, k)) p->PlayAnimation_LevelUp();
+}
+void QJMenuGameDataHooks::Realty_MakeSmoke(uint32_t s, uint32_t k) {
+    if (QJBattleUI_Battle_Realty_Stage* p = plot(s, k)) p->MakeSmoke();
+}
