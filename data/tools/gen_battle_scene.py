@@ -165,14 +165,21 @@ def top_display():
         {"name": "PigTail", "rect": full(),
          "children": [counter_with_total("PigTail", "battle/icon_pigtail", 575, "#FFB0D0FF")]},
         image("EnergySave", "battle/icon_gem", rect((1, 1), (1, 1), (-30, -22), (24, 24)), active=False),
-        image("Button_Menu", "battle/panel_counter", rect((0, 1), (0, 1), (50, -22), (80, 34)),
-              children=[text("Label", "MENU", 16)]),
-        image("Button_Trophy", "battle/panel_counter", rect((1, 1), (1, 1), (-100, -22), (80, 34)),
-              children=[text("Label", "TROPHY", 16)]),
+        top_button("Button_Menu", rect((0, 1), (0, 1), (50, -22), (80, 34)), "MENU"),
+        top_button("Button_Trophy", rect((1, 1), (1, 1), (-100, -22), (80, 34)), "TROPHY"),
         image("News_Achievement", "battle/icon_gem", rect((1, 1), (1, 1), (-64, -10), (16, 16)), active=False),
         image("News_Menu", "battle/icon_gem", rect((0, 1), (0, 1), (86, -10), (16, 16)), active=False),
         text("TestServer", "TEST", 14, "#FF6060FF", rect((0.5, 1), (0.5, 1), (0, -8), (80, 16)), active=False),
     ])
+
+
+def top_button(name, r, label):
+    """A top-bar button: its clicks go to the battle's common display, which dispatches by name."""
+    o = image(name, "battle/panel_counter", r, children=[text("Label", label, 16)])
+    o["components"].append({"type": "ZBButton", "fields": {
+        "m_GO_ClickEvent": {"ref": "BattleMain"}, "m_ButtonType": 4,
+        "m_ButtonColorTint": {"m_ColorDisable": "#8C8C8CFF", "m_ColorDown": "#D0D0D0FF"}}})
+    return o
 
 
 def scene():

@@ -42,7 +42,7 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     // initialises when the battle screen first starts.
     EXPECT_EQ(QJBattleSettingsUI::Instance, nullptr);
     QJShellMenuHooks::Get().InitializeParallelCommonUI();
-    QJBattleMenuSeam::Get().Settings_StartUI();
+    ASSERT_TRUE(driver.Click("Canvas_Battle/TopDisplay/Button_Menu"));
     driver.Step(1);
     EXPECT_TRUE(driver.Find("Canvas_Menu/UI_ParallelCommon/UI_Settings")->ActiveInHierarchy());
     ASSERT_TRUE(driver.Click("Canvas_Menu/UI_ParallelCommon/UI_Settings/Window/Button_Close"));

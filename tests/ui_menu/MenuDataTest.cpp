@@ -37,8 +37,7 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         "UI_Menu/Panels/View_Realty/ContentAll/Button_LevelUp",
         "UI_Menu/Panels/View_PresentOfPig/Button_GraceOfPig",
         "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip",
-        "UI_TimeSlip/Window/Button_Close",
-        "UI_Menu/Panels/View_PresentOfPig/Button_BlessOfPig",
+        "UI_TimeSlip/Window/Button_Close", "UI_Menu/Panels/View_PresentOfPig/Button_BlessOfPig",
         "UI_Menu/Panels/View_PresentOfPig/Button_GloryOfPig",
         "UI_Menu/Panels/View_PresentOfPig/View_GloryOfPig/Scroll_List/Content/Row_Glory_01/Button_Profile",
         "UI_Menu/Panels/View_PresentOfPig/View_GloryOfPig/Scroll_List/Content/Row_Glory_13/Button_LevelUp",
@@ -49,11 +48,8 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         "UI_BlessOfPigDesc/Window/Button_Close",
         "UI_ParallelCommon/UI_Notify/Root_Ready/Notify_01/Image_InBox",
         "UI_Menu/Panels/View_Realty/Header/Button_Broker",
-        "UI_Menu/Panels/View_RealtyBroker/Header/Button_Close",
-        "UI_Debug/Window/Button_Close",
-        "UI_Debug/Window/Button_Level_-",
-        "UI_Debug/Window/Button_Level_+",
-        "UI_Debug/Window/Button_Cheat",
+        "UI_Menu/Panels/View_RealtyBroker/Header/Button_Close", "UI_Debug/Window/Button_Close",
+        "UI_Debug/Window/Button_Level_-", "UI_Debug/Window/Button_Level_+", "UI_Debug/Window/Button_Cheat",
         // The strip overlays (the dungeon's and the castle's skill bars, the advert offer, the
         // building map's season buttons and its page template, the crystal panel).
         "Strips/Strip_Dungeon/Overlay_Dungeon/SkillBar/Skill_01",
