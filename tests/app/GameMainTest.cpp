@@ -6,11 +6,13 @@
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
+#include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
 #include "battle/QJBattleGameDataHooks.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 
 namespace {
@@ -310,6 +312,23 @@ TEST_F(GameMain, ThePlayerStateReleasesATimeSlipsHoldThroughTheBattleScreensHook
 
 TEST(GameMainMd5, IsLowerCaseHex) {
     EXPECT_EQ(QJGameMain::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(GameMain, TheShippedFirstTutorialPlaysItsCutsceneUpToTheFirstWait) {
+    Start();
+    QJTutorialManager* t = QJTutorialManager::Instance;
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->m_Event_Tutorial_1 && t->m_Event_Tutorial_2);
+    t->SetTutorialStep(0);
+    EXPECT_FALSE(t->OnDungeonStartFirst());
+    EXPECT_TRUE(t->IsTutotialPlaying());
+    EXPECT_TRUE(t->m_Image_Black->GetObject()->ActiveSelf());
+    D().StepSeconds(10.0f);
+    // Without a player state the gold never comes: the cutscene holds at its first wait.
+    EXPECT_EQ(t->TutoEventFlag(), 3);
+    EXPECT_TRUE(t->DoesHWLEventNeedToWait());
+    EXPECT_TRUE(t->m_RT_Turotial_1_RootCharacter->ActiveInHierarchy());
+    EXPECT_FALSE(D().Log().Contains("Tutorial cutscene"));
 }
 
 }  // namespace

@@ -1,15 +1,27 @@
 // The tutorial director's gates: which step starts, when the cutscene waits, when waves may come
 // and when fighters take no damage.
 #include "AppFixture.h"
+#include "app/QJShellBattle.h"
 #include "app/QJTutorialManager.h"
 #include "engine/World.h"
 #include "framework/HWLEvent.h"
 
 namespace {
 
+// A battle screen with its skill buttons up.
+class SkillButtonBattle : public QJShellBattle {
+public:
+    bool GetSkillButton1ScreenPoint(float& x, float& y) override {
+        x = 100;
+        y = 200;
+        return true;
+    }
+};
+
 class Tutorial : public AppTest {
 protected:
     void SetUp() override {
+        QJShellBattle::Install(&m_battle);
         engine::World& w = D().GetWorld();
         engine::Object* o = w.CreateObject("Tutorial");
         t = o->AddComponent<QJTutorialManager>();
@@ -18,7 +30,9 @@ protected:
         t->m_Event_Tutorial_2 =
             engine::Handle<HWLEvent>(w.CreateObject("Event_2", o)->AddComponent<HWLEvent>());
     }
+    void TearDown() override { QJShellBattle::Install(nullptr); }
     QJTutorialManager* t = nullptr;
+    SkillButtonBattle m_battle;
 };
 
 TEST_F(Tutorial, AMissingCutsceneSkipsTheTutorialInsteadOfLeavingTheMaskUp) {
@@ -63,6 +77,15 @@ TEST_F(Tutorial, TheFirstTutorialGatesItsCutsceneWavesAndDamage) {
     t->OnEventTuto(16);
     EXPECT_FALSE(t->IsTutotialPlaying());
     EXPECT_EQ(t->GetTutorialStep(), QJTutorialManager::eTutorialStep::tutorial_2);
+}
+
+TEST_F(Tutorial, WithoutASkillButtonTheSkillStepPassesInsteadOfWaitingForEver) {
+    QJShellBattle::Install(nullptr);
+    t->SetTutorialStep(0);
+    t->OnDungeonStartFirst();
+    t->OnEventTuto(10);
+    EXPECT_EQ(t->TutoEventFlag(), 11);
+    EXPECT_FALSE(t->DoesHWLEventNeedToWait());
 }
 
 TEST_F(Tutorial, TheSecondTutorialWaitsOnItsOwnFlags) {
