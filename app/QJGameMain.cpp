@@ -67,6 +67,7 @@ void QJGameMain::Awake() {
         return;
     }
     Instance = this;
+    GetWorld()->SetCloseHandler([this] { return OnWindowClose(); });
     m_GameMode = eGameMode::None;
     engine::Screen::SetNeverSleep(true);
     engine::Input::SetMultiTouch(false);
@@ -93,6 +94,7 @@ void QJGameMain::OnDestroy() {
     m_nLogHook = -1;
     if (Instance != this) return;
     Instance = nullptr;
+    if (engine::World* w = GetWorld()) w->SetCloseHandler(nullptr);
     QJShellMenuHooks::Get().ClearCounters();
 }
 

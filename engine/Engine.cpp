@@ -145,9 +145,24 @@ int RunEngine(const EngineOptions& options) {
     if (options.onStart) options.onStart(world);
     if (!options.startScene.empty()) world.LoadScene(options.startScene);
 
+    // How long a taken close may run its quit-time work (an upload with the transport's 60 s
+    // time-out) before the run ends regardless.
+    constexpr double kCloseGraceSeconds = 65.0;
+    double closeSince = -1.0;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const float dt = backend->BeginFrame(world);
-        if (!backend->PollInput(world) || g_stop) world.RequestQuit();
+        const bool closeAsked = !backend->PollInput(world) || g_stop;
+        const double now = world.GetTime().SinceStart();
+        if (closeAsked && closeSince < 0.0) {
+            if (world.OfferClose()) {
+                closeSince = now;
+            } else {
+                world.RequestQuit();
+            }
+        } else if (closeSince >= 0.0 && now - closeSince > kCloseGraceSeconds) {
+            Log::Warning("engine: the work before quitting took too long; quitting");
+            world.RequestQuit();
+        }
         script.Apply(world, frame);
         world.Tick(dt);
         backend->Present(world);

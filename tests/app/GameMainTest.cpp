@@ -260,6 +260,33 @@ TEST_F(GameMain, AnExitWhileNotLoggedInQuitsRightAfterTheLocalSave) {
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
 
+TEST_F(GameMain, ClosingTheWindowWaitsForTheQuitTimeUploadWithoutARetryBox) {
+    Start();
+    m_net.loggedIn = true;
+    m_net.answerSaves = false;
+    m_net.calls.clear();
+    EXPECT_TRUE(D().GetWorld().OfferClose());
+    EXPECT_EQ(Main().GameMode(), Mode::Exit);
+    D().StepSeconds(0.6f);
+    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    ASSERT_EQ(m_net.pendingSaves.size(), 1u);
+    EXPECT_FALSE(m_net.lastSaveRetryBox);
+    EXPECT_TRUE(D().GetWorld().OfferClose());  // closing again changes nothing
+    D().StepSeconds(2.0f);
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    m_net.pendingSaves.front()(true);
+    EXPECT_TRUE(D().GetWorld().QuitRequested());
+    EXPECT_EQ(m_net.Count("savegame_wait"), 1);
+}
+
+TEST_F(GameMain, ClosingTheWindowBeforeTheMainScreenQuitsAtOnce) {
+    m_net.answerSaves = false;
+    if (!QJCommonUI::Instance) LoadCommonUI();
+    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
+    EXPECT_TRUE(D().GetWorld().OfferClose());
+    EXPECT_TRUE(D().GetWorld().QuitRequested());
+}
+
 TEST_F(GameMain, ALogTextIsReportedTenTimesThenEveryHundredth) {
     Start();
     m_net.calls.clear();
