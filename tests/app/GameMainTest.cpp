@@ -6,6 +6,7 @@
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
+#include "app/QJShellSideModes.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
@@ -285,6 +286,32 @@ TEST_F(GameMain, ClosingTheWindowBeforeTheMainScreenQuitsAtOnce) {
     ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
     EXPECT_TRUE(D().GetWorld().OfferClose());
     EXPECT_TRUE(D().GetWorld().QuitRequested());
+}
+
+TEST_F(GameMain, SideModesGoThroughTheirSeamAndAreRefusedWhileAbsent) {
+    struct SideModes : QJShellSideModes {
+        std::vector<std::string> calls;
+        bool HaveSideModes() override { return true; }
+        void InitializeManager() override { calls.push_back("init"); }
+        void StartParallelVuzezuzoMode() override { calls.push_back("start"); }
+        void EndParallelVuzezuzoMode() override { calls.push_back("end"); }
+        void OnDollEquipChanged() override { calls.push_back("dolls"); }
+    } sides;
+    Start();
+    Main().StartParallelVuzezuzo();
+    D().StepSeconds(1.0f);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);  // none installed: nothing to switch to
+
+    QJShellSideModes::Install(&sides);
+    Main().StartParallelVuzezuzo();
+    D().StepSeconds(1.0f);
+    EXPECT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
+    Main().OnDollEquipChanged();
+    Main().EndParallelVuzezuzo();
+    D().StepSeconds(3.0f);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);
+    QJShellSideModes::Install(nullptr);
+    EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "dolls", "end"}));
 }
 
 TEST_F(GameMain, ALogTextIsReportedTenTimesThenEveryHundredth) {
