@@ -50,7 +50,7 @@ TUTORIAL_2 = [
 ]
 GUIDES = {1: ("skeleton/defender_pigking", "cos_1"), 2: ("skeleton/defender_boo", "cos_1")}
 # The group rests above the bottom menu; an open tab raises it by half a strip, above the view.
-GROUP_REST_Y = 470
+GROUP_REST_Y = 540
 
 
 def rgba(c, a=255):
@@ -135,13 +135,13 @@ def cutscene(n, timeline):
     group = obj("RootCharacter", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
                                   "anchoredPosition": [0, GROUP_REST_Y / 2, 0], "sizeDelta": [0, -GROUP_REST_Y]},
                 None, [
-                    obj("Guide", rect((-262, 96), (170, 190), (0.5, 0)), [
+                    obj("Guide", rect((-250, 96), (160, 180), (0.5, 0)), [
                         {"type": "SkeletonAnimation", "fields": {"m_strSkeleton": skeleton, "m_strInitialSkin": skin,
                                                                  "m_strAnimationName": "idle"}},
                         {"type": "SkeletonGraphic", "fields": {"m_bRaycastTarget": False}}]),
                     obj("Balloon", rect((84, 100), (540, 174), (0.5, 0)), [image("ui/tutorial/balloon")], [
-                        obj("Text", rect((14, -4), (-76, -40), (0, 0), (1, 1)), [
-                            {"type": "Text", "fields": {"m_strText": "", "m_nFontSize": 27,
+                        obj("Text", rect((16, -4), (-62, -40), (0, 0), (1, 1)), [
+                            {"type": "Text", "fields": {"m_strText": "", "m_nFontSize": 26,
                                                         "m_Color": "#1E1824FF", "m_nAlignment": 3,
                                                         "m_bWrap": True, "m_bRaycastTarget": False}}])])],
                 active=False)
