@@ -18,7 +18,8 @@ namespace engine {
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+// Counts the stop signals: the first asks to close, a second one while closing quits at once.
+void onSignal(int) { g_stop = g_stop + 1; }
 
 bool parseNumber(const char* text, long long& out) {
     char* end = nullptr;
@@ -151,9 +152,13 @@ int RunEngine(const EngineOptions& options) {
     double closeSince = -1.0;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const float dt = backend->BeginFrame(world);
-        const bool closeAsked = !backend->PollInput(world) || g_stop;
+        const bool windowClosed = !backend->PollInput(world);
+        const bool closeAsked = windowClosed || g_stop;
         const double now = world.GetTime().SinceStart();
-        if (closeAsked && closeSince < 0.0) {
+        if (g_stop > 1 || (windowClosed && closeSince >= 0.0)) {
+            // Asked again while closing: the player will not wait.
+            world.RequestQuit();
+        } else if (closeAsked && closeSince < 0.0) {
             if (world.OfferClose()) {
                 closeSince = now;
             } else {
