@@ -13,6 +13,7 @@
 #include "app/QJShellGameDataHooks.h"
 #include "app/QJShellNetworkLink.h"
 #include "app/QJSoundManager.h"
+#include "app/QJTestCamera.h"
 #include "app/QJTitle.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
@@ -37,6 +38,7 @@ void QJAppComponents::RegisterAll() {
     engine::RegisterComponent<QJAds>();
     engine::RegisterComponent<QJAdjust>();
     engine::RegisterComponent<HWLText>();
+    engine::RegisterComponent<QJTestCamera>();
 }
 
 void QJAppComponents::InstallHooks() {

@@ -3,6 +3,7 @@
 #include "app/QJBackButtonManager.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
+#include "app/QJShellSideModes.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_PopupNotice.h"
 #include "app/QJUI_WaitServer.h"
@@ -48,7 +49,7 @@ void QJCommonUI::Start() {
     }
     if (m_WaitServerUI) m_WaitServerUI->HideWaitServer();
     if (m_PopupNotice) m_PopupNotice->InitializeUI();
-    // The anti-macro window belongs to the side modes, which initialise it themselves.
+    QJShellSideModes::Get().InitializeCheckMacroUI();
 }
 
 void QJCommonUI::OnDestroy() {

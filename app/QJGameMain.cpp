@@ -8,6 +8,7 @@
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
+#include "app/QJShellSideModes.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
@@ -67,6 +68,7 @@ void QJGameMain::Awake() {
         return;
     }
     Instance = this;
+    GetWorld()->SetCloseHandler([this] { return OnWindowClose(); });
     m_GameMode = eGameMode::None;
     engine::Screen::SetNeverSleep(true);
     engine::Input::SetMultiTouch(false);
@@ -93,6 +95,7 @@ void QJGameMain::OnDestroy() {
     m_nLogHook = -1;
     if (Instance != this) return;
     Instance = nullptr;
+    if (engine::World* w = GetWorld()) w->SetCloseHandler(nullptr);
     QJShellMenuHooks::Get().ClearCounters();
 }
 
@@ -269,6 +272,7 @@ void QJGameMain::startBattleMain() {
         if (menus.HaveParallelCommonUI()) menus.RefreshTravelPoint();
     } else {
         battle.StartBattleMain();
+        QJShellSideModes::Get().InitializeManager();
         if (m_StandaloneEventManager) m_StandaloneEventManager->InitializeManager();
         if (menus.HaveParallelCommonUI()) menus.InitializeParallelCommonUI();
         m_bBattleStartedOnce = true;
@@ -283,6 +287,11 @@ void QJGameMain::startBattleMain() {
 
 void QJGameMain::StartParallelVuzezuzo() {
     if (m_GameMode != eGameMode::Battle) return;
+    if (!QJShellSideModes::Get().HaveSideModes()) {
+        // Switching into side modes that are not there would leave a black, empty screen.
+        engine::Log::Info("StartParallelVuzezuzo: no side modes in this build");
+        return;
+    }
     fadeOut(0.5f, [this] { startParallelVuzezuzo_step2(); });
 }
 
@@ -293,6 +302,7 @@ void QJGameMain::startParallelVuzezuzo_step2() {
     QJShellBattle::Get().PauseBattle();
     m_GameMode = eGameMode::ParallelVuzezuzo;
     QJShellMenuHooks::Get().SetActiveGacha(false);
+    QJShellSideModes::Get().StartParallelVuzezuzoMode();
     fadeIn(0.5f);
 }
 
@@ -303,6 +313,7 @@ void QJGameMain::EndParallelVuzezuzo() {
 }
 
 void QJGameMain::endParallelVuzezuzo_step2() {
+    QJShellSideModes::Get().EndParallelVuzezuzoMode();
     if (QJGameConfig::Instance) QJGameConfig::Instance->SaveConfig();
     m_GameMode = eGameMode::Battle;
     QJShellBattle::Get().DoResumeGame();
@@ -377,7 +388,7 @@ void QJGameMain::EndOfflineCalcMode() {
 }
 
 void QJGameMain::OnDollEquipChanged() {
-    // The side-mode manager listens for it itself once the side modes exist.
+    if (m_GameMode == eGameMode::ParallelVuzezuzo) QJShellSideModes::Get().OnDollEquipChanged();
 }
 
 void QJGameMain::Update(float dt) {

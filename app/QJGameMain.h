@@ -89,6 +89,9 @@ public:
     void Update(float dt) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // The window was closed: the exit prompt's quit, uploading without the retry box; true when
+    // the quit is taken here (the run ends once the upload has finished).
+    bool OnWindowClose();
 
     static void Bind(engine::Binder<QJGameMain>& b);
 
@@ -120,6 +123,7 @@ private:
     void onRestartMsgComplete();
     void onExitFadeOutComplete();
     void exitGameSendSavePacket();
+    bool m_bExitWithoutRetryBox = false;
     void onSaveExitGameCompleted(bool bSuccess);
     void startMainInvoke() { startMain(); }
     void failStep();

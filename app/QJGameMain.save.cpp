@@ -151,6 +151,18 @@ void QJGameMain::OnApplicationQuit() {
     if (QJGameConfig::Instance) QJGameConfig::Instance->SaveConfig();
 }
 
+bool QJGameMain::OnWindowClose() {
+    if (m_GameMode == eGameMode::Exit) return true;  // already on its way out
+    if (m_GameMode != eGameMode::Battle) {
+        ForceQuit();
+        return true;
+    }
+    // Nobody is left to answer a retry box: a failed upload ends after the silent resends.
+    m_bExitWithoutRetryBox = true;
+    ExitGameByUser();
+    return true;
+}
+
 void QJGameMain::RestartGame(int nError) {
     QJShellBattle& battle = QJShellBattle::Get();
     if (m_GameMode == eGameMode::ParallelVuzezuzo) QJShellMenuHooks::Get().EndAllParallelUI();
@@ -247,7 +259,7 @@ void QJGameMain::onExitFadeOutComplete() {
 
 void QJGameMain::exitGameSendSavePacket() {
     QJShellNetwork::Get().AddSendPacket_savegame_ShowWait([this](bool ok) { onSaveExitGameCompleted(ok); },
-                                                          true, false);
+                                                          !m_bExitWithoutRetryBox, false);
     m_lastSavePacketSendTime = ZBDateTime::UtcNow();
 }
 

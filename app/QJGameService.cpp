@@ -1,13 +1,14 @@
 #include "app/QJGameService.h"
 
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 
 #include "app/QJCommonUI.h"
 #include "app/QJShellNetwork.h"
 #include "app/QJUI_WaitServer.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "network/QJNetwork_CurlClient.h"
+#include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJDataTable_Achievement_os.h"
 #include "tables/QJGPGSIds.h"
@@ -17,8 +18,6 @@ QJGameService* QJGameService::Instance = nullptr;
 namespace {
 std::string g_userID;
 std::string g_userName;
-constexpr const char* kPrefAchievements = "QJGameService.achievements";
-constexpr const char* kPrefLeaderboard = "QJGameService.leaderboard_001";
 
 void desktopUser(std::string& id, std::string& name) {
     if (!g_userName.empty()) {
@@ -37,9 +36,7 @@ void QJGameService::SetDesktopUser(const std::string& strID, const std::string& 
     g_userName = strName;
 }
 
-void QJGameService::Bind(engine::Binder<QJGameService>& b) {
-    b.Method("onAuthenticated", &QJGameService::onAuthenticated);
-}
+void QJGameService::Bind(engine::Binder<QJGameService>&) {}
 
 QJGameService& QJGameService::GetOrCreate() {
     if (Instance) return *Instance;
@@ -82,71 +79,141 @@ std::string QJGameService::GetUserName() const {
     return name;
 }
 
+void QJGameService::Update(float dt) {
+    if (m_listRequests.empty() || !m_http) return;
+    // Answers run callbacks that may post again: take the finished ones out first.
+    std::vector<std::pair<ReplyDelegate, QJNetwork_HttpClient::cResult>> finished;
+    for (size_t i = 0; i < m_listRequests.size();) {
+        cRequest& r = m_listRequests[i];
+        QJNetwork_HttpClient::cResult result;
+        r.fTimeLeft -= dt;
+        if (m_http->Poll(r.id, result)) {
+            finished.emplace_back(std::move(r.done), std::move(result));
+        } else if (r.fTimeLeft <= 0.0f) {
+            m_http->Cancel(r.id);
+            result.bDone = result.bError = true;
+            result.strError = "no answer in time";
+            finished.emplace_back(std::move(r.done), std::move(result));
+        } else {
+            ++i;
+            continue;
+        }
+        m_listRequests.erase(m_listRequests.begin() + static_cast<long>(i));
+    }
+    for (auto& [done, result] : finished) {
+        Reply reply = result.bError ? Reply() : Reply::parse(result.strBody, nullptr, false);
+        const bool ok = reply.is_object() && reply.value("ok", false) == true;
+        if (!ok)
+            engine::Log::Warning("game service: a request failed: " +
+                                 (result.bError ? result.strError : std::string("refused or unreadable")));
+        if (done) done(ok, reply);
+    }
+}
+
+void QJGameService::post(const std::string& strPath, std::vector<std::pair<std::string, std::string>> form,
+                         ReplyDelegate done) {
+    const QJNetwork_Settings::cValues& net = QJNetwork_Settings::Values();
+    if (net.strBaseURL.empty()) {
+        engine::Log::Warning("game service: no server to ask");
+        if (done) done(false, Reply());
+        return;
+    }
+    if (!m_http) m_http = std::make_unique<QJNetwork_CurlClient>(net.strCAFile);
+    cRequest r;
+    r.id = m_http->StartPost(net.strBaseURL + strPath, form);
+    r.done = std::move(done);
+    m_listRequests.push_back(std::move(r));
+}
+
+std::vector<std::pair<std::string, std::string>> QJGameService::signedForm() const {
+    std::string id, name;
+    desktopUser(id, name);
+    return {{"user", id}, {"token", m_strToken}};
+}
+
 void QJGameService::LoginGameService(CompleteDelegate done) {
     m_delegate_LoginComplete = std::move(done);
     if (QJCommonUI* ui = QJCommonUI::Instance; ui && ui->m_WaitServerUI)
         ui->m_WaitServerUI->ShoawWaitServer_GameService([this] { onCancel(); });
     engine::Log::Info("LoginGameService start");
-    // The desktop platform answers on the next frame, as a phone's would after its dialog.
-    Invoke("onAuthenticated", 0.0f);
+    std::string id, name;
+    desktopUser(id, name);
+    const uint32_t attempt = ++m_uiSignIn;
+    post("gs/signin", {{"user", id}, {"name", name}},
+         [this, attempt](bool ok, const Reply& r) { onSignedIn(attempt, ok, r); });
 }
 
 void QJGameService::onCancel() {
+    ++m_uiSignIn;
     CompleteDelegate cb = std::move(m_delegate_LoginComplete);
     m_delegate_LoginComplete = nullptr;
     if (cb) cb(false);
     QJShellNetwork::Get().CheckWaitServer();
 }
 
-void QJGameService::onAuthenticated() {
-    const bool success = true;
-    engine::Log::Info("LoginGameService answer : True");
-    if (!m_delegate_LoginComplete) {
+void QJGameService::onSignedIn(uint32_t uiAttempt, bool bOk, const Reply& reply) {
+    const bool success = bOk && reply.contains("token") && reply["token"].is_string();
+    engine::Log::Info(std::string("LoginGameService answer : ") + (success ? "True" : "False"));
+    if (uiAttempt != m_uiSignIn) {
+        // The answer of a cancelled or replaced sign-in: its token is stale at the server. A newer
+        // sign-in still on its way gets its own answer.
+        if (m_delegate_LoginComplete) return;
         // Cancelled meanwhile: a late success is signed out again.
         m_bAuthenticated = false;
+        m_strToken.clear();
         return;
     }
     m_bAuthenticated = success;
-    loadAchievements();
+    m_strToken = success ? reply["token"].get<std::string>() : std::string();
+    if (success) loadAchievements();
     QJShellNetwork::Get().CheckWaitServer();
     CompleteDelegate cb = std::move(m_delegate_LoginComplete);
     m_delegate_LoginComplete = nullptr;
-    cb(success);
+    if (cb) cb(success);
 }
 
 void QJGameService::Logout() {
     engine::Log::Info("QJGameService.Logout()");
     m_achievementRequestState = eRequestState::None;
     m_bAuthenticated = false;
+    m_strToken.clear();
 }
 
 void QJGameService::loadAchievements() {
     m_achievementRequestState = eRequestState::RequestStarted;
     m_arrayAchievements.clear();
-    nlohmann::json done = nlohmann::json::object();
-    const std::string stored = GetWorld()->GetPreferences().GetString(kPrefAchievements, "{}");
-    done = nlohmann::json::parse(stored, nullptr, false);
-    if (!done.is_object()) done = nlohmann::json::object();
-    const QJGPGSIds::cSettings& ids = QJGPGSIds::Settings();
-    for (const std::string& id : {ids.achievement_010, ids.achievement_018, ids.achievement_025}) {
-        const bool completed = done.contains(id) && done[id].is_boolean() && done[id].get<bool>();
-        m_arrayAchievements.push_back({id, completed, completed ? 100.0 : 0.0});
-    }
-    engine::Log::Info(
-        "Successfully loaded achievement list. Count=" + std::to_string(m_arrayAchievements.size()) + ".");
-    m_achievementRequestState = eRequestState::Succeeded;
-    // The list has arrived: the platform-achievement table maps its rows to its indexes.
-    if (QJDataTableManager* t = QJDataTableManager::Instance(); t && t->AchievementOsTable())
-        t->AchievementOsTable()->SetSocialAchievementIdx();
-}
-
-void QJGameService::storeAchievements() {
-    nlohmann::json done = nlohmann::json::object();
-    for (const cAchievement& a : m_arrayAchievements)
-        done[a.m_strID] = a.m_bCompleted;
-    engine::Preferences& prefs = GetWorld()->GetPreferences();
-    prefs.SetString(kPrefAchievements, done.dump());
-    prefs.Save();
+    post("gs/achievements", signedForm(), [this](bool ok, const Reply& reply) {
+        if (m_achievementRequestState != eRequestState::RequestStarted) return;  // signed out meanwhile
+        if (!ok || !reply.contains("achievements") || !reply["achievements"].is_array()) {
+            engine::Log::Warning("Couldn't load achievement list");
+            m_achievementRequestState = eRequestState::Failed;
+            return;
+        }
+        // The game's achievements, each with what the server holds of it.
+        const QJGPGSIds::cSettings& ids = QJGPGSIds::Settings();
+        for (const std::string& id : {ids.achievement_010, ids.achievement_018, ids.achievement_025}) {
+            double percent = 0.0;
+            for (const Reply& a : reply["achievements"])
+                if (a.is_object() && a.value("id", std::string()) == id && a.contains("percent") &&
+                    a["percent"].is_number())
+                    percent = a["percent"].get<double>();
+            m_arrayAchievements.push_back({id, percent >= 100.0, percent});
+        }
+        engine::Log::Info("Successfully loaded achievement list. Count=" +
+                          std::to_string(m_arrayAchievements.size()) + ".");
+        for (size_t i = 0; i < m_arrayAchievements.size(); ++i) {
+            const cAchievement& a = m_arrayAchievements[i];
+            engine::Log::Info("[Index " + std::to_string(i) + "]: " + a.m_strID + " " +
+                              (a.m_bCompleted ? "True" : "False") + " " + std::to_string(a.m_dPercent));
+        }
+        m_achievementRequestState = eRequestState::Succeeded;
+        // The list has arrived: the platform-achievement table maps its rows to its indexes.
+        if (QJDataTableManager* t = QJDataTableManager::Instance(); t && t->AchievementOsTable()) {
+            engine::Log::Info(
+                "QJDataTableManager.Instance.AchievementOsTable.OnLoadAchievementsCompletion()");
+            t->AchievementOsTable()->SetSocialAchievementIdx();
+        }
+    });
 }
 
 int QJGameService::FindSocialAchievementIdx(const std::string& strKey) const {
@@ -175,29 +242,38 @@ void QJGameService::ReportAchievementComplete(int nIdx) {
                              ")");
         return;
     }
-    cAchievement& a = m_arrayAchievements[nIdx];
+    cAchievement& a = m_arrayAchievements[static_cast<size_t>(nIdx)];
     if (a.m_bCompleted) return;
+    // Marked at once, so the checks of the same frame do not report it twice.
     a.m_bCompleted = true;
     a.m_dPercent = 100.0;
-    storeAchievements();
-    engine::Log::Info("ReportAchievementComplete(" + std::to_string(nIdx) + ") " + a.m_strID + " : True");
-}
-
-uint64_t QJGameService::LeaderboardScore() const {
-    const std::string s = GetWorld()->GetPreferences().GetString(kPrefLeaderboard, "0");
-    return std::strtoull(s.c_str(), nullptr, 10);
+    auto form = signedForm();
+    form.emplace_back("id", a.m_strID);
+    form.emplace_back("percent", "100");
+    post("gs/achievement", std::move(form), [this, nIdx, id = a.m_strID](bool ok, const Reply&) {
+        engine::Log::Info("ReportAchievementComplete(" + std::to_string(nIdx) + ") " + id + " : " +
+                          (ok ? "True" : "False"));
+        // Not arrived: the next check reports it again.
+        if (!ok && static_cast<size_t>(nIdx) < m_arrayAchievements.size() &&
+            m_arrayAchievements[static_cast<size_t>(nIdx)].m_strID == id) {
+            m_arrayAchievements[static_cast<size_t>(nIdx)].m_bCompleted = false;
+            m_arrayAchievements[static_cast<size_t>(nIdx)].m_dPercent = 0.0;
+        }
+    });
 }
 
 void QJGameService::ReportHighStage(uint64_t ulScore) {
     if (!IsAchievementRequestFinished()) return;
-    // A leaderboard keeps the best score.
-    if (ulScore > LeaderboardScore()) {
-        engine::Preferences& prefs = GetWorld()->GetPreferences();
-        prefs.SetString(kPrefLeaderboard, std::to_string(ulScore));
-        prefs.Save();
-    }
-    engine::Log::Info("ReportHighScore " + QJGPGSIds::Settings().leaderboard_001 + " : " +
-                      std::to_string(ulScore) + " True");
+    const std::string board = QJGPGSIds::Settings().leaderboard_001;
+    auto form = signedForm();
+    form.emplace_back("board", board);
+    form.emplace_back("score", std::to_string(ulScore));
+    post("gs/score", std::move(form), [this, board, ulScore](bool ok, const Reply& reply) {
+        if (ok && reply.contains("best") && reply["best"].is_number_unsigned())
+            m_ulBestScore = reply["best"].get<uint64_t>();
+        engine::Log::Info("ReportHighScore " + board + " : " + std::to_string(ulScore) + " " +
+                          (ok ? "True" : "False"));
+    });
 }
 
 void QJGameService::ShowAchievementUI() {
@@ -211,9 +287,23 @@ void QJGameService::ShowAchievementUI() {
 }
 
 void QJGameService::ShowLeaderboardUI() {
-    if (QJCommonUI* ui = QJCommonUI::Instance) {
-        QJDataTableManager* t = QJDataTableManager::Instance();
-        ui->ShowMessageBox_Notify(t ? t->GetText("GameService_Leaderboard") : "Leaderboard",
-                                  std::to_string(LeaderboardScore()));
-    }
+    auto form = signedForm();
+    form.emplace_back("board", QJGPGSIds::Settings().leaderboard_001);
+    post("gs/leaderboard", std::move(form), [this](bool ok, const Reply& reply) {
+        if (ok && reply.contains("best") && reply["best"].is_number_unsigned())
+            m_ulBestScore = reply["best"].get<uint64_t>();
+        std::string list;
+        if (ok && reply.contains("top") && reply["top"].is_array()) {
+            int rank = 0;
+            for (const Reply& e : reply["top"])
+                if (e.is_object() && e.contains("score") && e["score"].is_number())
+                    list += std::to_string(++rank) + ". " + e.value("name", std::string()) + "  " +
+                            std::to_string(e["score"].get<uint64_t>()) + "\n";
+        }
+        if (list.empty()) list = std::to_string(m_ulBestScore);
+        if (QJCommonUI* ui = QJCommonUI::Instance) {
+            QJDataTableManager* t = QJDataTableManager::Instance();
+            ui->ShowMessageBox_Notify(t ? t->GetText("GameService_Leaderboard") : "Leaderboard", list);
+        }
+    });
 }

@@ -1,14 +1,21 @@
 #pragma once
-// The game service of the desktop build: signs in the desktop user, keeps the player's
-// achievements and the high-stage leaderboard score, and opens its own achievement and
-// leaderboard lists. Sign-ins show the wait overlay with a Cancel button and answer once.
+// The game service of the desktop build: signs the desktop user in at the local game server,
+// which keeps the player's achievements and the high-stage leaderboard, and opens its own
+// achievement and leaderboard lists. Sign-ins show the wait overlay with a Cancel button and
+// answer once. Requests go over the verified HTTPS transport; an unreachable server is logged and
+// fails the sign-in, and a report that does not arrive is made again by the next check.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "network/QJNetwork_HttpClient.h"
 
 class QJGameService : public engine::Component {
 public:
@@ -44,19 +51,41 @@ public:
     void TestClearAchievement() {}
 
     const std::vector<cAchievement>& Achievements() const { return m_arrayAchievements; }
-    uint64_t LeaderboardScore() const;
+    // The best score the leaderboard has answered for this user.
+    uint64_t LeaderboardScore() const { return m_ulBestScore; }
     // Tests: the platform's answer to the next sign-in.
     static void SetDesktopUser(const std::string& strID, const std::string& strName);
 
+    // How long one request may take, in frame time.
+    static constexpr float kRequestSeconds = 30.0f;
+
     void Awake() override;
     void OnDestroy() override;
+    void Update(float dt) override;
     static void Bind(engine::Binder<QJGameService>& b);
 
 private:
-    void onAuthenticated();
+    using Reply = nlohmann::json;
+    using ReplyDelegate = std::function<void(bool bOk, const Reply& reply)>;
+    struct cRequest {
+        uint64_t id = 0;
+        float fTimeLeft = kRequestSeconds;
+        ReplyDelegate done;
+    };
+
+    void onSignedIn(uint32_t uiAttempt, bool bOk, const Reply& reply);
     void onCancel();
     void loadAchievements();
-    void storeAchievements();
+    // A form post to the server's game-service path; done runs once with the reply's "ok".
+    void post(const std::string& strPath, std::vector<std::pair<std::string, std::string>> form,
+              ReplyDelegate done);
+    std::vector<std::pair<std::string, std::string>> signedForm() const;
+
+    std::unique_ptr<QJNetwork_HttpClient> m_http;
+    std::vector<cRequest> m_listRequests;
+    std::string m_strToken;  // the server's proof of this sign-in; never logged
+    uint64_t m_ulBestScore = 0;
+    uint32_t m_uiSignIn = 0;  // the sign-in attempt an answer belongs to
 
     eRequestState m_achievementRequestState = eRequestState::None;
     std::vector<cAchievement> m_arrayAchievements;

@@ -48,8 +48,8 @@ public:
     virtual void TutorialShowRealty() {}
     virtual void TutorialShowCastle() {}
     virtual void TutotialShowSkillUI() {}
-    // The first skill button's world position as the main camera sees it; false without one.
-    virtual bool GetSkillButton1ScreenWorld(float& /*x*/, float& /*y*/) { return false; }
+    // The screen point (pixels) of the first skill button; false without one.
+    virtual bool GetSkillButton1ScreenPoint(float& /*x*/, float& /*y*/) { return false; }
     // Height of one battle strip in canvas units.
     virtual float GetGameViewSize() { return 400.0f; }
 

@@ -10,6 +10,7 @@
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
+#include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleShellSeam.h"
 #include "battle/QJRealty.h"
 #include "engine/Object.h"
@@ -46,6 +47,16 @@ public:
     }
     void TutorialCloseAllWindows() override {
         if (B()) B()->TutorialCloseAllWindows();
+    }
+    void TutorialShowRealty() override {
+        if (QJRealty::Instance) QJRealty::Instance->TutorialShowRealty();
+    }
+    void TutorialShowCastle() override {
+        if (QJBattleCastle::Instance) QJBattleCastle::Instance->TutorialShowCastle();
+    }
+    void TutotialShowSkillUI() override { QJBattleMenuSeam::Get().Dungeon_ShowSkillUI(true); }
+    float GetGameViewSize() override {
+        return B() ? B()->GetGameViewSize() : QJShellBattle::GetGameViewSize();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/HWLEvent.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
@@ -167,7 +168,13 @@ void QJTutorialManager::setTutoEventFlag(int n) {
             case 10: {
                 QJShellBattle::Get().TutotialShowSkillUI();
                 float x = 0, y = 0;
-                if (QJShellBattle::Get().GetSkillButton1ScreenWorld(x, y)) showFinger({x, y, 0}, {0, 30});
+                if (QJShellBattle::Get().GetSkillButton1ScreenPoint(x, y)) {
+                    showFinger({x, y}, {0, 30});
+                } else {
+                    // No skill button to press: waiting for the skill would hold the tutorial for ever.
+                    engine::Log::Info("Tutorial: no skill button, the skill step is passed");
+                    setTutoEventFlag(11);
+                }
                 break;
             }
             case 11:
@@ -338,30 +345,65 @@ void QJTutorialManager::sendToTempRoot(engine::Object* tr, bool bFinger, engine:
     Invoke("sendToTempRoot_sub", 0.1f);
 }
 
+namespace {
+
+// A UI rectangle sits where its anchors put it in its parent, so a control moved to another parent
+// is pinned to that parent's centre at the screen rectangle it had.
+void pinToScreenRect(engine::Object* o, engine::Rect screen) {
+    engine::Object* parent = o->Parent();
+    if (!parent || !engine::UiSystem::CanvasOf(parent)) return;
+    const float s = engine::UiSystem::ScaleOf(parent);
+    if (s <= 0.0f) return;
+    const engine::Rect p = engine::UiSystem::CanvasRectOf(parent);
+    engine::RectData& r = o->Rect();
+    const engine::Vec2 size{screen.w / s, screen.h / s};
+    const engine::Vec2 pivotAt{screen.x / s + size.x * r.pivot.x, screen.y / s + size.y * r.pivot.y};
+    r.anchorMin = r.anchorMax = {0.5f, 0.5f};
+    r.sizeDelta = size;
+    r.anchoredPosition.x = pivotAt.x - p.Center().x;
+    r.anchoredPosition.y = pivotAt.y - p.Center().y;
+}
+
+// The screen point of a control's pivot.
+engine::Vec2 pivotOnScreen(const engine::Object* o) {
+    const engine::Rect r = engine::UiSystem::ScreenRectOf(o);
+    return {r.x + r.w * o->Rect().pivot.x, r.y + r.h * o->Rect().pivot.y};
+}
+
+}  // namespace
+
 void QJTutorialManager::sendToTempRoot_sub() {
     engine::Object* tr = m_tr_Temp.Get();
     if (!tr) return;
     m_nSiblingIndex_Temp = tr->SiblingIndex();
-    if (m_RT_RootForTemp) tr->SetParent(m_RT_RootForTemp.Get(), true);
-    if (m_bShowFinger) showFinger(tr->WorldPosition(), m_vFingerOffset);
+    m_rectTemp = tr->Rect();
+    if (engine::Object* root = m_RT_RootForTemp.Get()) {
+        const engine::Rect screen = engine::UiSystem::ScreenRectOf(tr);
+        tr->SetParent(root, false);
+        pinToScreenRect(tr, screen);
+    }
+    if (m_bShowFinger) showFinger(pivotOnScreen(tr), m_vFingerOffset);
     m_tr_Temp.Reset();
 }
 
 void QJTutorialManager::returnFromTempRoot(engine::Object* tr) {
     if (!tr) return;
-    if (engine::Object* parent = m_tr_TempParent.Get()) {
-        tr->SetParent(parent, true);
+    // Put back before it was lifted: forget the pending lift.
+    if (m_tr_Temp.Get() == tr) m_tr_Temp.Reset();
+    if (engine::Object* parent = m_tr_TempParent.Get(); parent && tr->Parent() != parent) {
+        tr->SetParent(parent, false);
         tr->SetSiblingIndex(m_nSiblingIndex_Temp);
+        tr->Rect() = m_rectTemp;
     }
     m_tr_TempParent.Reset();
     hideFinger();
 }
 
-void QJTutorialManager::showFinger(engine::Vec3 world, engine::Vec2 offset) {
+void QJTutorialManager::showFinger(engine::Vec2 screen, engine::Vec2 offset) {
     engine::Object* finger = m_rt_Finger.Get();
     if (!finger) return;
     finger->SetActive(true);
-    finger->SetWorldPosition(world);
+    pinToScreenRect(finger, {screen.x, screen.y, 0.0f, 0.0f});
     finger->Rect().anchoredPosition.x += offset.x;
     finger->Rect().anchoredPosition.y += offset.y;
     m_fFingerTime = 0.0f;

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/RectData.h"
 #include "engine/Vector.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ private:
     void sendToTempRoot_sub();
     void returnFromTempRoot(engine::Object* tr);
     void showMask(bool on);
-    void showFinger(engine::Vec3 world, engine::Vec2 offset);
+    void showFinger(engine::Vec2 screen, engine::Vec2 offset);
     void hideFinger();
     void checkAutoAdvance();
     void lift(int control, engine::Vec2 offset);
@@ -89,6 +90,7 @@ private:
     engine::Handle<engine::Object> m_tr_Temp;
     engine::Handle<engine::Object> m_tr_TempParent;
     int m_nSiblingIndex_Temp = 0;
+    engine::RectData m_rectTemp;  // the lifted control's rectangle in its own parent
     bool m_bShowFinger = false;
     engine::Vec2 m_vFingerOffset;
     engine::Handle<engine::Object> m_rt_Finger;

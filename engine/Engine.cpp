@@ -18,7 +18,8 @@ namespace engine {
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+// Counts the stop signals: the first asks to close, a second one while closing quits at once.
+void onSignal(int) { g_stop = g_stop + 1; }
 
 bool parseNumber(const char* text, long long& out) {
     char* end = nullptr;
@@ -145,9 +146,28 @@ int RunEngine(const EngineOptions& options) {
     if (options.onStart) options.onStart(world);
     if (!options.startScene.empty()) world.LoadScene(options.startScene);
 
+    // How long a taken close may run its quit-time work (an upload with the transport's 60 s
+    // time-out) before the run ends regardless.
+    constexpr double kCloseGraceSeconds = 65.0;
+    double closeSince = -1.0;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const float dt = backend->BeginFrame(world);
-        if (!backend->PollInput(world) || g_stop) world.RequestQuit();
+        const bool windowClosed = !backend->PollInput(world);
+        const bool closeAsked = windowClosed || g_stop;
+        const double now = world.GetTime().SinceStart();
+        if (g_stop > 1 || (windowClosed && closeSince >= 0.0)) {
+            // Asked again while closing: the player will not wait.
+            world.RequestQuit();
+        } else if (closeAsked && closeSince < 0.0) {
+            if (world.OfferClose()) {
+                closeSince = now;
+            } else {
+                world.RequestQuit();
+            }
+        } else if (closeSince >= 0.0 && now - closeSince > kCloseGraceSeconds) {
+            Log::Warning("engine: the work before quitting took too long; quitting");
+            world.RequestQuit();
+        }
         script.Apply(world, frame);
         world.Tick(dt);
         backend->Present(world);

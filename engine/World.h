@@ -96,6 +96,11 @@ public:
     void SetApplicationPaused(bool paused);
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
+    // A close of the window (or a stop signal) is offered to the handler first: one that takes it
+    // (returns true) finishes its quit-time work and then calls RequestQuit; without one the run
+    // quits at once.
+    void SetCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
+    bool OfferClose() { return m_closeHandler && m_closeHandler(); }
     void BroadcastQuit();
 
     // Polls op once per frame; onDone runs on completion unless owner (if given) is gone by then.
@@ -194,6 +199,7 @@ private:
     int m_deferAwake = 0;  // > 0 while a file or a copy is being built
     bool m_inFrame = false;
     bool m_quitRequested = false;
+    std::function<bool()> m_closeHandler;
     bool m_paused = false;
 };
 

@@ -111,6 +111,23 @@ CREATE TABLE ledger(
   gem_delta INTEGER NOT NULL,
   at INTEGER NOT NULL);
 )sql",
+        // The desktop game service: its users with their tokens, achievements and scores.
+        R"sql(
+CREATE TABLE gs_users(
+  user_id TEXT PRIMARY KEY,
+  name TEXT NOT NULL,
+  token TEXT NOT NULL) WITHOUT ROWID;
+CREATE TABLE gs_achievements(
+  user_id TEXT NOT NULL,
+  achievement TEXT NOT NULL,
+  percent INTEGER NOT NULL,
+  PRIMARY KEY(user_id, achievement)) WITHOUT ROWID;
+CREATE TABLE gs_scores(
+  board TEXT NOT NULL,
+  user_id TEXT NOT NULL,
+  score INTEGER NOT NULL,
+  PRIMARY KEY(board, user_id)) WITHOUT ROWID;
+)sql",
     };
     return kMigrations;
 }

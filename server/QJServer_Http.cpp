@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "engine/Log.h"
+#include "server/QJServer_GameService.h"
 #include "server/QJServer_Keys.h"
 #include "server/QJServer_Protocol.h"
 
@@ -68,6 +69,25 @@ QJServer_Http::QJServer_Http(QJServer_Protocol& protocol, const QJServer_Keys& k
 }
 
 QJServer_Http::~QJServer_Http() = default;
+
+void QJServer_Http::AddGameService(QJServer_GameService& service) {
+    using Call = std::string (QJServer_GameService::*)(const QJServer_GameService::Form&);
+    auto route = [this, &service](const char* path, Call call) {
+        m_server->Post(path, [this, &service, call](const httplib::Request& req, httplib::Response& res) {
+            std::string body;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                body = (service.*call)(formOf(req));
+            }
+            res.set_content(body, "application/json");
+        });
+    };
+    route("/gs/signin", &QJServer_GameService::SignIn);
+    route("/gs/achievements", &QJServer_GameService::Achievements);
+    route("/gs/achievement", &QJServer_GameService::ReportAchievement);
+    route("/gs/score", &QJServer_GameService::SubmitScore);
+    route("/gs/leaderboard", &QJServer_GameService::Leaderboard);
+}
 
 int QJServer_Http::Bind(int nPort) {
     if (!m_server->is_valid()) return -1;

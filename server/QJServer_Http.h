@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+class QJServer_GameService;
 class QJServer_Keys;
 class QJServer_Protocol;
 
@@ -19,6 +20,8 @@ public:
     QJServer_Http(QJServer_Protocol& protocol, const QJServer_Keys& keys);
     ~QJServer_Http();
 
+    // The desktop game service's paths ("gs/..."), served under the same lock.
+    void AddGameService(QJServer_GameService& service);
     // Binds to 127.0.0.1:port (0 = a free port); the bound port, or -1.
     int Bind(int nPort);
     // Serves until Stop; false when the listener failed.

@@ -19,6 +19,7 @@
 
 #include "engine/Log.h"
 #include "server/QJServer_Database.h"
+#include "server/QJServer_GameService.h"
 #include "server/QJServer_Http.h"
 #include "server/QJServer_Keys.h"
 #include "server/QJServer_Protocol.h"
@@ -158,6 +159,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     QJServer_Http http(protocol, keys);
+    QJServer_GameService gameService(db);
+    http.AddGameService(gameService);
     const int bound = http.Bind(port);
     if (bound <= 0) {
         engine::Log::Error("game-server: cannot listen on 127.0.0.1:" + std::to_string(port));

@@ -299,6 +299,17 @@ def title_scene():
     write("scenes/Scene_00_Title.scene.json", scene)
 
 
+def tutorial_fields(T):
+    f = {"m_Image_Black": ref(T + "/Image_Black", "Image"), "m_RT_RootForTemp": ref(T + "/RootForTemp")}
+    for n in (1, 2):
+        C = "%s/Tutorial_%d" % (T, n)
+        f["m_Event_Tutorial_%d" % n] = ref(C, "HWLEvent")
+        f["m_RT_Turotial_%d_RootCharacter" % n] = ref(C + "/RootCharacter")
+        f["m_RT_Tutorial_%d_Finger" % n] = ref(C + "/Finger")
+        f["m_Image_Tutorial_%d_Finger" % n] = ref(C + "/Finger/Image")
+    return f
+
+
 def game_main():
     # The shell's objects for the game scene; the battle screen's scene includes this template.
     R = "GameMain"
@@ -309,10 +320,12 @@ def game_main():
             "m_GO_EventRoot": ref(R + "/EventManager/Canvas_Event")}}], [
             obj("Canvas_Event", None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 60}}])]),
         obj("Canvas_Tutorial", None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 70}}, {
-            "type": "QJTutorialManager", "fields": {"m_Image_Black": ref(R + "/Canvas_Tutorial/Image_Black", "Image"),
-                                                    "m_RT_RootForTemp": ref(R + "/Canvas_Tutorial/RootForTemp")}}], [
+            "type": "QJTutorialManager", "fields": tutorial_fields(R + "/Canvas_Tutorial")}], [
             obj("Image_Black", stretch(), [image("#000000A0")], active=False),
-            obj("RootForTemp", stretch(), None)]),
+            obj("RootForTemp", stretch(), None),
+            # The two cutscenes (data/tools/gen_tutorial.py); above the lifted controls.
+            {"include": "prefab/app/Tutorial_1", "name": "Tutorial_1"},
+            {"include": "prefab/app/Tutorial_2", "name": "Tutorial_2"}]),
         obj("Canvas_Nickname", None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 90}}], [
             {"include": "prefab/app/Nickname", "name": "Nickname"}]),
     ])

@@ -65,7 +65,8 @@ void FakeNetwork::save(const std::string& name, const CompleteDelegate& cb) {
     }
 }
 
-void FakeNetwork::AddSendPacket_savegame_ShowWait(CompleteDelegate cb, bool, bool) {
+void FakeNetwork::AddSendPacket_savegame_ShowWait(CompleteDelegate cb, bool retry, bool) {
+    lastSaveRetryBox = retry;
     save("savegame_wait", cb);
 }
 void FakeNetwork::ImmediatelyAddSendPacket_savegame(CompleteDelegate cb, bool, bool) { save("savegame", cb); }

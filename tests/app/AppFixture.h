@@ -27,6 +27,7 @@ public:
     bool answerSaves = true;
     bool saveSucceeds = true;
     std::vector<CompleteDelegate> pendingSaves;
+    bool lastSaveRetryBox = true;
     uint64_t saveCount = 0;
     Dict loadReply = Dict::object();
     // Answers to the loads in turn (then loadReply).

@@ -10,6 +10,7 @@
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellNetworkLink.h"
+#include "app/QJTutorialManager.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
 #include "gamedata/QJGameData.h"
@@ -89,6 +90,13 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
     EXPECT_EQ(QJGameConfig::Instance->LoginType(), QJGameConfig::eLoginType::Guest);
     const std::string guestID = D().GetWorld().GetPreferences().GetString("guestID");
     EXPECT_FALSE(guestID.empty());
+    // A new player's dungeon starts the first tutorial from the scene's own cutscene.
+    D().StepSeconds(1.0f);
+    ASSERT_NE(QJTutorialManager::Instance, nullptr);
+    EXPECT_TRUE(QJTutorialManager::Instance->IsTutotialPlaying());
+    for (const auto& e : D().Log().Entries())
+        if (e.type == engine::LogType::Error)
+            EXPECT_EQ(e.message.find("Tutorial"), std::string::npos) << e.message;
 
     // Quit: the last save goes up before the application ends.
     const uint64_t before = QJNetwork_GameData::Instance->GetServerSaveCount();

@@ -6,11 +6,14 @@
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
+#include "app/QJShellSideModes.h"
+#include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
 #include "battle/QJBattleGameDataHooks.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 
 namespace {
@@ -258,6 +261,59 @@ TEST_F(GameMain, AnExitWhileNotLoggedInQuitsRightAfterTheLocalSave) {
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
 
+TEST_F(GameMain, ClosingTheWindowWaitsForTheQuitTimeUploadWithoutARetryBox) {
+    Start();
+    m_net.loggedIn = true;
+    m_net.answerSaves = false;
+    m_net.calls.clear();
+    EXPECT_TRUE(D().GetWorld().OfferClose());
+    EXPECT_EQ(Main().GameMode(), Mode::Exit);
+    D().StepSeconds(0.6f);
+    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    ASSERT_EQ(m_net.pendingSaves.size(), 1u);
+    EXPECT_FALSE(m_net.lastSaveRetryBox);
+    EXPECT_TRUE(D().GetWorld().OfferClose());  // closing again changes nothing
+    D().StepSeconds(2.0f);
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    m_net.pendingSaves.front()(true);
+    EXPECT_TRUE(D().GetWorld().QuitRequested());
+    EXPECT_EQ(m_net.Count("savegame_wait"), 1);
+}
+
+TEST_F(GameMain, ClosingTheWindowBeforeTheMainScreenQuitsAtOnce) {
+    m_net.answerSaves = false;
+    if (!QJCommonUI::Instance) LoadCommonUI();
+    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
+    EXPECT_TRUE(D().GetWorld().OfferClose());
+    EXPECT_TRUE(D().GetWorld().QuitRequested());
+}
+
+TEST_F(GameMain, SideModesGoThroughTheirSeamAndAreRefusedWhileAbsent) {
+    struct SideModes : QJShellSideModes {
+        std::vector<std::string> calls;
+        bool HaveSideModes() override { return true; }
+        void InitializeManager() override { calls.push_back("init"); }
+        void StartParallelVuzezuzoMode() override { calls.push_back("start"); }
+        void EndParallelVuzezuzoMode() override { calls.push_back("end"); }
+        void OnDollEquipChanged() override { calls.push_back("dolls"); }
+    } sides;
+    Start();
+    Main().StartParallelVuzezuzo();
+    D().StepSeconds(1.0f);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);  // none installed: nothing to switch to
+
+    QJShellSideModes::Install(&sides);
+    Main().StartParallelVuzezuzo();
+    D().StepSeconds(1.0f);
+    EXPECT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
+    Main().OnDollEquipChanged();
+    Main().EndParallelVuzezuzo();
+    D().StepSeconds(3.0f);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);
+    QJShellSideModes::Install(nullptr);
+    EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "dolls", "end"}));
+}
+
 TEST_F(GameMain, ALogTextIsReportedTenTimesThenEveryHundredth) {
     Start();
     m_net.calls.clear();
@@ -310,6 +366,23 @@ TEST_F(GameMain, ThePlayerStateReleasesATimeSlipsHoldThroughTheBattleScreensHook
 
 TEST(GameMainMd5, IsLowerCaseHex) {
     EXPECT_EQ(QJGameMain::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+TEST_F(GameMain, TheShippedFirstTutorialPlaysItsCutsceneUpToTheFirstWait) {
+    Start();
+    QJTutorialManager* t = QJTutorialManager::Instance;
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->m_Event_Tutorial_1 && t->m_Event_Tutorial_2);
+    t->SetTutorialStep(0);
+    EXPECT_FALSE(t->OnDungeonStartFirst());
+    EXPECT_TRUE(t->IsTutotialPlaying());
+    EXPECT_TRUE(t->m_Image_Black->GetObject()->ActiveSelf());
+    D().StepSeconds(10.0f);
+    // Without a player state the gold never comes: the cutscene holds at its first wait.
+    EXPECT_EQ(t->TutoEventFlag(), 3);
+    EXPECT_TRUE(t->DoesHWLEventNeedToWait());
+    EXPECT_TRUE(t->m_RT_Turotial_1_RootCharacter->ActiveInHierarchy());
+    EXPECT_FALSE(D().Log().Contains("Tutorial cutscene"));
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The platform stand-ins: adverts reward only when watched to the reward event, the game service
 // signs in once per request and keeps achievements and the best score, the help mail link.
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "AppFixture.h"
 #include "app/QJAds.h"
 #include "app/QJCommonUI.h"
@@ -14,10 +18,15 @@
 #include "engine/render/Device.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Settings.h"
 #include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJDataTable_Achievement_os.h"
 #include "tables/QJGPGSIds.h"
+
+#ifdef ZB_HAVE_GAME_SERVER
+#include "ServerProcess.h"
+#endif
 
 namespace {
 
@@ -70,7 +79,32 @@ TEST_F(Adverts, HeadlessAdvertsCompleteAtOnceAndTheServerDecidesWhatMayPlay) {
     EXPECT_FALSE(typeOne);
 }
 
-TEST_F(Adverts, TheGameServiceSignsInOnceAndACancelWins) {
+#ifdef ZB_HAVE_GAME_SERVER
+// The game service keeps its achievements and scores at the local game server.
+class GameServiceAtServer : public AppTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_server.Start());
+        m_saved = QJNetwork_Settings::Values();
+        QJNetwork_Settings::cValues v = m_saved;
+        v.strBaseURL = "https://127.0.0.1:" + std::to_string(m_server.Port()) + "/";
+        v.strCAFile = m_server.CaFile().string();
+        QJNetwork_Settings::SetValues(v);
+    }
+    void TearDown() override { QJNetwork_Settings::SetValues(m_saved); }
+    // Steps until done() holds (false when it never does within a few seconds of real time).
+    bool StepUntil(const std::function<bool()>& done, int frames = 1000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            D().Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+    ServerProcess m_server;
+    QJNetwork_Settings::cValues m_saved;
+};
+
+TEST_F(GameServiceAtServer, SignsInOnceAndACancelWinsThenKeepsAchievementsAndTheBestScore) {
     LoadCommonUI();
     QJGameService& gs = QJGameService::GetOrCreate();
     int answers = 0;
@@ -81,16 +115,17 @@ TEST_F(Adverts, TheGameServiceSignsInOnceAndACancelWins) {
     });
     EXPECT_TRUE(QJCommonUI::Instance->m_WaitServerUI->HasCancel());
     D().Click("CommonUI/WaitServer/Panel/Button_Cancel");
-    D().Step();
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(result);
+    D().StepSeconds(1.0f);
+    EXPECT_EQ(answers, 1);
     EXPECT_FALSE(gs.IsAuthenticated());  // the late answer is signed out again
 
     gs.LoginGameService([&](bool ok) {
         ++answers;
         result = ok;
     });
-    D().Step();
+    ASSERT_TRUE(StepUntil([&] { return gs.IsAchievementRequestFinished(); })) << m_server.Log();
     EXPECT_EQ(answers, 2);
     EXPECT_TRUE(result);
     EXPECT_EQ(gs.GetUserName(), "tester");
@@ -100,13 +135,50 @@ TEST_F(Adverts, TheGameServiceSignsInOnceAndACancelWins) {
     gs.ReportAchievementComplete(1);
     EXPECT_TRUE(gs.Achievements()[1].m_bCompleted);
     gs.ReportHighStage(120);
+    ASSERT_TRUE(StepUntil([&] { return gs.LeaderboardScore() == 120u; }));
     gs.ReportHighStage(80);
+    StepUntil([] { return false; }, 100);
     EXPECT_EQ(gs.LeaderboardScore(), 120u);
     gs.Logout();
     EXPECT_FALSE(gs.IsAchievementRequestFinished());
+
+    // Another sign-in finds at the server what was reported.
+    gs.LoginGameService([](bool) {});
+    ASSERT_TRUE(StepUntil([&] { return gs.IsAchievementRequestFinished(); }));
+    ASSERT_EQ(gs.Achievements().size(), 3u);
+    EXPECT_FALSE(gs.Achievements()[0].m_bCompleted);
+    EXPECT_TRUE(gs.Achievements()[1].m_bCompleted);
 }
 
-TEST_F(Adverts, AchievedPlatformRowsReportThroughTheServiceUnderTheBuildsIds) {
+TEST_F(GameServiceAtServer, AReportThatDoesNotArriveIsMadeAgainLater) {
+    LoadCommonUI();
+    QJGameService& gs = QJGameService::GetOrCreate();
+    gs.LoginGameService([](bool) {});
+    ASSERT_TRUE(StepUntil([&] { return gs.IsAchievementRequestFinished(); }));
+    ASSERT_TRUE(m_server.Stop());
+    gs.ReportAchievementComplete(0);
+    EXPECT_TRUE(gs.Achievements()[0].m_bCompleted);
+    ASSERT_TRUE(StepUntil([&] { return !gs.Achievements()[0].m_bCompleted; }));
+    EXPECT_TRUE(D().Log().Contains("ReportAchievementComplete(0)"));
+    gs.ReportHighStage(50);  // dropped, logged, nothing else
+    StepUntil([] { return false; }, 100);
+    EXPECT_EQ(gs.LeaderboardScore(), 0u);
+}
+
+TEST_F(Adverts, WithoutAServerTheGameServiceSignInFails) {
+    const QJNetwork_Settings::cValues saved = QJNetwork_Settings::Values();
+    QJNetwork_Settings::cValues v = saved;
+    v.strBaseURL.clear();
+    QJNetwork_Settings::SetValues(v);
+    bool result = true;
+    QJGameService::GetOrCreate().LoginGameService([&](bool ok) { result = ok; });
+    D().Step();
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(QJGameService::GetOrCreate().IsAuthenticated());
+    QJNetwork_Settings::SetValues(saved);
+}
+
+TEST_F(GameServiceAtServer, AchievedPlatformRowsReportThroughTheServiceUnderTheBuildsIds) {
     LoadTables();
     LoadCommonUI();
     // Another build's identifiers: the table still names its rows by entry.
@@ -116,7 +188,7 @@ TEST_F(Adverts, AchievedPlatformRowsReportThroughTheServiceUnderTheBuildsIds) {
     QJGameService& gs = QJGameService::GetOrCreate();
     bool signedIn = false;
     gs.LoginGameService([&](bool ok) { signedIn = ok; });
-    D().Step();
+    ASSERT_TRUE(StepUntil([&] { return gs.IsAchievementRequestFinished(); }));
     ASSERT_TRUE(signedIn);
     const QJDataTable_Achievement_os* table = QJDataTableManager::Instance()->AchievementOsTable();
     ASSERT_NE(table, nullptr);
@@ -130,6 +202,7 @@ TEST_F(Adverts, AchievedPlatformRowsReportThroughTheServiceUnderTheBuildsIds) {
     EXPECT_TRUE(gs.Achievements()[1].m_bCompleted);
     QJGPGSIds::SetSettings(QJGPGSIds::DefaultSettings());
 }
+#endif
 
 TEST_F(Adverts, TheSocialSignInSharesNoAddress) {
     QJFaceBook& fb = QJFaceBook::GetOrCreate();

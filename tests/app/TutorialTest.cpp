@@ -1,15 +1,31 @@
 // The tutorial director's gates: which step starts, when the cutscene waits, when waves may come
 // and when fighters take no damage.
 #include "AppFixture.h"
+#include "app/QJShellBattle.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJTutorialManager.h"
+#include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/HWLEvent.h"
 
 namespace {
 
+// A battle screen with its skill buttons up.
+class SkillButtonBattle : public QJShellBattle {
+public:
+    bool GetSkillButton1ScreenPoint(float& x, float& y) override {
+        x = 100;
+        y = 200;
+        return true;
+    }
+};
+
 class Tutorial : public AppTest {
 protected:
     void SetUp() override {
+        QJShellBattle::Install(&m_battle);
         engine::World& w = D().GetWorld();
         engine::Object* o = w.CreateObject("Tutorial");
         t = o->AddComponent<QJTutorialManager>();
@@ -18,7 +34,9 @@ protected:
         t->m_Event_Tutorial_2 =
             engine::Handle<HWLEvent>(w.CreateObject("Event_2", o)->AddComponent<HWLEvent>());
     }
+    void TearDown() override { QJShellBattle::Install(nullptr); }
     QJTutorialManager* t = nullptr;
+    SkillButtonBattle m_battle;
 };
 
 TEST_F(Tutorial, AMissingCutsceneSkipsTheTutorialInsteadOfLeavingTheMaskUp) {
@@ -65,6 +83,15 @@ TEST_F(Tutorial, TheFirstTutorialGatesItsCutsceneWavesAndDamage) {
     EXPECT_EQ(t->GetTutorialStep(), QJTutorialManager::eTutorialStep::tutorial_2);
 }
 
+TEST_F(Tutorial, WithoutASkillButtonTheSkillStepPassesInsteadOfWaitingForEver) {
+    QJShellBattle::Install(nullptr);
+    t->SetTutorialStep(0);
+    t->OnDungeonStartFirst();
+    t->OnEventTuto(10);
+    EXPECT_EQ(t->TutoEventFlag(), 11);
+    EXPECT_FALSE(t->DoesHWLEventNeedToWait());
+}
+
 TEST_F(Tutorial, TheSecondTutorialWaitsOnItsOwnFlags) {
     t->SetTutorialStep(1);
     EXPECT_TRUE(t->OnDungeonStartFirst());  // stage 1 (no player state): not yet due
@@ -72,6 +99,71 @@ TEST_F(Tutorial, TheSecondTutorialWaitsOnItsOwnFlags) {
         t->OnEventTuto(flag);
         EXPECT_FALSE(t->DoesHWLEventNeedToWait());  // not playing
     }
+}
+
+// Menus whose first raiders tab button sits stretched inside a panel of another canvas.
+class OneTabMenus : public QJShellMenuHooks {
+public:
+    engine::Object* tab = nullptr;
+    engine::Object* Tutorial_GetControl(eTutorialControl c) override {
+        return c == eTutorialControl::MenuTab1 ? tab : nullptr;
+    }
+};
+
+TEST_F(Tutorial, ALiftedControlKeepsItsPlaceOnScreenAndGoesBackAsItWas) {
+    engine::World& w = D().GetWorld();
+    auto ui = [&](const char* name, engine::Object* parent) {
+        engine::Object* o = w.CreateObject(name, parent);
+        o->SetHasRect(true);
+        return o;
+    };
+    engine::Object* menu = w.CreateObject("Canvas_Menu");
+    menu->AddComponent<engine::Canvas>();
+    engine::Object* bar = ui("TabBar", menu);
+    bar->Rect().sizeDelta = {600, 120};
+    bar->Rect().anchoredPosition = {0, -500, 0};
+    engine::Object* tab = ui("Button_Tab_1", bar);
+    tab->Rect().anchorMin = {0.25f, 0};
+    tab->Rect().anchorMax = {0.5f, 1};
+    tab->Rect().sizeDelta = {-10, -10};
+    engine::Object* top = w.CreateObject("Canvas_Tutorial");
+    top->AddComponent<engine::Canvas>();
+    engine::Object* root = ui("RootForTemp", top);
+    root->Rect().anchorMin = {0, 0};
+    root->Rect().anchorMax = {1, 1};
+    root->Rect().sizeDelta = {0, 0};
+    engine::Object* finger = ui("Finger", top);
+    finger->SetActive(false);
+    t->m_RT_RootForTemp = engine::Handle<engine::Object>(root);
+    t->m_RT_Tutorial_1_Finger = engine::Handle<engine::Object>(finger);
+    OneTabMenus menus;
+    menus.tab = tab;
+    QJShellMenuHooks::Install(&menus);
+
+    const engine::RectData before = tab->Rect();
+    const engine::Rect screen = engine::UiSystem::ScreenRectOf(tab);
+    t->SetTutorialStep(0);
+    t->OnDungeonStartFirst();
+    t->OnEventTuto(5);
+    D().StepSeconds(0.2f);
+    EXPECT_EQ(tab->Parent(), root);
+    const engine::Rect lifted = engine::UiSystem::ScreenRectOf(tab);
+    EXPECT_NEAR(lifted.x, screen.x, 0.5f);
+    EXPECT_NEAR(lifted.y, screen.y, 0.5f);
+    EXPECT_NEAR(lifted.w, screen.w, 0.5f);
+    EXPECT_NEAR(lifted.h, screen.h, 0.5f);
+    EXPECT_TRUE(finger->ActiveSelf());
+    const engine::Rect pointer = engine::UiSystem::ScreenRectOf(finger);
+    EXPECT_NEAR(pointer.x, screen.Center().x, 0.5f);  // on the tab's centre (its pivot)
+    EXPECT_NEAR(pointer.y, screen.Center().y, 0.5f);
+
+    t->OnMainMenuChanged(1);  // the tab was opened: put back
+    EXPECT_EQ(tab->Parent(), bar);
+    EXPECT_EQ(tab->Rect().anchorMin, before.anchorMin);
+    EXPECT_EQ(tab->Rect().anchorMax, before.anchorMax);
+    EXPECT_EQ(tab->Rect().sizeDelta, before.sizeDelta);
+    EXPECT_FALSE(finger->ActiveSelf());
+    QJShellMenuHooks::Install(nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "app/QJTutorialManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -134,6 +135,8 @@ void QJBattleMenuUI::ChangeMenuTab(int nTab) {
             QJMenuBattleSeam::SetCameraMode(eCam::Dungeon);
             break;
     }
+    // The tutorial follows the tabs the player opens and closes.
+    if (QJTutorialManager::Instance) QJTutorialManager::Instance->OnMainMenuChanged(m_nCurrentMenuTab);
 }
 
 void QJBattleMenuUI::OnButtonClick(engine::Object* sender) {

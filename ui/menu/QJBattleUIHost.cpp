@@ -2,6 +2,7 @@
 
 #include "app/QJGameMain.h"
 #include "engine/TypeInfo.h"
+#include "gamedata/QJGameData.h"
 #include "network/QJNetwork.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
@@ -18,8 +19,14 @@ void QJBattleUIHost::Bind(engine::Binder<QJBattleUIHost>& b) {
 
 void QJBattleUIHost::Start() {
     if (m_bInitialized) return;
+    if (!m_bHooksInstalled) {
+        m_bHooksInstalled = true;
+        QJMenuHooks::Install();
+    }
+    // Under the shell the player state comes later in its start-up chain; rows built before it
+    // would hold no fighter.
+    if (QJGameMain::Instance != nullptr && QJGameData::Instance == nullptr) return;
     m_bInitialized = true;
-    QJMenuHooks::Install();
     for (auto& h : m_aShownWindows)
         if (QJBattleUIBase* w = h.Get()) w->InitializeUI(nullptr);
     for (auto& h : m_aHiddenWindows)
@@ -45,6 +52,10 @@ void QJBattleUIHost::Start() {
     }
 }
 
+void QJBattleUIHost::Update(float) {
+    if (!m_bInitialized) Start();
+}
+
 void QJBattleUIHost::EndAllUI() {
     for (auto& h : m_aHiddenWindows)
         if (QJBattleUIBase* w = h.Get()) w->EndUI();
@@ -53,5 +64,5 @@ void QJBattleUIHost::EndAllUI() {
 
 void QJBattleUIHost::OnDestroy() {
     QJBattleUI_ClearAllCounterLists();
-    if (m_bInitialized) QJMenuHooks::Uninstall();
+    if (m_bHooksInstalled) QJMenuHooks::Uninstall();
 }

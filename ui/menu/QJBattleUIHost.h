@@ -18,6 +18,7 @@ public:
     engine::Handle<QJBattleNetworkNoticeUI> m_NetworkNotice;
 
     void Start() override;
+    void Update(float dt) override;
     void OnDestroy() override;
     // Closes every hidden-at-start window and the shared panels' closable ones (the game reset, a tutorial).
     void EndAllUI();
@@ -27,4 +28,5 @@ public:
 
 private:
     bool m_bInitialized = false;
+    bool m_bHooksInstalled = false;
 };

@@ -1,0 +1,21 @@
+#pragma once
+// The shell's calls into the side modes (the side-mode manager and the anti-macro window), which
+// sit above it and install their own when they come. Until then there are no side modes: the
+// switch into them is refused (logged, not an error) and the other calls do nothing.
+
+class QJShellSideModes {
+public:
+    virtual ~QJShellSideModes() = default;
+
+    virtual bool HaveSideModes() { return false; }
+    // Once, at the main screen's first start.
+    virtual void InitializeManager() {}
+    virtual void StartParallelVuzezuzoMode() {}
+    virtual void EndParallelVuzezuzoMode() {}
+    virtual void OnDollEquipChanged() {}
+    // One-time set-up of the anti-macro window when the common overlay starts.
+    virtual void InitializeCheckMacroUI() {}
+
+    static QJShellSideModes& Get();
+    static void Install(QJShellSideModes* sideModes);
+};
