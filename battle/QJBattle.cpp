@@ -289,15 +289,22 @@ void QJBattle::findTargets() {
     }
 }
 
+// A unit whose object is switched off (the castle's pig NPCs while they are hidden) does not tick
+// and would never drain its queue: it would grow with every broadcast and keep every message alive.
+bool QJBattle::receivesBroadcasts(const QJCharacter* u) {
+    return u->Initialized() && u->GetObject()->ActiveInHierarchy();
+}
+
 void QJBattle::ZBSendMessageToAllCharacterSM(const ZBMessagePtr& msg) {
     for (QJCharacter* u : m_listAllCharacters) {
-        if (u->Initialized() && u->GetCharacterSM() != nullptr) u->GetCharacterSM()->ZBSendMessage(msg);
+        if (receivesBroadcasts(u) && u->GetCharacterSM() != nullptr) u->GetCharacterSM()->ZBSendMessage(msg);
     }
 }
 
 void QJBattle::ZBSendMessageToAllControllerSM(const ZBMessagePtr& msg) {
     for (QJCharacter* u : m_listAllCharacters) {
-        if (u->Initialized() && u->GetControllerSM() != nullptr) u->GetControllerSM()->ZBSendMessage(msg);
+        if (receivesBroadcasts(u) && u->GetControllerSM() != nullptr)
+            u->GetControllerSM()->ZBSendMessage(msg);
     }
 }
 

@@ -105,6 +105,7 @@ protected:
     std::vector<std::pair<uint32_t, std::string>> m_listMonsterPrefabNames;
     std::string m_strPrefabName;
     const std::string& prefabNameOf(const QJGameData_Character* record);
+    static bool receivesBroadcasts(const QJCharacter* u);
     std::vector<QJCharacter*> m_listRaiders;
     std::vector<QJCharacter*> m_listDefenders;
     std::vector<QJCharacter*> m_listMonsters;
