@@ -7,6 +7,7 @@
 #include "app/QJShellBattle.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
+#include "app/QJUI_MessageBox.h"
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
@@ -82,6 +83,18 @@ public:
         if (M()) return M()->StartStandaloneEventWithDelegate(uiEventID, std::move(done));
         if (done) done();
     }
+    void SaveData_EpisodeMove(std::function<void(bool)> done) override {
+        if (!M()) {
+            if (done) done(true);
+            return;
+        }
+        M()->SaveData_EpisodeMoveStart([done] {
+            if (done) done(true);
+        });
+    }
+    void ForceQuit() override {
+        if (M()) M()->ForceQuit();
+    }
     void StartOfflineCalcMode() override {
         if (M()) M()->StartOfflineCalcMode();
     }
@@ -109,6 +122,16 @@ public:
     }
     void ShowMessageBox_Notify(const std::string& strTitle, const std::string& strMsg) override {
         if (QJCommonUI::Instance) QJCommonUI::Instance->ShowMessageBox_Notify(strTitle, strMsg);
+    }
+    void ShowMessageBox_Network_OneButton(const std::string& strTitle, const std::string& strMsg,
+                                          const std::string& strLabel, DoneDelegate ok) override {
+        QJUI_MessageBox* box =
+            QJCommonUI::Instance ? QJCommonUI::Instance->m_MessageBoxUI_Network.Get() : nullptr;
+        if (box == nullptr) {
+            if (ok) ok();
+            return;
+        }
+        box->ShowMessageBox_OneButton(strTitle, strMsg, strLabel, std::move(ok));
     }
     void FadeIn_All(float fSeconds) override {
         if (QJCommonUI::Instance)

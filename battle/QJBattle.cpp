@@ -12,7 +12,9 @@
 #include "battle/QJControllerSM.h"
 #include "battle/QJInGameUI_SortChildren.h"
 #include "battle/QJObjectPool.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/PictureLoadOperation.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -27,6 +29,7 @@ void QJBattle::Bind(engine::Binder<QJBattle>& b) {
     b.Field("m_BattleUI", &QJBattle::m_BattleUI);
     b.Field("m_InGameUI_SortChildren_1", &QJBattle::m_InGameUI_SortChildren_1);
     b.Field("m_InGameUI_SortChildren_2", &QJBattle::m_InGameUI_SortChildren_2);
+    b.Method("startCoLoadBG", &QJBattle::startCoLoadBG);
 }
 
 engine::Random& QJBattle::rand() const { return GetWorld()->GetRandom(); }
@@ -289,15 +292,22 @@ void QJBattle::findTargets() {
     }
 }
 
+// A unit whose object is switched off (the castle's pig NPCs while they are hidden) does not tick
+// and would never drain its queue: it would grow with every broadcast and keep every message alive.
+bool QJBattle::receivesBroadcasts(const QJCharacter* u) {
+    return u->Initialized() && u->GetObject()->ActiveInHierarchy();
+}
+
 void QJBattle::ZBSendMessageToAllCharacterSM(const ZBMessagePtr& msg) {
     for (QJCharacter* u : m_listAllCharacters) {
-        if (u->Initialized() && u->GetCharacterSM() != nullptr) u->GetCharacterSM()->ZBSendMessage(msg);
+        if (receivesBroadcasts(u) && u->GetCharacterSM() != nullptr) u->GetCharacterSM()->ZBSendMessage(msg);
     }
 }
 
 void QJBattle::ZBSendMessageToAllControllerSM(const ZBMessagePtr& msg) {
     for (QJCharacter* u : m_listAllCharacters) {
-        if (u->Initialized() && u->GetControllerSM() != nullptr) u->GetControllerSM()->ZBSendMessage(msg);
+        if (receivesBroadcasts(u) && u->GetControllerSM() != nullptr)
+            u->GetControllerSM()->ZBSendMessage(msg);
     }
 }
 
@@ -393,12 +403,16 @@ void QJBattle::setBG(const std::string& strPath) {
 }
 
 void QJBattle::loadBG(const std::string& strName) {
+    ++m_uiBGSerial;
+    m_bLoadBGAsyncPending = false;
     ClearBG();
     m_strBGName = strName;
     setBG("BG/" + strName);
 }
 
 void QJBattle::loadBG_parallel(const std::string& strName) {
+    ++m_uiBGSerial;
+    m_bLoadBGAsyncPending = false;
     ClearBG();
     m_strBGName = strName;
     setBG("BG_Parallel/" + strName);
@@ -414,4 +428,42 @@ void QJBattle::ClearBG_noGC() {
 void QJBattle::ClearBG() {
     ClearBG_noGC();
     GetWorld()->GetResources().UnloadUnused();
+}
+
+void QJBattle::loadBGAsync(const std::string& strName, LoadBGDelegate done) {
+    if (!done) engine::Log::Error("loadBGAsync error - no callback : " + strName);
+    ++m_uiBGSerial;
+    m_loadBGDelegate = std::move(done);
+    m_strLoadBGAsyncSpriteName = strName;
+    m_bLoadBGAsyncPending = true;
+    ClearBG();
+    startCoLoadBG();
+}
+
+void QJBattle::startCoLoadBG() {
+    if (!m_bLoadBGAsyncPending || IsInvoking("startCoLoadBG")) return;
+    if (!GetObject()->ActiveInHierarchy()) {
+        Invoke("startCoLoadBG", 0.1f);
+        return;
+    }
+    const uint32_t uiSerial = m_uiBGSerial;
+    auto op = std::make_shared<engine::PictureLoadOperation>(GetWorld()->GetResources(),
+                                                             "BG/" + m_strLoadBGAsyncSpriteName);
+    GetWorld()->StartAsync(
+        op,
+        [this, uiSerial](engine::AsyncOperation& done) {
+            // A later background has been asked for meanwhile: this one is not shown.
+            if (uiSerial != m_uiBGSerial || !m_bLoadBGAsyncPending) return;
+            m_bLoadBGAsyncPending = false;
+            m_strBGName = m_strLoadBGAsyncSpriteName;
+            const engine::PictureAsset& pic = static_cast<engine::PictureLoadOperation&>(done).Picture();
+            if (m_GO_BgRoot != nullptr)
+                for (engine::SpriteRenderer* r :
+                     m_GO_BgRoot->GetComponentsInChildren<engine::SpriteRenderer>(true))
+                    r->SetSprite(pic);
+            LoadBGDelegate cb = std::move(m_loadBGDelegate);
+            m_loadBGDelegate = nullptr;
+            if (cb) cb();
+        },
+        this);
 }

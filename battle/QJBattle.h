@@ -90,6 +90,11 @@ public:
     void ClearBG();
     void ClearBG_noGC();
     const std::string& CurrentBGName() const { return m_strBGName; }
+    // The same picture looked up over the next frames; done runs once it is on the renderers.
+    // While the strip is switched off the start waits, looking again every 0.1 s. A later
+    // background (of either kind) wins over one still on its way.
+    void loadBGAsync(const std::string& strName, LoadBGDelegate done);
+    bool IsLoadingBGAsync() const { return m_bLoadBGAsyncPending; }
 
     bool IsBattleInitialized() const { return m_bInitialized; }
     int32_t MonsterCount() const { return m_nMonsterCount; }
@@ -105,6 +110,7 @@ protected:
     std::vector<std::pair<uint32_t, std::string>> m_listMonsterPrefabNames;
     std::string m_strPrefabName;
     const std::string& prefabNameOf(const QJGameData_Character* record);
+    static bool receivesBroadcasts(const QJCharacter* u);
     std::vector<QJCharacter*> m_listRaiders;
     std::vector<QJCharacter*> m_listDefenders;
     std::vector<QJCharacter*> m_listMonsters;
@@ -118,8 +124,13 @@ protected:
     float m_fAreaMinY = 0.0f;
     float m_fAreaMaxY = 0.0f;
     std::string m_strBGName;
+    LoadBGDelegate m_loadBGDelegate;
+    std::string m_strLoadBGAsyncSpriteName;
+    uint32_t m_uiBGSerial = 0;  // counts background changes; an older asynchronous one is dropped
+    bool m_bLoadBGAsyncPending = false;
 
 private:
+    void startCoLoadBG();
     void newEarthquakeLeg();
     void tickEarthquake(float dt);
 

@@ -12,6 +12,7 @@
 #include "battle/QJControllerSM.h"
 #include "battle/QJInGameUI_GetGoldText.h"
 #include "battle/QJInGameUI_GetOrbText.h"
+#include "battle/QJObjectPool.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "gamedata/QJGameData_CharacterMonster.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
@@ -92,6 +94,7 @@ void QJBattleCastle::StartBattle() {
             addNewTeamCharacter_withNewHired(g->GameData_Pig(), startPos(g->GameData_Pig()), false, 0);
     }
     AddPetChaterters();
+    prewarmMonsters();
     tutorialSetUI();
     if (m_aGetOrbText[0] == nullptr && m_GetOrbText != nullptr) {
         m_aGetOrbText[0] = m_GetOrbText;
@@ -148,6 +151,23 @@ void QJBattleCastle::TutorialShowCastle() {
 engine::Vec3 QJBattleCastle::getRandomPositionCastle(float fRadius) {
     const cAreaBox e = GetWanderAreaBoxCollider();
     return getRandomPosition(e.left, e.right, e.bottom, e.top, fRadius);
+}
+
+void QJBattleCastle::prewarmMonsters() {
+    QJObjectPool* pool = QJObjectPool::Instance();
+    const QJDataTableManager* tm = QJDataTableManager::Instance();
+    if (pool == nullptr || tm == nullptr || tm->MonsterTable() == nullptr) return;
+    const auto& rows = tm->MonsterTable()->ListMonsterTableData();
+    // The attackers are drawn from the first four rows; each kind may hold every living place
+    // while the fallen ones still fade.
+    const size_t nKinds = std::min<size_t>(4, rows.size());
+    const size_t nPerKind = static_cast<size_t>(std::max(1, m_nMaxEnemyCount)) * 2;
+    QJGameData_CharacterMonster record;
+    for (size_t i = 0; i < nKinds; ++i) {
+        record.InitializeCharacter(rows[i]->m_ID, 1);
+        prefabNameOf(&record);
+        pool->PrewarmCharacters(this, &record, m_GO_MonstersRoot, nPerKind);
+    }
 }
 
 int QJBattleCastle::LivingMonsterCount() const {

@@ -75,6 +75,8 @@ private:
     void tutorialSetUI();
     engine::Vec3 getRandomPositionCastle(float fRadius);
     void makeNewMonster();
+    // Warm units in the pool for the kinds that attack the castle.
+    void prewarmMonsters();
     void fillMonsters();
     void showNPC();
     void hideNPC();

@@ -14,6 +14,7 @@
 #include "battle/QJInGameUI_GetGoldText.h"
 #include "battle/QJInGameUI_StoryBookClick.h"
 #include "battle/QJLinesManager.h"
+#include "battle/QJObjectPool.h"
 #include "battle/QJUniverse.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -22,6 +23,7 @@
 #include "engine/World.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "gamedata/QJGameData_CharacterMonster.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
@@ -185,12 +187,16 @@ void QJBattleDungeon::EndBattle() {
     menus().Dungeon_EndUI();
     QJBattle::EndBattle();
     // Every unit is back in the pool now: no one reads these records any more.
+    if (QJGameData* g = gd())
+        for (auto& r : m_listRetiredGD)
+            g->ReturnMonster_Dungeon(std::move(r));
     m_listRetiredGD.clear();
 }
 
 void QJBattleDungeon::startFirst() {
     QJGameData* g = gd();
     if (g == nullptr) return;
+    prewarmMonsters();
     m_fCurrentCamX = m_fStartX + static_cast<float>(g->DungeonDist()) * m_fPixelPerMeter;
     m_fCurrentTargetX = m_fStartX + static_cast<float>(g->DungeonDistTarget()) * m_fPixelPerMeter;
     calcBodyAttackMode();
@@ -434,6 +440,30 @@ void QJBattleDungeon::MakeMonsters() {
     }
 }
 
+void QJBattleDungeon::prewarmMonsters() {
+    QJGameData* g = gd();
+    QJObjectPool* pool = QJObjectPool::Instance();
+    if (g == nullptr || pool == nullptr || m_currentOnePunchMode == eOnePunchMode::OnePunch) return;
+    const QJDataTable_Map::QJMapTableData* map = g->GetCurrentMapTableData();
+    if (map == nullptr) return;
+    // A wave is at most 10 of one kind; a few more cover the last wave's units still fading.
+    constexpr size_t kPerKind = 12;
+    QJGameData_CharacterMonster record;
+    for (uint32_t uiID : map->m_aMONSTERLIST) {
+        record.InitializeCharacter(uiID, 1);
+        prefabNameOf(&record);
+        pool->PrewarmCharacters(this, &record, m_GO_MonstersRoot, kPerKind);
+    }
+    // A map without its own boss draws one at random: that one is set up when it comes.
+    if (map->m_BOSS_ID != 0) {
+        record.InitializeCharacter(map->m_BOSS_ID, 1);
+        record.SetBoss();
+        prefabNameOf(&record);
+        pool->PrewarmCharacters(this, &record, m_GO_MonstersRoot, 1);
+    }
+    m_listRetiredGD.reserve(32);
+}
+
 // ---- Kills and drops ---------------------------------------------------------------------------
 
 void QJBattleDungeon::retireRecord(std::unique_ptr<QJGameData_CharacterMonster> record) {
@@ -444,9 +474,14 @@ void QJBattleDungeon::retireRecord(std::unique_ptr<QJGameData_CharacterMonster> 
 // back in the pool, which forgets the record).
 void QJBattleDungeon::dropRetiredRecordOf(const QJCharacter* unit) {
     (void)unit;
-    std::erase_if(m_listRetiredGD, [this](const std::unique_ptr<QJGameData_CharacterMonster>& r) {
-        return std::none_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
-                            [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
+    QJGameData* g = gd();
+    std::erase_if(m_listRetiredGD, [this, g](std::unique_ptr<QJGameData_CharacterMonster>& r) {
+        const bool bound = std::any_of(m_listAllCharacters.begin(), m_listAllCharacters.end(),
+                                       [&](const QJCharacter* u) { return u->GetGameData() == r.get(); });
+        if (bound) return false;
+        // Back to the player state, which draws the next waves into it.
+        if (g != nullptr) g->ReturnMonster_Dungeon(std::move(r));
+        return true;
     });
 }
 

@@ -101,6 +101,9 @@ private:
     void startNext();
     void calcBodyAttackMode();
     void MakeMonsters();
+    // Warm units in the pool for every kind the current map can send, so its waves set up no
+    // new unit on a running frame.
+    void prewarmMonsters();
     void killAllEnemy_OnePunch();
     void makeGoldAndPigtailDrop(const QJGameData_Character* deadGD, engine::Vec3 vDeadPos);
     void makeGoldAndPigtailDrop_sub(uint64_t ulLevel, uint32_t uiDataBoss, engine::Vec3 vDeadPos);

@@ -18,8 +18,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ZBMath.h"
+#include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "tables/QJDataTableManager.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleMain);
 
@@ -102,7 +105,35 @@ void QJBattleMain::StartBattleMain() {
         m_CommonUI->InitializeUI();
         m_CommonUI->StartUI();
     }
+    // The load moved the player back to the episode start: that is saved, and told, first.
+    const QJGameData::SaveDict* load = QJGameData::Instance->DictCurrentLoadData();
+    if (load != nullptr && load->is_object() && load->contains("ep2") &&
+        QJGameData::Instance->MovedToEp2Start()) {
+        std::weak_ptr<const void> life = LifeToken();
+        QJBattleShellSeam::Get().SaveData_EpisodeMove([this, life](bool ok) {
+            if (!life.expired()) onCompleteEp2StartSaveGame(ok);
+        });
+        return;
+    }
     Invoke("startGame", 0.01f);
+}
+
+void QJBattleMain::onCompleteEp2StartSaveGame(bool ok) {
+    QJBattleShellSeam& shell = QJBattleShellSeam::Get();
+    if (!ok) {
+        shell.ForceQuit();
+        return;
+    }
+    QJDataTableManager* tm = QJDataTableManager::Instance();
+    auto text = [tm](const char* key) { return tm != nullptr ? tm->GetText(key) : std::string(); };
+    const ZBBigDouble pigtail =
+        QJGameData::Instance != nullptr ? QJGameData::Instance->MovedToEp2Start_pigtail() : ZBBigDouble::Zero;
+    const std::string msg =
+        ZBStringFormat::Format(text("episode2_msg_stagemove"), ZBMath::ToAlphabetNumber(pigtail));
+    std::weak_ptr<const void> life = LifeToken();
+    shell.ShowMessageBox_Network_OneButton(text("episode2_title"), msg, text("Ok"), [this, life] {
+        if (!life.expired()) startGame();
+    });
 }
 
 void QJBattleMain::startGame() {

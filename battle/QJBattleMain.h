@@ -98,6 +98,7 @@ public:
     engine::Rect Viewport(int nStrip) const;
 
     // The timed steps of the start.
+    void onCompleteEp2StartSaveGame(bool ok);
     void startGame();
     void startGameFadeIn();
 

@@ -46,6 +46,13 @@ public:
         (void)uiEventID;
         if (done) done();
     }
+    // The save before the first start after an episode move; done(false) when it failed. Without
+    // a shell nothing is uploaded and done(true) runs at once.
+    virtual void SaveData_EpisodeMove(std::function<void(bool bSuccess)> done) {
+        ++m_nSaveCount;
+        if (done) done(true);
+    }
+    virtual void ForceQuit() {}
     virtual void StartOfflineCalcMode() {}
     virtual void EndOfflineCalcMode() {}
 
@@ -72,6 +79,13 @@ public:
         (void)strTitle, (void)strMsg;
     }
     virtual void FadeIn_All(float fSeconds) { (void)fSeconds; }
+    // A one-button box on the common overlay's network message box; without a shell none is shown
+    // and ok runs at once.
+    virtual void ShowMessageBox_Network_OneButton(const std::string& strTitle, const std::string& strMsg,
+                                                  const std::string& strLabel, DoneDelegate ok) {
+        (void)strTitle, (void)strMsg, (void)strLabel;
+        if (ok) ok();
+    }
 
     // Sound (QJSoundManager).
     virtual void PlayBGM(int32_t nIndex) { m_nBGM = nIndex; }

@@ -233,19 +233,33 @@ void QJCharacter::OnDestroyCharacter() {
     m_droppedControllerSM = std::move(m_ControllerSM);
 }
 
+void QJCharacter::WarmUp() {
+    if (!m_OwnerBattle || !m_CharacterGameData) return;
+    if (!m_bStarted) {
+        m_bStarted = true;
+        firstStart();
+    } else if (!m_bInitialized) {
+        InitCharacter();
+    }
+    OnDestroyCharacter();
+}
+
+void QJCharacter::ReturnDroppedMachines() {
+    QJObjectPool* pool = QJObjectPool::Instance();
+    if (pool == nullptr) return;
+    pool->KeepSpareMachine(std::move(m_droppedCharacterSM));
+    pool->KeepSpareMachine(std::move(m_droppedControllerSM));
+    m_droppedCharacterSM.reset();
+    m_droppedControllerSM.reset();
+}
+
 // ---- The frame ----
 
 void QJCharacter::Update(float dt) {
     if (!m_bInitialized) return;
     if (m_droppedCharacterSM || m_droppedControllerSM) {
         // The last life's machines are off the call stack now: they serve the next set-up.
-        QJObjectPool* pool = QJObjectPool::Instance();
-        if (pool != nullptr) {
-            pool->KeepSpareMachine(std::move(m_droppedCharacterSM));
-            pool->KeepSpareMachine(std::move(m_droppedControllerSM));
-        }
-        m_droppedCharacterSM.reset();
-        m_droppedControllerSM.reset();
+        ReturnDroppedMachines();
     }
     m_Status->OnUpdate(dt);
     m_CharacterSM->OnUpdate(dt);

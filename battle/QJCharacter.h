@@ -60,6 +60,11 @@ public:
     void SetCharacterGameData(QJBattleUnitHost* ownerBattle, QJGameData_Character* characterData);
     void InitCharacter();
     void OnDestroyCharacter();
+    // One set-up for the bound record and its release, off the running frames, so that the unit
+    // waits in the pool with its parts made (status, machines, gauges, skeleton listeners).
+    void WarmUp();
+    // Hands the machines of the last life to the pool; only called where they cannot be running.
+    void ReturnDroppedMachines();
 
     QJGameData_Character* GetGameData() const { return m_CharacterGameData; }
     QJGameData_Character* GetCharacterGameData() const { return m_CharacterGameData; }

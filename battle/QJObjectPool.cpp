@@ -9,6 +9,7 @@
 #include "battle/QJInGameUI_HPGauge.h"
 #include "battle/QJProjectile.h"
 #include "battle/QJUnitStateMachine.h"
+#include "battle/QJVector.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -225,6 +226,10 @@ QJCharacter* QJObjectPool::GetCharacter(std::string_view strPrefName) {
         it->second.erase(it->second.begin());
         return c;
     }
+    return makeCharacter(strPrefName);
+}
+
+QJCharacter* QJObjectPool::makeCharacter(std::string_view strPrefName) {
     engine::World* w = GetWorld();
     engine::TemplateRef t = w ? w->GetResources().LoadTemplate(strPrefName) : nullptr;
     if (!t) {
@@ -243,6 +248,45 @@ void QJObjectPool::ReturnUsedCharacter(QJCharacter* character) {
     auto& list = m_dictlist_Character_Unused[character->CharacterPrefName()];
     if (std::find(list.begin(), list.end(), character) == list.end()) list.push_back(character);
     character->GetObject()->SetActive(false);
+    if (std::find(m_listReturnedCharacters.begin(), m_listReturnedCharacters.end(), character) ==
+        m_listReturnedCharacters.end()) {
+        if (m_listReturnedCharacters.capacity() == 0) m_listReturnedCharacters.reserve(64);
+        m_listReturnedCharacters.push_back(character);
+    }
+}
+
+void QJObjectPool::Update(float dt) {
+    (void)dt;
+    // A unit released inside its own body's tick may still have been running its machines then;
+    // a frame later it is not, and a set-up elsewhere may use them.
+    for (QJCharacter* c : m_listReturnedCharacters)
+        if (!c->Initialized()) c->ReturnDroppedMachines();
+    m_listReturnedCharacters.clear();
+}
+
+void QJObjectPool::PrewarmCharacters(QJBattleUnitHost* battle, QJGameData_Character* record,
+                                     engine::Object* goParent, size_t n) {
+    if (battle == nullptr || record == nullptr) return;
+    const std::string strPrefName = record->GetCharacterPrefabName();
+    auto it = m_dictlist_Character_Unused.find(strPrefName);
+    if (it == m_dictlist_Character_Unused.end())
+        it = m_dictlist_Character_Unused.emplace(strPrefName, std::vector<QJCharacter*>()).first;
+    if (it->second.size() >= n) return;
+    const engine::Random saved = qj::Rand();
+    std::vector<QJCharacter*> made;
+    while (it->second.size() + made.size() < n) {
+        QJCharacter* c = makeCharacter(strPrefName);
+        if (c == nullptr) break;  // logged; the spawn will log it again and give none
+        if (goParent != nullptr) c->GetObject()->SetParent(goParent, false);
+        c->SetCharacterGameData(battle, record);
+        c->WarmUp();
+        c->SetCharacterGameData(nullptr, nullptr);  // the record is the caller's, for this call only
+        made.push_back(c);
+    }
+    for (QJCharacter* c : made)
+        ReturnUsedCharacter(c);
+    it->second.reserve(it->second.size() + 16);
+    qj::Rand() = saved;
 }
 
 const QJObjectPool::cSpriteProjectile* QJObjectPool::FindSpriteProjectile(std::string_view strSubType) const {
@@ -350,6 +394,7 @@ std::unique_ptr<QJUnitStateMachine> QJObjectPool::TakeSpareMachine(const std::ty
 
 void QJObjectPool::KeepSpareMachine(std::unique_ptr<QJUnitStateMachine> machine) {
     if (!machine) return;
-    if (m_listSpareMachines.capacity() == 0) m_listSpareMachines.reserve(64);
+    machine->DropQueuedMessages();
+    if (m_listSpareMachines.capacity() == 0) m_listSpareMachines.reserve(256);
     m_listSpareMachines.push_back(std::move(machine));
 }

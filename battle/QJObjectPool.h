@@ -19,7 +19,9 @@
 namespace engine {
 class Object;
 }
+class QJBattleUnitHost;
 class QJCharacter;
+class QJGameData_Character;
 class QJUnitStateMachine;
 class QJEffect_Hit;
 class QJEffect_Smoke;
@@ -51,6 +53,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Hands the machines of units released during the last frame to the spare list, now that
+    // none of them is running.
+    void Update(float dt) override;
 
     QJEffect_Hit* GetHitEffect(engine::Object* goParent);
     void ReturnUsedHitEffect(QJEffect_Hit* effect);
@@ -75,6 +80,13 @@ public:
     // Makes free hit flashes and smoke puffs under a parent before a fight needs them, so that the
     // busiest moment of a running battle finds them ready instead of copying templates.
     void Prewarm(engine::Object* goParent, size_t nHitEffects, size_t nSmokeEffects);
+    // Makes free units of a record's model until n wait in the pool, each set up once for the
+    // record in battle and released (WarmUp), so that a wave of that kind later sets up only
+    // warm units. Called when a battle starts or changes its floor, never on a running frame.
+    // The random source is left as it was, so a run plays the same with or without it.
+    // They wait under goParent, where the battle puts that kind when it spawns one.
+    void PrewarmCharacters(QJBattleUnitHost* battle, QJGameData_Character* record, engine::Object* goParent,
+                           size_t n);
 
     void ClearAll();
     void ClearHitEffectOf(engine::Object* goParent);
@@ -105,6 +117,7 @@ private:
     template <class T>
     void clearOf(FreeLists<T>& lists, engine::Object* goParent, bool reparent);
     void makeSpriteKinds();
+    QJCharacter* makeCharacter(std::string_view strPrefName);
 
     static inline QJObjectPool* s_instance = nullptr;
 
@@ -117,4 +130,5 @@ private:
     FreeLists<QJInGameUI_DamageText> m_dictlist_DamageText_Unused;
     std::unordered_map<std::string, std::vector<QJCharacter*>, TextHash, std::equal_to<>>
         m_dictlist_Character_Unused;
+    std::vector<QJCharacter*> m_listReturnedCharacters;  // released since the last frame
 };

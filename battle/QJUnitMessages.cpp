@@ -43,7 +43,12 @@ void QJUnitMessages::Reserve(size_t nDamage) {
         makeDamage(false);
     while (m_subDamage.size() < nDamage)
         makeDamage(true);
-    if (m_dead.empty()) Dead(nullptr);
+    // A unit set up again may find its last life's message still queued somewhere: two cover it.
+    while (m_dead.size() < 2) {
+        auto msg = std::make_shared<ZBMessage>("Dead", m_owner);
+        msg->SetParam("KilledBy", static_cast<QJCharacter*>(nullptr));
+        m_dead.push_back(msg);
+    }
     PreDamage(ZBBigDouble::Zero);
 }
 

@@ -12,6 +12,11 @@ QJUnitStateMachine::QJUnitStateMachine() {
     m_strPreviousState.reserve(kNameRoom);
 }
 
+void QJUnitStateMachine::DropQueuedMessages() {
+    m_queue.Clear();
+    m_queueMsg.clear();
+}
+
 bool QJUnitStateMachine::StartStateMachine(engine::Object* owner) {
     if (m_dictState.empty()) {
         m_strInitState = getInitStateName();

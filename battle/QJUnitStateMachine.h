@@ -24,6 +24,9 @@ public:
     void ZBSendMessage(ZBMessagePtr msg) { m_queue.Push(std::move(msg)); }
     void OnUpdate(float dt);
     size_t QueuedMessageCount() const { return m_queue.Count(); }
+    // Lets go of the messages still queued (a machine waiting for its next unit must not keep the
+    // messages of the last one alive).
+    void DropQueuedMessages();
     void processChangeState(std::string_view name);
 
 private:

@@ -1029,7 +1029,7 @@ uint32_t QJGameData::GetGloryNormalLevel() const {
 
 void QJGameData::MakeMonsters_Dungeon() {
     SetChanged_md();
-    m_listMonster_Dungeon.clear();
+    ClearMonster_Dungeon();
     uint32_t uiLevel = m_hwlDungeonStage * 10u + m_hwlDungeonDistTarget / 10u - 10u;
     if (uiLevel == 0) uiLevel = 1;
     const uint32_t uiCount = std::min(uiLevel, 10u);
@@ -1037,7 +1037,7 @@ void QJGameData::MakeMonsters_Dungeon() {
     if (m_hwlDungeonDistTarget >= 100) {
         uint32_t uiBoss = map != nullptr ? map->m_BOSS_ID : 0;
         if (uiBoss == 0) uiBoss = static_cast<uint32_t>(RandomRange(2006, 2015));
-        auto m = std::make_unique<QJGameData_CharacterMonster>();
+        std::unique_ptr<QJGameData_CharacterMonster> m = takeMonsterRecord_Dungeon();
         m->InitializeCharacter(uiBoss, uiLevel);
         m->SetCurrentCostumeSlotID(getBossMonsterCostumeSlotID(uiBoss));
         m->SetBoss();
@@ -1055,7 +1055,7 @@ void QJGameData::MakeMonsters_Dungeon() {
     }
     for (uint32_t i = 0; i < uiCount; ++i) {
         const int idx = RandomRange(0, static_cast<int>(map->m_aMONSTERLIST.size()));
-        auto m = std::make_unique<QJGameData_CharacterMonster>();
+        std::unique_ptr<QJGameData_CharacterMonster> m = takeMonsterRecord_Dungeon();
         m->InitializeCharacter(map->m_aMONSTERLIST[static_cast<size_t>(idx)], uiLevel);
         m->SetCurrentCostumeSlotID(getMonsterCostumeSlotID(m->GetID()));
         m_listMonster_Dungeon.push_back(std::move(m));
@@ -1069,7 +1069,26 @@ void QJGameData::RemoveMonster_Dungeon(QJGameData_CharacterMonster* charMonster)
     if (it != m_listMonster_Dungeon.end()) m_listMonster_Dungeon.erase(it);
 }
 
-void QJGameData::ClearMonster_Dungeon() { m_listMonster_Dungeon.clear(); }
+void QJGameData::ClearMonster_Dungeon() {
+    for (auto& m : m_listMonster_Dungeon)
+        ReturnMonster_Dungeon(std::move(m));
+    m_listMonster_Dungeon.clear();
+}
+
+std::unique_ptr<QJGameData_CharacterMonster> QJGameData::takeMonsterRecord_Dungeon() {
+    if (m_listMonsterPool_Dungeon.empty()) return std::make_unique<QJGameData_CharacterMonster>();
+    std::unique_ptr<QJGameData_CharacterMonster> m = std::move(m_listMonsterPool_Dungeon.back());
+    m_listMonsterPool_Dungeon.pop_back();
+    return m;
+}
+
+void QJGameData::ReturnMonster_Dungeon(std::unique_ptr<QJGameData_CharacterMonster> record) {
+    // Two full waves and their boss are all a strip ever holds at once; more would only be kept.
+    constexpr size_t kMaxKept = 32;
+    if (record == nullptr || m_listMonsterPool_Dungeon.size() >= kMaxKept) return;
+    if (m_listMonsterPool_Dungeon.capacity() < kMaxKept) m_listMonsterPool_Dungeon.reserve(kMaxKept);
+    m_listMonsterPool_Dungeon.push_back(std::move(record));
+}
 
 std::unique_ptr<QJGameData_CharacterMonster> QJGameData::ReleaseMonster_Dungeon(
     QJGameData_CharacterMonster* charMonster) {

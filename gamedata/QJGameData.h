@@ -368,6 +368,10 @@ public:
     std::unique_ptr<QJGameData_CharacterMonster> ReleaseMonster_Dungeon(
         QJGameData_CharacterMonster* charMonster);
     List<QJGameData_CharacterMonster> ReleaseAllMonsters_Dungeon();
+    // Gives back a released record no unit reads any more; the next waves draw into kept
+    // records, so a wave makes no new ones once the pool has grown.
+    void ReturnMonster_Dungeon(std::unique_ptr<QJGameData_CharacterMonster> record);
+    size_t FreeMonsterCount_Dungeon() const { return m_listMonsterPool_Dungeon.size(); }
     std::unique_ptr<QJGameData_CharacterMonster> CreateNewCastleMonster();
     // The same draw into a record the castle reuses; false (record untouched) without monster rows.
     bool InitNewCastleMonster(QJGameData_CharacterMonster& monster);
@@ -441,6 +445,7 @@ public:
     ZBBigDouble GetCurrentExchangeOrb_2() const;
 
 private:
+    std::unique_ptr<QJGameData_CharacterMonster> takeMonsterRecord_Dungeon();
     // Change marks, in the order of their save keys.
     enum eMark : int {
         kMark_ra,
@@ -499,6 +504,8 @@ private:
     List<QJGameData_CharacterRaider> m_listRaider;
     List<QJGameData_CharacterDefender> m_listDefender;
     List<QJGameData_CharacterMonster> m_listMonster_Dungeon;
+    List<QJGameData_CharacterMonster> m_listMonsterPool_Dungeon;  // records kept for the next waves
+    std::vector<uint32_t> m_listStoryPieceCandidates;
     List<QJGameData_CharacterParallelPlayer> m_listParallelPlayer;
     List<QJGameData_Realty_Season> m_listRealty_Season;
     List<QJGameData_GraceOfPig> m_listGraceOfPig;

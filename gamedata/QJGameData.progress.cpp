@@ -504,7 +504,9 @@ void QJGameData::MakeCurrentStageStoryPiece() {
         hooks().Dungeon_HideStoryPiece();
         return;
     }
-    std::vector<uint32_t> list;
+    // Kept between calls: a boss wave draws its piece without allocating.
+    std::vector<uint32_t>& list = m_listStoryPieceCandidates;
+    list.clear();
     const uint32_t uiSeason = GetCurrentSeasonID();
     if (GetCurrentMapID() % 10 == 0) {
         for (const auto& book : m_listStoryBook) {

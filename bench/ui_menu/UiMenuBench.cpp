@@ -9,10 +9,13 @@
 #include <new>
 
 #include "MenuScreen.h"
+#include "battle/QJBattleCastle.h"
+#include "battle/QJBattleDungeon.h"
 #include "engine/Object.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "gamedata/QJGameData.h"
 #include "tables/QJDataTableManager.h"
 #ifdef ZB_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
@@ -81,16 +84,26 @@ void BM_GameSceneHeadlessFrame_Stage3000(benchmark::State& state) {
         state.SkipWithError("no player state");
         return;
     }
+    // The jump to stage 3000 restarts the strips, as a floor change does, so the new map's
+    // monster kinds wait warm in the pool.
+    QJBattleCastle::Instance->EndBattle();
+    QJBattleDungeon::Instance->EndBattle();
     gd->SetDungeonStage(3000);
+    gd->SetDungeonDist(0);
+    gd->SetDungeonDistTarget(0);
+    gd->ClearMonster_Dungeon();
     gd->OnCurrentStageChanged();
     gd->AddGold(ZBBigDouble(1.0e60));
     for (const auto& r : gd->ListRaider())
         gd->LevelUp_Raider(r.get(), 200);
     for (const auto& d : gd->ListDefender())
         gd->LevelUp_Defender(d.get(), 200);
+    QJBattleCastle::Instance->StartBattle();
+    QJBattleDungeon::Instance->StartBattle();
     driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_1");
     engine::DrawList list;
-    for (int i = 0; i < 120; ++i) {
+    // A minute of play: projectiles, texts and queues have grown to what the fight needs.
+    for (int i = 0; i < 60 * 60; ++i) {
         driver.Step();
         engine::UiSystem::Layout(driver.GetWorld());
         engine::UiSystem::BuildFrame(driver.GetWorld(), list);

@@ -182,6 +182,13 @@ def top_button(name, r, label):
     return o
 
 
+def realty_line():
+    # The waving yellow-to-red line along the top of the building strip: its 17 steps of 20 units
+    # stretched over the strip's width.
+    return {"name": "LineRender", "transform": {"position": [-360, 150, 0], "scale": [720.0 / 340.0, 1, 1]},
+            "components": [{"type": "QJLineRender"}]}
+
+
 def scene():
     castle_bg = [sprite("Background", "battle/bg_castle", (0, 0))]
     dungeon_bg = [sprite("Background_%d" % i, "BG/bg_map01", (240 + 1200 * i, 0)) for i in range(5)]
@@ -220,7 +227,7 @@ def scene():
         {"name": "Battle_Realty", "transform": {"position": [0, STRIP_Y["Realty"], 0]},
          "components": [{"type": "QJRealty", "fields": {
              "m_Image_Coin": {"ref": "Canvas_Battle/RealtyCoin", "component": "Image"}}}],
-         "children": realty_bg},
+         "children": realty_bg + [realty_line()]},
         {"name": "Canvas_Battle", "components": [{"type": "Canvas", "fields": {"m_nSortingOrder": 10}}], "children": [
             holder("Gauges_Castle", "Battle_Castle/MonstersRoot", False),
             holder("Gauges_Dungeon", "Battle_Dungeon/BGScroll/MonstersRoot", True),

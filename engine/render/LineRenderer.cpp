@@ -31,6 +31,11 @@ Vec3 LineRenderer::GetPosition(int i) const {
 
 void LineRenderer::DrawWorld(DrawList& list, const Camera& camera) const {
     if (m_aPositions.size() < 2) return;
+    // A two-point line keeps one colour and one width (the star streaks fade through the picture).
+    if (m_aPositions.size() > 2 && (!(m_StartColor == m_EndColor) || m_fStartWidth != m_fEndWidth)) {
+        drawBlended(list, camera);
+        return;
+    }
     const Object* o = GetObject();
     // Lines are short (a handful of points): project into a small stack buffer, in chunks if long.
     constexpr int kChunk = 64;
@@ -53,6 +58,34 @@ void LineRenderer::DrawWorld(DrawList& list, const Camera& camera) const {
         const float ppx =
             1.0f / camera.UnitsPerPixel(std::fabs(camera.WorldToScreenPoint(o->WorldPosition()).z));
         c.width = std::max(1.0f, (m_fStartWidth + m_fEndWidth) * 0.5f * ppx);
+    }
+}
+
+// Colour and width run from start to end along the line: one segment per command, each with the
+// blend at its middle.
+void LineRenderer::drawBlended(DrawList& list, const Camera& camera) const {
+    const Object* o = GetObject();
+    const int n = PositionCount();
+    const float ppx = 1.0f / camera.UnitsPerPixel(std::fabs(camera.WorldToScreenPoint(o->WorldPosition()).z));
+    Vec3 prev{};
+    for (int i = 0; i < n; ++i) {
+        Vec3 p = m_aPositions[static_cast<size_t>(i)];
+        if (!m_bUseWorldSpace) p = o->LocalToWorldPoint(p);
+        const Vec3 s = camera.WorldToScreenPoint(p);
+        if (i > 0) {
+            const float xy[4] = {prev.x, prev.y, s.x, s.y};
+            const float t = (static_cast<float>(i) - 0.5f) / static_cast<float>(n - 1);
+            DrawCommand& c = list.Add();
+            c.kind = DrawKind::Line;
+            c.color = Color(m_StartColor.r + (m_EndColor.r - m_StartColor.r) * t,
+                            m_StartColor.g + (m_EndColor.g - m_StartColor.g) * t,
+                            m_StartColor.b + (m_EndColor.b - m_StartColor.b) * t,
+                            m_StartColor.a + (m_EndColor.a - m_StartColor.a) * t);
+            c.pointOffset = list.StorePoints(xy, 2);
+            c.pointCount = 2;
+            c.width = std::max(1.0f, (m_fStartWidth + (m_fEndWidth - m_fStartWidth) * t) * ppx);
+        }
+        prev = s;
     }
 }
 

@@ -33,6 +33,9 @@ public:
     const Component* AsComponent() const override { return this; }
     int SortingOrder() const override { return m_nSortingOrder; }
     void DrawWorld(DrawList& list, const Camera& camera) const override;
+
+private:
+    void drawBlended(DrawList& list, const Camera& camera) const;
 };
 
 }  // namespace engine

@@ -29,7 +29,23 @@ public:
     std::vector<bool> viewAds;  // viewsuccess of each "view_ads3"
     std::vector<std::string> notices;
 
+    bool bEpisodeSaveOk = true;  // how the episode-move save ends
+    int nEpisodeSaves = 0;
+    bool bQuit = false;
+    std::vector<std::string> oneButtonBoxes;  // title | message | button
+    DoneDelegate boxOk;
+
     bool HaveShell() override { return false; }
+    void SaveData_EpisodeMove(std::function<void(bool)> done) override {
+        ++nEpisodeSaves;
+        done(bEpisodeSaveOk);
+    }
+    void ForceQuit() override { bQuit = true; }
+    void ShowMessageBox_Network_OneButton(const std::string& t, const std::string& m, const std::string& l,
+                                          DoneDelegate ok) override {
+        oneButtonBoxes.push_back(t + "|" + m + "|" + l);
+        boxOk = std::move(ok);
+    }
     int32_t CanPlayAds(const std::string&) override { return nAdsType; }
     void PlayAdsAuto(int32_t nType, AdsDelegate done) override { done(bAdsSucceeds, nType); }
     void AddSendPacket_view_ads3(ViewAdsDelegate, bool bOk, int32_t) override { viewAds.push_back(bOk); }

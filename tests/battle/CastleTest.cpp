@@ -2,8 +2,11 @@
 #include "BattleFixture.h"
 
 #include "battle/QJCharacter.h"
+#include "battle/QJCharacterSM.h"
 #include "battle/QJCharacterStatus.h"
+#include "battle/QJControllerSM.h"
 #include "battle/QJInGameUI_GetOrbText.h"
+#include "engine/Object.h"
 
 TEST_F(BattleTest, TheCastleKeepsTwoMonstersAndPaysOrbs) {
     StartScene();
@@ -19,6 +22,21 @@ TEST_F(BattleTest, TheCastleKeepsTwoMonstersAndPaysOrbs) {
     // The orbs reached the player through the orb texts' fly-ins (the first two seconds of a run
     // pay none).
     EXPECT_GT(GD().ZBNMonsterOrb(), ZBBigDouble::Zero);
+}
+
+// The pig NPCs are hidden (switched off) between their shows: the kills broadcast meanwhile must
+// not pile up in their machines, which do not tick.
+TEST_F(BattleTest, HiddenPigsCollectNoMessagesBetweenShows) {
+    StartScene();
+    QJCharacter* pigking = Castle().NPC_Pigking();
+    ASSERT_NE(pigking, nullptr);
+    ASSERT_FALSE(Castle().IsNpcPlaying());
+    const uint64_t kills0 = GD().Statistics().TotalKilledMonster();
+    StepSeconds(20.0f);
+    ASSERT_GT(GD().Statistics().TotalKilledMonster(), kills0);
+    ASSERT_FALSE(pigking->GetObject()->ActiveInHierarchy());
+    EXPECT_EQ(pigking->GetCharacterSM()->QueuedMessageCount(), 0u);
+    EXPECT_EQ(pigking->GetControllerSM()->QueuedMessageCount(), 0u);
 }
 
 // A boss time-out lowers the monster level below the castle's monsters: their kills pay no orbs

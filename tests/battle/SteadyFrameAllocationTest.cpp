@@ -1,5 +1,10 @@
 // Steady battle frames allocate nothing, including the frames where a monster dies and its
-// replacement flies in, a balloon changes its line or a gain text shows.
+// replacement flies in, a new wave is set up, a balloon changes its line or a gain text shows.
+// Only the frame that changes the floor may allocate: it loads the next map (its background and
+// warm units for the kinds the map sends). ZB_TRACE_ALLOC=1 prints the stack of every allocation.
+#include <execinfo.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -13,10 +18,21 @@
 
 namespace {
 bool g_counting = false;
+const bool g_trace = std::getenv("ZB_TRACE_ALLOC") != nullptr;
 long g_allocations = 0;
 
 void* counted(std::size_t size) {
-    if (g_counting) ++g_allocations;
+    if (g_counting) {
+        ++g_allocations;
+        if (g_trace) {
+            g_counting = false;
+            void* frames[24];
+            const int n = backtrace(frames, 24);
+            backtrace_symbols_fd(frames, n, 2);
+            std::fputs("----\n", stderr);
+            g_counting = true;
+        }
+    }
     return std::malloc(size ? size : 1);
 }
 void* countedAligned(std::size_t size, std::align_val_t align) {
@@ -75,34 +91,50 @@ TEST_F(BattleTest, SteadyFramesWithKillsLinesAndGainsAllocateNothing) {
     int lineChanges = 0;
     std::string last = lines->Raider()->LastText();
     // A frame that sets up a unit (a replacement monster, a new wave) is told apart by the
-    // strips' units and their lives; one that completes an achievement (its notice) too.
+    // strips' units and their lives; one that completes an achievement shows its notice and may
+    // build its text.
     auto lives = [&] {
         std::vector<std::pair<const void*, uint32_t>> v;
         for (QJBattle* b : {static_cast<QJBattle*>(&Castle()), static_cast<QJBattle*>(&Dungeon())})
             for (const QJCharacter* u : b->ListAllCharacters())
                 v.emplace_back(u, u->LifeSerial());
-        for (const auto& a : GD().ListAchievement())
-            for (int32_t k = 0; k < a->GetStepCount(); ++k)
-                v.emplace_back(a.get(), static_cast<uint32_t>(a->GetStepState(k)));
         return v;
     };
-    long allocFrames = 0, spawnFrames = 0, spawnAllocations = 0;
+    auto achievements = [&] {
+        std::vector<int32_t> v;
+        for (const auto& a : GD().ListAchievement())
+            for (int32_t k = 0; k < a->GetStepCount(); ++k)
+                v.push_back(static_cast<int32_t>(a->GetStepState(k)));
+        return v;
+    };
+    long allocFrames = 0, spawnFrames = 0, floorFrames = 0, noticeFrames = 0, excusedAllocations = 0;
     auto seen = lives();
+    auto steps = achievements();
     for (int i = 0; i < 6000; ++i) {
+        const uint32_t stage0 = GD().DungeonStage();
+        if (g_trace) std::fprintf(stderr, "==== frame %d\n", i);
         g_counting = true;
         const long before = g_allocations;
         Step(1);
         g_counting = false;
         const long n = g_allocations - before;
         auto now = lives();
-        const bool spawned = now != seen;
+        spawnFrames += now != seen;
         seen = std::move(now);
-        spawnFrames += spawned;
-        if (spawned) {
-            spawnAllocations += n;
+        // A new floor is a load: its background, and the warm units of the next map's kinds.
+        const bool floor = GD().DungeonStage() != stage0;
+        auto stepsNow = achievements();
+        const bool notice = stepsNow != steps;
+        steps = std::move(stepsNow);
+        if (floor || notice) {
+            floorFrames += floor;
+            noticeFrames += notice;
+            excusedAllocations += n;
             g_allocations -= n;
+            continue;
         }
-        allocFrames += n > 0 && !spawned;
+        allocFrames += n > 0;
+        if (g_trace && n > 0) std::fprintf(stderr, "frame %d: %ld allocations\n", i, n);
         if (lines->Raider()->LastText() != last) {
             ++lineChanges;
             last = lines->Raider()->LastText();
@@ -112,10 +144,10 @@ TEST_F(BattleTest, SteadyFramesWithKillsLinesAndGainsAllocateNothing) {
     EXPECT_GT(lineChanges, 5);
     EXPECT_GT(GD().ZBNGold(), gold0);
     EXPECT_GT(GD().ZBNMonsterOrb(), orbs0);
+    // Waves, replacements in the castle and new floors all happened while counting.
     EXPECT_GT(spawnFrames, 20);
+    EXPECT_GT(floorFrames, 0);
     EXPECT_EQ(g_allocations, 0) << allocFrames << " of 6000 frames allocated";
-    // Setting up a unit still allocates: the dungeon's new monster records, and a unit's first
-    // set-up when the pool has no free one of that kind (new monster kinds as the stages go up).
-    std::printf("steady frames: %ld allocations on %ld frames that set up units\n", spawnAllocations,
-                spawnFrames);
+    std::printf("%ld frames set up units; %ld floor changes and %ld notices made %ld allocations\n",
+                spawnFrames, floorFrames, noticeFrames, excusedAllocations);
 }

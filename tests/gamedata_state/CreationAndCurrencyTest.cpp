@@ -130,6 +130,38 @@ TEST_F(StateTest, WavesFollowTheMonsterLevelAndBossesGetTheirTimer) {
     EXPECT_EQ(castle->GetCurrentCostumeSlotID(), 0u);
 }
 
+// Waves are drawn into the records given back: a boss record reused for a common wave is no
+// boss any more, and a wave cleared by the next one keeps its records for the one after.
+TEST_F(StateTest, WavesReuseTheRecordsGivenBack) {
+    GD().SetDungeonStage(3);
+    GD().SetDungeonDistTarget(100);
+    GD().MakeMonsters_Dungeon();
+    ASSERT_EQ(GD().ListMonster().size(), 1u);
+    const QJGameData_CharacterMonster* boss = GD().ListMonster().front().get();
+    GD().ReturnMonster_Dungeon(GD().ReleaseMonster_Dungeon(GD().ListMonster().front().get()));
+    EXPECT_EQ(GD().FreeMonsterCount_Dungeon(), 1u);
+    GD().SetDungeonDistTarget(10);
+    GD().MakeMonsters_Dungeon();
+    ASSERT_EQ(GD().ListMonster().size(), 10u);
+    EXPECT_EQ(GD().FreeMonsterCount_Dungeon(), 0u);
+    size_t reused = 0;
+    for (const auto& m : GD().ListMonster()) {
+        EXPECT_FALSE(m->IsBoss());
+        EXPECT_EQ(m->GetLevel(), 21u);
+        reused += m.get() == boss;
+    }
+    EXPECT_EQ(reused, 1u);
+    // The next wave takes the place of this one: its records come back and are drawn again.
+    std::set<const QJGameData_CharacterMonster*> before;
+    for (const auto& m : GD().ListMonster())
+        before.insert(m.get());
+    GD().MakeMonsters_Dungeon();
+    for (const auto& m : GD().ListMonster())
+        EXPECT_TRUE(before.count(m.get()));
+    GD().ReturnMonster_Dungeon(nullptr);  // nothing to keep
+    EXPECT_EQ(GD().FreeMonsterCount_Dungeon(), 0u);
+}
+
 TEST_F(StateTest, AnEmptyMonsterListLogsOnceAndMakesNoWave) {
     MutableRow(GD().GetCurrentMapTableData()).m_aMONSTERLIST.clear();
     Log().Clear();
