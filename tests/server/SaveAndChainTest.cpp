@@ -82,6 +82,47 @@ TEST_F(SaveAndChainTest, GloryLevelsComeBackWithTheSavedGameAndUnknownGloryIsRef
     EXPECT_EQ(loaded["gamedata"]["gold"], "1A");
 }
 
+// The glory price the server charges: pig noses below every tenth level, gems at it, forced levels
+// with their extra gems; a short gem price, a pig-nose price at a gem level, a skipped level or an
+// empty wallet is refused and charges nothing.
+TEST_F(SaveAndChainTest, GloryLevelsChargeTheirPriceInTheirCurrencyAndRefusalsChargeNothing) {
+    StartServer();
+    LoginNewGuest();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(server.Database().c_str(), &db), SQLITE_OK);
+    sqlite3_busy_timeout(db, 2000);
+    auto exec = [&](const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    };
+    struct cCase {
+        int64_t level, next, pignose, ds, gems;  // gems: the wallet's before the request
+        bool ok;
+        int64_t failcode;
+    };
+    const cCase cases[] = {
+        {9, 10, 0, 200, 1000, true, 0},     // a tenth level: 200 gems
+        {10, 11, 210, 100, 1000, true, 0},  // forced one above: 210 pig noses and 100 gems
+        {19, 20, 0, 500, 1000, true, 0},    // a tenth level forced two above: 300 + 200 gems
+        {29, 30, 0, 100, 1000, false, 3},   // less than the gem price
+        {30, 31, 0, 410, 1000, false, 3},   // a pig-nose level paid in gems
+        {5, 7, 170, 0, 1000, false, 3},     // a skipped level
+        {9, 10, 0, 200, 199, false, 1},     // too few gems
+    };
+    for (const cCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " to " + std::to_string(c.next));
+        exec("UPDATE accounts SET pignose = 1000, gem = " + std::to_string(c.gems));
+        exec("INSERT OR REPLACE INTO owned(account, kind, item, value) SELECT id, 'glory', 3, " +
+             std::to_string(c.level) + " FROM accounts");
+        const Json r =
+            Ok("glorylvup", {{"gloryid", 3}, {"level", c.next}, {"pignose", c.pignose}, {"ds", c.ds}});
+        EXPECT_EQ(r["result"], c.ok) << r.dump();
+        if (!c.ok) EXPECT_EQ(r["failcode"], c.failcode);
+        EXPECT_EQ(r["totalPignose"], c.ok ? 1000 - c.pignose : 1000);
+        EXPECT_EQ(r["totalGem"], c.ok ? c.gems - c.ds : c.gems);
+    }
+    sqlite3_close(db);
+}
+
 TEST_F(SaveAndChainTest, TimeSlipKindsChargeGemsOrATicketAndRefuseTheRest) {
     StartServer();
     LoginNewGuest();

@@ -2,6 +2,7 @@
 // toasts.
 
 #include "MenuFixture.h"
+#include "app/QJGameConfig.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -180,6 +181,36 @@ TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(Active("UI_ParallelCommon/UI_Settings"));
     EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+}
+
+// In the game the switches are the settings object's: a flip takes effect there and the close
+// writes the file, so the choice is still there after a restart.
+TEST_F(MenuTest, InTheGameTheSwitchesAreTheSettingsFilesAndTheCloseWritesIt) {
+    QJGameConfig::DestroyInstance();
+    engine::PersistentData& pd = engine::World::Current()->GetPersistentData();
+    pd.Delete(QJGameConfig::kFileName);
+    QJGameConfig& cfg = QJGameConfig::GetOrCreate();
+    ASSERT_TRUE(cfg.IsOnSoundBGM());
+    ASSERT_FALSE(cfg.IsChanged());
+    LoadScreen();
+    const std::string w = "UI_ParallelCommon/UI_Settings/Window/";
+    ASSERT_TRUE(Click("UI_TopBar/Button_Menu"));
+    ASSERT_TRUE(Click(w + "Button_Setting"));
+    ASSERT_TRUE(Click(w + "Page_Setting/Button_Balloon"));
+    ASSERT_TRUE(Click(w + "Page_Setting/Button_BGM"));
+    EXPECT_FALSE(cfg.IsOnSoundBGM());
+    EXPECT_EQ(TextOf(w + "Page_Setting/Button_BGM/Text"), QJMenuText::Get("BGM_Off"));
+    EXPECT_TRUE(cfg.IsChanged());
+    ASSERT_TRUE(Click(w + "Button_Close"));
+    EXPECT_FALSE(cfg.IsChanged()) << "the close wrote the file";
+
+    const bool lines = cfg.IsOnShowLines();
+    QJGameConfig::DestroyInstance();
+    QJGameConfig& again = QJGameConfig::GetOrCreate();
+    EXPECT_FALSE(again.IsOnSoundBGM());
+    EXPECT_EQ(again.IsOnShowLines(), lines);
+    QJGameConfig::DestroyInstance();
+    pd.Delete(QJGameConfig::kFileName);
 }
 
 TEST_F(MenuTest, TheNoticeTickerScrollsByTypeKeepsAnUnchangedNoticeAndHidesOnATap) {

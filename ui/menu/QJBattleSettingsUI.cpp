@@ -158,7 +158,7 @@ void QJBattleSettingsUI::StartUI() {
     }
     if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
     m_fTimeTick = 0;
-    setGameTime();
+    setZezorovTime();
 }
 
 void QJBattleSettingsUI::EndUI() {
@@ -220,11 +220,11 @@ void QJBattleSettingsUI::Update(float dt) {
     m_fTimeTick += dt;
     if (m_fTimeTick >= 1.0f) {
         m_fTimeTick = 0;
-        setGameTime();
+        setZezorovTime();
     }
 }
 
-void QJBattleSettingsUI::setGameTime() {
+void QJBattleSettingsUI::setZezorovTime() {
     engine::Text* t = m_Text_GameTime.Get();
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     if (t == nullptr || net == nullptr || !net->HaveServerNow()) return;
@@ -359,7 +359,7 @@ std::string QJBattleSettingsUI::AccountLabel() {
         case QJMenuAccountSeam::Guest:
             return "Guest";
         default:
-            return "Guest ?";
+            return "Guest ID ?";
     }
 }
 

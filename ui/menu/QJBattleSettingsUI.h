@@ -89,7 +89,7 @@ public:
 private:
     void changeTabETCSetting(eETCSetting tab);
     void setToggleButtons();
-    void setGameTime();
+    void setZezorovTime();
     void setValues();
     void setLoginTypeIcon(engine::Image* image, int nEntry);
     void openGameServiceList(bool bAchievements);

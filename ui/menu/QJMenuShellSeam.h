@@ -1,8 +1,9 @@
 #pragma once
 // What the menus need of the application shell (back-key stack, common message boxes, fades,
-// saving). Each call goes to the shell's own service while it runs (QJBackButtonManager,
-// QJCommonUI, QJGameMain); without the shell the back key uses QJMenuBackKeyStack, boxes show
-// nothing and fades complete at once. Tests install recorders through Get().
+// saving). The message boxes, fades, saves and the settings switches go to the shell's own services
+// while it runs (QJCommonUI, QJGameMain, QJGameConfig); without the shell boxes show nothing, the
+// switches are kept here, fades and saves complete at once and the back key uses
+// QJMenuBackKeyStack. Tests install recorders through Get().
 
 #include <functional>
 #include <string>
