@@ -73,6 +73,23 @@ void QJAds::SetServerAdsEnabled(const std::vector<int64_t>& list) {
     }
 }
 
+bool QJAds::ReadAdsList(const QJNetwork_Reply::Dict& value, std::vector<int64_t>& out, const char* strFrom) {
+    out.clear();
+    if (!value.is_array()) {
+        QJNetwork_Reply::LogErrorOnce("ads", std::string(strFrom) + " : \"ads\" is not a list");
+        return false;
+    }
+    for (const auto& v : value) {
+        int64_t l = 0;
+        if (QJNetwork_Reply::AsInt64(v, l))
+            out.push_back(l);
+        else
+            QJNetwork_Reply::LogErrorOnce("ads",
+                                          std::string(strFrom) + " : an \"ads\" entry is not an integer");
+    }
+    return true;
+}
+
 bool QJAds::isPlayable(int nType) const { return nType == 0 && m_bServerEnabled_0 && m_bAppLobinAvailable; }
 
 int QJAds::CanPlayAds(const std::string&) {

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "network/QJNetwork_Reply.h"
 
 class QJAds : public engine::Component {
 public:
@@ -24,6 +25,10 @@ public:
     static void SetShowAdvertScreen(bool bShow);
 
     void SetServerAdsEnabled(const std::vector<int64_t>& list);
+    // Reads a server's "ads" value (a list of advert kinds); a value that is not a list is logged
+    // under strFrom and read as nothing, so the switches stay as they were.
+    static bool ReadAdsList(const QJNetwork_Reply::Dict& value, std::vector<int64_t>& out,
+                            const char* strFrom);
     int CanPlayAds(const std::string& strPlacement);
     void PlayAdsAuto(const std::string& strPlacement, int nType, AdsCompleteDelegate done);
     // The advert service's events, matched by what they contain.

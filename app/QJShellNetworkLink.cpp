@@ -7,6 +7,7 @@
 #include "app/QJGameMain.h"
 #include "app/QJGameService.h"
 #include "app/QJHelpMail.h"
+#include "app/QJShellMirrorHooks.h"
 #include "app/QJShellNetwork.h"
 #include "app/QJTitle.h"
 #include "app/QJUI_WaitServer.h"
@@ -140,6 +141,7 @@ void showBanned(QJNetwork_ShellHooks::Action quit) {
 void QJShellNetworkLink::Install() {
     static NetworkLink link;
     QJShellNetwork::Install(&link);
+    QJShellMirrorHooks::Install();
 
     QJNetwork_ShellHooks h;
     h.ShowWaitServer = [] {

@@ -79,6 +79,26 @@ TEST_F(Adverts, HeadlessAdvertsCompleteAtOnceAndTheServerDecidesWhatMayPlay) {
     EXPECT_FALSE(typeOne);
 }
 
+TEST_F(Adverts, TheLoginReplysAdvertSwitchesReachTheAdvertService) {
+    QJAds::SetShowAdvertScreen(false);
+    QJNetwork::Instance();
+    ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
+    auto login = [](const char* ads) {
+        QJNetwork_Reply::Dict reply = {{"session", "s"}};
+        reply["ads"] = QJNetwork_Reply::Dict::parse(ads);
+        QJNetwork_GameData::Instance->SetLoginData(reply);
+    };
+    login("[]");
+    EXPECT_EQ(Ads().CanPlayAds("x"), -1);
+    EXPECT_EQ(Ads().CanPlayAds("x"), -1);
+    login("[1, 0]");
+    EXPECT_NE(Ads().CanPlayAds("x") + Ads().CanPlayAds("x"), -2);
+    // A broken value is logged and leaves the switches as they were.
+    login("\"0\"");
+    EXPECT_NE(Ads().CanPlayAds("x") + Ads().CanPlayAds("x"), -2);
+    EXPECT_FALSE(D().Log().Errors().empty());
+}
+
 #ifdef ZB_HAVE_GAME_SERVER
 // The game service keeps its achievements and scores at the local game server.
 class GameServiceAtServer : public AppTest {

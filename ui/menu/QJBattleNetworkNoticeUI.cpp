@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/QJAds.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameDataHooks.h"
@@ -105,20 +106,8 @@ void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam
 }
 
 bool QJBattleNetworkNoticeUI::ReadAdsList(const QJMenuNetSeam::Dict& value, std::vector<int64_t>& out) {
-    out.clear();
     // A broken value keeps the advert switches as they were.
-    if (!value.is_array()) {
-        QJNetwork_Reply::LogErrorOnce("ads", "onReceiveNotice : \"ads\" is not a list");
-        return false;
-    }
-    for (const auto& v : value) {
-        int64_t l = 0;
-        if (QJNetwork_Reply::AsInt64(v, l))
-            out.push_back(l);
-        else
-            QJNetwork_Reply::LogErrorOnce("ads", "onReceiveNotice : an \"ads\" entry is not an integer");
-    }
-    return true;
+    return QJAds::ReadAdsList(value, out, "onReceiveNotice");
 }
 
 void QJBattleNetworkNoticeUI::showNotice(const std::string* text, const std::string* type) {
