@@ -322,6 +322,36 @@ TEST_F(OverlayTest, TheBuildingMapAddsAPagePerSeasonAndDrawsItsPlots) {
     }
 }
 
+// The dungeon's own floor change: the strip wipes to black, the floor changes under it, and the
+// building map hears of the new floor only once it has loaded (stage 301 opens season 2).
+TEST_F(OverlayTest, AFloorChangeWipesTheDungeonAndTheMapReadsTheNewFloor) {
+    QJBattleUI_Battle_Realty* r = QJBattleUI_Battle_Realty::Instance;
+    QJBattleUI_Battle_Dungeon* d = QJBattleUI_Battle_Dungeon::Instance;
+    QJBattleDungeon* battle = QJBattleDungeon::Instance;
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(r->ListRealtySeason().size(), 1u);
+    GD().SetDungeonStage(300);
+    battle->gotoNextFloor_sub();
+    m_driver->Step(1);
+    EXPECT_EQ(d->FadeType(), QJBattleUI_Battle::eFadeType::FadeOut);
+    EXPECT_TRUE(d->IsCoverShown());
+    EXPECT_EQ(r->ListRealtySeason().size(), 1u);
+    for (int i = 0; i < 120 && GD().DungeonStage() != 301u; ++i)
+        m_driver->Step(1);
+    ASSERT_EQ(GD().DungeonStage(), 301u);
+    EXPECT_TRUE(d->IsCoverShown());
+    ASSERT_EQ(r->ListRealtySeason().size(), 2u);
+    EXPECT_EQ(r->ListRealtySeason()[1]->GetObject()->Name(), "Season_02");
+    EXPECT_EQ(r->GetCurrentSeason(), 1);
+    EXPECT_TRUE(r->m_Button_NextSeason->IsButtonEnabled());
+    // The floor fades back in over 0.5 s.
+    EXPECT_EQ(d->FadeType(), QJBattleUI_Battle::eFadeType::FadeIn);
+    m_driver->StepSeconds(0.55f);
+    EXPECT_FALSE(d->IsCoverShown());
+    EXPECT_EQ(d->FadeType(), QJBattleUI_Battle::eFadeType::None);
+}
+
 TEST_F(OverlayTest, APlotShowsItsGoldAndAlwaysCreditsIt) {
     QJBattleUI_Battle_Realty* r = QJBattleUI_Battle_Realty::Instance;
     QJBattleUI_Battle_Realty_Stage* plot = r->GetUiBattleRealtyStage(1, 1);
