@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/QJAppComponents.h"
+#include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleShellSeam.h"
+#include "battle/QJRealty.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Image.h"
@@ -40,6 +44,7 @@ namespace {
 class RecordingShell : public QJBattleShellSeam {
 public:
     bool IsEffectHigh() override { return m_bEffectHigh; }
+    int32_t GetTutorialStep() override { return m_nStep; }
     void ShowMessageBox_Notify(const std::string& t, const std::string& m) override {
         m_notices.push_back(t + "|" + m);
     }
@@ -48,6 +53,7 @@ public:
         m_bLastViewSuccess = bViewSuccess;
     }
     bool m_bEffectHigh = true;
+    int32_t m_nStep = 3;
     std::vector<std::string> m_notices;
     int m_nViewAds = 0;
     bool m_bLastViewSuccess = true;
@@ -542,4 +548,40 @@ TEST_F(OverlayTest, AnEmptyPlotWobblesEverySixSecondsAndARedrawKeepsTheLoop) {
     EXPECT_EQ(plot->CurrentAnimation(), A::EmptyAgainWait) << "a redraw does not restart the first wobble";
     m_driver->StepSeconds(5.0f);
     EXPECT_EQ(plot->CurrentAnimation(), A::EmptyAgain);
+}
+
+// A player in the first tutorial steps sees the castle and building strips under a dark cover until
+// the tutorial reveals them, each with a 0.5 s wipe.
+class OverlayTutorialTest : public OverlayTest {
+protected:
+    OverlayTutorialTest() { m_shell.m_nStep = 0; }
+};
+
+TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRevealsThem) {
+    struct Strip {
+        QJBattleUI_Battle* overlay;
+        std::function<void()> reveal;
+    };
+    ASSERT_NE(QJBattleCastle::Instance, nullptr);
+    ASSERT_NE(QJRealty::Instance, nullptr);
+    const Strip strips[] = {
+        {QJBattleUI_Battle_Castle::Instance, [] { QJBattleCastle::Instance->TutorialShowCastle(); }},
+        {QJBattleUI_Battle_Realty::Instance, [] { QJRealty::Instance->TutorialShowRealty(); }},
+    };
+    for (const Strip& s : strips) {
+        ASSERT_NE(s.overlay, nullptr);
+        ASSERT_TRUE(s.overlay->IsCoverShown());
+        const engine::Color c = s.overlay->m_Image_Fade->GetColor();
+        EXPECT_EQ(c.r + c.g + c.b, 0.0f);
+        EXPECT_NEAR(c.a, 0.8f, 1e-4f);
+        EXPECT_EQ(s.overlay->m_Image_Fade->FillAmount(), 1.0f);
+        s.reveal();
+        EXPECT_EQ(s.overlay->FadeType(), QJBattleUI_Battle::eFadeType::FadeIn);
+        m_driver->StepSeconds(0.45f);
+        EXPECT_TRUE(s.overlay->IsCoverShown());
+        m_driver->StepSeconds(0.1f);
+        EXPECT_FALSE(s.overlay->IsCoverShown());
+    }
+    // The dungeon strip is never covered by the tutorial.
+    EXPECT_FALSE(QJBattleUI_Battle_Dungeon::Instance->IsCoverShown());
 }
