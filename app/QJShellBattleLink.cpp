@@ -10,6 +10,7 @@
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
+#include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleShellSeam.h"
 #include "battle/QJRealty.h"
 #include "engine/Object.h"
@@ -47,6 +48,14 @@ public:
     void TutorialCloseAllWindows() override {
         if (B()) B()->TutorialCloseAllWindows();
     }
+    // The tutorial's reveals of the strips it keeps covered and of the raiders' skill bar.
+    void TutorialShowRealty() override {
+        if (QJRealty::Instance) QJRealty::Instance->TutorialShowRealty();
+    }
+    void TutorialShowCastle() override {
+        if (QJBattleCastle::Instance) QJBattleCastle::Instance->TutorialShowCastle();
+    }
+    void TutotialShowSkillUI() override { QJBattleMenuSeam::Get().Dungeon_ShowSkillUI(true); }
 };
 
 class ShellSeam : public QJBattleShellSeam {

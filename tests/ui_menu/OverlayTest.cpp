@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "app/QJAppComponents.h"
+#include "app/QJShellBattle.h"
+#include "app/QJShellBattleLink.h"
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
@@ -555,6 +557,16 @@ TEST_F(OverlayTest, AnEmptyPlotWobblesEverySixSecondsAndARedrawKeepsTheLoop) {
 class OverlayTutorialTest : public OverlayTest {
 protected:
     OverlayTutorialTest() { m_shell.m_nStep = 0; }
+    void SetUp() override {
+        OverlayTest::SetUp();
+        // The tutorial reaches the strips through the shell's link to the battle screen.
+        QJShellBattleLink::Install();
+        QJBattleShellSeam::Install(&m_shell);
+    }
+    void TearDown() override {
+        OverlayTest::TearDown();
+        QJShellBattle::Install(nullptr);
+    }
 };
 
 TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRevealsThem) {
@@ -565,8 +577,8 @@ TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRe
     ASSERT_NE(QJBattleCastle::Instance, nullptr);
     ASSERT_NE(QJRealty::Instance, nullptr);
     const Strip strips[] = {
-        {QJBattleUI_Battle_Castle::Instance, [] { QJBattleCastle::Instance->TutorialShowCastle(); }},
-        {QJBattleUI_Battle_Realty::Instance, [] { QJRealty::Instance->TutorialShowRealty(); }},
+        {QJBattleUI_Battle_Castle::Instance, [] { QJShellBattle::Get().TutorialShowCastle(); }},
+        {QJBattleUI_Battle_Realty::Instance, [] { QJShellBattle::Get().TutorialShowRealty(); }},
     };
     for (const Strip& s : strips) {
         ASSERT_NE(s.overlay, nullptr);
@@ -582,6 +594,10 @@ TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRe
         m_driver->StepSeconds(0.1f);
         EXPECT_FALSE(s.overlay->IsCoverShown());
     }
-    // The dungeon strip is never covered by the tutorial.
+    // The dungeon strip is never covered; its skill bar waits for its own reveal.
     EXPECT_FALSE(QJBattleUI_Battle_Dungeon::Instance->IsCoverShown());
+    engine::Object* bar = RaiderBar()->GetObject();
+    EXPECT_FALSE(bar->ActiveSelf());
+    QJShellBattle::Get().TutotialShowSkillUI();
+    EXPECT_TRUE(bar->ActiveSelf());
 }
