@@ -136,9 +136,16 @@ void QJGameService::LoginGameService(CompleteDelegate done) {
     if (QJCommonUI* ui = QJCommonUI::Instance; ui && ui->m_WaitServerUI)
         ui->m_WaitServerUI->ShoawWaitServer_GameService([this] { onCancel(); });
     engine::Log::Info("LoginGameService start");
+    // One sign-in at a time: a new one while a cancelled one is still on its way takes over its
+    // answer, since the server keeps only the token it gave last.
+    if (m_uiSignInPosted != 0) {
+        m_uiSignIn = m_uiSignInPosted;
+        return;
+    }
     std::string id, name;
     desktopUser(id, name);
     const uint32_t attempt = ++m_uiSignIn;
+    m_uiSignInPosted = attempt;
     post("gs/signin", {{"user", id}, {"name", name}},
          [this, attempt](bool ok, const Reply& r) { onSignedIn(attempt, ok, r); });
 }
@@ -154,6 +161,7 @@ void QJGameService::onCancel() {
 void QJGameService::onSignedIn(uint32_t uiAttempt, bool bOk, const Reply& reply) {
     const bool success = bOk && reply.contains("token") && reply["token"].is_string();
     engine::Log::Info(std::string("LoginGameService answer : ") + (success ? "True" : "False"));
+    if (uiAttempt == m_uiSignInPosted) m_uiSignInPosted = 0;
     if (uiAttempt != m_uiSignIn) {
         // The answer of a cancelled or replaced sign-in: its token is stale at the server. A newer
         // sign-in still on its way gets its own answer.

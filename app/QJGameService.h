@@ -85,7 +85,8 @@ private:
     std::vector<cRequest> m_listRequests;
     std::string m_strToken;  // the server's proof of this sign-in; never logged
     uint64_t m_ulBestScore = 0;
-    uint32_t m_uiSignIn = 0;  // the sign-in attempt an answer belongs to
+    uint32_t m_uiSignIn = 0;        // the sign-in attempt an answer belongs to
+    uint32_t m_uiSignInPosted = 0;  // the sign-in still on its way, 0 when none
 
     eRequestState m_achievementRequestState = eRequestState::None;
     std::vector<cAchievement> m_arrayAchievements;

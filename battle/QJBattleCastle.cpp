@@ -131,14 +131,17 @@ void QJBattleCastle::CheckCurrentIsInEvent() {
 
 void QJBattleCastle::tutorialSetUI() {
     if (shell().GetTutorialStep() > 1) {
+        QJBattleMenuSeam::Get().Strip_SetScreenShow(QJBattleMenuSeam::eStrip::Castle);
         fillMonsters();
         if (m_GO_PigTime != nullptr) m_GO_PigTime->SetActive(true);
-    } else if (m_GO_PigTime != nullptr) {
-        m_GO_PigTime->SetActive(false);
+    } else {
+        QJBattleMenuSeam::Get().Strip_SetScreenHide(QJBattleMenuSeam::eStrip::Castle, 0.8f);
+        if (m_GO_PigTime != nullptr) m_GO_PigTime->SetActive(false);
     }
 }
 
 void QJBattleCastle::TutorialShowCastle() {
+    QJBattleMenuSeam::Get().Strip_FadeIn(QJBattleMenuSeam::eStrip::Castle, 0.8f, 0.5f);
     fillMonsters();
     m_fNPCTime = 0.0f;
     if (m_GO_PigTime != nullptr) m_GO_PigTime->SetActive(true);

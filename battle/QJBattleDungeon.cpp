@@ -571,8 +571,9 @@ void QJBattleDungeon::gotoNextFloor() {
 }
 
 void QJBattleDungeon::gotoNextFloor_sub() {
-    // The overlay wipes the strip to black over 0.5 s; the floor changes under the black.
-    menus().Realty_OnCurrentStageChanged();
+    // The overlay wipes the strip to black over 0.5 s; the floor changes under the black, 0.05 s
+    // after the wipe has covered it.
+    menus().Strip_FadeOut(QJBattleMenuSeam::eStrip::Dungeon, 1.0f, 0.5f);
     Invoke("gotoNextFloor_sub2", 0.55f);
 }
 
@@ -640,9 +641,14 @@ void QJBattleDungeon::onFinishedEvent() {
 void QJBattleDungeon::gotoNextFloor_loadComplete() {
     QJGameData* g = gd();
     g->OnCurrentStageChanged();
+    // The building strip reads the new floor: a season it opens gets its page now.
+    menus().Realty_OnCurrentStageChanged();
     if (m_currentOnePunchMode == eOnePunchMode::None) {
         if (QJLinesManager* l = lines()) l->OnDungeon_ResumeLine();
+        menus().Strip_FadeIn(QJBattleMenuSeam::eStrip::Dungeon, 1.0f, 0.5f);
         Invoke("gotoNextFloor_sub3", 0.5f);
+    } else if (menus().Strip_IsCovered(QJBattleMenuSeam::eStrip::Dungeon)) {
+        menus().Strip_FadeIn(QJBattleMenuSeam::eStrip::Dungeon, 1.0f, 0.5f);
     }
     m_bPauseTime = false;
     if (m_uiPrevHighScoreStage < g->DungeonStage() || (g->DungeonStage() > 10 && g->DungeonStage() % 10 == 1))

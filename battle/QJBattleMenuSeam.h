@@ -66,6 +66,23 @@ public:
     virtual void Realty_SetMapPos(float fRatio) { (void)fRatio; }
     virtual void Realty_OnCurrentStageChanged() {}
 
+    // The strips' covers (the overlays' wipe): black at the given alpha. The floor change wipes the
+    // dungeon to black and back; the tutorial keeps the castle and building strips covered.
+    enum class eStrip { Castle = 0, Dungeon = 1, Realty = 2 };
+    virtual void Strip_FadeOut(eStrip strip, float fAlpha, float fSeconds) {
+        (void)strip, (void)fAlpha, (void)fSeconds;
+    }
+    virtual void Strip_FadeIn(eStrip strip, float fAlpha, float fSeconds) {
+        (void)strip, (void)fAlpha, (void)fSeconds;
+    }
+    virtual void Strip_SetScreenHide(eStrip strip, float fAlpha) { (void)strip, (void)fAlpha; }
+    virtual void Strip_SetScreenShow(eStrip strip) { (void)strip; }
+    // True while the strip's cover shows (a wipe running, or one that has finished covering).
+    virtual bool Strip_IsCovered(eStrip strip) {
+        (void)strip;
+        return false;
+    }
+
     // Castle crystal counter and the shared panels.
     virtual void Castle_InitializeCrystal() {}
     virtual void Castle_CheckCurrentIsInEvent() {}

@@ -34,11 +34,18 @@ void QJRealty::StartRealty() {
     }
     QJBattleMenuSeam::Get().Realty_StartUI();
     m_bCovered = QJBattleShellSeam::Get().GetTutorialStep() <= 1;
+    if (m_bCovered)
+        QJBattleMenuSeam::Get().Strip_SetScreenHide(QJBattleMenuSeam::eStrip::Realty, 0.8f);
+    else
+        QJBattleMenuSeam::Get().Strip_SetScreenShow(QJBattleMenuSeam::eStrip::Realty);
 }
 
 void QJRealty::EndRealty() { QJBattleMenuSeam::Get().Realty_EndUI(); }
 
-void QJRealty::TutorialShowRealty() { m_bCovered = false; }
+void QJRealty::TutorialShowRealty() {
+    m_bCovered = false;
+    QJBattleMenuSeam::Get().Strip_FadeIn(QJBattleMenuSeam::eStrip::Realty, 0.8f, 0.5f);
+}
 
 bool QJRealty::ShowGetGold(uint32_t uiSeason, uint32_t uiStage, const ZBBigDouble& bdGold) {
     (void)uiSeason, (void)uiStage;

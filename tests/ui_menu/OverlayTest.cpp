@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/QJAppComponents.h"
+#include "app/QJShellBattle.h"
+#include "app/QJShellBattleLink.h"
+#include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleShellSeam.h"
+#include "battle/QJRealty.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Image.h"
@@ -40,6 +46,7 @@ namespace {
 class RecordingShell : public QJBattleShellSeam {
 public:
     bool IsEffectHigh() override { return m_bEffectHigh; }
+    int32_t GetTutorialStep() override { return m_nStep; }
     void ShowMessageBox_Notify(const std::string& t, const std::string& m) override {
         m_notices.push_back(t + "|" + m);
     }
@@ -48,6 +55,7 @@ public:
         m_bLastViewSuccess = bViewSuccess;
     }
     bool m_bEffectHigh = true;
+    int32_t m_nStep = 3;
     std::vector<std::string> m_notices;
     int m_nViewAds = 0;
     bool m_bLastViewSuccess = true;
@@ -322,6 +330,36 @@ TEST_F(OverlayTest, TheBuildingMapAddsAPagePerSeasonAndDrawsItsPlots) {
     }
 }
 
+// The dungeon's own floor change: the strip wipes to black, the floor changes under it, and the
+// building map hears of the new floor only once it has loaded (stage 301 opens season 2).
+TEST_F(OverlayTest, AFloorChangeWipesTheDungeonAndTheMapReadsTheNewFloor) {
+    QJBattleUI_Battle_Realty* r = QJBattleUI_Battle_Realty::Instance;
+    QJBattleUI_Battle_Dungeon* d = QJBattleUI_Battle_Dungeon::Instance;
+    QJBattleDungeon* battle = QJBattleDungeon::Instance;
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(battle, nullptr);
+    ASSERT_EQ(r->ListRealtySeason().size(), 1u);
+    GD().SetDungeonStage(300);
+    battle->gotoNextFloor_sub();
+    m_driver->Step(1);
+    EXPECT_EQ(d->FadeType(), QJBattleUI_Battle::eFadeType::FadeOut);
+    EXPECT_TRUE(d->IsCoverShown());
+    EXPECT_EQ(r->ListRealtySeason().size(), 1u);
+    for (int i = 0; i < 120 && GD().DungeonStage() != 301u; ++i)
+        m_driver->Step(1);
+    ASSERT_EQ(GD().DungeonStage(), 301u);
+    EXPECT_TRUE(d->IsCoverShown());
+    ASSERT_EQ(r->ListRealtySeason().size(), 2u);
+    EXPECT_EQ(r->ListRealtySeason()[1]->GetObject()->Name(), "Season_02");
+    EXPECT_EQ(r->GetCurrentSeason(), 1);
+    EXPECT_TRUE(r->m_Button_NextSeason->IsButtonEnabled());
+    // The floor fades back in over 0.5 s.
+    EXPECT_EQ(d->FadeType(), QJBattleUI_Battle::eFadeType::FadeIn);
+    m_driver->StepSeconds(0.55f);
+    EXPECT_FALSE(d->IsCoverShown());
+    EXPECT_EQ(d->FadeType(), QJBattleUI_Battle::eFadeType::None);
+}
+
 TEST_F(OverlayTest, APlotShowsItsGoldAndAlwaysCreditsIt) {
     QJBattleUI_Battle_Realty* r = QJBattleUI_Battle_Realty::Instance;
     QJBattleUI_Battle_Realty_Stage* plot = r->GetUiBattleRealtyStage(1, 1);
@@ -512,4 +550,54 @@ TEST_F(OverlayTest, AnEmptyPlotWobblesEverySixSecondsAndARedrawKeepsTheLoop) {
     EXPECT_EQ(plot->CurrentAnimation(), A::EmptyAgainWait) << "a redraw does not restart the first wobble";
     m_driver->StepSeconds(5.0f);
     EXPECT_EQ(plot->CurrentAnimation(), A::EmptyAgain);
+}
+
+// A player in the first tutorial steps sees the castle and building strips under a dark cover until
+// the tutorial reveals them, each with a 0.5 s wipe.
+class OverlayTutorialTest : public OverlayTest {
+protected:
+    OverlayTutorialTest() { m_shell.m_nStep = 0; }
+    void SetUp() override {
+        OverlayTest::SetUp();
+        // The tutorial reaches the strips through the shell's link to the battle screen.
+        QJShellBattleLink::Install();
+        QJBattleShellSeam::Install(&m_shell);
+    }
+    void TearDown() override {
+        OverlayTest::TearDown();
+        QJShellBattle::Install(nullptr);
+    }
+};
+
+TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRevealsThem) {
+    struct Strip {
+        QJBattleUI_Battle* overlay;
+        std::function<void()> reveal;
+    };
+    ASSERT_NE(QJBattleCastle::Instance, nullptr);
+    ASSERT_NE(QJRealty::Instance, nullptr);
+    const Strip strips[] = {
+        {QJBattleUI_Battle_Castle::Instance, [] { QJShellBattle::Get().TutorialShowCastle(); }},
+        {QJBattleUI_Battle_Realty::Instance, [] { QJShellBattle::Get().TutorialShowRealty(); }},
+    };
+    for (const Strip& s : strips) {
+        ASSERT_NE(s.overlay, nullptr);
+        ASSERT_TRUE(s.overlay->IsCoverShown());
+        const engine::Color c = s.overlay->m_Image_Fade->GetColor();
+        EXPECT_EQ(c.r + c.g + c.b, 0.0f);
+        EXPECT_NEAR(c.a, 0.8f, 1e-4f);
+        EXPECT_EQ(s.overlay->m_Image_Fade->FillAmount(), 1.0f);
+        s.reveal();
+        EXPECT_EQ(s.overlay->FadeType(), QJBattleUI_Battle::eFadeType::FadeIn);
+        m_driver->StepSeconds(0.45f);
+        EXPECT_TRUE(s.overlay->IsCoverShown());
+        m_driver->StepSeconds(0.1f);
+        EXPECT_FALSE(s.overlay->IsCoverShown());
+    }
+    // The dungeon strip is never covered; its skill bar waits for its own reveal.
+    EXPECT_FALSE(QJBattleUI_Battle_Dungeon::Instance->IsCoverShown());
+    engine::Object* bar = RaiderBar()->GetObject();
+    EXPECT_FALSE(bar->ActiveSelf());
+    QJShellBattle::Get().TutotialShowSkillUI();
+    EXPECT_TRUE(bar->ActiveSelf());
 }

@@ -34,6 +34,11 @@ void QJBattleUI_Battle::showCover(const engine::Color& col, int nOrigin, float f
     img->SetFillAmount(fFill);
 }
 
+bool QJBattleUI_Battle::IsCoverShown() const {
+    const engine::Image* img = m_Image_Fade.Get();
+    return img != nullptr && img->GetObject()->ActiveSelf();
+}
+
 void QJBattleUI_Battle::hideCover() {
     if (engine::Image* img = m_Image_Fade.Get()) img->GetObject()->SetActive(false);
 }

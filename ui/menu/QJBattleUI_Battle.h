@@ -35,6 +35,7 @@ public:
     void SetScreenHide(const engine::Color& colFade);
     void SetScreenShow();
     eFadeType FadeType() const { return m_fadeType; }
+    bool IsCoverShown() const;
 
     void Update(float dt) override;
 

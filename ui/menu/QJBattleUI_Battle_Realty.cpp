@@ -65,7 +65,11 @@ void QJBattleUI_Battle_Realty::InitializeUI() {
 void QJBattleUI_Battle_Realty::appendSeason(uint32_t uiSeason) {
     engine::Object* parent = m_GO_SeasonParent.Get();
     if (parent == nullptr || m_RealtySeason.empty()) return;
-    QJBattleUI_Battle_Realty_Season* tmpl = m_RealtySeason[(uiSeason - 1) % m_RealtySeason.size()].Get();
+    // The page of the season's built season (the seasons repeat their maps); a scene with fewer
+    // templates than that wraps round rather than reading past its list.
+    const QJGameData* gd = QJGameData::Instance;
+    const uint32_t built = gd != nullptr ? gd->GetSeasonID_Repeat(uiSeason) : uiSeason;
+    QJBattleUI_Battle_Realty_Season* tmpl = m_RealtySeason[(built - 1) % m_RealtySeason.size()].Get();
     if (tmpl == nullptr) return;
     engine::Object* copy = GetWorld()->Instantiate(*tmpl->GetObject(), parent);
     copy->GetTransform().localPosition = {0, 0, 0};

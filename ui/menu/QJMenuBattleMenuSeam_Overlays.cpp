@@ -24,6 +24,18 @@ QJBattleUI_Battle_Realty_Stage* plot(uint32_t s, uint32_t k) {
     // An ended strip's plot shows nothing: its gold is credited the battles' way.
     return p != nullptr && p->IsInitialized() ? p : nullptr;
 }
+QJBattleUI_Battle* strip(QJBattleMenuSeam::eStrip e) {
+    switch (e) {
+        case QJBattleMenuSeam::eStrip::Castle:
+            return castle();
+        case QJBattleMenuSeam::eStrip::Dungeon:
+            return dungeon();
+        case QJBattleMenuSeam::eStrip::Realty:
+            return realty();
+    }
+    return nullptr;
+}
+engine::Color black(float fAlpha) { return {0.0f, 0.0f, 0.0f, fAlpha}; }
 }  // namespace
 
 #define ZB_PASS_ON(call) (m_pNext ? m_pNext->call : QJBattleMenuSeam::call)
@@ -137,6 +149,30 @@ void QJMenuBattleMenuSeam::Realty_OnCurrentStageChanged() {
     if (QJBattleUI_Battle_Realty* r = realty()) r->OnCurrentStageChanged();
     ZB_PASS_ON(Realty_OnCurrentStageChanged());
 }
+// The battles keep their own timers for what follows a wipe, so the wipes carry no callback: the
+// floor change goes on also on a screen without the overlay.
+void QJMenuBattleMenuSeam::Strip_FadeOut(eStrip e, float fAlpha, float fSeconds) {
+    if (QJBattleUI_Battle* o = strip(e)) o->FadeOut(black(fAlpha), fSeconds, nullptr);
+    ZB_PASS_ON(Strip_FadeOut(e, fAlpha, fSeconds));
+}
+void QJMenuBattleMenuSeam::Strip_FadeIn(eStrip e, float fAlpha, float fSeconds) {
+    if (QJBattleUI_Battle* o = strip(e)) o->FadeIn(black(fAlpha), fSeconds, nullptr);
+    ZB_PASS_ON(Strip_FadeIn(e, fAlpha, fSeconds));
+}
+void QJMenuBattleMenuSeam::Strip_SetScreenHide(eStrip e, float fAlpha) {
+    if (QJBattleUI_Battle* o = strip(e)) o->SetScreenHide(black(fAlpha));
+    ZB_PASS_ON(Strip_SetScreenHide(e, fAlpha));
+}
+void QJMenuBattleMenuSeam::Strip_SetScreenShow(eStrip e) {
+    if (QJBattleUI_Battle* o = strip(e)) o->SetScreenShow();
+    ZB_PASS_ON(Strip_SetScreenShow(e));
+}
+bool QJMenuBattleMenuSeam::Strip_IsCovered(eStrip e) {
+    const bool bPassedOn = ZB_PASS_ON(Strip_IsCovered(e));
+    const QJBattleUI_Battle* o = strip(e);
+    return o != nullptr ? o->IsCoverShown() : bPassedOn;
+}
+
 void QJMenuBattleMenuSeam::Castle_InitializeCrystal() {
     if (QJBattleUI_Battle_Castle_Crystal* c = QJBattleUI_Battle_Castle_Crystal::Instance) c->InitializeUI();
     ZB_PASS_ON(Castle_InitializeCrystal());

@@ -93,6 +93,11 @@ public:
     void Realty_EndUI() override;
     void Realty_SetMapPos(float f) override;
     void Realty_OnCurrentStageChanged() override;
+    void Strip_FadeOut(eStrip strip, float fAlpha, float fSeconds) override;
+    void Strip_FadeIn(eStrip strip, float fAlpha, float fSeconds) override;
+    void Strip_SetScreenHide(eStrip strip, float fAlpha) override;
+    void Strip_SetScreenShow(eStrip strip) override;
+    bool Strip_IsCovered(eStrip strip) override;
     void Castle_InitializeCrystal() override;
     void Castle_CheckCurrentIsInEvent() override;
     void TravelPoint_SetEnable(bool b) override {
