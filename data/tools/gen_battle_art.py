@@ -64,28 +64,34 @@ def map_background(n, sky, far, ground, w=1200, h=360):
     return img
 
 
-def castle_background(w=720, h=360):
+def castle_background(w=1200, h=360, view=720):
+    # Wider than the reference view, so windows wider than 9:16 (up to 1200 / 360 of a strip) see
+    # ground and sky to both sides; the castle keeps its place in the middle 720.
     img = Image.new("RGB", (w, h), (120, 180, 230))
     d = ImageDraw.Draw(img)
+    ox = (w - view) // 2
     gy = int(h * 0.6)
+    # Low hills behind the castle's left side.
+    for cx, r in ((ox - 170, 90), (ox - 60, 60)):
+        d.ellipse([cx - r, gy - r // 2, cx + r, gy + r // 2], fill=P.darker((120, 170, 80), 0.9))
     d.rectangle([0, gy, w, h], fill=(120, 170, 80))
     d.line([(0, gy), (w, gy)], fill=P.lighter((120, 170, 80)), width=3)
-    # The castle on the left: walls, two towers, a gate.
+    # The castle on the left of the view: walls, two towers, a gate.
     stone, dark = (200, 196, 186), (150, 144, 134)
-    d.rectangle([20, 110, 300, gy + 40], fill=stone, outline=dark, width=3)
-    for x in (20, 240):
+    d.rectangle([ox + 20, 110, ox + 300, gy + 40], fill=stone, outline=dark, width=3)
+    for x in (ox + 20, ox + 240):
         d.rectangle([x, 60, x + 70, gy + 40], fill=stone, outline=dark, width=3)
         for k in range(3):
             d.rectangle([x + k * 25, 44, x + k * 25 + 16, 62], fill=stone, outline=dark, width=2)
         d.polygon([(x - 6, 60), (x + 35, 10), (x + 76, 60)], fill=P.GEM_RED, outline=P.darker(P.GEM_RED), width=2)
     for k in range(9):
-        d.rectangle([20 + k * 32, 94, 36 + k * 32, 112], fill=stone, outline=dark, width=2)
-    d.pieslice([120, gy - 60, 200, gy + 40], 180, 360, fill=(90, 60, 40))
-    d.rectangle([120, gy - 20, 200, gy + 40], fill=(90, 60, 40))
-    # The courtyard fence on the right.
-    for x in range(330, w, 40):
+        d.rectangle([ox + 20 + k * 32, 94, ox + 36 + k * 32, 112], fill=stone, outline=dark, width=2)
+    d.pieslice([ox + 120, gy - 60, ox + 200, gy + 40], 180, 360, fill=(90, 60, 40))
+    d.rectangle([ox + 120, gy - 20, ox + 200, gy + 40], fill=(90, 60, 40))
+    # The courtyard fence on the right, to the picture's edge.
+    for x in range(ox + 330, w, 40):
         d.rectangle([x, gy - 30, x + 8, gy + 4], fill=(150, 110, 70))
-    d.line([(330, gy - 20), (w, gy - 20)], fill=(150, 110, 70), width=5)
+    d.line([(ox + 330, gy - 20), (w, gy - 20)], fill=(150, 110, 70), width=5)
     return img
 
 

@@ -121,9 +121,21 @@ def orb_text():
             image("Orb", "battle/icon_orb_0", rect((0.5, 0.5), (0.5, 0.5), (0, 40), (36, 36)))]}]}
 
 
-def balloon(name, x, y):
+def from_top(side, x, y, w, h):
+    """A point of a strip area measured from its top-left (side 0) or top-right (side 1) corner, so it
+    keeps its distance from the strip's top edge and its side whatever the strip's size."""
+    return rect((side, 1), (side, 1), (x, y), (w, h))
+
+
+def strip_area(name, strip, children):
+    """A rectangle that covers a strip's camera rectangle (the battle driver sets its anchors)."""
+    return {"name": name, "rect": full(), "children": children,
+            "components": [{"type": "QJInGameUI_StripArea", "fields": {"m_nStrip": strip}}]}
+
+
+def balloon(name, r):
     # 350 wide: the longest speech line (16 characters at 17 px) fits beside the face.
-    return image(name, "battle/balloon", at(x, y, 350, 84), active=False, children=[
+    return image(name, "battle/balloon", r, active=False, children=[
         image("Face", "battle/icon_gem", rect((0, 0.5), (0, 0.5), (34, 6), (44, 44))),
         text("Text", "", 17, "#1E1824FF", rect((0, 0), (1, 1), (30, 7), (-80, -14)), align=3)])
 
@@ -132,10 +144,6 @@ def line_obj(name):
     p = "Canvas_Battle/" + name
     return {"m_GO_line": {"ref": p}, "m_Image_profile": {"ref": p + "/Face", "component": "Image"},
             "m_Text_line": {"ref": p + "/Text", "component": "Text"}}
-
-
-def band_y(strip):  # canvas y of the bottom of a strip's band in the default layout
-    return {"Castle": BAR + 2 * VIEW, "Dungeon": BAR + VIEW, "Realty": BAR}[strip]
 
 
 def top_display():
@@ -206,9 +214,9 @@ def scene():
          "components": [{"type": "QJBattleCastle", "fields": dict(battle_fields("Battle_Castle", "Castle"), **{
              "m_GetOrbText": {"ref": "Canvas_Battle/GetOrbText", "component": "QJInGameUI_GetOrbText"},
              "m_GetGoldText": {"ref": "Canvas_Battle/GetGoldText_Castle", "component": "QJInGameUI_GetGoldText"},
-             "m_GO_PigTime": {"ref": "Canvas_Battle/PigTime"},
-             "m_Text_PigTime_Minute": {"ref": "Canvas_Battle/PigTime/Minute", "component": "Text"},
-             "m_Text_PigTime_Second": {"ref": "Canvas_Battle/PigTime/Second", "component": "Text"},
+             "m_GO_PigTime": {"ref": "Canvas_Battle/Strip_Castle/PigTime"},
+             "m_Text_PigTime_Minute": {"ref": "Canvas_Battle/Strip_Castle/PigTime/Minute", "component": "Text"},
+             "m_Text_PigTime_Second": {"ref": "Canvas_Battle/Strip_Castle/PigTime/Second", "component": "Text"},
              "m_UI_Crystal": {"ref": "Canvas_Battle/Overlay_Castle/UI_Crystal"}})}],
          "children": battle_roots("Battle_Castle", (200, 0), (0, -95), (300, 90), castle_bg)},
         {"name": "Battle_Dungeon", "transform": {"position": [0, STRIP_Y["Dungeon"], 0]},
@@ -216,7 +224,7 @@ def scene():
              "m_GetGoldText": {"ref": "Canvas_Battle/GetGoldText_Dungeon", "component": "QJInGameUI_GetGoldText"},
              "m_TransformBGScroll": {"ref": "Battle_Dungeon/BGScroll"},
              "m_BGUniverse": {"ref": "Battle_Dungeon/Universe", "component": "QJUniverse"},
-             "m_StoryBookClick": {"ref": "Canvas_Battle/StoryPiece", "component": "QJInGameUI_StoryBookClick"},
+             "m_StoryBookClick": {"ref": "Canvas_Battle/Strip_Dungeon/StoryPiece", "component": "QJInGameUI_StoryBookClick"},
              "m_BoxCollider_Area_Pet": {"ref": "Battle_Dungeon/BGScroll/PetArea", "component": "QJBoxCollider2D"}})}],
          "children": [
              {"name": "BGScroll", "children": battle_roots("Battle_Dungeon/BGScroll", (0, 0), (250, -100), (260, 110),
@@ -226,7 +234,7 @@ def scene():
              {"name": "Universe", "components": [{"type": "QJUniverse"}]}]},
         {"name": "Battle_Realty", "transform": {"position": [0, STRIP_Y["Realty"], 0]},
          "components": [{"type": "QJRealty", "fields": {
-             "m_Image_Coin": {"ref": "Canvas_Battle/RealtyCoin", "component": "Image"}}}],
+             "m_Image_Coin": {"ref": "Canvas_Battle/Strip_Realty/RealtyCoin", "component": "Image"}}}],
          "children": realty_bg + [realty_line()]},
         {"name": "Canvas_Battle", "components": [{"type": "Canvas", "fields": {"m_nSortingOrder": 10}}], "children": [
             holder("Gauges_Castle", "Battle_Castle/MonstersRoot", False),
@@ -236,20 +244,25 @@ def scene():
             orb_text(),
             gold_text("GetGoldText_Castle", (0, 0)),
             gold_text("GetGoldText_Dungeon", (0, 0)),
-            {"name": "StoryPiece", "rect": at(620, band_y("Dungeon") + 250, 40, 40),
-             "components": [{"type": "QJInGameUI_StoryBookClick", "fields": {
-                 "m_RT_ImageStory": {"ref": "Canvas_Battle/StoryPiece/Picture"}}}],
-             "children": [image("Picture", "battle/icon_gem", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (40, 40)))]},
-            image("RealtyCoin", "battle/icon_gold", at(360, band_y("Realty") + 180, 32, 32), colour="#FFFFFF00"),
-            image("PigTime", "battle/panel_counter", at(620, band_y("Castle") + 330, 140, 36), children=[
-                image("Pig", "battle/icon_pigtail", rect((0, 0.5), (0, 0.5), (18, 0), (28, 28))),
-                text("Minute", "03", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (60, 0), (40, 0))),
-                text("Colon", ":", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (84, 0), (10, 0))),
-                text("Second", "00", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (108, 0), (40, 0)))]),
-            balloon("Balloon_Defender", 180, band_y("Castle") + 250),
-            balloon("Balloon_MonsterCastle", 542, band_y("Castle") + 190),
-            balloon("Balloon_Raider", 180, band_y("Dungeon") + 250),
-            balloon("Balloon_MonsterDungeon", 542, band_y("Dungeon") + 250),
+            # Kept inside their strip: 110 below its top clears the dungeon's header and boss timer.
+            strip_area("Strip_Realty", 2, [
+                image("RealtyCoin", "battle/icon_gold", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (32, 32)),
+                      colour="#FFFFFF00")]),
+            strip_area("Strip_Castle", 0, [
+                image("PigTime", "battle/panel_counter", from_top(1, -100, -30, 140, 36), children=[
+                    image("Pig", "battle/icon_pigtail", rect((0, 0.5), (0, 0.5), (18, 0), (28, 28))),
+                    text("Minute", "03", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (60, 0), (40, 0))),
+                    text("Colon", ":", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (84, 0), (10, 0))),
+                    text("Second", "00", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (108, 0), (40, 0)))]),
+                balloon("Balloon_Defender", from_top(0, 180, -110, 350, 84)),
+                balloon("Balloon_MonsterCastle", from_top(1, -178, -170, 350, 84))]),
+            strip_area("Strip_Dungeon", 1, [
+                {"name": "StoryPiece", "rect": from_top(1, -100, -110, 40, 40),
+                 "components": [{"type": "QJInGameUI_StoryBookClick", "fields": {
+                     "m_RT_ImageStory": {"ref": "Canvas_Battle/Strip_Dungeon/StoryPiece/Picture"}}}],
+                 "children": [image("Picture", "battle/icon_gem", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (40, 40)))]},
+                balloon("Balloon_Raider", from_top(0, 180, -110, 350, 84)),
+                balloon("Balloon_MonsterDungeon", from_top(1, -178, -110, 350, 84))]),
             # The strip overlays (ui/menu): over the balloons (the advert offer and the skill info
             # are read first), under the top display and the fly-ins.
             {"include": "prefab/ui/menu/Overlay_Castle"},
@@ -263,9 +276,10 @@ def scene():
                                 {"type": "Image", "fields": {"m_Sprite": {"asset": "battle/icon_gold"}}}]}]},
         ]},
         {"name": "LinesManager", "components": [{"type": "QJLinesManager", "fields": {
-            "m_LineObj_Defender": line_obj("Balloon_Defender"), "m_LineObj_Raider": line_obj("Balloon_Raider"),
-            "m_LineObj_MonsterCastle": line_obj("Balloon_MonsterCastle"),
-            "m_LineObj_MonsterDungeon": line_obj("Balloon_MonsterDungeon")}}]},
+            "m_LineObj_Defender": line_obj("Strip_Castle/Balloon_Defender"),
+            "m_LineObj_Raider": line_obj("Strip_Dungeon/Balloon_Raider"),
+            "m_LineObj_MonsterCastle": line_obj("Strip_Castle/Balloon_MonsterCastle"),
+            "m_LineObj_MonsterDungeon": line_obj("Strip_Dungeon/Balloon_MonsterDungeon")}}]},
         {"name": "BattleMain", "components": [
             {"type": "QJBattleCommonUI", "fields": {
                 "m_Text_Record": {"ref": "Canvas_Battle/TopDisplay/Text_Record", "component": "Text"},

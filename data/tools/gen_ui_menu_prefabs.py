@@ -21,6 +21,12 @@ GOLDTXT = "#FFD84AFF"
 SUB = "#D8CFE8FF"
 
 
+# The tab bar's height as a share of the window's (120 of 1280 at the reference): the strips'
+# cameras are laid out in shares of the window, so a bar of fixed canvas units would cover more of
+# the building strip wherever the canvas is scaled up (3:4 windows).
+TABS = 0.09375
+
+
 def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), omin=None, omax=None):
     r = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot)}
     if omin is not None:
@@ -561,13 +567,13 @@ def bottom_menu():
     for n in ("Defender", "Raider", "Realty"):
         menu_fields["m_Text_AutoLevelup_" + n] = ref(root + "/TabBar/BgAuto_%s/Text_Auto" % n, "Text")
         menu_fields["m_GO_BgAuto_" + n] = ref(root + "/TabBar/BgAuto_%s" % n)
-    panels = o("Panels", rect((0, 0), (1, 0.56), omin=(0, 120), omax=(0, 0)), [], [
+    panels = o("Panels", rect((0, TABS), (1, 0.56), omin=(0, 0), omax=(0, 0)), [], [
         fighter_view("d", root), fighter_desc("d", root), fighter_view("r", root), fighter_desc("r", root),
         more.with_broker(sys.modules[__name__], realty_view(root), root), presents_view(root),
         more.broker_view(sys.modules[__name__], root)])
     menu = o(root, stretch(), [{"type": "QJBattleMenuUI", "fields": menu_fields}], [
         panels,
-        o("TabBar", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 120)),
+        o("TabBar", rect((0, 0), (1, TABS), (0.5, 0), omin=(0, 0), omax=(0, 0)),
           [img("frames/topbar", WHITE, True)], tabs + auto_marks)])
     fix_content(menu, "")
     return menu
@@ -809,7 +815,7 @@ def main():
                                                           "m_fMatchWidthOrHeight": 0.5}}], [
             o("Background", stretch(), [img(None, "#2A2440FF", ray=False)]),
             # Stand-ins for the three battle strips, which the battle screen draws in the game scene.
-            o("Strips", rect((0, 0), (1, 1), omin=(0, 120), omax=(0, -72)), [], [
+            o("Strips", rect((0, TABS), (1, 1), omin=(0, 0), omax=(0, -72)), [], [
                 o("Strip_Castle", rect((0, 2 / 3), (1, 1), omin=(0, 2), omax=(0, 0)), [img(None, "#5C7FA8FF", ray=False)],
                   [{"include": "prefab/ui/menu/Overlay_Castle"}]),
                 o("Strip_Dungeon", rect((0, 1 / 3), (1, 2 / 3), omin=(0, 2), omax=(0, -2)), [img(None, "#4E6B4AFF", ray=False)],

@@ -257,6 +257,11 @@ def season_page(root, n):
         o("Info", stretch(), [])])
 
 
+def season_button(root):
+    # A grey tint alone barely shows on the dark arrow: a season button that cannot turn also fades.
+    return button(root, extra={"m_ButtonColorTint": {"m_ColorDisable": "#9090905C", "m_ColorDown": "#D0D0D0FF"}})
+
+
 def realty():
     root = "Overlay_Realty"
     p = root + "/"
@@ -276,8 +281,9 @@ def realty():
             o("Content", rect((0, 0), (0, 1), (0, 0.5), (0, 0), (0, 0)), [{"type": "LayoutGroup", "fields": {
                 "m_nDirection": 1, "m_bControlChildHeight": True, "m_bFitContent": True}}],
               [season_page(root, 1)])]),
-        o("Button_Tab_Left", at(0, 0.5, 26, 0, 40, 40), [pic("frames/arrow_left", ray=True), button(root)]),
-        o("Button_Tab_Right", at(1, 0.5, -26, 0, 40, 40), [pic("frames/arrow_right", ray=True), button(root)]),
+        # In the lower corners, under the first and last plots' gauges and clear of the tab bar's edge.
+        o("Button_Tab_Left", at(0, 0, 26, 46, 40, 40), [pic("frames/arrow_left", ray=True), season_button(root)]),
+        o("Button_Tab_Right", at(1, 0, -26, 46, 40, 40), [pic("frames/arrow_right", ray=True), season_button(root)]),
         fade()])
 
 

@@ -2,9 +2,12 @@
 #include "BattleFixture.h"
 
 #include <map>
+#include <string>
 
 #include "battle/QJLinesManager.h"
 #include "engine/Random.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 
 TEST(LinesChoice, WeightedDrawSkipsIneligibleKinds) {
     engine::Random rnd(5);
@@ -30,4 +33,43 @@ TEST_F(BattleTest, NoSpeakerMeansNoLine) {
     // Back on the strip, lines come within their timers.
     Dungeon().StartBattle();
     EXPECT_TRUE(StepUntil([&] { return lines->Raider()->State() == QJLines_Base::eLineState::Show; }, 12.0f));
+}
+
+// The balloons and the pig-show timer stay inside their strip's camera rectangle whatever the
+// window's shape: at 3:4 the canvas is shorter than the strips' reference layout, and fixed canvas
+// places would straddle two strips.
+TEST_F(BattleTest, BalloonsStayInsideTheirStripAtEveryWindowShape) {
+    struct Size {
+        int w, h;
+    } sizes[] = {{720, 1280}, {960, 1280}, {720, 1560}, {1080, 1440}};
+    StartScene();
+    for (const Size& sz : sizes) {
+        SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
+        // A window resized while the screen runs lays the strips out again.
+        engine::Screen::SetSize(sz.w, sz.h);
+        QJBattleMain::Instance->CameraMode_Init();
+        Step(1);
+        QJLinesManager* lines = QJBattleMain::Instance->m_LinesManager;
+        const struct {
+            engine::Object* obj;
+            int strip;
+        } items[] = {{lines->m_LineObj_Defender.m_GO_line, 0},
+                     {lines->m_LineObj_MonsterCastle.m_GO_line, 0},
+                     {lines->m_LineObj_Raider.m_GO_line, 1},
+                     {lines->m_LineObj_MonsterDungeon.m_GO_line, 1},
+                     {QJBattleCastle::Instance->m_GO_PigTime, 0}};
+        for (const auto& it : items) {
+            ASSERT_NE(it.obj, nullptr);
+            SCOPED_TRACE(it.obj->Name());
+            const engine::Rect v = QJBattleMain::Instance->Viewport(it.strip);
+            const float W = static_cast<float>(sz.w), H = static_cast<float>(sz.h);
+            const engine::Rect r = engine::UiSystem::ScreenRectOf(it.obj);
+            EXPECT_GT(r.w, 0.0f);
+            EXPECT_GE(r.x, v.x * W - 0.5f);
+            EXPECT_LE(r.x + r.w, (v.x + v.w) * W + 0.5f);
+            EXPECT_GE(r.y, v.y * H - 0.5f);
+            EXPECT_LE(r.y + r.h, (v.y + v.h) * H + 0.5f);
+        }
+    }
+    engine::Screen::SetSize(720, 1280);
 }

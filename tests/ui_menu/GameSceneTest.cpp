@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "app/QJAppComponents.h"
 #include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleDungeon.h"
@@ -13,7 +15,9 @@
 #include "battle/QJCharacter.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJDataTableManager.h"
@@ -87,4 +91,29 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
     QJMenuNetSeam::Reset();
     QJMenuShellSeam::Reset();
+}
+
+// The tab bar covers the same share of the window at every shape, so at 3:4 (where the canvas is
+// scaled up) it hides no more of the building strip than at the reference.
+TEST(GameScene, TheTabBarCoversTheSameShareOfTheWindowAtEveryShape) {
+    engine::RegisterUiComponents();
+    ZBFrameworkUIComponents::RegisterAll();
+    QJAppComponents::RegisterAll();
+    engine::TestDriver driver;
+    QJMenuBackKeyStack::Default().Clear();
+    QJDataTableManager::LoadDataTableScene();
+    driver.Step(1);
+    ASSERT_TRUE(driver.LoadScene("Scene_01_Castle", true));
+    driver.Step(12);
+    engine::Object* bar = driver.Find("Canvas_Menu/UI_Menu/TabBar");
+    ASSERT_NE(bar, nullptr);
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{1080, 1440}}) {
+        engine::Screen::SetSize(w, h);
+        driver.Step(1);
+        const engine::Rect r = engine::UiSystem::ScreenRectOf(bar);
+        EXPECT_NEAR(r.y + r.h, 120.0f / 1280.0f * static_cast<float>(h), 1.0f) << w << "x" << h;
+        EXPECT_NEAR(r.w, static_cast<float>(w), 1.0f) << w << "x" << h;
+    }
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
 }
