@@ -1,5 +1,6 @@
 // The tutorial director's gates: which step starts, when the cutscene waits, when waves may come
-// and when fighters take no damage.
+// and when fighters take no damage; and, in the game scene, the skill step that waits for a tap on
+// the dungeon's first skill button.
 #include <filesystem>
 
 #include "AppFixture.h"
