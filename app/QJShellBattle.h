@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class Object;
+}
+
 class QJShellBattle {
 public:
     using Dict = nlohmann::ordered_json;
@@ -48,8 +52,8 @@ public:
     virtual void TutorialShowRealty() {}
     virtual void TutorialShowCastle() {}
     virtual void TutotialShowSkillUI() {}
-    // The screen point (pixels) of the first skill button; false without one.
-    virtual bool GetSkillButton1ScreenPoint(float& /*x*/, float& /*y*/) { return false; }
+    // The dungeon's first skill button (a UI rectangle); null without one.
+    virtual engine::Object* GetSkillButton1() { return nullptr; }
     // Height of one battle strip in canvas units.
     virtual float GetGameViewSize() { return 400.0f; }
 

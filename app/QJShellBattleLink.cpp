@@ -11,7 +11,6 @@
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleShellSeam.h"
 #include "battle/QJRealty.h"
 #include "engine/Object.h"
@@ -55,7 +54,12 @@ public:
     void TutorialShowCastle() override {
         if (QJBattleCastle::Instance) QJBattleCastle::Instance->TutorialShowCastle();
     }
-    void TutotialShowSkillUI() override { QJBattleMenuSeam::Get().Dungeon_ShowSkillUI(true); }
+    void TutotialShowSkillUI() override {
+        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->TutotialShowSkillUI();
+    }
+    engine::Object* GetSkillButton1() override {
+        return QJBattleDungeon::Instance ? QJBattleDungeon::Instance->GetSkillButton1() : nullptr;
+    }
     float GetGameViewSize() override {
         return B() ? B()->GetGameViewSize() : QJShellBattle::GetGameViewSize();
     }

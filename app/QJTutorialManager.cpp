@@ -19,6 +19,33 @@ QJTutorialManager* QJTutorialManager::Instance = nullptr;
 
 using Control = QJShellMenuHooks::eTutorialControl;
 
+namespace {
+
+// A UI rectangle sits where its anchors put it in its parent, so a control moved to another parent
+// is pinned to that parent's centre at the screen rectangle it had.
+void pinToScreenRect(engine::Object* o, engine::Rect screen) {
+    engine::Object* parent = o->Parent();
+    if (!parent || !engine::UiSystem::CanvasOf(parent)) return;
+    const float s = engine::UiSystem::ScaleOf(parent);
+    if (s <= 0.0f) return;
+    const engine::Rect p = engine::UiSystem::CanvasRectOf(parent);
+    engine::RectData& r = o->Rect();
+    const engine::Vec2 size{screen.w / s, screen.h / s};
+    const engine::Vec2 pivotAt{screen.x / s + size.x * r.pivot.x, screen.y / s + size.y * r.pivot.y};
+    r.anchorMin = r.anchorMax = {0.5f, 0.5f};
+    r.sizeDelta = size;
+    r.anchoredPosition.x = pivotAt.x - p.Center().x;
+    r.anchoredPosition.y = pivotAt.y - p.Center().y;
+}
+
+// The screen point of a control's pivot.
+engine::Vec2 pivotOnScreen(const engine::Object* o) {
+    const engine::Rect r = engine::UiSystem::ScreenRectOf(o);
+    return {r.x + r.w * o->Rect().pivot.x, r.y + r.h * o->Rect().pivot.y};
+}
+
+}  // namespace
+
 void QJTutorialManager::Bind(engine::Binder<QJTutorialManager>& b) {
     b.Field("m_Image_Black", &QJTutorialManager::m_Image_Black);
     b.Field("m_RT_RootForTemp", &QJTutorialManager::m_RT_RootForTemp);
@@ -118,6 +145,7 @@ void QJTutorialManager::setTutorialPlayingStop(eTutorialStep next) {
     m_rt_RootCharacter_Move.Reset();
     m_rt_Finger.Reset();
     m_tr_FingerImage.Reset();
+    m_tr_FingerTarget.Reset();
     QJShellMenuHooks::Get().OnTutorialEnd();
     QJShellMenuHooks::Get().Tutorial_SetUI(static_cast<int>(next));
 }
@@ -166,10 +194,18 @@ void QJTutorialManager::setTutoEventFlag(int n) {
                 showMask(false);
                 break;
             case 10: {
-                QJShellBattle::Get().TutotialShowSkillUI();
-                float x = 0, y = 0;
-                if (QJShellBattle::Get().GetSkillButton1ScreenPoint(x, y)) {
-                    showFinger({x, y}, {0, 30});
+                QJShellBattle& battle = QJShellBattle::Get();
+                battle.TutotialShowSkillUI();
+                engine::Object* button = battle.GetSkillButton1();
+                if (button != nullptr && button->ActiveInHierarchy()) {
+                    if (m_Image_Black && m_Image_Black->GetObject()->ActiveSelf()) {
+                        // The mask would take the tap the step waits for.
+                        engine::Log::Error("Tutorial: the mask is up at the skill step; it is hidden");
+                        showMask(false);
+                    }
+                    showFinger(pivotOnScreen(button), {0, 30});
+                    // The button still rises once shown: the finger follows it.
+                    m_tr_FingerTarget = engine::Handle<engine::Object>(button);
                 } else {
                     // No skill button to press: waiting for the skill would hold the tutorial for ever.
                     engine::Log::Info("Tutorial: no skill button, the skill step is passed");
@@ -345,33 +381,6 @@ void QJTutorialManager::sendToTempRoot(engine::Object* tr, bool bFinger, engine:
     Invoke("sendToTempRoot_sub", 0.1f);
 }
 
-namespace {
-
-// A UI rectangle sits where its anchors put it in its parent, so a control moved to another parent
-// is pinned to that parent's centre at the screen rectangle it had.
-void pinToScreenRect(engine::Object* o, engine::Rect screen) {
-    engine::Object* parent = o->Parent();
-    if (!parent || !engine::UiSystem::CanvasOf(parent)) return;
-    const float s = engine::UiSystem::ScaleOf(parent);
-    if (s <= 0.0f) return;
-    const engine::Rect p = engine::UiSystem::CanvasRectOf(parent);
-    engine::RectData& r = o->Rect();
-    const engine::Vec2 size{screen.w / s, screen.h / s};
-    const engine::Vec2 pivotAt{screen.x / s + size.x * r.pivot.x, screen.y / s + size.y * r.pivot.y};
-    r.anchorMin = r.anchorMax = {0.5f, 0.5f};
-    r.sizeDelta = size;
-    r.anchoredPosition.x = pivotAt.x - p.Center().x;
-    r.anchoredPosition.y = pivotAt.y - p.Center().y;
-}
-
-// The screen point of a control's pivot.
-engine::Vec2 pivotOnScreen(const engine::Object* o) {
-    const engine::Rect r = engine::UiSystem::ScreenRectOf(o);
-    return {r.x + r.w * o->Rect().pivot.x, r.y + r.h * o->Rect().pivot.y};
-}
-
-}  // namespace
-
 void QJTutorialManager::sendToTempRoot_sub() {
     engine::Object* tr = m_tr_Temp.Get();
     if (!tr) return;
@@ -403,13 +412,22 @@ void QJTutorialManager::showFinger(engine::Vec2 screen, engine::Vec2 offset) {
     engine::Object* finger = m_rt_Finger.Get();
     if (!finger) return;
     finger->SetActive(true);
-    pinToScreenRect(finger, {screen.x, screen.y, 0.0f, 0.0f});
-    finger->Rect().anchoredPosition.x += offset.x;
-    finger->Rect().anchoredPosition.y += offset.y;
+    m_tr_FingerTarget.Reset();
+    placeFinger(screen, offset);
     m_fFingerTime = 0.0f;
 }
 
+void QJTutorialManager::placeFinger(engine::Vec2 screen, engine::Vec2 offset) {
+    engine::Object* finger = m_rt_Finger.Get();
+    if (!finger) return;
+    pinToScreenRect(finger, {screen.x, screen.y, 0.0f, 0.0f});
+    finger->Rect().anchoredPosition.x += offset.x;
+    finger->Rect().anchoredPosition.y += offset.y;
+    m_vFingerOffset = offset;
+}
+
 void QJTutorialManager::hideFinger() {
+    m_tr_FingerTarget.Reset();
     if (engine::Object* finger = m_rt_Finger.Get()) finger->SetActive(false);
 }
 
@@ -432,6 +450,8 @@ void QJTutorialManager::Update(float dt) {
 
     engine::Object* finger = m_rt_Finger.Get();
     if (finger && finger->ActiveSelf()) {
+        if (engine::Object* target = m_tr_FingerTarget.Get())
+            placeFinger(pivotOnScreen(target), m_vFingerOffset);
         m_fFingerTime += 4.0f * dt;
         const float r = std::fmod(m_fFingerTime, 2.0f);
         const float a = r < 1.0f ? std::sin(r * 3.14159265f) : 0.0f;

@@ -71,6 +71,8 @@ private:
     void returnFromTempRoot(engine::Object* tr);
     void showMask(bool on);
     void showFinger(engine::Vec2 screen, engine::Vec2 offset);
+    // Moves the shown finger without restarting its rocking.
+    void placeFinger(engine::Vec2 screen, engine::Vec2 offset);
     void hideFinger();
     void checkAutoAdvance();
     void lift(int control, engine::Vec2 offset);
@@ -95,6 +97,8 @@ private:
     engine::Vec2 m_vFingerOffset;
     engine::Handle<engine::Object> m_rt_Finger;
     engine::Handle<engine::Object> m_tr_FingerImage;
+    // A control the finger keeps pointing at while it moves (the skill button); null otherwise.
+    engine::Handle<engine::Object> m_tr_FingerTarget;
     float m_fFingerTime = 0.0f;
     float m_fFingerDegrees = 0.0f;
 };

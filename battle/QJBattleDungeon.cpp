@@ -663,6 +663,12 @@ void QJBattleDungeon::saveData() {
     if (!shell().IsWaitSavePacket()) shell().SaveData(false, false, false, false);
 }
 
+// ---- Tutorial ----------------------------------------------------------------------------------
+
+void QJBattleDungeon::TutotialShowSkillUI() { menus().Dungeon_ShowSkillUI(true); }
+
+engine::Object* QJBattleDungeon::GetSkillButton1() { return menus().Dungeon_GetSkillButton1(); }
+
 // ---- Hire and placement ------------------------------------------------------------------------
 
 void QJBattleDungeon::HireRaider(QJGameData_CharacterRaider* record) {

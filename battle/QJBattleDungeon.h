@@ -76,6 +76,11 @@ public:
     float GetPixelPerMeter() const { return m_fPixelPerMeter; }
     const ZBBigDouble& LastDropGold() const { return m_bdAddGold; }
 
+    // The tutorial's skill step: the skill bar shown early, and its first button to point at
+    // (null when the overlay has none).
+    void TutotialShowSkillUI();
+    engine::Object* GetSkillButton1();
+
     // The advert offer (from the overlay's panel).
     void OkAskAds();
     void CancelAskAds();

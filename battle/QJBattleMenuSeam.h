@@ -9,6 +9,10 @@
 
 #include "engine/AssetRef.h"
 
+namespace engine {
+class Object;
+}
+
 class QJBattleMenuSeam {
 public:
     virtual ~QJBattleMenuSeam() = default;
@@ -52,6 +56,8 @@ public:
     virtual void Dungeon_OnRaidersHired(uint32_t uiID) { (void)uiID; }
     virtual void Dungeon_OnHPChanged(float fFill) { m_fBossHP = fFill; }
     virtual void Dungeon_ShowSkillUI(bool bShow) { (void)bShow; }
+    // The first skill button's picture (the tutorial points at it); null without the skill bar.
+    virtual engine::Object* Dungeon_GetSkillButton1() { return nullptr; }
     // Opens the advert offer; the panel calls QJBattleDungeon::OkAskAds or CancelAskAds. False
     // when there is no panel to show it (the offer is then declined at once).
     virtual bool Dungeon_StartShowAdsBroker() {

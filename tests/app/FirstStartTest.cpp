@@ -3,6 +3,7 @@
 // with the same save count and stage. The guest credential never reaches the log.
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "AppFixture.h"
@@ -57,14 +58,14 @@ protected:
     }
     // Plays a replay from the title until the main screen runs (false when it never does).
     bool PlayToMainScreen(const std::string& replay) {
-        engine::InputScript script;
+        engine::InputScript& script = m_script = engine::InputScript();
         std::string error;
         if (!script.LoadFile(engine::TestDriver::DefaultDataDir() + "/replays/" + replay, error)) {
             ADD_FAILURE() << error;
             return false;
         }
         if (!D().LoadScene("Scene_00_Title")) return false;
-        for (long long frame = 0; frame < 12000; ++frame) {
+        for (long long& frame = m_frame = 0; frame < 12000; ++frame) {
             script.Apply(D().GetWorld(), frame);
             D().Step();
             if (QJGameMain::Instance && QJGameMain::Instance->GameMode() == QJGameMain::eGameMode::Battle)
@@ -75,7 +76,18 @@ protected:
         }
         return false;
     }
+    // The rest of the replay from where PlayToMainScreen stopped, until done says so.
+    bool PlayOnUntil(const std::function<bool()>& done, long long frames) {
+        for (const long long end = m_frame + frames; m_frame < end; ++m_frame) {
+            if (done()) return true;
+            m_script.Apply(D().GetWorld(), m_frame);
+            D().Step();
+        }
+        return done();
+    }
     ServerProcess m_server;
+    engine::InputScript m_script;
+    long long m_frame = 0;
     QJNetwork_Settings::cValues m_savedNet;
     QJNetwork_Crypto::cSettings m_savedCrypto;
 };
@@ -94,6 +106,14 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
     D().StepSeconds(1.0f);
     ASSERT_NE(QJTutorialManager::Instance, nullptr);
     EXPECT_TRUE(QJTutorialManager::Instance->IsTutotialPlaying());
+    // The replay plays it through, the skill step by a tap on the first skill button.
+    EXPECT_TRUE(PlayOnUntil(
+        [] {
+            return QJTutorialManager::Instance->GetTutorialStep() ==
+                   QJTutorialManager::eTutorialStep::tutorial_2;
+        },
+        4000));
+    EXPECT_FALSE(D().Log().Contains("no skill button"));
     for (const auto& e : D().Log().Entries())
         if (e.type == engine::LogType::Error)
             EXPECT_EQ(e.message.find("Tutorial"), std::string::npos) << e.message;

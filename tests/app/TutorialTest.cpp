@@ -1,25 +1,31 @@
 // The tutorial director's gates: which step starts, when the cutscene waits, when waves may come
-// and when fighters take no damage.
+// and when fighters take no damage; and, in the game scene, the skill step that waits for a tap on
+// the dungeon's first skill button.
+#include <filesystem>
+
 #include "AppFixture.h"
 #include "app/QJShellBattle.h"
+#include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJTutorialManager.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/HWLEvent.h"
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_CharacterRaider.h"
 
 namespace {
 
 // A battle screen with its skill buttons up.
 class SkillButtonBattle : public QJShellBattle {
 public:
-    bool GetSkillButton1ScreenPoint(float& x, float& y) override {
-        x = 100;
-        y = 200;
-        return true;
-    }
+    engine::Object* button = nullptr;
+    engine::Object* GetSkillButton1() override { return button; }
 };
 
 class Tutorial : public AppTest {
@@ -33,6 +39,7 @@ protected:
             engine::Handle<HWLEvent>(w.CreateObject("Event_1", o)->AddComponent<HWLEvent>());
         t->m_Event_Tutorial_2 =
             engine::Handle<HWLEvent>(w.CreateObject("Event_2", o)->AddComponent<HWLEvent>());
+        m_battle.button = w.CreateObject("Skill_01");
     }
     void TearDown() override { QJShellBattle::Install(nullptr); }
     QJTutorialManager* t = nullptr;
@@ -84,12 +91,23 @@ TEST_F(Tutorial, TheFirstTutorialGatesItsCutsceneWavesAndDamage) {
 }
 
 TEST_F(Tutorial, WithoutASkillButtonTheSkillStepPassesInsteadOfWaitingForEver) {
-    QJShellBattle::Install(nullptr);
-    t->SetTutorialStep(0);
-    t->OnDungeonStartFirst();
-    t->OnEventTuto(10);
-    EXPECT_EQ(t->TutoEventFlag(), 11);
-    EXPECT_FALSE(t->DoesHWLEventNeedToWait());
+    // No battle screen, and a button hidden because its raider is not hired: nothing to tap.
+    for (bool bHiddenButton : {false, true}) {
+        SCOPED_TRACE(bHiddenButton);
+        if (bHiddenButton)
+            m_battle.button->SetActive(false);
+        else
+            QJShellBattle::Install(nullptr);
+        t->SetTutorialStep(0);
+        t->OnDungeonStartFirst();
+        t->OnEventTuto(10);
+        EXPECT_EQ(t->TutoEventFlag(), 11);
+        EXPECT_FALSE(t->DoesHWLEventNeedToWait());
+        QJShellBattle::Install(&m_battle);
+    }
+    for (const std::string& e : D().Log().Errors())
+        EXPECT_EQ(e.find("skill"), std::string::npos) << e;
+    EXPECT_TRUE(D().Log().Contains("Tutorial: no skill button, the skill step is passed"));
 }
 
 TEST_F(Tutorial, TheSecondTutorialWaitsOnItsOwnFlags) {
@@ -164,6 +182,72 @@ TEST_F(Tutorial, ALiftedControlKeepsItsPlaceOnScreenAndGoesBackAsItWas) {
     EXPECT_EQ(tab->Rect().sizeDelta, before.sizeDelta);
     EXPECT_FALSE(finger->ActiveSelf());
     QJShellMenuHooks::Install(nullptr);
+}
+
+// The game scene as it runs: the battles, the strip overlays and the menus behind their seams.
+class TutorialInTheGameScene : public AppTest {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(engine::TestDriver::DefaultDataDir() +
+                                     "/scenes/Scene_01_Castle.scene.json"))
+            GTEST_SKIP() << "the game scene is not in this tree";
+        engine::RegisterUiComponents();
+        QJShellBattleLink::Install();
+        LoadTables();
+        D().Step();
+        ASSERT_TRUE(D().LoadScene("Scene_01_Castle"));
+        D().StepSeconds(2.0f);
+        t = QJTutorialManager::Instance;
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->IsTutotialPlaying());  // a new player
+    }
+    QJTutorialManager* t = nullptr;
+};
+
+TEST_F(TutorialInTheGameScene, TheSkillStepPointsAtTheFirstSkillButtonAndWaitsForItsTap) {
+    engine::Object* bar = D().Find("Canvas_Battle/Overlay_Dungeon/SkillBar");
+    engine::Object* button = D().Find("Canvas_Battle/Overlay_Dungeon/SkillBar/Skill_01");
+    engine::Object* finger = D().Find("GameMain/Canvas_Tutorial/Tutorial_1/Finger");
+    ASSERT_TRUE(bar && button && finger);
+    EXPECT_FALSE(bar->ActiveInHierarchy());  // the first tutorial keeps the skills back
+    QJGameData_CharacterRaider* raider = QJGameData::Instance->GetRaiderGameData(1);
+    ASSERT_NE(raider, nullptr);
+
+    t->OnEventTuto(8);  // the raiders' view closed: the mask goes
+    t->OnEventTuto(10);
+    D().StepSeconds(5.0f);
+    EXPECT_EQ(t->TutoEventFlag(), 10);
+    EXPECT_TRUE(t->DoesHWLEventNeedToWait());
+    EXPECT_TRUE(bar->ActiveInHierarchy());
+    ASSERT_TRUE(finger->ActiveInHierarchy());
+    // The finger's tip stays 30 units over the button's pivot once the ready button has risen.
+    const engine::Rect b = engine::UiSystem::ScreenRectOf(button);
+    const engine::Rect f = engine::UiSystem::ScreenRectOf(finger);
+    const float s = engine::UiSystem::ScaleOf(finger);
+    EXPECT_NEAR(f.x, b.x + b.w * 0.5f, 0.5f);
+    EXPECT_NEAR(f.y, b.y + b.h * button->Rect().pivot.y + 30.0f * s, 0.5f);
+    EXPECT_FLOAT_EQ(raider->CurrentSkillDuration(), 0.0f);
+
+    ASSERT_TRUE(engine::PointerInput::Click(D().GetWorld(), button));  // a real tap: nothing covers it
+    D().Step(2);
+    EXPECT_GT(raider->CurrentSkillDuration(), 0.0f);
+    EXPECT_EQ(t->TutoEventFlag(), 11);
+    EXPECT_FALSE(finger->ActiveSelf());
+    EXPECT_FALSE(D().Log().Contains("no skill button"));
+    EXPECT_EQ(D().Log().Errors(), std::vector<std::string>{});
+}
+
+TEST_F(TutorialInTheGameScene, ASkillStepUnderTheMaskDropsItSoTheTapCanCome) {
+    engine::Object* mask = t->m_Image_Black->GetObject();
+    ASSERT_TRUE(mask->ActiveSelf());  // the cutscene waits for the gold at flag 3
+    t->OnEventTuto(10);
+    D().Step(2);
+    EXPECT_FALSE(mask->ActiveSelf());
+    EXPECT_TRUE(D().Log().Contains("the mask is up at the skill step"));
+    ASSERT_TRUE(engine::PointerInput::Click(D().GetWorld(),
+                                            D().Find("Canvas_Battle/Overlay_Dungeon/SkillBar/Skill_01")));
+    D().Step(2);
+    EXPECT_EQ(t->TutoEventFlag(), 11);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
 #include "ui/menu/QJBattleUI_Battle_Dungeon.h"
 #include "ui/menu/QJBattleUI_Battle_Dungeon_Skill.h"
+#include "ui/menu/QJBattleUI_Battle_Dungeon_Skill_Content.h"
 #include "ui/menu/QJBattleUI_Battle_Realty.h"
 #include "ui/menu/QJBattleUI_Battle_Realty_Stage.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 
 #include "engine/Object.h"
+#include "engine/ui/Image.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
 
 namespace {
@@ -120,6 +122,14 @@ void QJMenuBattleMenuSeam::Dungeon_ShowSkillUI(bool b) {
     QJBattleUI_Battle_Dungeon* d = dungeon();
     if (d == nullptr) return;
     if (QJBattleUI_Battle_Dungeon_Skill* s = d->m_SkillUI.Get()) s->GetObject()->SetActive(b);
+}
+engine::Object* QJMenuBattleMenuSeam::Dungeon_GetSkillButton1() {
+    QJBattleUI_Battle_Dungeon* d = dungeon();
+    QJBattleUI_Battle_Dungeon_Skill* bar = d != nullptr ? d->m_SkillUI.Get() : nullptr;
+    QJBattleUI_Battle_Dungeon_Skill_Content* first = bar != nullptr ? bar->m_SkillContent.Get() : nullptr;
+    engine::Image* button = first != nullptr ? first->m_Image_Button.Get() : nullptr;
+    if (button == nullptr) return ZB_PASS_ON(Dungeon_GetSkillButton1());
+    return button->GetObject();
 }
 bool QJMenuBattleMenuSeam::Dungeon_StartShowAdsBroker() {
     const bool bPassedOn = ZB_PASS_ON(Dungeon_StartShowAdsBroker());

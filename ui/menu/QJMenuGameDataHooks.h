@@ -87,6 +87,7 @@ public:
     void Dungeon_OnRaidersHired(uint32_t ui) override;
     void Dungeon_OnHPChanged(float f) override;
     void Dungeon_ShowSkillUI(bool b) override;
+    engine::Object* Dungeon_GetSkillButton1() override;
     bool Dungeon_StartShowAdsBroker() override;
     void Realty_InitializeUI() override;
     void Realty_StartUI() override;
