@@ -4,9 +4,7 @@
 // reports the allocations per frame; a steady frame should show none.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleDungeon.h"
@@ -17,32 +15,7 @@
 #include "gamedata/QJGameData_Calc.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
-
-namespace {
-long long g_allocations = 0;
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 
@@ -93,9 +66,9 @@ void BM_BattleScreenFrame(benchmark::State& state) {
     driver.Step(60 * 60);  // warm: pools, queues and scratch lists have grown
     long long allocations = 0, frames = 0, allocFrames = 0;
     for (auto _ : state) {
-        const long long before = g_allocations;
+        CountingAllocator::Start(CountingAllocator::Take::Unaligned);
         driver.Step(1);
-        const long long n = g_allocations - before;
+        const long long n = CountingAllocator::Stop();
         allocations += n;
         allocFrames += n > 0;
         ++frames;

@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -21,32 +19,7 @@
 #include "engine/TestDriver.h"
 #include "engine/World.h"
 #include "gamedata/QJGameData_CharacterMonster.h"
-
-namespace {
-long long g_allocations = 0;
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 
@@ -228,9 +201,9 @@ void BM_StripFrame_15v15(benchmark::State& state) {
     long long allocations = 0;
     double flashes = 0.0, shots = 0.0;
     for (auto _ : state) {
-        const long long before = g_allocations;
+        CountingAllocator::Start(CountingAllocator::Take::Unaligned);
         s.Frame();
-        allocations += g_allocations - before;
+        allocations += CountingAllocator::Stop();
         state.PauseTiming();
         for (engine::Object* o : s.battle->effects->Children()) {
             if (!o->ActiveSelf()) continue;
@@ -255,9 +228,9 @@ void BM_StripFrame_CastleRoaming(benchmark::State& state) {
         s.Frame();
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = g_allocations;
+        CountingAllocator::Start(CountingAllocator::Take::Unaligned);
         s.Frame();
-        allocations += g_allocations - before;
+        allocations += CountingAllocator::Stop();
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

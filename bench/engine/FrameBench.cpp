@@ -2,27 +2,8 @@
 // must not allocate: a counting operator new reports allocations per frame as a counter.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/TestDriver.h"
-
-namespace {
-long long g_allocations = 0;
-}  // namespace
-
-// GCC cannot see that these new and delete belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 
@@ -59,9 +40,9 @@ void BM_HeadlessFrame(benchmark::State& state) {
     long long allocations = 0;
     long long frames = 0;
     for (auto _ : state) {
-        const long long before = g_allocations;
+        CountingAllocator::Start(CountingAllocator::Take::Unaligned);
         world.Tick(1.0f / 60.0f);
-        allocations += g_allocations - before;
+        allocations += CountingAllocator::Stop();
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);

@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
 #include "engine/TestDriver.h"
@@ -21,33 +20,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/common/CountingAllocator.h"
 
 using namespace engine;
-
-// Counts every allocation, so the benchmark shows what a steady frame allocates. Under the address
-// sanitizer its own allocator hook is used; elsewhere the global operator new is replaced.
-static long long g_allocations = 0;
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
-                                                         void (*free_hook)(const volatile void*));
-static void OnMalloc(const volatile void*, size_t) { ++g_allocations; }
-static void OnFree(const volatile void*) {}
-[[maybe_unused]] static const int g_hooks = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
-#else
-// The counting allocator pairs malloc with free; the compiler cannot see that through the
-// replaced global operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#endif
 
 namespace {
 
@@ -98,7 +73,7 @@ void BM_HeadlessFrame300Widgets(benchmark::State& state) {
     UiSystem::Layout(driver.GetWorld());
     DrawList list;
     UiSystem::BuildFrame(driver.GetWorld(), list);
-    const long long before = g_allocations;
+    CountingAllocator::Start(CountingAllocator::Take::Heap);
     long long frames = 0;
     for (auto _ : state) {
         driver.Step();  // updates, then each canvas lays its tree out
@@ -109,7 +84,8 @@ void BM_HeadlessFrame300Widgets(benchmark::State& state) {
     }
     state.counters["widgets"] = static_cast<double>(UiSystem::Nodes().size());
     state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(CountingAllocator::Count()) / static_cast<double>(frames) : 0.0;
+    CountingAllocator::Stop();
 }
 BENCHMARK(BM_HeadlessFrame300Widgets)->Unit(benchmark::kMicrosecond);
 
@@ -132,7 +108,7 @@ void BM_DrawnFrameCachedTexts(benchmark::State& state) {
     driver.Step();
     backend.Present(driver.GetWorld());
     const size_t warm = backend.Renderer()->Texts().RenderCount();
-    const long long before = g_allocations;
+    CountingAllocator::Start(CountingAllocator::Take::Heap);
     long long frames = 0;
     for (auto _ : state) {
         driver.Step();
@@ -140,7 +116,8 @@ void BM_DrawnFrameCachedTexts(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(CountingAllocator::Count()) / static_cast<double>(frames) : 0.0;
+    CountingAllocator::Stop();
     state.counters["text_renders_after_warmup"] =
         static_cast<double>(backend.Renderer()->Texts().RenderCount() - warm);
     backend.Stop(driver.GetWorld());

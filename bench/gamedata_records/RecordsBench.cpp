@@ -4,11 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,27 +16,7 @@
 #include "gamedata/QJGameData_Calc.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// The counting allocator pairs malloc with free on purpose; the compiler cannot see that through
-// the replaced global operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n != 0 ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(n != 0 ? n : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 
@@ -141,8 +118,8 @@ private:
     std::unique_ptr<QJGameData> m_gameData;
 };
 
-void reportAllocations(benchmark::State& state, long long before) {
-    const long long n = g_allocations.load() - before;
+void reportAllocations(benchmark::State& state) {
+    const long long n = CountingAllocator::Stop();
     state.counters["allocs"] = static_cast<double>(n) / static_cast<double>(state.iterations());
     if (n != 0) state.SetLabel("ALLOCATES after its first call");
 }
@@ -158,12 +135,12 @@ void BM_CalcAttackStat_AllRaidersAndDefenders(benchmark::State& state) {
             d->CalcAttackStat();
     };
     all();
-    const long long before = g_allocations.load();
+    CountingAllocator::Start(CountingAllocator::Take::Unaligned);
     for (auto _ : state) {
         all();
         benchmark::DoNotOptimize(gd.ListRaider().front()->GetDPS());
     }
-    reportAllocations(state, before);
+    reportAllocations(state);
 }
 BENCHMARK(BM_CalcAttackStat_AllRaidersAndDefenders);
 
@@ -177,12 +154,12 @@ void BM_LevelUpPreview_100Levels(benchmark::State& state) {
             r.CalcArrayLevelAndNeedGold(from, from + 9);
     };
     preview();
-    const long long before = g_allocations.load();
+    CountingAllocator::Start(CountingAllocator::Take::Unaligned);
     for (auto _ : state) {
         preview();
         benchmark::DoNotOptimize(r.GetIncDPS_To(450));
     }
-    reportAllocations(state, before);
+    reportAllocations(state);
 }
 BENCHMARK(BM_LevelUpPreview_100Levels);
 

@@ -4,9 +4,7 @@
 // allocations of each; a steady frame must show none.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "engine/TestDriver.h"
 #include "gamedata/QJGameData.h"
@@ -15,32 +13,7 @@
 #include "network/QJNetwork_Crypto.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
-
-namespace {
-long long g_allocations = 0;
-}  // namespace
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    void* p = std::malloc(size ? size : 1);
-    if (!p) std::abort();
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept { return operator new(size, t); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 
@@ -111,9 +84,9 @@ void BM_EconomyFrame(benchmark::State& state) {
         gd.OnTick(1.0f / 60.0f);  // warm: first collections and steps
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = g_allocations;
+        CountingAllocator::Start(CountingAllocator::Take::Unaligned);
         gd.OnTick(1.0f / 60.0f);
-        allocations += g_allocations - before;
+        allocations += CountingAllocator::Stop();
     }
     report(state, allocations);
 }
@@ -124,9 +97,9 @@ void BM_BuildSaveDictionary(benchmark::State& state) {
     long long allocations = 0;
     for (auto _ : state) {
         game().MarkAll();
-        const long long before = g_allocations;
+        CountingAllocator::Start(CountingAllocator::Take::Unaligned);
         benchmark::DoNotOptimize(gd.GetSaveString(false));
-        allocations += g_allocations - before;
+        allocations += CountingAllocator::Stop();
     }
     report(state, allocations);
 }
@@ -136,9 +109,9 @@ void BM_WriteSaveFile(benchmark::State& state) {
     QJGameData& gd = game().gd;
     long long allocations = 0;
     for (auto _ : state) {
-        const long long before = g_allocations;
+        CountingAllocator::Start(CountingAllocator::Take::Unaligned);
         gd.SaveGameDataNew();
-        allocations += g_allocations - before;
+        allocations += CountingAllocator::Stop();
     }
     report(state, allocations);
 }
@@ -153,9 +126,9 @@ void BM_ThreeHoursAway(benchmark::State& state) {
             for (uint32_t k = 1; k <= 10; ++k)
                 season->GetStage(k)->SetBuildingData(100, 1.0f);
         state.ResumeTiming();
-        const long long before = g_allocations;
+        CountingAllocator::Start(CountingAllocator::Take::Unaligned);
         benchmark::DoNotOptimize(gd.checkTimeSpan_process(10800.0f, false));
-        allocations += g_allocations - before;
+        allocations += CountingAllocator::Stop();
     }
     report(state, allocations);
 }

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <new>
 
 #include "MenuScreen.h"
 #include "battle/QJBattleCastle.h"
@@ -17,30 +16,10 @@
 #include "engine/ui/UiSystem.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/CountingAllocator.h"
 #ifdef ZB_HAS_SDL
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiComponents.h"
-#endif
-
-static long long g_allocations = 0;
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
-                                                         void (*free_hook)(const volatile void*));
-static void OnMalloc(const volatile void*, size_t) { ++g_allocations; }
-static void OnFree(const volatile void*) {}
-[[maybe_unused]] static const int g_hooks = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
-#else
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
 namespace {
@@ -57,7 +36,7 @@ void BM_MenuScreenHeadlessFrame_Stage3000(benchmark::State& state) {
         engine::UiSystem::Layout(screen.driver->GetWorld());
         engine::UiSystem::BuildFrame(screen.driver->GetWorld(), list);
     }
-    const long long before = g_allocations;
+    CountingAllocator::Start(CountingAllocator::Take::Heap);
     long long frames = 0;
     for (auto _ : state) {
         screen.driver->Step();
@@ -68,7 +47,8 @@ void BM_MenuScreenHeadlessFrame_Stage3000(benchmark::State& state) {
     }
     state.counters["widgets"] = static_cast<double>(engine::UiSystem::Nodes().size());
     state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(CountingAllocator::Count()) / static_cast<double>(frames) : 0.0;
+    CountingAllocator::Stop();
 }
 BENCHMARK(BM_MenuScreenHeadlessFrame_Stage3000)->Unit(benchmark::kMicrosecond);
 
@@ -108,7 +88,7 @@ void BM_GameSceneHeadlessFrame_Stage3000(benchmark::State& state) {
         engine::UiSystem::Layout(driver.GetWorld());
         engine::UiSystem::BuildFrame(driver.GetWorld(), list);
     }
-    const long long before = g_allocations;
+    CountingAllocator::Start(CountingAllocator::Take::Heap);
     long long frames = 0;
     for (auto _ : state) {
         driver.Step();
@@ -118,7 +98,8 @@ void BM_GameSceneHeadlessFrame_Stage3000(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(CountingAllocator::Count()) / static_cast<double>(frames) : 0.0;
+    CountingAllocator::Stop();
 }
 BENCHMARK(BM_GameSceneHeadlessFrame_Stage3000)->Unit(benchmark::kMicrosecond);
 
@@ -144,7 +125,7 @@ void BM_MenuScreenDrawnFrame_Stage3000(benchmark::State& state) {
         screen.driver->Step();
         backend.Present(screen.driver->GetWorld());
     }
-    const long long before = g_allocations;
+    CountingAllocator::Start(CountingAllocator::Take::Heap);
     long long frames = 0;
     for (auto _ : state) {
         screen.driver->Step();
@@ -152,7 +133,8 @@ void BM_MenuScreenDrawnFrame_Stage3000(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(g_allocations - before) / static_cast<double>(frames) : 0.0;
+        frames ? static_cast<double>(CountingAllocator::Count()) / static_cast<double>(frames) : 0.0;
+    CountingAllocator::Stop();
     backend.Stop(screen.driver->GetWorld());
 }
 BENCHMARK(BM_MenuScreenDrawnFrame_Stage3000)->Unit(benchmark::kMicrosecond);

@@ -2,74 +2,13 @@
 // replacement flies in, a new wave is set up, a balloon changes its line or a gain text shows.
 // Only the frame that changes the floor may allocate: it loads the next map (its background and
 // warm units for the kinds the map sends). ZB_TRACE_ALLOC=1 prints the stack of every allocation.
-#include <execinfo.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
 #include "BattleFixture.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJLinesManager.h"
 #include "battle/QJLines_Base.h"
-
-// The replacements below pair malloc with free on purpose; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-bool g_counting = false;
-const bool g_trace = std::getenv("ZB_TRACE_ALLOC") != nullptr;
-long g_allocations = 0;
-
-void* counted(std::size_t size) {
-    if (g_counting) {
-        ++g_allocations;
-        if (g_trace) {
-            g_counting = false;
-            void* frames[24];
-            const int n = backtrace(frames, 24);
-            backtrace_symbols_fd(frames, n, 2);
-            std::fputs("----\n", stderr);
-            g_counting = true;
-        }
-    }
-    return std::malloc(size ? size : 1);
-}
-void* countedAligned(std::size_t size, std::align_val_t align) {
-    if (g_counting) ++g_allocations;
-    const std::size_t a = static_cast<std::size_t>(align);
-    return std::aligned_alloc(a, (size + a - 1) / a * a);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = counted(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted(size); }
-void* operator new(std::size_t size, std::align_val_t a) {
-    if (void* p = countedAligned(size, a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    if (void* p = countedAligned(size, a)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+#include "tests/common/CountingAllocator.h"
 
 TEST_F(BattleTest, SteadyFramesWithKillsLinesAndGainsAllocateNothing) {
     StartScene();
@@ -107,17 +46,16 @@ TEST_F(BattleTest, SteadyFramesWithKillsLinesAndGainsAllocateNothing) {
                 v.push_back(static_cast<int32_t>(a->GetStepState(k)));
         return v;
     };
-    long allocFrames = 0, spawnFrames = 0, floorFrames = 0, noticeFrames = 0, excusedAllocations = 0;
+    long allocations = 0, allocFrames = 0, spawnFrames = 0, floorFrames = 0, noticeFrames = 0,
+         excusedAllocations = 0;
     auto seen = lives();
     auto steps = achievements();
     for (int i = 0; i < 6000; ++i) {
         const uint32_t stage0 = GD().DungeonStage();
-        if (g_trace) std::fprintf(stderr, "==== frame %d\n", i);
-        g_counting = true;
-        const long before = g_allocations;
+        if (CountingAllocator::Tracing()) std::fprintf(stderr, "==== frame %d\n", i);
+        CountingAllocator::Start();
         Step(1);
-        g_counting = false;
-        const long n = g_allocations - before;
+        const long n = CountingAllocator::Stop();
         auto now = lives();
         spawnFrames += now != seen;
         seen = std::move(now);
@@ -130,11 +68,11 @@ TEST_F(BattleTest, SteadyFramesWithKillsLinesAndGainsAllocateNothing) {
             floorFrames += floor;
             noticeFrames += notice;
             excusedAllocations += n;
-            g_allocations -= n;
             continue;
         }
+        allocations += n;
         allocFrames += n > 0;
-        if (g_trace && n > 0) std::fprintf(stderr, "frame %d: %ld allocations\n", i, n);
+        if (CountingAllocator::Tracing() && n > 0) std::fprintf(stderr, "frame %d: %ld allocations\n", i, n);
         if (lines->Raider()->LastText() != last) {
             ++lineChanges;
             last = lines->Raider()->LastText();
@@ -147,7 +85,7 @@ TEST_F(BattleTest, SteadyFramesWithKillsLinesAndGainsAllocateNothing) {
     // Waves, replacements in the castle and new floors all happened while counting.
     EXPECT_GT(spawnFrames, 20);
     EXPECT_GT(floorFrames, 0);
-    EXPECT_EQ(g_allocations, 0) << allocFrames << " of 6000 frames allocated";
+    EXPECT_EQ(allocations, 0) << allocFrames << " of 6000 frames allocated";
     std::printf("%ld frames set up units; %ld floor changes and %ld notices made %ld allocations\n",
                 spawnFrames, floorFrames, noticeFrames, excusedAllocations);
 }

@@ -2,32 +2,8 @@
 // allocate nothing (they run in every frame of the battles and the economy).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "framework/ZBBigDouble.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-}  // namespace
-
-// The replacements pair malloc with free throughout; GCC cannot see that for the sized forms.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    if (g_counting) g_allocations++;
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) std::abort();
-    return p;
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 
@@ -37,8 +13,7 @@ TEST(ZBBigDoubleAllocation, ArithmeticAndComparisonsAllocateNothing) {
                             ZBBigDouble(1, 1e149)};
     volatile bool sink = false;
     ZBBigDouble acc = ZBBigDouble::One;
-    g_allocations = 0;
-    g_counting = true;
+    CountingAllocator::Start(CountingAllocator::Take::Unaligned);
     for (const ZBBigDouble& a : values) {
         for (const ZBBigDouble& b : values) {
             acc = a + b;
@@ -60,14 +35,13 @@ TEST(ZBBigDoubleAllocation, ArithmeticAndComparisonsAllocateNothing) {
             sink = a.ToDouble() > 0.0;
         }
     }
-    g_counting = false;
+    const long allocations = CountingAllocator::Stop();
     (void)sink;
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(allocations, 0);
     // The counter itself works.
-    g_counting = true;
+    CountingAllocator::Start(CountingAllocator::Take::Unaligned);
     std::string s = acc.ToString_G7() + "make this text long enough to live on the heap";
-    g_counting = false;
-    EXPECT_GT(g_allocations, 0);
+    EXPECT_GT(CountingAllocator::Stop(), 0);
 }
 
 }  // namespace

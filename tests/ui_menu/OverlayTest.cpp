@@ -39,7 +39,7 @@
 #include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
-#include "CountingAllocator.h"
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 // The shell's answers the overlays and the dungeon ask for, recorded.
