@@ -27,16 +27,30 @@
 #include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
-TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
-    engine::RegisterUiComponents();
-    ZBFrameworkUIComponents::RegisterAll();
-    QJAppComponents::RegisterAll();
-    engine::TestDriver driver;
+namespace {
+
+// The game scene with its battles and menus, a few frames in.
+bool LoadGameScene(engine::TestDriver& driver) {
     QJMenuBackKeyStack::Default().Clear();
     QJDataTableManager::LoadDataTableScene();
     driver.Step(1);
-    ASSERT_TRUE(driver.LoadScene("Scene_01_Castle", true));
+    if (!driver.LoadScene("Scene_01_Castle", true)) return false;
     driver.Step(12);
+    return true;
+}
+
+void RegisterComponents() {
+    engine::RegisterUiComponents();
+    ZBFrameworkUIComponents::RegisterAll();
+    QJAppComponents::RegisterAll();
+}
+
+}  // namespace
+
+TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
+    RegisterComponents();
+    engine::TestDriver driver;
+    ASSERT_TRUE(LoadGameScene(driver));
     ASSERT_NE(QJBattleMain::Instance, nullptr);
     ASSERT_TRUE(QJBattleMain::Instance->IsInitialized());
     ASSERT_NE(QJBattleMenuUI::Instance, nullptr);
@@ -96,15 +110,9 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
 // The tab bar covers the same share of the window at every shape, so at 3:4 (where the canvas is
 // scaled up) it hides no more of the building strip than at the reference.
 TEST(GameScene, TheTabBarCoversTheSameShareOfTheWindowAtEveryShape) {
-    engine::RegisterUiComponents();
-    ZBFrameworkUIComponents::RegisterAll();
-    QJAppComponents::RegisterAll();
+    RegisterComponents();
     engine::TestDriver driver;
-    QJMenuBackKeyStack::Default().Clear();
-    QJDataTableManager::LoadDataTableScene();
-    driver.Step(1);
-    ASSERT_TRUE(driver.LoadScene("Scene_01_Castle", true));
-    driver.Step(12);
+    ASSERT_TRUE(LoadGameScene(driver));
     engine::Object* bar = driver.Find("Canvas_Menu/UI_Menu/TabBar");
     ASSERT_NE(bar, nullptr);
     for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{1080, 1440}}) {
