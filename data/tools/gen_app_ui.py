@@ -6,10 +6,8 @@ advert screen and the game scene's shell objects. Layout lives here, so it is tu
     python3 data/tools/gen_app_ui.py
 Every visible label is a key of data/text/TextTable.txt (HWLText looks it up).
 """
-import json
-import os
+from template_json import node as obj, ref, write
 
-ROOT = os.path.join(os.path.dirname(__file__), "..")
 PANEL_LIGHT = "#ECE2CEFF"
 PANEL_DARK = "#302A3CFF"
 INK = "#1E1824FF"
@@ -27,19 +25,6 @@ def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5), anchor_max=None, pivot=
 
 def stretch():
     return rect((0, 0), (0, 0), (0, 0), (1, 1))
-
-
-def obj(name, r=None, components=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if r is not None:
-        o["rect"] = r
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
 def image(color, raycast=True, sprite=None):
@@ -72,21 +57,6 @@ def button(name, target, pos, size, color, label_key=None, font=32, label_color=
                [image(color), {"type": "ZBButton", "fields": {"m_GO_ClickEvent": {"ref": target},
                                                                "m_AudioClip_ClickSound": {"asset": "Sound/button"}}}],
                children)
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def message_box():

@@ -6,11 +6,8 @@ scene later with {"include": "prefab/..."} entries.
 
 Usage: python3 data/tools/gen_battle_scene.py
 """
+from template_json import write
 
-import json
-import os
-
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 H, BAR, VIEW = 1280.0, 100.0, 360.0
 STRIP_Y = {"Castle": 0.0, "Dungeon": -1000.0, "Realty": -2000.0}
 
@@ -366,18 +363,10 @@ def damage_text():
                          text("Heal", "", 22, "#80FF80FF", active=False)]}
 
 
-def write(obj, rel):
-    path = os.path.join(DATA, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(obj, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 def main():
-    write(scene(), "scenes/Scene_01_Castle.scene.json")
-    write(hp_gauge(), "prefab/battle/HPGauge.prefab.json")
-    write(damage_text(), "prefab/battle/DamageText.prefab.json")
+    write("scenes/Scene_01_Castle.scene.json", scene())
+    write("prefab/battle/HPGauge.prefab.json", hp_gauge())
+    write("prefab/battle/DamageText.prefab.json", damage_text())
 
 
 if __name__ == "__main__":

@@ -4,11 +4,11 @@ scene (data/ui_menu_test/MainScreen.scene.json). The layouts are laid out here o
 720 x 1280 reference, anchored so that 9:16 and 3:4 windows both fit; the files are the data the
 game loads, this script only keeps them consistent. Run: /usr/bin/python3 data/tools/gen_ui_menu_prefabs.py
 """
-import json
 import os
 import sys
 
 import gen_ui_menu_presents as PRESENTS
+from template_json import node as o, ref, write
 import gen_ui_menu_panels as more
 
 ROOT = os.path.join(os.path.dirname(__file__), "..")
@@ -49,19 +49,6 @@ def top(h, y=0, l=0, r=0):
 def at(ax, ay, x, y, w, h, px=0.5, py=0.5):
     """A fixed-size box whose centre (or the given pivot) sits at (x, y) from the anchor."""
     return rect((ax, ay), (ax, ay), (px, py), (x, y), (w, h))
-
-
-def o(name, r=None, comps=None, children=None, active=True):
-    d = {"name": name}
-    if not active:
-        d["active"] = False
-    if r is not None:
-        d["rect"] = r
-    if comps:
-        d["components"] = comps
-    if children:
-        d["children"] = children
-    return d
 
 
 def img(sprite=None, color=WHITE, sliced=False, ray=True, filled=False, fill=1.0):
@@ -106,21 +93,6 @@ def button(target, toggle=None, extra=None):
     if extra:
         f.update(extra)
     return {"type": "ZBButton", "fields": f}
-
-
-def ref(path, comp=None):
-    r = {"ref": path}
-    if comp:
-        r["component"] = comp
-    return r
-
-
-def write(path, data):
-    full = os.path.join(ROOT, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # ---- shared pieces ------------------------------------------------------------------------

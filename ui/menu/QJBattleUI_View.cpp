@@ -1,7 +1,10 @@
 #include "ui/menu/QJBattleUI_View.h"
 
 #include "engine/Object.h"
+#include "tables/QJGameOnOff.h"
+#include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuText.h"
 
 void QJBattleUI_View::Bind(engine::Binder<QJBattleUI_View>& b) {
     b.Field("m_Button_Close", &QJBattleUI_View::m_Button_Close);
@@ -47,4 +50,22 @@ void QJBattleUI_View::EndUI() {
 
 void QJBattleUI_View::Update(float dt) {
     if (m_bShow) onTick_View(dt);
+}
+
+void QJBattleUI_View::showAutoLevelupToggle(ZBButton* toggle, engine::Text* label, bool bOn) {
+    if (toggle == nullptr) return;
+    if (!QJGameOnOff::Instance().BlessOfPig()) {
+        toggle->GetObject()->SetActive(false);
+        return;
+    }
+    toggle->GetObject()->SetActive(true);
+    toggle->SetButtonNormalOn(!bOn);
+    if (label != nullptr) {
+        label->SetText(QJMenuText::Get(bOn ? "AutoLevelup_On" : "AutoLevelup_Off"));
+        label->SetFontSize(13);
+    }
+}
+
+void QJBattleUI_View::closeOwnerTab() {
+    if (auto* menu = dynamic_cast<QJBattleMenuUI*>(m_Owner)) menu->ChangeMenuTab(-1);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "ui/menu/QJBattleUIBase.h"
 
@@ -38,6 +39,11 @@ protected:
     // stack; the close button closes it. True when the click was one of the two.
     static bool handleInfoBalloonClick(const engine::Object* sender, engine::Object* balloon,
                                        ZBButton* close);
+    // The tab's automatic level-up switch: shown only with the bless feature, marked and labelled
+    // by whether it is on.
+    static void showAutoLevelupToggle(ZBButton* toggle, engine::Text* label, bool bOn);
+    // The tab's close button: the bottom menu closes its open tab.
+    void closeOwnerTab();
 
     virtual void initializeUI_View() {}
     virtual void show_View() {}

@@ -109,7 +109,7 @@ void QJBattleUI_View_PresentOfPig::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
     const std::string& name = sender->Name();
     if (name == "Button_Close") {
-        if (auto* menu = dynamic_cast<QJBattleMenuUI*>(m_Owner)) menu->ChangeMenuTab(-1);
+        closeOwnerTab();
     } else if (name == "Button_GraceOfPig") {
         ChangeTab(ePresentOfPigTab::Tab_Grace);
     } else if (name == "Button_BlessOfPig" && m_View_BlessOfPig.Alive()) {

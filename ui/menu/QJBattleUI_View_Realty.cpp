@@ -98,27 +98,16 @@ void QJBattleUI_View_Realty::OnProfileClick(QJBattleUI_RealtyContent* row) {
 }
 
 void QJBattleUI_View_Realty::setButtonAutoLevelUp() {
-    ZBButton* toggle = m_Button_AutoLevelup.Get();
-    if (toggle == nullptr) return;
-    if (!QJGameOnOff::Instance().BlessOfPig()) {
-        toggle->GetObject()->SetActive(false);
-        return;
-    }
-    toggle->GetObject()->SetActive(true);
     const QJGameData* gd = QJGameData::Instance;
     const bool on = gd && gd->IsAutoLevelup_realty();
-    toggle->SetButtonNormalOn(!on);
-    if (engine::Text* t = m_Text_AutoLevelup.Get()) {
-        t->SetText(QJMenuText::Get(on ? "AutoLevelup_On" : "AutoLevelup_Off"));
-        t->SetFontSize(13);
-    }
+    showAutoLevelupToggle(m_Button_AutoLevelup.Get(), m_Text_AutoLevelup.Get(), on);
 }
 
 void QJBattleUI_View_Realty::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
     const std::string& name = sender->Name();
     if (name == "Button_Close") {
-        if (auto* menu = dynamic_cast<QJBattleMenuUI*>(m_Owner)) menu->ChangeMenuTab(-1);
+        closeOwnerTab();
         return;
     }
     if (handleInfoBalloonClick(sender, m_GO_BalloonInfo.Get(), m_Button_BalloonClose.Get())) return;
