@@ -1,7 +1,8 @@
 #pragma once
 // The shell's part of what the player state asks above it: the game mode, the saves and their
-// hold, the offline catch-up, the tutorial step, the common overlay and the game service. The
-// battle screen derives its own hooks from this class and adds the strips and the menus.
+// hold, the offline catch-up, the tutorial step, the common overlay and the game service. These
+// answer while no battle screen exists; the battle screen installs its own hooks, which pass the
+// same calls to the shell through its seam and add the strips and the menus.
 
 #include "gamedata/QJGameDataHooks.h"
 

@@ -2,9 +2,7 @@
 // nickname and reaches the main screen; after quitting, a second start logs the same player in
 // with the same save count and stage. The guest credential never reaches the log.
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "AppFixture.h"
 #include "app/QJGameConfig.h"
@@ -21,37 +19,19 @@
 #include "network/QJNetwork_Settings.h"
 
 #ifdef ZB_HAVE_GAME_SERVER
+#include "ClientAtServer.h"
 #include "ServerProcess.h"
 
 namespace {
-
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class FirstStart : public AppTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_server.Start());
-        m_savedNet = QJNetwork_Settings::Values();
-        m_savedCrypto = QJNetwork_Crypto::Settings();
-        QJNetwork_Settings::cValues v = m_savedNet;
-        v.strBaseURL = "https://127.0.0.1:" + std::to_string(m_server.Port()) + "/";
-        v.strCAFile = m_server.CaFile().string();
-        QJNetwork_Settings::SetValues(v);
-        QJNetwork_Crypto::cSettings cs = m_savedCrypto;
-        ASSERT_TRUE(QJNetwork_Settings::PublicKeyFromPem(readFile(m_server.Dir() / "login.pub"),
-                                                         cs.strServerPublicKeyBase64));
-        QJNetwork_Crypto::SetSettings(cs);
+        ASSERT_TRUE(m_client.Point(m_server));
         Link();
     }
-    void TearDown() override {
-        QJNetwork_Settings::SetValues(m_savedNet);
-        QJNetwork_Crypto::SetSettings(m_savedCrypto);
-    }
+    void TearDown() override { m_client.Restore(); }
     static void Link() {
         QJShellNetworkLink::Install();
         QJShellBattleLink::Install();
@@ -88,8 +68,7 @@ protected:
     ServerProcess m_server;
     engine::InputScript m_script;
     long long m_frame = 0;
-    QJNetwork_Settings::cValues m_savedNet;
-    QJNetwork_Crypto::cSettings m_savedCrypto;
+    ClientAtServer m_client;
 };
 
 TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {

@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "ClientAtServer.h"
 #include "ServerProcess.h"
 #include "engine/TestDriver.h"
 #include "gamedata/QJGameData.h"
@@ -28,27 +27,11 @@ namespace {
 
 using Dict = QJNetwork_Reply::Dict;
 
-std::string readFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class Loopback : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_server.Start());
-        m_savedNet = QJNetwork_Settings::Values();
-        m_savedCrypto = QJNetwork_Crypto::Settings();
-        QJNetwork_Settings::cValues v = m_savedNet;
-        v.strBaseURL = "https://127.0.0.1:" + std::to_string(m_server.Port()) + "/";
-        v.strCAFile = m_server.CaFile().string();
-        QJNetwork_Settings::SetValues(v);
-        QJNetwork_Crypto::cSettings cs = m_savedCrypto;
-        ASSERT_TRUE(QJNetwork_Settings::PublicKeyFromPem(readFile(m_server.Dir() / "login.pub"),
-                                                         cs.strServerPublicKeyBase64));
-        QJNetwork_Crypto::SetSettings(cs);
+        ASSERT_TRUE(m_client.Point(m_server));
         QJNetwork_ShellHooks h;
         h.LoginType = [] { return 4; };
         h.ShowMessageBox_NetworkRetry_Auto = [this](QJNetwork_ShellHooks::Action,
@@ -66,8 +49,7 @@ protected:
         m_calc.reset();
         m_driver.reset();
         QJNetwork_ShellHooks::Reset();
-        QJNetwork_Settings::SetValues(m_savedNet);
-        QJNetwork_Crypto::SetSettings(m_savedCrypto);
+        m_client.Restore();
     }
     // Frames with a little real time each, so that loopback answers arrive well inside the
     // 60 s of frame time.
@@ -86,8 +68,7 @@ protected:
     }
 
     ServerProcess m_server;
-    QJNetwork_Settings::cValues m_savedNet;
-    QJNetwork_Crypto::cSettings m_savedCrypto;
+    ClientAtServer m_client;
     std::unique_ptr<engine::TestDriver> m_driver;
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gd;

@@ -3,8 +3,6 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "gamedata/QJGameData.h"
@@ -33,18 +31,7 @@ LoopbackTest::~LoopbackTest() {
 
 void LoopbackTest::Start(const std::vector<std::string>& args, const std::string& caFile) {
     ASSERT_TRUE(server.Start(args)) << server.Log();
-    auto v = QJNetwork_Settings::Values();
-    v.strBaseURL = "https://127.0.0.1:" + std::to_string(server.Port()) + "/";
-    v.strCAFile = caFile.empty() ? server.CaFile().string() : caFile;
-    QJNetwork_Settings::SetValues(v);
-    std::ifstream in(server.Dir() / "login.pub");
-    std::stringstream pem;
-    pem << in.rdbuf();
-    std::string key;
-    ASSERT_TRUE(QJNetwork_Settings::PublicKeyFromPem(pem.str(), key));
-    auto cs = QJNetwork_Crypto::Settings();
-    cs.strServerPublicKeyBase64 = key;
-    QJNetwork_Crypto::SetSettings(cs);
+    ASSERT_TRUE(m_client.Point(server, caFile));
 
     QJNetwork_ShellHooks hooks;
     hooks.ShowMessageBox_NetworkRetry_Auto = [this](QJNetwork_ShellHooks::Action retry,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientAtServer.h"
 #include "ServerProcess.h"
 #include "engine/TestDriver.h"
 #include "network/QJNetwork.h"
@@ -36,6 +37,7 @@ protected:
     QJNetwork& Net() { return *m_net; }
 
     ServerProcess server;
+    ClientAtServer m_client;
     std::unique_ptr<engine::TestDriver> m_driver;
     QJNetwork* m_net = nullptr;
 
