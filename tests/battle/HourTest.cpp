@@ -2,8 +2,8 @@
 // automatic level-up: it ends within 10 % of the stage, the gold earned and the kills that the
 // balance simulator (data/tools/balance.py --game) predicts for the same time, and the same hour
 // again with the same seed ends in the same save dictionary. ZB_HOUR_REPORT=FILE writes the first
-// run's figures (balance.py --game SECONDS FILE prints them beside its prediction), and
-// ZB_HOUR_SAVE=FILE its save dictionary.
+// run's figures (balance.py --game SECONDS FILE prints them beside its prediction), ZB_HOUR_SAVE=FILE
+// its save dictionary (to compare a change that must not alter play).
 #include "BattleFixture.h"
 
 #include <cstdio>
