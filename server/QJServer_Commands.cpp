@@ -4,6 +4,7 @@
 #include "server/QJServer_CmdEconomy.h"
 #include "server/QJServer_CmdPoints.h"
 #include "server/QJServer_CmdRaids.h"
+#include "server/QJServer_CmdRewards.h"
 #include "server/QJServer_CmdSave.h"
 #include "server/QJServer_CmdShop.h"
 #include "server/QJServer_CmdStartup.h"
@@ -16,6 +17,7 @@ QJServer_Commands::QJServer_Commands() {
     QJServer_CmdDolls::Register(*this);
     QJServer_CmdRaids::Register(*this);
     QJServer_CmdShop::Register(*this);
+    QJServer_CmdRewards::Register(*this);
 }
 
 const QJServer_Commands::Handler* QJServer_Commands::Find(const std::string& strCommand) const {

@@ -128,6 +128,15 @@ CREATE TABLE gs_scores(
   score INTEGER NOT NULL,
   PRIMARY KEY(board, user_id)) WITHOUT ROWID;
 )sql",
+        // Mails: the item type as the game reads it, an optional second item and an expiry
+        // (0: none). Older rows keep their reward word, mapped to its type.
+        R"sql(
+ALTER TABLE mails ADD COLUMN item_type INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE mails ADD COLUMN item_type2 INTEGER;
+ALTER TABLE mails ADD COLUMN amount2 INTEGER;
+ALTER TABLE mails ADD COLUMN expires INTEGER NOT NULL DEFAULT 0;
+UPDATE mails SET item_type = CASE reward WHEN 'gem' THEN 1 WHEN 'pignose' THEN 4 ELSE 0 END;
+)sql",
     };
     return kMigrations;
 }
