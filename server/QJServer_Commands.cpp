@@ -6,6 +6,7 @@
 #include "server/QJServer_CmdRaids.h"
 #include "server/QJServer_CmdSave.h"
 #include "server/QJServer_CmdShop.h"
+#include "server/QJServer_CmdStages.h"
 #include "server/QJServer_CmdStartup.h"
 
 QJServer_Commands::QJServer_Commands() {
@@ -15,6 +16,7 @@ QJServer_Commands::QJServer_Commands() {
     QJServer_CmdPoints::Register(*this);
     QJServer_CmdDolls::Register(*this);
     QJServer_CmdRaids::Register(*this);
+    QJServer_CmdStages::Register(*this);
     QJServer_CmdShop::Register(*this);
 }
 

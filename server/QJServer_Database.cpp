@@ -128,6 +128,16 @@ CREATE TABLE gs_scores(
   score INTEGER NOT NULL,
   PRIMARY KEY(board, user_id)) WITHOUT ROWID;
 )sql",
+        // Raids: a start time, the moment the boss fell, and per attacker the costume text the
+        // other attackers' shows wear, the current 12-hour window's attack count and the last attack.
+        R"sql(
+ALTER TABLE raids ADD COLUMN starts INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raids ADD COLUMN died INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN costume TEXT NOT NULL DEFAULT '';
+ALTER TABLE raid_attacks ADD COLUMN window_start INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN window_played INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN last_at INTEGER NOT NULL DEFAULT 0;
+)sql",
     };
     return kMigrations;
 }
