@@ -137,6 +137,16 @@ ALTER TABLE mails ADD COLUMN amount2 INTEGER;
 ALTER TABLE mails ADD COLUMN expires INTEGER NOT NULL DEFAULT 0;
 UPDATE mails SET item_type = CASE reward WHEN 'gem' THEN 1 WHEN 'pignose' THEN 4 ELSE 0 END;
 )sql",
+        // Raids: a start time, the moment the boss fell, and per attacker the costume text the
+        // other attackers' shows wear, the current 12-hour window's attack count and the last attack.
+        R"sql(
+ALTER TABLE raids ADD COLUMN starts INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raids ADD COLUMN died INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN costume TEXT NOT NULL DEFAULT '';
+ALTER TABLE raid_attacks ADD COLUMN window_start INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN window_played INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN last_at INTEGER NOT NULL DEFAULT 0;
+)sql",
     };
     return kMigrations;
 }
