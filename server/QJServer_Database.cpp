@@ -128,6 +128,21 @@ CREATE TABLE gs_scores(
   score INTEGER NOT NULL,
   PRIMARY KEY(board, user_id)) WITHOUT ROWID;
 )sql",
+        // Sessions with their vector chain and the cached last reply, written with the change they
+        // answer, so a restart between the change and its acknowledgement loses neither.
+        R"sql(
+CREATE TABLE sessions(
+  id TEXT PRIMARY KEY,
+  account INTEGER NOT NULL,
+  key TEXT NOT NULL,
+  expected_iv TEXT NOT NULL,
+  previous_iv TEXT,
+  last_identity TEXT NOT NULL DEFAULT '',
+  last_command TEXT NOT NULL DEFAULT '',
+  cached_reply TEXT NOT NULL DEFAULT '',
+  last_used INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX sessions_account ON sessions(account);
+)sql",
     };
     return kMigrations;
 }
