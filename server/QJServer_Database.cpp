@@ -147,6 +147,21 @@ ALTER TABLE raid_attacks ADD COLUMN window_start INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE raid_attacks ADD COLUMN window_played INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE raid_attacks ADD COLUMN last_at INTEGER NOT NULL DEFAULT 0;
 )sql",
+        // Sessions with their vector chain and the cached last reply, written with the change they
+        // answer, so a restart between the change and its acknowledgement loses neither.
+        R"sql(
+CREATE TABLE sessions(
+  id TEXT PRIMARY KEY,
+  account INTEGER NOT NULL,
+  key TEXT NOT NULL,
+  expected_iv TEXT NOT NULL,
+  previous_iv TEXT,
+  last_identity TEXT NOT NULL DEFAULT '',
+  last_command TEXT NOT NULL DEFAULT '',
+  cached_reply TEXT NOT NULL DEFAULT '',
+  last_used INTEGER NOT NULL) WITHOUT ROWID;
+CREATE INDEX sessions_account ON sessions(account);
+)sql",
     };
     return kMigrations;
 }
