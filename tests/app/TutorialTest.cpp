@@ -258,7 +258,7 @@ TEST_F(TutorialInTheGameScene, TheSecondTutorialHoldsTheDungeonUntilItsFlagPasse
     QJGameData::Instance->SetDungeonStage(2);
     EXPECT_FALSE(t->OnDungeonStartFirst());  // the second tutorial plays
     ASSERT_TRUE(t->IsTutotialPlaying());
-    ASSERT_EQ(t->GetTutorialStep(), QJTutorialManager::eTutorialStep::tutorial_2);
+    ASSERT_EQ(t->GetTutorialStep(), eTutorialStep::tutorial_2);
     struct Case {
         int flag;
         bool next;

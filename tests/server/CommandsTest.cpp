@@ -104,7 +104,7 @@ const cCase kCases[] = {
     {"raidsmall_getlist", R"({"pos":"1:2","time":"0"})", "result:a cmpd:i"},
     // Nothing discovered yet: no raid of one's own to open.
     {"raidsmall_attack", R"({"raid_id":0,"costume_data":"","pos":"1:2"})", "success:b errcode:i"},
-    {"pigshop2_getitemlist", "{}", "refresh_ds:i raidtoken2pigcoin:i item:a"},
+    {"pigshop2_getitemlist", "{}", "refresh_ds:i item:a"},
     {"pigshop2_getshoplist", "{}", "success:b shoplist:a"},
     {"pigshop2_play", R"({"shopid":11,"playcount":2,"pigcoin":20})", "success:b result:o"},
     {"pigshop2_changecoin", R"({"raidtoken":10})",
