@@ -1,7 +1,7 @@
 #include "server/QJServer_CmdStartup.h"
 
-#include "server/QJServer_CmdRewards.h"
 #include "server/QJServer_CmdRaids.h"
+#include "server/QJServer_CmdRewards.h"
 #include "server/QJServer_CmdStages.h"
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
