@@ -1,0 +1,60 @@
+// The pig presents' purchases asked locally: a glory level's price and why it cannot be bought, a
+// bless item's, and the confirmed reply applied to the player state.
+#include "StateFixture.h"
+#include "gamedata/QJPresentActions.h"
+#include "tables/QJDataTableManager.h"
+
+TEST_F(StateTest, AGloryLevelIsPricedAndRefusedLocallyAndTheReplyRaisesIt) {
+    using Why = QJGloryLevelUp::eWhyNot;
+    const uint32_t who = 1;
+    EXPECT_EQ(QJGloryLevelUp::Query(GD(), who, 1000000, 1000000).eWhy, Why::NotOpen) << "before stage 301";
+    GD().SetDungeonStage(455);
+    GD().Statistics().OnStageAdded();
+    ASSERT_EQ(GD().GetGloryNormalLevel(), 45u);
+
+    struct Case {
+        uint32_t level;  // the character's glory level now
+        uint64_t gems, noses;
+        Why why;
+        uint64_t price, add;
+        bool gemsOnly;
+    };
+    const Case cases[] = {
+        {0, 0, 110, Why::None, 110, 0, false},               // level 1: 110 pig noses
+        {0, 0, 109, Why::NotEnoughPignoses, 110, 0, false},  // one short
+        {9, 199, 0, Why::NotEnoughGems, 200, 0, true},       // level 10 is paid in gems
+        {9, 200, 0, Why::None, 200, 0, true},
+        {45, 99, 560, Why::NotEnoughGems, 560, 100, false},  // past the normal level: forced, 100 gems more
+        {45, 100, 560, Why::None, 560, 100, false},
+    };
+    for (const Case& c : cases) {
+        GD().SetGloryLevel(who, c.level);
+        const QJGloryLevelUp::cQuery q = QJGloryLevelUp::Query(GD(), who, c.gems, c.noses);
+        EXPECT_EQ(q.eWhy, c.why) << c.level << " " << c.gems << " " << c.noses;
+        EXPECT_EQ(q.price.m_uiNextLevel, c.level + 1);
+        EXPECT_EQ(q.price.m_ulPrice, c.price) << c.level;
+        EXPECT_EQ(q.price.m_ulPriceAdd, c.add) << c.level;
+        EXPECT_EQ(q.price.m_bUseDedudavudo, c.gemsOnly) << c.level;
+    }
+    GD().SetGloryLevel(who, 3);
+    QJGloryLevelUp::ApplyReply(GD(), who, QJGloryLevelUp::Query(GD(), who, 0, 1000).price);
+    EXPECT_EQ(QJGloryLevelUp::Level(GD(), who), 4u);
+}
+
+TEST_F(StateTest, ABlessItemIsPricedAndRefusedLocallyAndTheReplyGivesIt) {
+    using Why = QJBlessPurchase::eWhyNot;
+    const QJDataTable_BlessOfPig* table = QJDataTableManager::Instance()->BlessOfPigTable();
+    ASSERT_NE(table, nullptr);
+    const QJBlessPurchase::Row* item = table->GetBlessOfPigTableData_ByID(12);
+    ASSERT_NE(item, nullptr);
+    const uint64_t price = item->m_NEED_PIGNOSE;
+    EXPECT_EQ(QJBlessPurchase::Query(GD(), nullptr, price).eWhy, Why::NoItem);
+    EXPECT_EQ(QJBlessPurchase::Query(GD(), item, price).eWhy, Why::None);
+    EXPECT_EQ(QJBlessPurchase::Query(GD(), item, price).ulPignoses, price);
+    if (price > 0) {
+        EXPECT_EQ(QJBlessPurchase::Query(GD(), item, price - 1).eWhy, Why::NotEnoughPignoses);
+    }
+    QJBlessPurchase::ApplyReply(GD(), *item);
+    EXPECT_TRUE(GD().HaveBlessOfPigItem(12));
+    EXPECT_EQ(QJBlessPurchase::Query(GD(), item, price).eWhy, Why::Owned);
+}
