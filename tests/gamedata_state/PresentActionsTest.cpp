@@ -1,7 +1,8 @@
-// The pig presents' purchases asked locally: a glory level's price and why it cannot be bought, a
-// bless item's, and the confirmed reply applied to the player state.
+// The pig presents' purchases and the time slip asked locally: a glory level's price and why it cannot be
+// bought, a bless item's, and the confirmed reply applied to the player state.
 #include "StateFixture.h"
 #include "gamedata/QJPresentActions.h"
+#include "gamedata/QJTimeSlip.h"
 #include "tables/QJDataTableManager.h"
 
 TEST_F(StateTest, AGloryLevelIsPricedAndRefusedLocallyAndTheReplyRaisesIt) {
@@ -57,4 +58,34 @@ TEST_F(StateTest, ABlessItemIsPricedAndRefusedLocallyAndTheReplyGivesIt) {
     QJBlessPurchase::ApplyReply(GD(), *item);
     EXPECT_TRUE(GD().HaveBlessOfPigItem(12));
     EXPECT_EQ(QJBlessPurchase::Query(GD(), item, price).eWhy, Why::Owned);
+}
+
+TEST_F(StateTest, ATimeSlipIsPaidByGemsOrATicketAndGivesOneTwoOrThreeTimesThePigTails) {
+    using Why = QJTimeSlip::eWhyNot;
+    struct Case {
+        uint32_t type;
+        QJTimeSlip::cHeld held;
+        Why why;
+        uint64_t gems;
+        double times;
+    };
+    const Case cases[] = {
+        {QJTimeSlip::Normal, {}, Why::None, 0, 1},
+        {QJTimeSlip::Super, {499, 0, 0}, Why::NotEnoughGems, 500, 2},
+        {QJTimeSlip::Super, {500, 0, 0}, Why::None, 500, 2},
+        {QJTimeSlip::Ultra, {999, 9, 9}, Why::NotEnoughGems, 1000, 3},
+        {QJTimeSlip::Ultra, {1000, 0, 0}, Why::None, 1000, 3},
+        {QJTimeSlip::SuperTicket, {5000, 0, 1}, Why::NoTicket, 0, 2},
+        {QJTimeSlip::SuperTicket, {0, 1, 0}, Why::None, 0, 2},
+        {QJTimeSlip::UltraTicket, {5000, 1, 0}, Why::NoTicket, 0, 3},
+        {QJTimeSlip::UltraTicket, {0, 0, 1}, Why::None, 0, 3},
+    };
+    GD().SetDungeonStage(120);
+    const ZBBigDouble normal = Calc().GetCurrentPigTailCount();
+    for (const Case& c : cases) {
+        const QJTimeSlip::cQuery q = QJTimeSlip::Query(c.type, c.held);
+        EXPECT_EQ(q.eWhy, c.why) << c.type;
+        EXPECT_EQ(q.ulGems, c.gems) << c.type;
+        EXPECT_EQ(q.bdPigTails, normal * ZBBigDouble(c.times)) << c.type;
+    }
 }
