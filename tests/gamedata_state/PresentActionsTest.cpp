@@ -1,6 +1,7 @@
 // The pig presents' purchases and the time slip asked locally: a glory level's price and why it cannot be
 // bought, a bless item's, and the confirmed reply applied to the player state.
 #include "StateFixture.h"
+#include "gamedata/QJGraceLevelUp.h"
 #include "gamedata/QJPresentActions.h"
 #include "gamedata/QJTimeSlip.h"
 #include "tables/QJDataTableManager.h"
@@ -88,4 +89,32 @@ TEST_F(StateTest, ATimeSlipIsPaidByGemsOrATicketAndGivesOneTwoOrThreeTimesThePig
         EXPECT_EQ(q.ulGems, c.gems) << c.type;
         EXPECT_EQ(q.bdPigTails, normal * ZBBigDouble(c.times)) << c.type;
     }
+}
+
+// A pig-tail grace node: the price of the offered levels, and buying them one by one while the pig
+// tails last, paid at once and marked for the save.
+TEST_F(StateTest, AGraceNodeBoughtWithPigTailsTakesTheLevelsThePigTailsCover) {
+    using Why = QJGraceLevelUp::eWhyNot;
+    QJGameData_GraceOfPig* node = GD().FindGameData_GraceOfPigByUIID(10201);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->GetTableData()->m_TYPE, QJDataTable_GraceOfPig::eGraceOfPigType::PIGTAIL);
+    ASSERT_TRUE(node->IsEnabled());
+    EXPECT_EQ(QJGraceLevelUp::QueryPigTails(GD(), nullptr, 1).eWhy, Why::NoNode);
+    EXPECT_EQ(QJGraceLevelUp::QueryPigTails(GD(), GD().FindGameData_GraceOfPigByUIID(10301), 0).eWhy,
+              Why::Locked);
+
+    const uint32_t level = node->GetLevel();
+    const ZBBigDouble ten = node->GetNeedPigTail_AddLevel(10);
+    GD().AddPigTail(ten - ZBBigDouble(1.0));
+    EXPECT_EQ(QJGraceLevelUp::QueryPigTails(GD(), node, 10).eWhy, Why::NotEnoughPigTails);
+    // One short of ten levels: it buys the nine the pig tails cover, and pays only those.
+    GD().ResetSaveGameFlags(true);
+    const uint32_t bought = QJGraceLevelUp::ExecutePigTails(GD(), node, 10);
+    EXPECT_EQ(bought, 9u);
+    EXPECT_EQ(node->GetLevel(), level + 9);
+    EXPECT_TRUE(GD().IsChanged_gp());
+    EXPECT_LT(GD().ZBNPigTail(), node->GetNeedPigTail());
+    EXPECT_GE(GD().ZBNPigTail(), ZBBigDouble::Zero);
+    GD().AddPigTail(node->GetNeedPigTail_AddLevel(1));
+    EXPECT_TRUE(QJGraceLevelUp::QueryPigTails(GD(), node, 1).CanDo());
 }
