@@ -1,6 +1,7 @@
 // The pig presents' purchases and the time slip asked locally: a glory level's price and why it cannot be
 // bought, a bless item's, and the confirmed reply applied to the player state.
 #include "StateFixture.h"
+#include "gamedata/QJCostumePurchase.h"
 #include "gamedata/QJGraceLevelUp.h"
 #include "gamedata/QJPresentActions.h"
 #include "gamedata/QJTimeSlip.h"
@@ -117,4 +118,31 @@ TEST_F(StateTest, AGraceNodeBoughtWithPigTailsTakesTheLevelsThePigTailsCover) {
     EXPECT_GE(GD().ZBNPigTail(), ZBBigDouble::Zero);
     GD().AddPigTail(node->GetNeedPigTail_AddLevel(1));
     EXPECT_TRUE(QJGraceLevelUp::QueryPigTails(GD(), node, 1).CanDo());
+}
+
+// A costume bought for gems: refused short of the price or when owned; the confirmed purchase is
+// the fighter's and its twin's, and wearing it marks the fighter's part of the save.
+TEST_F(StateTest, ACostumeIsBoughtForGemsAndWornByTheFighterAndItsTwin) {
+    using Why = QJCostumePurchase::eWhyNot;
+    QJGameData_Character* raider = GD().GetRaiderGameData(1);
+    ASSERT_NE(raider, nullptr);
+    const QJCostumePurchase::Row* costume = nullptr;
+    for (const auto& row : QJDataTableManager::Instance()->CostumeTable()->GetCostumeTableDataByCharID(1))
+        if (row->m_PRICE > 0 && !raider->IsBoughtCostume(row->m_ID)) costume = row.get();
+    ASSERT_NE(costume, nullptr);
+    EXPECT_EQ(QJCostumePurchase::Query(raider, nullptr, 1000000).eWhy, Why::NoCostume);
+    EXPECT_EQ(QJCostumePurchase::Query(raider, costume, costume->m_PRICE - 1).eWhy, Why::NotEnoughGems);
+    EXPECT_EQ(QJCostumePurchase::Query(raider, costume, costume->m_PRICE).eWhy, Why::None);
+
+    QJCostumePurchase::ApplyReply(GD(), *raider, *costume);
+    EXPECT_TRUE(raider->IsBoughtCostume(costume->m_ID));
+    if (const QJGameData_Character* twin = GD().GetParallelPlayerGameData(1)) {
+        EXPECT_TRUE(twin->IsBoughtCostume(costume->m_ID));
+    }
+    EXPECT_EQ(QJCostumePurchase::Query(raider, costume, costume->m_PRICE).eWhy, Why::Owned);
+
+    GD().ResetSaveGameFlags(true);
+    QJCostumePurchase::Wear(GD(), *raider, *costume);
+    EXPECT_EQ(raider->GetCurrentCostumeSlotID(), costume->m_COSTUME_SLOT_ID);
+    EXPECT_TRUE(GD().IsChanged_ra());
 }
