@@ -22,8 +22,6 @@ namespace {
 
 QJGameDataHooks& hooks() { return QJGameDataHooks::Get(); }
 QJRecordHooks& recordHooks() { return QJRecordHooks::Get(); }
-using eGameMode = QJGameDataHooks::eGameMode;
-using eTutorialStep = QJGameDataHooks::eTutorialStep;
 
 bool inBattle() { return hooks().GameMode() == eGameMode::Battle; }
 
@@ -812,7 +810,7 @@ void QJGameData::OnStartOfflineCalc() {
     m_fTime_dungeon = m_fTime_castle = m_fTime_skill = m_fTime_realty = m_fTime_auto = 0;
     const uint32_t uiMeters =
         (GetGraceOfPigVal_bodyattack() + 1u - m_hwlDungeonStage) * 100u - m_hwlDungeonDist;
-    const float fDistance = static_cast<float>(uiMeters) * hooks().Dungeon_GetPixelPerMeter();
+    const float fDistance = static_cast<float>(uiMeters) * kDungeonPixelPerMeter;
     m_hwlBuffTime_MoveSpeed = std::floor(m_hwlBuffTime_MoveSpeed);
     const float fBuff = m_hwlBuffTime_MoveSpeed;
     const float fSpeed = m_listRaider.empty() ? 0.0f : m_listRaider.front()->GetMoveSpeed_OnePunch();

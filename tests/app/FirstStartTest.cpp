@@ -51,8 +51,7 @@ protected:
         for (long long& frame = m_frame = 0; frame < 12000; ++frame) {
             script.Apply(D().GetWorld(), frame);
             D().Step();
-            if (QJGameMain::Instance && QJGameMain::Instance->GameMode() == QJGameMain::eGameMode::Battle)
-                return true;
+            if (QJGameMain::Instance && QJGameMain::Instance->GameMode() == eGameMode::Battle) return true;
             if (!D().GetWorld().IsSceneLoaded("Scene_00_Title") && !QJGameMain::Instance && frame > 700 &&
                 !D().GetWorld().IsSceneLoaded("Scene_01_Castle"))
                 return false;
@@ -86,7 +85,7 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
     ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
     ASSERT_NE(QJGameData::Instance, nullptr);
     EXPECT_EQ(QJNetwork_GameData::Instance->Nickname(), "ぶたまる");
-    EXPECT_EQ(QJGameConfig::Instance->LoginType(), QJGameConfig::eLoginType::Guest);
+    EXPECT_EQ(QJGameConfig::Instance->LoginType(), eLoginType::Guest);
     const std::string guestID = D().GetWorld().GetPreferences().GetString("guestID");
     EXPECT_FALSE(guestID.empty());
     // A new player's dungeon starts the first tutorial from the scene's own cutscene.
@@ -95,15 +94,13 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
     EXPECT_TRUE(QJTutorialManager::Instance->IsTutotialPlaying());
     // The replay plays it through, the skill step by a tap on the first skill button.
     EXPECT_TRUE(PlayOnUntil(
-        [] {
-            return QJTutorialManager::Instance->GetTutorialStep() ==
-                   QJTutorialManager::eTutorialStep::tutorial_2;
-        },
-        4000));
+        [] { return QJTutorialManager::Instance->GetTutorialStep() == eTutorialStep::tutorial_2; }, 4000));
     EXPECT_FALSE(D().Log().Contains("no skill button"));
-    for (const auto& e : D().Log().Entries())
-        if (e.type == engine::LogType::Error)
+    for (const auto& e : D().Log().Entries()) {
+        if (e.type == engine::LogType::Error) {
             EXPECT_EQ(e.message.find("Tutorial"), std::string::npos) << e.message;
+        }
+    }
 
     // Quit: the last save goes up before the application ends.
     const uint64_t before = QJNetwork_GameData::Instance->GetServerSaveCount();
