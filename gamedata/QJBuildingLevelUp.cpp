@@ -44,7 +44,7 @@ void QJBuildingLevelUp::Apply(QJGameData& gd, QJGameData_Realty_Stage& plot, uin
     plot.BuildingSetLevel(uiLevel);
     gd.SubtractMonsterOrb(bdOrb);
     QJGameDataHooks& hooks = QJGameDataHooks::Get();
-    if (hooks.GameMode() != QJGameDataHooks::eGameMode::Battle || !hooks.HaveRealty()) return;
+    if (hooks.GameMode() != eGameMode::Battle || !hooks.HaveRealty()) return;
     const uint32_t s = plot.GetSeasonID();
     const uint32_t k = plot.GetStageID();
     hooks.Realty_SetRealtyImage(s, k);

@@ -2,6 +2,7 @@
 
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "network/QJNetwork_GameData.h"
 
 ZBBigDouble QJTimeSlip::PigTails(uint32_t uiType) {
     const QJGameData_Calc* calc = QJGameData_Calc::Instance;
@@ -44,6 +45,13 @@ QJTimeSlip::cQuery QJTimeSlip::Query(uint32_t uiType, const cHeld& held) {
 void QJTimeSlip::OnRequest(QJGameData& gd) {
     gd.AddAchievementDailyProgress(QJDataTable_Achievement_daily::eAchievementDailyType::do_timeslip);
     gd.Statistics().AddPlayTime();
+}
+
+void QJTimeSlip::OnConfirmed(QJGameData& gd) {
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (net == nullptr) return;
+    net->IncServerSaveCount_timeslip(gd.Statistics().TotalPlaytime());
+    gd.ResetSaveGameFlags(false);
 }
 
 void QJTimeSlip::Apply(QJGameData& gd, uint32_t uiType) { gd.DoTimeSlip(uiType); }

@@ -31,6 +31,10 @@ public:
     static ZBBigDouble PigTails(uint32_t uiType);
     // Just before the request goes up: the daily mission's progress and the play time.
     static void OnRequest(QJGameData& gd);
-    // The server said yes: the reset itself.
+    // The server said yes. The request carried the save of the state after the slip, which the
+    // server counted as an upload: the next upload carries the next count, and the marks it
+    // covered are cleared (boss kills not yet sent stay).
+    static void OnConfirmed(QJGameData& gd);
+    // Once the screen has faded out: the reset itself.
     static void Apply(QJGameData& gd, uint32_t uiType);
 };

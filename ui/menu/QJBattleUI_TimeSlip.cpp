@@ -157,12 +157,7 @@ void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam:
         earnPoints();
         EndUI();
     } else {
-        // The request carried the save of the state after the slip: the server counted it as an
-        // upload, so the next one must carry the next count. Boss kills not yet sent stay.
-        if (QJGameData* gd = QJGameData::Instance; net != nullptr && gd != nullptr) {
-            net->IncServerSaveCount_timeslip(gd->Statistics().TotalPlaytime());
-            gd->ResetSaveGameFlags(false);
-        }
+        if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::OnConfirmed(*gd);
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->ChangeMenuTab(-1);
         const engine::Handle<QJBattleUI_TimeSlip> self(this);
         QJMenuShellSeam::FadeOut_All(1.0f, [self] {
