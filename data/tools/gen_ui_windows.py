@@ -1,0 +1,197 @@
+#!/usr/bin/python3
+"""Writes the reward, shop and record windows: their pictures (data/ui/windows/), their templates
+(data/prefab/ui/windows/*.prefab.json) and the scene that holds them alone for the tests
+(data/ui_windows_test/Windows.scene.json). Laid out at the 720 x 1280 reference like the menus,
+whose frames and icons (data/ui/menu/) they share. Deterministic.
+Run: /usr/bin/python3 data/tools/gen_ui_windows.py
+"""
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(__file__))
+import palette as P  # noqa: E402
+from template_json import node as o, ref, write  # noqa: E402
+
+DATA = os.path.join(os.path.dirname(__file__), "..")
+MENU = "ui/menu/"
+OWN = "ui/windows/"
+
+WHITE = "#FFFFFFFF"
+INK = "#1E1824FF"
+CREAM = "#FFF6DCFF"
+SUB = "#D8CFE8FF"
+S = 2  # drawn at twice the size, then reduced, for smooth edges
+
+
+# ---- pictures ---------------------------------------------------------------------------------
+def save(img, name, w, h):
+    path = os.path.join(DATA, OWN, name + ".png")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.resize((w, h), Image.LANCZOS).save(path, optimize=True)
+
+
+def rgba(c, a=255):
+    return tuple(c) + (a,)
+
+
+def draw_stamp():
+    """The attendance stamp: a red seal ring with a pig's snout and a tick."""
+    n = 80 * S
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    red = rgba(P.GEM_RED, 235)
+    d.ellipse([4 * S, 4 * S, n - 4 * S, n - 4 * S], outline=red, width=6 * S)
+    d.ellipse([13 * S, 13 * S, n - 13 * S, n - 13 * S], outline=rgba(P.GEM_RED, 160), width=2 * S)
+    # The snout, then the tick across it.
+    d.ellipse([24 * S, 30 * S, 56 * S, 54 * S], fill=rgba(P.PIG_PINK, 230), outline=red, width=3 * S)
+    d.ellipse([32 * S, 38 * S, 37 * S, 46 * S], fill=red)
+    d.ellipse([43 * S, 38 * S, 48 * S, 46 * S], fill=red)
+    d.line([(18 * S, 40 * S), (34 * S, 58 * S), (64 * S, 20 * S)], fill=red, width=7 * S, joint="curve")
+    save(img, "attendance/stamp", 80, 80)
+
+
+def draw_day_box():
+    """A day's card: cream paper with a ribbon band at the top (sliced)."""
+    n = 48 * S
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([1 * S, 1 * S, n - 1 * S, n - 1 * S], radius=9 * S, fill=rgba(P.PANEL_LIGHT),
+                        outline=rgba(P.darker(P.PANEL_LIGHT, 0.6)), width=2 * S)
+    d.rounded_rectangle([3 * S, 3 * S, n - 3 * S, 15 * S], radius=7 * S, fill=rgba(P.PURPLE_LIGHT))
+    save(img, "attendance/day", 48, 48)
+
+
+def draw_pictures():
+    draw_stamp()
+    draw_day_box()
+
+
+# ---- template helpers (the menus' layout conventions) -----------------------------------------
+def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), omin=None, omax=None):
+    r = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot)}
+    if omin is not None:
+        r["offsetMin"] = list(omin)
+        r["offsetMax"] = list(omax)
+    else:
+        r["anchoredPosition"] = [pos[0], pos[1], 0]
+        r["sizeDelta"] = list(size)
+    return r
+
+
+def stretch(l=0, b=0, r=0, t=0):
+    return rect((0, 0), (1, 1), (0.5, 0.5), omin=(l, b), omax=(-r, -t))
+
+
+def top(h, y=0, l=0, r=0):
+    return rect((0, 1), (1, 1), (0.5, 1), omin=(l, -y - h), omax=(-r, -y))
+
+
+def at(ax, ay, x, y, w, h, px=0.5, py=0.5):
+    return rect((ax, ay), (ax, ay), (px, py), (x, y), (w, h))
+
+
+def img(sprite=None, color=WHITE, sliced=False, ray=True):
+    f = {"m_Color": color}
+    if sprite:
+        f["m_Sprite"] = {"asset": sprite}
+    if sliced:
+        f["m_nType"] = 1
+        f["m_aBorder"] = [14, 14, 14, 14]
+    if not ray:
+        f["m_bRaycastTarget"] = False
+    return {"type": "Image", "fields": f}
+
+
+def label(name, r, s, size=24, align=4, color=WHITE):
+    return o(name, r, [{"type": "Text", "fields": {"m_strText": s, "m_nFontSize": size, "m_nAlignment": align,
+                                                   "m_Color": color, "m_bRaycastTarget": False}}])
+
+
+def button(target):
+    return {"type": "ZBButton", "fields": {"m_GO_ClickEvent": {"ref": target}, "m_ButtonType": 4,
+                                           "m_ButtonColorTint": {"m_ColorDisable": "#8C8C8CFF",
+                                                                 "m_ColorDown": "#D0D0D0FF"}}}
+
+
+def window_frame(root, w, h, title_key, children, y=0):
+    """A centred dark window over a dimmed screen, with its title and close button."""
+    win = root + "/Window"
+    return o("Window", at(0.5, 0.5, 0, y, w, h), [img(MENU + "frames/panel_dark", WHITE, True)], [
+        label("Text_Title", top(64, 14, 24, 84), title_key, 32, 4, CREAM),
+        o("Button_Close", at(1, 1, -42, -46, 60, 60), [img(MENU + "frames/close"), button(root)]),
+    ] + children), win
+
+
+# ---- attendance ---------------------------------------------------------------------------------
+ATTENDANCE_DAYS = 28  # one box per row of the attendance table
+COLS = 7
+
+
+def attendance_window():
+    root = "UI_AttendanceCheck"
+    bw, bh, gap = 84, 118, 6
+    grid_w = COLS * bw + (COLS - 1) * gap
+    rows = (ATTENDANCE_DAYS + COLS - 1) // COLS
+    boxes, refs = [], []
+    for i in range(ATTENDANCE_DAYS):
+        name = "Box_%02d" % (i + 1)
+        p = root + "/Window/Grid/" + name
+        x = -grid_w / 2 + bw / 2 + (i % COLS) * (bw + gap)
+        y = -bh / 2 - (i // COLS) * (bh + gap)
+        boxes.append(o(name, at(0.5, 1, x, y, bw, bh), [
+            img(OWN + "attendance/day", WHITE, True, ray=False),
+            {"type": "QJBattleUI_AttendanceCheck_Box", "fields": {
+                "m_Image_RewardType": ref(p + "/Image_RewardType", "Image"),
+                "m_Text_GemNum": ref(p + "/Text_GemNum", "Text"),
+                "m_Text_Day": ref(p + "/Text_Day", "Text"),
+                "m_Image_Checked": ref(p + "/Image_Checked", "Image")}}], [
+            label("Text_Day", top(24, 2, 2, 2), "", 16, 4, WHITE),
+            o("Image_RewardType", at(0.5, 0.5, 0, 2, 48, 48), [img(MENU + "icons/gem", ray=False)]),
+            label("Text_GemNum", rect((0, 0), (1, 0), (0.5, 0), omin=(2, 4), omax=(-2, 32)), "", 19, 4, INK),
+            o("Image_Checked", at(0.5, 0.5, 0, -4, 74, 74), [img(OWN + "attendance/stamp", "#FFFFFF00", ray=False)]),
+        ]))
+        refs.append(ref(p, "QJBattleUI_AttendanceCheck_Box"))
+    grid_h = rows * bh + (rows - 1) * gap
+    height = 92 + grid_h + 96
+    window, win = window_frame(root, grid_w + 48, height, "MENU_ETC_Attendance", [
+        o("Grid", top(grid_h, 86, 24, 24), [], boxes),
+        label("Text_Tomorrow", rect((0, 0), (1, 0), (0.5, 0), omin=(24, 26), omax=(-24, 74)), "", 24, 4, SUB),
+    ])
+    fields = {"m_Button_Close": ref(win + "/Button_Close", "ZBButton"),
+              "m_Text_Title": ref(win + "/Text_Title", "Text"),
+              "m_ArrayRewardSprite": [{"asset": MENU + "icons/gem"}, {"asset": MENU + "icons/pignose"}],
+              "m_ArrayAttendanceBox": refs,
+              "m_TextTomorrow": ref(win + "/Text_Tomorrow", "Text")}
+    return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_AttendanceCheck", "fields": fields}],
+             [window])
+
+
+# ---- files --------------------------------------------------------------------------------------
+# Each window: its template name and the component the host initialises.
+WINDOWS = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck", attendance_window)]
+
+
+def test_scene():
+    host = {"type": "QJBattleUIHost", "fields": {
+        "m_aShownWindows": [],
+        "m_aHiddenWindows": [ref("Canvas/" + root, comp) for _, root, comp, _ in WINDOWS]}}
+    return {"name": "Windows", "objects": [
+        o("Canvas", None, [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
+                                                          "m_fMatchWidthOrHeight": 0.5}}],
+          [o("Background", stretch(), [img(None, "#2A2440FF", ray=False)])] +
+          [{"include": "prefab/ui/windows/" + name} for name, _, _, _ in WINDOWS]),
+        o("UIHost", None, [host])]}
+
+
+def main():
+    draw_pictures()
+    for name, _, _, make in WINDOWS:
+        write("prefab/ui/windows/%s.prefab.json" % name, make())
+    write("ui_windows_test/Windows.scene.json", test_scene())
+
+
+if __name__ == "__main__":
+    main()

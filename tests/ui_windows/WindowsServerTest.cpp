@@ -1,0 +1,100 @@
+// The reward and record windows against the local game server in strict validation: each action
+// by taps, checked against the server's database afterwards.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "LoopbackFixture.h"
+#include "engine/Object.h"
+#include "network/QJNetwork_GameData.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuShellSeam.h"
+#include "ui/windows/QJBattleUI_AttendanceCheck.h"
+#include "ui/windows/QJWindowsInstall.h"
+
+namespace {
+
+class WindowsServerTest : public LoopbackTest {
+protected:
+    WindowsServerTest() {
+        QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string&) {
+            m_notices.push_back(t);
+        };
+        QJWindows::Install();
+    }
+    ~WindowsServerTest() override {
+        QJMenuRecordWindowsSeam::Reset();
+        QJMenuShellSeam::Reset();
+    }
+    bool Tap(const std::string& path) {
+        const bool ok = m_driver->Click("Canvas/" + path);
+        m_driver->Step(1);
+        return ok;
+    }
+    bool Active(const std::string& path) {
+        engine::Object* o = m_driver->Find("Canvas/" + path);
+        return o != nullptr && o->ActiveInHierarchy();
+    }
+    int64_t Query(const std::string& sql) {
+        sqlite3* db = nullptr;
+        int64_t n = -1;
+        if (sqlite3_open(server.Database().c_str(), &db) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                n = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return n;
+    }
+    // The game data the start-up asks for first (the attendance state among it).
+    void LoadGameData() {
+        bool done = false;
+        Net().AddSendPacket_getgamedata([&](bool) { done = true; });
+        StepUntil([&] { return done; });
+    }
+    void OpenAttendance() {
+        QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Attendance);
+        StepUntil([&] { return Active("UI_AttendanceCheck") && Net().QueueLength() == 0; });
+    }
+    std::vector<std::string> m_notices;
+};
+
+TEST_F(WindowsServerTest, TheDailyCheckInIsPaidOnceADayAndAgainAfterTheServersMidnight) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Windows"));
+    MakePlayerState();
+    LoadGameData();
+    ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
+    m_driver->Step(2);
+    ASSERT_TRUE(QJNetwork_GameData::Instance->canAttendance());
+    const uint64_t gems = Gems();
+    OpenAttendance();
+    EXPECT_EQ(Query("SELECT attendance_count FROM accounts"), 1);
+    EXPECT_EQ(QJNetwork_GameData::Instance->attendanceCount(), 1u);
+    ASSERT_EQ(m_notices.size(), 1u);
+    // The mirror holds the server's total (day 1 of the shipped table pays gems).
+    EXPECT_GT(QJNetwork_GameData::Instance->gem(), gems);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), Query("SELECT gem FROM accounts"));
+    ASSERT_TRUE(Tap("UI_AttendanceCheck/Window/Button_Close"));
+    OpenAttendance();
+    EXPECT_EQ(Query("SELECT attendance_count FROM accounts"), 1) << "one check-in a day";
+    ASSERT_TRUE(Tap("UI_AttendanceCheck/Window/Button_Close"));
+    // The server's midnight: the mirror's clock rolls the day over (two seconds before it, then
+    // the frames of three seconds), and the server's record of the day is one day old.
+    QJNetwork_GameData& mirror = *QJNetwork_GameData::Instance;
+    const ZBDateTime midnight = mirror.ServerTomorrow();
+    ASSERT_TRUE(mirror.Set_ServerNow(midnight.AddSeconds(-2).ToString("yyyy-MM-ddTHH:mm:ssZ")));
+    EXPECT_FALSE(mirror.canAttendance());
+    m_driver->Step(200);
+    ASSERT_TRUE(mirror.canAttendance());
+    Query("UPDATE accounts SET attendance_day = attendance_day - 1");
+    OpenAttendance();
+    EXPECT_EQ(Query("SELECT attendance_count FROM accounts"), 2);
+    EXPECT_EQ(QJNetwork_GameData::Instance->attendanceCount(), 2u);
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#include "ui/windows/QJWindowsInstall.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/windows/QJBattleUI_AttendanceCheck.h"
+
+void QJWindows::Install() {
+    using S = QJMenuRecordWindowsSeam;
+    S::Get().open = [](S::eWindow window) {
+        switch (window) {
+            case S::eWindow::Attendance:
+                if (QJBattleUI_AttendanceCheck* w = QJBattleUI_AttendanceCheck::Instance) return w->StartUI();
+                break;
+            default:
+                break;
+        }
+        engine::Log::Info(std::string("QJWindows : no window ") + S::Name(window) + " yet");
+    };
+    S::Get().endPanelWindows = [] {
+        if (QJBattleUI_AttendanceCheck* w = QJBattleUI_AttendanceCheck::Instance) w->EndUI();
+    };
+}
