@@ -64,9 +64,50 @@ def draw_day_box():
     save(img, "attendance/day", 48, 48)
 
 
+def draw_envelope():
+    """The mailbox's message icon: a cream envelope with a pink seal."""
+    n = 48 * S
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    edge = rgba(P.darker(P.PANEL_LIGHT, 0.55))
+    d.rounded_rectangle([3 * S, 10 * S, 45 * S, 40 * S], radius=4 * S, fill=rgba(P.PANEL_LIGHT), outline=edge,
+                        width=2 * S)
+    d.line([(4 * S, 12 * S), (24 * S, 28 * S), (44 * S, 12 * S)], fill=edge, width=2 * S)
+    d.ellipse([19 * S, 22 * S, 29 * S, 32 * S], fill=rgba(P.PIG_PINK), outline=rgba(P.darker(P.PIG_PINK)), width=S)
+    save(img, "mail/message", 48, 48)
+
+
+def draw_drink():
+    """Buff time: a drink bottle with a lightning mark."""
+    n = 48 * S
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([19 * S, 3 * S, 29 * S, 12 * S], radius=2 * S, fill=rgba(P.darker(P.GOLD)))
+    d.rounded_rectangle([12 * S, 10 * S, 36 * S, 45 * S], radius=8 * S, fill=rgba(P.GREEN_LIGHT),
+                        outline=rgba(P.GREEN_DARK), width=2 * S)
+    d.polygon([(26 * S, 15 * S), (17 * S, 30 * S), (24 * S, 30 * S), (21 * S, 41 * S), (31 * S, 25 * S),
+               (24 * S, 25 * S)], fill=rgba(P.GOLD))
+    save(img, "mail/buff", 48, 48)
+
+
+def draw_claim_button():
+    """The mail's claim button: white, so the colour of the mail's kind tints it (sliced)."""
+    n = 48 * S
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([1 * S, 3 * S, n - 1 * S, n - 1 * S], radius=10 * S, fill=(150, 150, 150, 255))
+    d.rounded_rectangle([1 * S, 1 * S, n - 1 * S, n - 4 * S], radius=10 * S, fill=(255, 255, 255, 255))
+    d.rounded_rectangle([5 * S, 5 * S, n - 5 * S, 20 * S], radius=7 * S, fill=(255, 255, 255, 255),
+                        outline=(235, 235, 235, 255), width=S)
+    save(img, "mail/button", 48, 48)
+
+
 def draw_pictures():
     draw_stamp()
     draw_day_box()
+    draw_envelope()
+    draw_drink()
+    draw_claim_button()
 
 
 # ---- template helpers (the menus' layout conventions) -----------------------------------------
@@ -169,9 +210,69 @@ def attendance_window():
              [window])
 
 
+# ---- mailbox ------------------------------------------------------------------------------------
+def scroll(content_path, children):
+    return o("Scroll_List", stretch(20, 24, 20, 128), [img(None, "#00000030"), {"type": "ScrollView", "fields": {
+        "m_Content": {"ref": content_path}}}], [
+        o("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)), [{"type": "LayoutGroup", "fields": {
+            "m_fSpacing": 8, "m_fPaddingTop": 8, "m_fPaddingBottom": 8, "m_fPaddingLeft": 6, "m_fPaddingRight": 6,
+            "m_bControlChildWidth": True, "m_bFitContent": True}}], children)])
+
+
+def mail_row(root, name, path, double):
+    """One mail: its item icons and amounts on the left, the text, and the claim button with the
+    time left below it. The whole row is the claim button."""
+    items = [o("Image_Icon", at(0, 0.5, 50, 12, 56, 56), [img(MENU + "icons/gem", ray=False)]),
+             label("Text_ItemAmount", rect((0, 0), (0, 0), (0.5, 0), omin=(6, 6), omax=(96, 34)), "", 18, 4, INK)]
+    left = 100
+    if double:
+        items += [o("Image_Icon2", at(0, 0.5, 146, 12, 56, 56), [img(MENU + "icons/pignose", ray=False)]),
+                  label("Text_ItemAmount2", rect((0, 0), (0, 0), (0.5, 0), omin=(102, 6), omax=(192, 34)), "", 18,
+                        4, INK)]
+        left = 196
+    fields = {"m_Text_Mail": ref(path + "/Text_Mail", "Text"),
+              "m_Image_Icon": ref(path + "/Image_Icon", "Image"),
+              "m_Text_ItemAmount": ref(path + "/Text_ItemAmount", "Text"),
+              "m_Text_RemainTime": ref(path + "/Text_RemainTime", "Text"),
+              "m_Image_GetMailButton": ref(path + "/Button_Get", "Image"),
+              "m_Text_GetMailButton": ref(path + "/Button_Get/Text_Get", "Text")}
+    if double:
+        fields["m_Image_Icon2"] = ref(path + "/Image_Icon2", "Image")
+        fields["m_Text_ItemAmount2"] = ref(path + "/Text_ItemAmount2", "Text")
+    return o(name, rect(size=(0, 128)), [img(OWN + "attendance/day", WHITE, True), button(path),
+                                        {"type": "QJBattleUI_MailBoxContent", "fields": fields}], items + [
+        label("Text_Mail", rect((0, 0), (1, 1), omin=(left + 8, 8), omax=(-178, -22)), "", 21, 3, INK),
+        o("Button_Get", rect((1, 0), (1, 0), (1, 0), omin=(-168, 31), omax=(-10, 95)),
+          [img(OWN + "mail/button", WHITE, True, ray=False)],
+          [label("Text_Get", stretch(4, 6, 4, 4), "", 22, 4, WHITE)]),
+        label("Text_RemainTime", rect((1, 0), (1, 0), (1, 0), omin=(-176, 2), omax=(-2, 30)), "", 16, 4,
+              "#7A3050FF"),
+    ], active=False)
+
+
+def mailbox_window():
+    root = "UI_MailBox"
+    content = root + "/Window/Scroll_List/Content"
+    window, win = window_frame(root, 660, 1000, "MENU_ETC_MailBox", [
+        label("Text_Bamtori", top(36, 78, 28, 28), "MAIL_BAMTORI", 19, 4, SUB),
+        scroll(content, [mail_row(root, "Mail_00", content + "/Mail_00", False),
+                         mail_row(root, "MailDouble_00", content + "/MailDouble_00", True)]),
+    ], y=-20)
+    icons = [OWN + "mail/message", MENU + "icons/gem", OWN + "mail/buff", MENU + "icons/pigtail",
+             MENU + "icons/pignose"]
+    fields = {"m_Button_Close": ref(win + "/Button_Close", "ZBButton"),
+              "m_Text_Title": ref(win + "/Text_Title", "Text"),
+              "m_Text_Bamtori": ref(win + "/Text_Bamtori", "Text"),
+              "m_sprite_Icons": [{"asset": i} for i in icons],
+              "m_MailBoxContent": ref(content + "/Mail_00", "QJBattleUI_MailBoxContent"),
+              "m_MailBoxContent_Double": ref(content + "/MailDouble_00", "QJBattleUI_MailBoxContent")}
+    return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_MailBox", "fields": fields}], [window])
+
+
 # ---- files --------------------------------------------------------------------------------------
 # Each window: its template name and the component the host initialises.
-WINDOWS = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck", attendance_window)]
+WINDOWS = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck", attendance_window),
+           ("MailBox", "UI_MailBox", "QJBattleUI_MailBox", mailbox_window)]
 
 
 def test_scene():

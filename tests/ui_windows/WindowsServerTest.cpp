@@ -6,10 +6,12 @@
 
 #include "LoopbackFixture.h"
 #include "engine/Object.h"
+#include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
+#include "ui/windows/QJBattleUI_MailBox.h"
 #include "ui/windows/QJWindowsInstall.h"
 
 namespace {
@@ -94,6 +96,44 @@ TEST_F(WindowsServerTest, TheDailyCheckInIsPaidOnceADayAndAgainAfterTheServersMi
     OpenAttendance();
     EXPECT_EQ(Query("SELECT attendance_count FROM accounts"), 2);
     EXPECT_EQ(QJNetwork_GameData::Instance->attendanceCount(), 2u);
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+TEST_F(WindowsServerTest, EveryMailIsClaimedByTapsAndTheServerPaysEachOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Mails"));
+    MakePlayerState();
+    QJGameData::Instance->LoadGameDataFromServer(QJGameData::SaveDict::object());
+    QJGameData::Instance->InitializeGameData_Load();
+    LoadGameData();
+    ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
+    m_driver->Step(2);
+    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::MailBox);
+    StepUntil([&] { return Active("UI_MailBox") && Net().QueueLength() == 0; });
+    QJBattleUI_MailBox& box = *QJBattleUI_MailBox::Instance;
+    const size_t mails = box.m_listMailBoxContent.size();
+    ASSERT_GE(mails, 8u);  // one of each item type, a two-item mail and two daily mails
+    const ZBBigDouble tails = QJGameData::Instance->ZBNPigTail();
+    const float buff = QJGameData::Instance->BuffTime_Attack();
+    // Claim the first row until only the daily mails (claimed once today) are left.
+    for (size_t i = 0; i < mails; ++i) {
+        const auto& rows = box.m_listMailBoxContent;
+        if (rows.empty()) break;
+        const std::string path = rows.front().Get()->GetObject()->Path();
+        ASSERT_TRUE(m_driver->Click(path));
+        StepUntil([&] { return Net().QueueLength() == 0; });
+        m_driver->Step(2);
+    }
+    EXPECT_TRUE(box.m_listMailBoxContent.empty());
+    EXPECT_FALSE(QJNetwork_GameData::Instance->HaveMails());
+    EXPECT_EQ(
+        Query("SELECT COUNT(*) FROM mails WHERE is_read = 0 AND target NOT IN ('repeat_002', 'dailybuff')"),
+        0);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), Query("SELECT gem FROM accounts"));
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->pignose()),
+              Query("SELECT pignose FROM accounts"));
+    EXPECT_GT(QJGameData::Instance->ZBNPigTail(), tails) << "the pig tails of their mail";
+    EXPECT_GT(QJGameData::Instance->BuffTime_Attack(), buff + 3600.0f) << "both buff mails";
     EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
 }
 

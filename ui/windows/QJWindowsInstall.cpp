@@ -5,11 +5,15 @@
 #include "engine/Log.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
+#include "ui/windows/QJBattleUI_MailBox.h"
 
 void QJWindows::Install() {
     using S = QJMenuRecordWindowsSeam;
     S::Get().open = [](S::eWindow window) {
         switch (window) {
+            case S::eWindow::MailBox:
+                if (QJBattleUI_MailBox* w = QJBattleUI_MailBox::Instance) return w->StartUI();
+                break;
             case S::eWindow::Attendance:
                 if (QJBattleUI_AttendanceCheck* w = QJBattleUI_AttendanceCheck::Instance) return w->StartUI();
                 break;
