@@ -269,10 +269,37 @@ def mailbox_window():
     return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_MailBox", "fields": fields}], [window])
 
 
+# ---- coupon -------------------------------------------------------------------------------------
+def coupon_window():
+    root = "UI_Coupon"
+    win = root + "/Window"
+    window, _ = window_frame(root, 620, 440, "MENU_ETC_Coupon", [
+        label("Text_CouponMsg", top(40, 88, 30, 30), "COUPON_MSG", 22, 4, SUB),
+        o("Input", at(0.5, 1, 0, -190, 540, 80), [img(OWN + "attendance/day", WHITE, True), {"type": "InputField", "fields": {
+            "m_TextComponent": ref(win + "/Input/Text", "Text"), "m_Placeholder": ref(win + "/Input/Placeholder"),
+            "m_nCharacterLimit": 32}}], [
+            label("Text", stretch(20, 6, 20, 16), "", 32, 3, INK),
+            label("Placeholder", stretch(20, 6, 20, 16), "XXXX-XXXX", 32, 3, "#8C8C8CFF")]),
+        o("Button_Cancel", at(0.5, 0, -140, 70, 240, 84), [img(MENU + "frames/button_pink", WHITE, True), button(root)],
+          [label("Text_Cancel", stretch(4, 6, 4, 4), "Cancel", 26, 4, WHITE)]),
+        o("Button_Ok", at(0.5, 0, 140, 70, 240, 84), [img(MENU + "frames/button_green", WHITE, True), button(root)],
+          [label("Text_Ok", stretch(4, 6, 4, 4), "Ok", 26, 4, WHITE)]),
+    ], y=120)
+    fields = {"m_Button_Close": ref(win + "/Button_Close", "ZBButton"),
+              "m_InputField": ref(win + "/Input", "InputField"),
+              "m_Text_CouponTitle": ref(win + "/Text_Title", "Text"),
+              "m_Text_CouponMsg": ref(win + "/Text_CouponMsg", "Text"),
+              "m_Text_Ok": ref(win + "/Button_Ok/Text_Ok", "Text"),
+              "m_Text_Cancel": ref(win + "/Button_Cancel/Text_Cancel", "Text"),
+              "m_Button_Ok": ref(win + "/Button_Ok", "ZBButton")}
+    return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_Coupon", "fields": fields}], [window])
+
+
 # ---- files --------------------------------------------------------------------------------------
 # Each window: its template name and the component the host initialises.
 WINDOWS = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck", attendance_window),
-           ("MailBox", "UI_MailBox", "QJBattleUI_MailBox", mailbox_window)]
+           ("MailBox", "UI_MailBox", "QJBattleUI_MailBox", mailbox_window),
+           ("Coupon", "UI_Coupon", "QJBattleUI_Coupon", coupon_window)]
 
 
 def test_scene():

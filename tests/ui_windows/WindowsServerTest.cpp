@@ -6,11 +6,13 @@
 
 #include "LoopbackFixture.h"
 #include "engine/Object.h"
+#include "engine/ui/InputField.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
+#include "ui/windows/QJBattleUI_Coupon.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
 #include "ui/windows/QJWindowsInstall.h"
 
@@ -19,8 +21,9 @@ namespace {
 class WindowsServerTest : public LoopbackTest {
 protected:
     WindowsServerTest() {
-        QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string&) {
+        QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
             m_notices.push_back(t);
+            m_messages.push_back(m);
         };
         QJWindows::Install();
     }
@@ -61,7 +64,7 @@ protected:
         QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Attendance);
         StepUntil([&] { return Active("UI_AttendanceCheck") && Net().QueueLength() == 0; });
     }
-    std::vector<std::string> m_notices;
+    std::vector<std::string> m_notices, m_messages;
 };
 
 TEST_F(WindowsServerTest, TheDailyCheckInIsPaidOnceADayAndAgainAfterTheServersMidnight) {
@@ -134,6 +137,47 @@ TEST_F(WindowsServerTest, EveryMailIsClaimedByTapsAndTheServerPaysEachOnce) {
               Query("SELECT pignose FROM accounts"));
     EXPECT_GT(QJGameData::Instance->ZBNPigTail(), tails) << "the pig tails of their mail";
     EXPECT_GT(QJGameData::Instance->BuffTime_Attack(), buff + 3600.0f) << "both buff mails";
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+TEST_F(WindowsServerTest, CouponsTypedAndSentAreAnsweredWithTheirTexts) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Coupons"));
+    MakePlayerState();
+    LoadGameData();
+    ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
+    m_driver->Step(2);
+    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Coupon);
+    m_driver->Step(1);
+    auto* input = m_driver->Find("Canvas/UI_Coupon/Window/Input")->GetComponent<engine::InputField>();
+    auto* ok = m_driver->Find("Canvas/UI_Coupon/Window/Button_Ok")->GetComponent<ZBButton>();
+    const int64_t gems = Query("SELECT gem FROM accounts");
+    struct cTry {
+        const char* code;
+        const char* msg;
+    };
+    const cTry tries[] = {{"WELCOME", "100ジェムを手に入れました"},
+                          {"WELCOME", "このクーポンはもう使われています"},
+                          {"NO-SUCH-CODE", "クーポン番号がまちがっています"}};
+    for (const cTry& t : tries) {
+        input->SetText("");
+        input->TypeText(t.code);
+        m_driver->StepSeconds(5.2f);  // past the lock of the previous answer
+        ASSERT_TRUE(ok->IsButtonEnabled()) << t.code;
+        m_messages.clear();
+        ASSERT_TRUE(Tap("UI_Coupon/Window/Button_Ok"));
+        StepUntil([&] { return !m_messages.empty(); });
+        ASSERT_EQ(m_messages.size(), 1u) << t.code;
+        EXPECT_EQ(m_messages[0], t.msg) << t.code;
+    }
+    // Too short: OK stays off and nothing is sent.
+    input->SetText("");
+    input->TypeText("AB");
+    m_driver->StepSeconds(5.2f);
+    EXPECT_FALSE(ok->IsButtonEnabled());
+    EXPECT_EQ(Query("SELECT gem FROM accounts"), gems + 100);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind = 'coupon'"), 1);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), gems + 100);
     EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
+#include "ui/windows/QJBattleUI_Coupon.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
 
 void QJWindows::Install() {
@@ -17,6 +18,9 @@ void QJWindows::Install() {
             case S::eWindow::Attendance:
                 if (QJBattleUI_AttendanceCheck* w = QJBattleUI_AttendanceCheck::Instance) return w->StartUI();
                 break;
+            case S::eWindow::Coupon:
+                if (QJBattleUI_Coupon* w = QJBattleUI_Coupon::Instance) return w->StartUI();
+                break;
             default:
                 break;
         }
@@ -24,5 +28,6 @@ void QJWindows::Install() {
     };
     S::Get().endPanelWindows = [] {
         if (QJBattleUI_AttendanceCheck* w = QJBattleUI_AttendanceCheck::Instance) w->EndUI();
+        if (QJBattleUI_Coupon* w = QJBattleUI_Coupon::Instance) w->EndUI();
     };
 }
