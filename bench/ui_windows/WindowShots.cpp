@@ -2,7 +2,8 @@
 // a server: the server-state mirror holds a player's state and the window opens as from its button.
 //   ui_windows_shots OUT.png WIDTH HEIGHT WINDOW
 // WINDOW: "attendance" (day 5 attended today, the countdown running), "mailbox" (a list of each
-// kind of mail, as the local server sends a new player).
+// kind of mail, as the local server sends a new player), "coupon" (a code typed), "statistics"
+// (after a few minutes of play).
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,8 +15,10 @@
 #include "engine/TestDriver.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/ZBFrameworkUIComponents.h"
+#include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
@@ -76,6 +79,16 @@ int main(int argc, char** argv) {
                         {"checklist", D::array({mail(7, "毎日のボーナス", 4, 5, 0, "repeat_002"),
                                                 mail(8, "毎日のドリンク", 2, 600, 0, "dailybuff")})}};
         if (QJBattleUI_MailBox* box = QJBattleUI_MailBox::Instance) box->MakeMailBoxContents(true, &list);
+    } else if (window == "coupon") {
+        QJMenuRecordWindowsSeam::Open(W::Coupon);
+        if (engine::Object* input = driver.Find("Canvas_Menu/UI_Coupon/Window/Input"))
+            if (auto* field = input->GetComponent<engine::InputField>()) field->TypeText("PIG-PARTY");
+    } else if (window == "statistics") {
+        driver.StepSeconds(20.0f);
+        if (QJGameData* gd = QJGameData::Instance)
+            for (int i = 0; i < 37; ++i)
+                gd->Statistics().AddPigClick();
+        QJMenuRecordWindowsSeam::Open(W::Statistics);
     } else {
         std::fprintf(stderr, "unknown window: %s\n", window.c_str());
         return 2;

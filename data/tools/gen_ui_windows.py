@@ -295,11 +295,32 @@ def coupon_window():
     return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_Coupon", "fields": fields}], [window])
 
 
+# ---- statistics ---------------------------------------------------------------------------------
+def statistics_window():
+    root = "UI_Statistics"
+    content = root + "/Window/Scroll_List/Content"
+    row = content + "/Row_01"
+    window, win = window_frame(root, 660, 1000, "MENU_ETC_Statistics", [
+        scroll(content, [o("Row_01", rect(size=(0, 56)), [
+            img(MENU + "frames/row", "#F4EAD6FF", True, ray=False),
+            {"type": "QJBattleUI_StatisticsContent", "fields": {
+                "m_Text_Name": ref(row + "/Text_Name", "Text"), "m_Text_Desc": ref(row + "/Text_Desc", "Text")}}], [
+            label("Text_Name", rect((0, 0), (0.55, 1), omin=(18, 4), omax=(0, -4)), "", 21, 3, INK),
+            label("Text_Desc", rect((0.55, 0), (1, 1), omin=(0, 4), omax=(-18, -4)), "", 21, 5, "#5A3A8AFF")])]),
+    ], y=-20)
+    window["children"][2]["rect"] = stretch(20, 24, 20, 90)  # no second label: the list starts higher
+    fields = {"m_Button_Close": ref(win + "/Button_Close", "ZBButton"),
+              "m_Text_Title": ref(win + "/Text_Title", "Text"),
+              "m_StatisticsContent": ref(row, "QJBattleUI_StatisticsContent")}
+    return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_Statistics", "fields": fields}], [window])
+
+
 # ---- files --------------------------------------------------------------------------------------
 # Each window: its template name and the component the host initialises.
 WINDOWS = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck", attendance_window),
            ("MailBox", "UI_MailBox", "QJBattleUI_MailBox", mailbox_window),
-           ("Coupon", "UI_Coupon", "QJBattleUI_Coupon", coupon_window)]
+           ("Coupon", "UI_Coupon", "QJBattleUI_Coupon", coupon_window),
+           ("Statistics", "UI_Statistics", "QJBattleUI_Statistics", statistics_window)]
 
 
 def test_scene():

@@ -7,6 +7,7 @@
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
 #include "ui/windows/QJBattleUI_Coupon.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
+#include "ui/windows/QJBattleUI_Statistics.h"
 
 void QJWindows::Install() {
     using S = QJMenuRecordWindowsSeam;
@@ -21,6 +22,9 @@ void QJWindows::Install() {
             case S::eWindow::Coupon:
                 if (QJBattleUI_Coupon* w = QJBattleUI_Coupon::Instance) return w->StartUI();
                 break;
+            case S::eWindow::Statistics:
+                if (QJBattleUI_Statistics* w = QJBattleUI_Statistics::Instance) return w->StartUI();
+                break;
             default:
                 break;
         }
@@ -29,5 +33,6 @@ void QJWindows::Install() {
     S::Get().endPanelWindows = [] {
         if (QJBattleUI_AttendanceCheck* w = QJBattleUI_AttendanceCheck::Instance) w->EndUI();
         if (QJBattleUI_Coupon* w = QJBattleUI_Coupon::Instance) w->EndUI();
+        if (QJBattleUI_Statistics* w = QJBattleUI_Statistics::Instance) w->EndUI();
     };
 }
