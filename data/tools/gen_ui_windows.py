@@ -302,7 +302,7 @@ def statistics_window():
     row = content + "/Row_01"
     window, win = window_frame(root, 660, 1000, "MENU_ETC_Statistics", [
         scroll(content, [o("Row_01", rect(size=(0, 56)), [
-            img(MENU + "frames/row", "#F4EAD6FF", True, ray=False),
+            img(None, "#F4EAD6FF", ray=False),
             {"type": "QJBattleUI_StatisticsContent", "fields": {
                 "m_Text_Name": ref(row + "/Text_Name", "Text"), "m_Text_Desc": ref(row + "/Text_Desc", "Text")}}], [
             label("Text_Name", rect((0, 0), (0.55, 1), omin=(18, 4), omax=(0, -4)), "", 21, 3, INK),
