@@ -1,6 +1,8 @@
 #include "server/QJServer_CmdStartup.h"
 
+#include "server/QJServer_CmdRaids.h"
 #include "server/QJServer_CmdRewards.h"
+#include "server/QJServer_CmdStages.h"
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
@@ -68,12 +70,15 @@ void makenewpointdata(QJServer_Context& ctx) {
 }
 
 void getparalleldata(QJServer_Context& ctx) {
+    QJServer_CmdStages::RollWeek(ctx);
     ctx.reply["result"] = true;
     ctx.reply["startDS"] = R::kNeedDS4Play;
-    ctx.reply["sweepStageBefore"] = 10;
-    ctx.reply["mondayLastClearStageID_minus"] = 20;
-    ctx.reply["specialtime"] =
-        Json::array({{{"hour", 12}, {"duration", 1}}, {{"hour", 20}, {"duration", 2}}});
+    ctx.reply["sweepStageBefore"] = QJServer_CmdStages::kSweepStageBefore;
+    ctx.reply["mondayLastClearStageID_minus"] = QJServer_CmdStages::kMondayClearStageMinus;
+    Json windows = Json::array();
+    for (const QJServer_CmdStages::stWindow& w : QJServer_CmdStages::SpecialTimes())
+        windows.push_back({{"hour", w.lHour}, {"duration", w.lDuration}});
+    ctx.reply["specialtime"] = windows;
     ctx.reply["invaderreward"] = {10, 20, 30, 50, 80, 120};
     ctx.reply["invaderrewardDS"] = {0, 0, 10, 20, 30, 50};
     ctx.reply["dollevolutionprice"] = R::DollPrices();
@@ -101,24 +106,9 @@ void getraiddata(QJServer_Context& ctx) {
 }
 
 void getraidrewardlist(QJServer_Context& ctx) {
-    Json list = Json::array();
-    QJServer_Statement& q = ctx.db.Query("SELECT id FROM raids WHERE kind = 'big' ORDER BY id");
-    std::vector<int64_t> ids;
-    while (q.Step())
-        ids.push_back(q.Int(0));
-    for (int64_t id : ids) {
-        Json ranks = Json::array();
-        ranks.push_back(
-            {{"rank", 1},
-             {"reward", Json::array({{{"t", "pn"}, {"a", 300}}, {{"t", "doll"}, {"a", 1}, {"id", 5}}})}});
-        ranks.push_back(
-            {{"rank", 10}, {"reward", Json::array({{{"t", "pn"}, {"a", 100}}, {{"t", "pc"}, {"a", 50}}})}});
-        ranks.push_back({{"rank", 100}, {"reward", Json::array({{{"t", "pc"}, {"a", 20}}})}});
-        list.push_back({{"id", id}, {"rankreward", ranks}});
-    }
     ctx.reply["result"] = true;
-    ctx.reply["reward"] = list;
-    ctx.reply["doll_damage"] = {100, 150, 200, 300, 500};
+    ctx.reply["reward"] = QJServer_CmdRaids::RewardList();
+    ctx.reply["doll_damage"] = QJServer_CmdRaids::DollDamages();
 }
 
 void pet_getlist(QJServer_Context& ctx) {

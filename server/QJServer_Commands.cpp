@@ -7,6 +7,7 @@
 #include "server/QJServer_CmdRewards.h"
 #include "server/QJServer_CmdSave.h"
 #include "server/QJServer_CmdShop.h"
+#include "server/QJServer_CmdStages.h"
 #include "server/QJServer_CmdStartup.h"
 
 QJServer_Commands::QJServer_Commands() {
@@ -16,6 +17,7 @@ QJServer_Commands::QJServer_Commands() {
     QJServer_CmdPoints::Register(*this);
     QJServer_CmdDolls::Register(*this);
     QJServer_CmdRaids::Register(*this);
+    QJServer_CmdStages::Register(*this);
     QJServer_CmdShop::Register(*this);
     QJServer_CmdRewards::Register(*this);
 }

@@ -102,7 +102,8 @@ const cCase kCases[] = {
      "result:b started_checkid:i crystal:o totalGem:i parallelData:o earnPointData:o"},
     {"raidbig_getlist", "{}", "result:a"},
     {"raidsmall_getlist", R"({"pos":"1:2","time":"0"})", "result:a cmpd:i"},
-    {"raidsmall_attack", R"({"raid_id":0,"costume_data":"","pos":"1:2"})", "success:b raidData:o totalGem:i"},
+    // Nothing discovered yet: no raid of one's own to open.
+    {"raidsmall_attack", R"({"raid_id":0,"costume_data":"","pos":"1:2"})", "success:b errcode:i"},
     {"pigshop2_getitemlist", "{}", "refresh_ds:i item:a"},
     {"pigshop2_getshoplist", "{}", "success:b shoplist:a"},
     {"pigshop2_play", R"({"shopid":11,"playcount":2,"pigcoin":20})", "success:b result:o"},
