@@ -5,36 +5,26 @@
 whose frames and icons (data/ui/menu/) they share. Deterministic.
 Run: /usr/bin/python3 data/tools/gen_ui_windows.py
 """
-import math
 import os
 import sys
 
 from PIL import Image, ImageDraw
 
-sys.path.insert(0, os.path.dirname(__file__))
-import palette as P  # noqa: E402
-from template_json import node as o, ref, write  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import common as C  # noqa: E402
+from common import P, at, button, label, rect, ref, rgba, stretch, top, write  # noqa: E402
+from common import node as o  # noqa: E402
 
-DATA = os.path.join(os.path.dirname(__file__), "..")
 MENU = "ui/menu/"
 OWN = "ui/windows/"
-
-WHITE = "#FFFFFFFF"
-INK = "#1E1824FF"
-CREAM = "#FFF6DCFF"
-SUB = "#D8CFE8FF"
-S = 2  # drawn at twice the size, then reduced, for smooth edges
+WHITE, INK, CREAM, SUB = C.WHITE, C.INK, C.CREAM, C.SUB
+S = C.S
 
 
 # ---- pictures ---------------------------------------------------------------------------------
 def save(img, name, w, h):
-    path = os.path.join(DATA, OWN, name + ".png")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    img.resize((w, h), Image.LANCZOS).save(path, optimize=True)
-
-
-def rgba(c, a=255):
-    return tuple(c) + (a,)
+    sub, base = name.rsplit("/", 1)
+    C.save(img, sub, base, w, h, folder="ui/windows")
 
 
 def draw_stamp():
@@ -110,31 +100,9 @@ def draw_pictures():
     draw_claim_button()
 
 
-# ---- template helpers (the menus' layout conventions) -----------------------------------------
-def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), omin=None, omax=None):
-    r = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot)}
-    if omin is not None:
-        r["offsetMin"] = list(omin)
-        r["offsetMax"] = list(omax)
-    else:
-        r["anchoredPosition"] = [pos[0], pos[1], 0]
-        r["sizeDelta"] = list(size)
-    return r
-
-
-def stretch(l=0, b=0, r=0, t=0):
-    return rect((0, 0), (1, 1), (0.5, 0.5), omin=(l, b), omax=(-r, -t))
-
-
-def top(h, y=0, l=0, r=0):
-    return rect((0, 1), (1, 1), (0.5, 1), omin=(l, -y - h), omax=(-r, -y))
-
-
-def at(ax, ay, x, y, w, h, px=0.5, py=0.5):
-    return rect((ax, ay), (ax, ay), (px, py), (x, y), (w, h))
-
-
+# ---- template pieces ----------------------------------------------------------------------------
 def img(sprite=None, color=WHITE, sliced=False, ray=True):
+    """An image by its full picture path (the windows use the menus' pictures and their own)."""
     f = {"m_Color": color}
     if sprite:
         f["m_Sprite"] = {"asset": sprite}
@@ -144,17 +112,6 @@ def img(sprite=None, color=WHITE, sliced=False, ray=True):
     if not ray:
         f["m_bRaycastTarget"] = False
     return {"type": "Image", "fields": f}
-
-
-def label(name, r, s, size=24, align=4, color=WHITE):
-    return o(name, r, [{"type": "Text", "fields": {"m_strText": s, "m_nFontSize": size, "m_nAlignment": align,
-                                                   "m_Color": color, "m_bRaycastTarget": False}}])
-
-
-def button(target):
-    return {"type": "ZBButton", "fields": {"m_GO_ClickEvent": {"ref": target}, "m_ButtonType": 4,
-                                           "m_ButtonColorTint": {"m_ColorDisable": "#8C8C8CFF",
-                                                                 "m_ColorDown": "#D0D0D0FF"}}}
 
 
 def window_frame(root, w, h, title_key, children, y=0):
