@@ -57,6 +57,8 @@ public:
     // Height of one battle strip in canvas units.
     virtual float GetGameViewSize() { return 400.0f; }
 
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJShellBattle& Get();
     static void Install(QJShellBattle* battle);
+    static bool IsInstalled();
 };

@@ -48,6 +48,8 @@ public:
     virtual void TutorialShowOrb() {}
     virtual void TutorialShowPigTail() {}
 
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJShellMenuHooks& Get();
     static void Install(QJShellMenuHooks* hooks);
+    static bool IsInstalled();
 };

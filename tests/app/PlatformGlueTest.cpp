@@ -270,7 +270,7 @@ class BannedBox : public AppTest {};
 
 TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     LoadCommonUI();
-    QJShellNetworkLink::Install();
+    QJShellNetwork::Install(&QJShellNetworkLink::Network());
     D().GetWorld().GetPreferences().SetString("guestID", "guest-secret-4711");
     QJNetwork::Instance();
     ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
