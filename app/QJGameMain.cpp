@@ -304,6 +304,7 @@ void QJGameMain::startParallelVuzezuzo_step2() {
     SaveData(true, false, true, false, nullptr);
     QJShellBattle::Get().DoStopGame();
     QJShellBattle::Get().PauseBattle();
+    QJShellBattle::Get().ClearObjectPool();
     m_GameMode = eGameMode::ParallelVuzezuzo;
     QJShellMenuHooks::Get().SetActiveGacha(false);
     QJShellSideModes::Get().StartParallelVuzezuzoMode();
@@ -319,11 +320,15 @@ void QJGameMain::EndParallelVuzezuzo() {
 void QJGameMain::endParallelVuzezuzo_step2() {
     QJShellSideModes::Get().EndParallelVuzezuzoMode();
     if (QJGameConfig::Instance) QJGameConfig::Instance->SaveConfig();
+    QJShellBattle::Get().ClearObjectPool();
     m_GameMode = eGameMode::Battle;
     QJShellBattle::Get().DoResumeGame();
     QJShellBattle::Get().ResumeBattle();
-    QJShellMenuHooks::Get().SetActiveGacha(true);
-    QJShellMenuHooks::Get().EndAllParallelUI();
+    QJShellMenuHooks& menus = QJShellMenuHooks::Get();
+    menus.SetActiveGacha(true);
+    menus.ChangeNotifyPosition();
+    menus.RefreshCastleCrystal();
+    menus.EndAllParallelUI();
     m_bCheckSaveTime = false;
     QJShellBattle::Get().CheckTimeSpan(m_lastSaveTime.Ticks());
     if (m_GameMode == eGameMode::Battle) Invoke("endParallelVuzezuzo_step3", 0.5f);

@@ -183,6 +183,11 @@ QJNetwork_ShellHooks QJShellNetworkLink::ShellHooks() {
     h.LoginType = [] {
         return QJGameConfig::Instance ? static_cast<int32_t>(QJGameConfig::Instance->LoginType()) : 0;
     };
+    // The device texts go to the server (the new account's "description", the anti-macro
+    // report's "device"): the model and the operating system, never the machine's own name.
+    h.PlatformWord = [] { return engine::Device::Platform(); };
+    h.DeviceModel = [] { return engine::Device::Model(); };
+    h.OperatingSystem = [] { return engine::Device::OperatingSystem(); };
     h.IsNetworkReachable = [] {
         return engine::Device::NetworkReachability() != engine::Device::Reachability::NotReachable;
     };

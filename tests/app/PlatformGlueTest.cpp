@@ -298,3 +298,19 @@ TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
 }
 
 }  // namespace
+
+namespace {
+
+class DeviceTexts : public AppTest {};
+
+TEST_F(DeviceTexts, TheServerIsToldTheDeviceModelAndSystemNeverTheMachinesName) {
+    QJShellNetwork::Install(&QJShellNetworkLink::Network());
+    const QJNetwork_ShellHooks& hooks = QJNetwork_ShellHooks::Get();
+    ASSERT_TRUE(hooks.DeviceModel && hooks.OperatingSystem && hooks.PlatformWord);
+    EXPECT_EQ(hooks.DeviceModel(), engine::Device::Model());
+    EXPECT_EQ(hooks.OperatingSystem(), engine::Device::OperatingSystem());
+    EXPECT_EQ(hooks.PlatformWord(), "pc");
+    EXPECT_NE(hooks.DeviceModel(), engine::Device::Name());
+}
+
+}  // namespace
