@@ -5,6 +5,7 @@
 // Update and LateUpdate every frame while its object is active in the hierarchy and it is enabled,
 // and OnDestroy at the end of the frame it was destroyed in.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,7 +70,9 @@ private:
     const TypeInfo* m_type = nullptr;
     std::shared_ptr<const void> m_life;
     long long m_createdFrame = 0;
-    size_t m_index = 0;  // slot in the world's creation-order list
+    size_t m_index = 0;    // slot in the world's creation-order list
+    uint64_t m_seq = 0;    // creation order, unchanged when the world's list closes its holes
+    uint8_t m_listed = 0;  // the world's frame lists this component is on (World::ListBit)
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
