@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -45,6 +46,16 @@ public:
 
     template <class T>
     T* GetComponent() const;  // defined in Object.h
+
+    // This component as a T (a component class or an interface it implements), or null: looked up
+    // by T's kind id in its class's type information, so only the first ask per class and kind
+    // pays for a cast. Defined in Object.h.
+    template <class T>
+    T* As();
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<std::remove_const_t<T>>();
+    }
 
     // Named timed callbacks: the name is a method of the class's binding table. They run on scaled
     // time, also while the object is hidden, and end when the component is destroyed. One name

@@ -8,6 +8,8 @@
 // A class in a static library that nothing else references is only linked when its library is
 // linked whole or its registration is called explicitly.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +33,9 @@ enum FramePhase : unsigned char {
 struct TypeInfo {
     std::string name;
     unsigned char phases = kAllPhases;
+    // Per kind id (detail::KindId): whether a component of this class is of that kind, and where its
+    // part of that kind lies; filled by one cast on the first ask (Component::As).
+    mutable std::vector<std::ptrdiff_t> kinds;
     const BindingTable* bindings = nullptr;
     // The component as the pointer its binding table expects.
     void* (*self)(Component*) = nullptr;
@@ -39,6 +44,19 @@ struct TypeInfo {
 };
 
 namespace detail {
+// Entries of TypeInfo::kinds.
+constexpr std::ptrdiff_t kKindUnknown = PTRDIFF_MIN;
+constexpr std::ptrdiff_t kKindNot = PTRDIFF_MIN + 1;
+
+// A small integer per class asked for as a kind (GetComponent<T> and the like), from 0 up in the
+// order they are first asked for.
+size_t NewKindId();
+template <class T>
+size_t KindId() {
+    static const size_t id = NewKindId();
+    return id;
+}
+
 // The class name without namespaces, from the compiler's type name ("QJFoo").
 std::string ReadableTypeName(const char* mangled);
 

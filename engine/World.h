@@ -244,7 +244,7 @@ template <class T>
 T* World::FindComponent() const {
     for (Component* c : m_components) {
         if (!c || c->IsDestroyPending() || c->GetObject()->IsDestroyPending()) continue;
-        if (T* t = dynamic_cast<T*>(c)) return t;
+        if (T* t = c->template As<T>()) return t;
     }
     return nullptr;
 }
@@ -254,7 +254,7 @@ std::vector<T*> World::FindComponents() const {
     std::vector<T*> out;
     for (Component* c : m_components) {
         if (!c || c->IsDestroyPending() || c->GetObject()->IsDestroyPending()) continue;
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (T* t = c->template As<T>()) out.push_back(t);
     }
     return out;
 }
