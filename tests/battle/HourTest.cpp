@@ -2,8 +2,8 @@
 // automatic level-up: it ends within 10 % of the stage, the gold earned and the kills that the
 // balance simulator (data/tools/balance.py --game) predicts for the same time, and the same hour
 // again with the same seed ends in the same save dictionary. ZB_HOUR_REPORT=FILE writes the first
-// run's figures (balance.py --game SECONDS FILE prints them beside its prediction) and
-// ZB_HOUR_SAVE=FILE its save dictionary, so a change to the engine can be shown to play alike.
+// run's figures (balance.py --game SECONDS FILE prints them beside its prediction), ZB_HOUR_SAVE=FILE
+// its save dictionary (to compare a change that must not alter play).
 #include "BattleFixture.h"
 
 #include <cstdio>
@@ -32,7 +32,7 @@ struct HourResult {
 // cannot be run.
 nlohmann::json Simulate(int nSeconds, std::string& strWhy) {
     const char* src = std::getenv("ZB_SOURCE_DIR");
-    const std::string root = src != nullptr ? src : ".";
+    const std::string root = src != nullptr ? src : ZB_SOURCE_ROOT;
     const std::string cmd = "/usr/bin/python3 '" + root + "/data/tools/balance.py' --game " +
                             std::to_string(nSeconds) + " --json";
     FILE* p = popen(cmd.c_str(), "r");
