@@ -5,9 +5,11 @@
 // Update and LateUpdate every frame while its object is active in the hierarchy and it is enabled,
 // and OnDestroy at the end of the frame it was destroyed in.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -45,6 +47,16 @@ public:
     template <class T>
     T* GetComponent() const;  // defined in Object.h
 
+    // This component as a T (a component class or an interface it implements), or null: looked up
+    // by T's kind id in its class's type information, so only the first ask per class and kind
+    // pays for a cast. Defined in Object.h.
+    template <class T>
+    T* As();
+    template <class T>
+    const T* As() const {
+        return const_cast<Component*>(this)->As<std::remove_const_t<T>>();
+    }
+
     // Named timed callbacks: the name is a method of the class's binding table. They run on scaled
     // time, also while the object is hidden, and end when the component is destroyed. One name
     // may be pending several times.
@@ -69,7 +81,9 @@ private:
     const TypeInfo* m_type = nullptr;
     std::shared_ptr<const void> m_life;
     long long m_createdFrame = 0;
-    size_t m_index = 0;  // slot in the world's creation-order list
+    size_t m_index = 0;    // slot in the world's creation-order list
+    uint64_t m_seq = 0;    // creation order, unchanged when the world's list closes its holes
+    uint8_t m_listed = 0;  // the world's frame lists this component is on (World::ListBit)
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

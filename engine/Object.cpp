@@ -99,6 +99,8 @@ void Object::refreshActive(bool parentActive) {
     const bool now = parentActive && m_activeSelf;
     if (now == m_activeInHierarchy) return;
     m_activeInHierarchy = now;
+    for (const auto& c : m_components)
+        m_world->relist(c.get());
     // A callback may remove this object, or a child, at once: stop, or stay on the same index.
     const std::weak_ptr<const void> life = m_life;
     if (m_world->m_deferAwake == 0) {

@@ -144,7 +144,7 @@ template <class T>
 T* Object::GetComponent() const {
     for (const auto& c : m_components) {
         if (c->m_destroyPending) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = c->template As<T>()) return t;
     }
     return nullptr;
 }
@@ -154,7 +154,7 @@ std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : m_components) {
         if (c->m_destroyPending) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = c->template As<T>()) out.push_back(t);
     }
     return out;
 }
@@ -188,6 +188,28 @@ T* Object::GetComponentInParent() const {
         if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
+}
+
+template <class T>
+T* Component::As() {
+    using Kind = std::remove_const_t<T>;
+    if (!m_type) return dynamic_cast<T*>(this);
+    const size_t id = detail::KindId<Kind>();
+    std::vector<std::ptrdiff_t>& kinds = m_type->kinds;
+    if (id >= kinds.size()) kinds.resize(id + 1, detail::kKindUnknown);
+    std::ptrdiff_t& entry = kinds[id];
+    if (entry == detail::kKindUnknown) [[unlikely]] {
+        // The class's type information is its most derived class's, so the answer and the place
+        // of the part hold for every component of it.
+        T* t = dynamic_cast<T*>(this);
+        entry = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(this) : detail::kKindNot;
+    }
+    if (entry == detail::kKindNot) return nullptr;
+    if constexpr (std::is_base_of_v<Component, Kind>) {
+        return static_cast<T*>(this);
+    } else {
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + entry);
+    }
 }
 
 template <class T>

@@ -9,6 +9,11 @@ namespace engine {
 
 namespace detail {
 
+size_t NewKindId() {
+    static size_t next = 0;
+    return next++;
+}
+
 std::string ReadableTypeName(const char* mangled) {
     int status = 0;
     char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);

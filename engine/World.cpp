@@ -68,7 +68,72 @@ Object* World::CreateObject(std::string_view name, Object* parent) {
 void World::registerComponent(Component* c) {
     c->m_createdFrame = m_time.FrameCount();
     c->m_index = m_components.size();
+    c->m_seq = m_nextComponentSeq++;
     m_components.push_back(c);
+    // The lists never outgrow the components, so switching things on and off never allocates.
+    for (FrameList* l : {&m_startList, &m_updateList, &m_lateList})
+        if (l->items.capacity() < m_components.capacity()) l->items.reserve(m_components.capacity());
+    // Waits for its Start whatever its object's state: a file or a copy switches objects on after
+    // making their components, without telling the lists.
+    list(m_startList, kStartList, c);
+}
+
+std::vector<Component*>::iterator World::seqBound(std::vector<Component*>& items, uint64_t seq) {
+    return std::lower_bound(items.begin(), items.end(), seq,
+                            [](const Component* c, uint64_t s) { return c->m_seq < s; });
+}
+
+void World::list(FrameList& l, uint8_t bit, Component* c) {
+    if (c->m_listed & bit) return;
+    c->m_listed |= bit;
+    // New and newly started components go last, so this is mostly an append.
+    if (l.items.empty() || l.items.back()->m_seq < c->m_seq) {
+        l.items.push_back(c);
+    } else {
+        l.items.insert(seqBound(l.items, c->m_seq), c);
+    }
+    ++l.version;
+}
+
+void World::unlist(FrameList& l, uint8_t bit, Component* c) {
+    if (!(c->m_listed & bit)) return;
+    c->m_listed &= static_cast<uint8_t>(~bit);
+    auto it = seqBound(l.items, c->m_seq);
+    if (it != l.items.end() && *it == c) l.items.erase(it);
+    ++l.version;
+}
+
+void World::unlistAll(Component* c) {
+    unlist(m_startList, kStartList, c);
+    unlist(m_updateList, kUpdateList, c);
+    unlist(m_lateList, kLateList, c);
+}
+
+void World::relist(Component* c) {
+    if (c->m_destroyPending || !c->m_object) {
+        unlistAll(c);
+        return;
+    }
+    const bool on = c->m_enabled && c->m_object->m_activeInHierarchy;
+    if (!c->m_started) {
+        if (on) {
+            list(m_startList, kStartList, c);
+        } else {
+            unlist(m_startList, kStartList, c);
+        }
+        return;
+    }
+    const uint8_t phases = c->m_type ? c->m_type->phases : static_cast<uint8_t>(kAllPhases);
+    if (on && (phases & kPhaseUpdate)) {
+        list(m_updateList, kUpdateList, c);
+    } else {
+        unlist(m_updateList, kUpdateList, c);
+    }
+    if (on && (phases & kPhaseLateUpdate)) {
+        list(m_lateList, kLateList, c);
+    } else {
+        unlist(m_lateList, kLateList, c);
+    }
 }
 
 void World::syncComponent(Component* c) {
@@ -117,6 +182,7 @@ void World::Destroy(Object* object) {
 void World::Destroy(Component* component) {
     if (!component || component->m_destroyPending) return;
     component->m_destroyPending = true;
+    unlistAll(component);
     m_destroyComponents.emplace_back(component);
 }
 
@@ -155,6 +221,7 @@ void World::destroyNow(Object* root) {
         for (size_t i = 0; i < o->m_components.size(); ++i) {
             Component* c = o->m_components[i].get();
             c->m_destroyPending = true;
+            unlistAll(c);
             removeTimersOf(c);
             if (c->m_awoken) c->OnDestroy();
         }
@@ -175,6 +242,7 @@ void World::destroyNow(Object* root) {
         }
         for (auto& c : o->m_components) {
             removeTimersOf(c.get());
+            unlistAll(c.get());  // also those added during the callbacks
             c->m_life.reset();
             if (c->m_index < m_components.size() && m_components[c->m_index] == c.get()) {
                 m_components[c->m_index] = nullptr;
@@ -202,6 +270,7 @@ void World::destroyComponentNow(Component* c) {
     removeTimersOf(c);
     if (c->m_awoken) c->OnDestroy();
     removeTimersOf(c);
+    unlistAll(c);
     c->m_life.reset();
     if (c->m_index < m_components.size() && m_components[c->m_index] == c) {
         m_components[c->m_index] = nullptr;
@@ -531,15 +600,8 @@ void World::Tick(float dt) {
     m_clock->OnFrame(dt);
     runStarts();
     const float delta = m_time.DeltaTime();
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->IsActiveAndEnabled()) c->Update(delta);
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->IsActiveAndEnabled()) c->LateUpdate(delta);
-    }
+    runList(m_updateList, kUpdateList, [delta](Component* c) { c->Update(delta); });
+    runList(m_lateList, kLateList, [delta](Component* c) { c->LateUpdate(delta); });
     runTimers();
     runAsync();
     m_inFrame = false;
@@ -547,16 +609,53 @@ void World::Tick(float dt) {
     runPendingLoads();
 }
 
+template <class F>
+void World::runList(FrameList& l, uint8_t bit, F&& phase) {
+    std::vector<Component*>& items = l.items;
+    for (size_t i = 0; i < items.size();) {
+        Component* c = items[i];
+        if (!c->m_started || !c->IsActiveAndEnabled()) {
+            c->m_listed &= static_cast<uint8_t>(~bit);
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            ++l.version;
+            continue;
+        }
+        const uint64_t seq = c->m_seq;
+        const uint64_t version = l.version;
+        phase(c);
+        // The call may have switched components on or off: go on after this one by creation order.
+        if (l.version == version) {
+            ++i;
+        } else {
+            i = static_cast<size_t>(seqBound(items, seq + 1) - items.begin());
+        }
+    }
+}
+
 void World::runStarts() {
     const long long frame = m_time.FrameCount();
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i];
-        // A component destroyed before its first frame (a second singleton) never starts.
-        if (!c || c->m_started || c->m_createdFrame >= frame || !c->IsActiveAndEnabled() ||
-            c->m_object->m_destroyPending)
+    std::vector<Component*>& items = m_startList.items;
+    for (size_t i = 0; i < items.size();) {
+        Component* c = items[i];
+        // Made during this frame: from the next one.
+        if (c->m_createdFrame >= frame) {
+            ++i;
             continue;
+        }
+        if (c->m_started || !c->IsActiveAndEnabled()) {
+            unlist(m_startList, kStartList, c);
+            continue;
+        }
+        // A component destroyed before its first frame (a second singleton) never starts.
+        if (c->m_object->m_destroyPending) {
+            ++i;
+            continue;
+        }
+        const uint64_t seq = c->m_seq;
         c->m_started = true;
+        relist(c);  // off this list, onto its phases' lists
         c->Start();
+        i = static_cast<size_t>(seqBound(items, seq + 1) - items.begin());
     }
 }
 

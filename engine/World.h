@@ -142,6 +142,30 @@ private:
         bool hasOwner;
     };
 
+    // The components a frame visits, each list in creation order: those waiting for their Start
+    // (made on an active object, or whose object or themselves came on since), and the started,
+    // active and enabled ones of the update and the late-update phases. Kept up to date as
+    // objects and components switch on and off, start and go, so hidden or pooled objects cost
+    // nothing per frame. A visit still asks the component itself and drops an entry that no
+    // longer takes part (a file or a copy sets flags directly while it is built).
+    enum ListBit : uint8_t { kStartList = 1, kUpdateList = 2, kLateList = 4 };
+    struct FrameList {
+        std::vector<Component*> items;  // by Component::m_seq
+        uint64_t version = 0;           // bumped by every change, so a pass can find its place again
+    };
+    // The first entry at or after seq.
+    static std::vector<Component*>::iterator seqBound(std::vector<Component*>& items, uint64_t seq);
+    void list(FrameList& l, uint8_t bit, Component* c);
+    void unlist(FrameList& l, uint8_t bit, Component* c);
+    void unlistAll(Component* c);
+    // Puts c on the lists its state asks for and takes it off the others.
+    void relist(Component* c);
+    // Calls phase on each listed component that still takes part when its turn comes, including
+    // those that come on during the pass after the current one, as the full scan in creation
+    // order did.
+    template <class F>
+    void runList(FrameList& l, uint8_t bit, F&& phase);
+
     Object* newObject(std::string_view name, int sceneId);
     void registerComponent(Component* c);
     // Runs Awake/OnEnable (or OnDisable) so each component matches its object's state; recursive.
@@ -177,6 +201,10 @@ private:
 
     std::vector<std::unique_ptr<Object>> m_objects;  // creation order; null once destroyed
     std::vector<Component*> m_components;            // creation order; null once destroyed
+    FrameList m_startList;
+    FrameList m_updateList;
+    FrameList m_lateList;
+    uint64_t m_nextComponentSeq = 1;
     std::vector<Handle<Object>> m_destroyObjects;
     std::vector<Handle<Component>> m_destroyComponents;
     std::vector<Timer> m_timers;
@@ -216,7 +244,7 @@ template <class T>
 T* World::FindComponent() const {
     for (Component* c : m_components) {
         if (!c || c->IsDestroyPending() || c->GetObject()->IsDestroyPending()) continue;
-        if (T* t = dynamic_cast<T*>(c)) return t;
+        if (T* t = c->template As<T>()) return t;
     }
     return nullptr;
 }
@@ -226,7 +254,7 @@ std::vector<T*> World::FindComponents() const {
     std::vector<T*> out;
     for (Component* c : m_components) {
         if (!c || c->IsDestroyPending() || c->GetObject()->IsDestroyPending()) continue;
-        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (T* t = c->template As<T>()) out.push_back(t);
     }
     return out;
 }

@@ -75,7 +75,7 @@ struct Walker {
         Rect rect = local;
         // Layout groups place the children first (and may size this object to its content).
         for (const auto& c : o->Components()) {
-            auto* group = dynamic_cast<LayoutGroup*>(c.get());
+            auto* group = c->As<LayoutGroup>();
             if (!group || !group->IsEnabled() || c->IsDestroyPending()) continue;
             const float extent = group->Arrange(rect);
             if (group->m_bFitContent && !isCanvas) {
@@ -98,10 +98,10 @@ struct Walker {
         Rect childClip = clip;
         for (const auto& c : o->Components()) {
             if (c->IsDestroyPending()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            if (auto* g = c->As<Graphic>()) {
                 g->SetLayoutRects(canvasRect, screen);
                 if (record && g->IsEnabled()) S().nodes.push_back({o, g, screen, clipped, clip, scale});
-            } else if (dynamic_cast<ScrollView*>(c.get()) && c->IsEnabled()) {
+            } else if (c->As<ScrollView>() && c->IsEnabled()) {
                 childClip = childClipped ? Intersect(childClip, screen) : screen;
                 childClipped = true;
             }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/TestDriver.h"
 #include "tests/engine/TestComponents.h"
@@ -357,6 +359,65 @@ TEST_F(Lifecycle, ObjectRemovedAtOnceFromItsOwnDisableLeavesTheRestConsistent) {
     EXPECT_EQ(Events(), (std::vector<std::string>{"row:disable", "row:destroy", "other:disable"}));
     screen->SetActive(true);
     driver.Step();
+}
+
+// Runs an action from its Start or its first Update.
+class Switcher : public engine::Component {
+public:
+    std::function<void()> onStart, onUpdate;
+    void Start() override {
+        if (onStart) std::exchange(onStart, nullptr)();
+    }
+    void Update(float) override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+// What a pass over every component in creation order did: switched on during the pass, those after
+// the one switching take part in the same pass and those before it from the next frame; switched off,
+// they are skipped at once. Starts likewise, for components made before the frame.
+TEST_F(Lifecycle, SwitchesDuringAPassFollowCreationOrder) {
+    engine::Object* early = world.CreateObject("Early");
+    Recorder* e = add(early, "early");
+    auto* sw = world.CreateObject("Switch")->AddComponent<Switcher>();
+    Recorder* off = add(world.CreateObject("Off"), "off");
+    engine::Object* hidden = world.CreateObject("Hidden");
+    add(hidden, "hidden");
+    engine::Object* later = world.CreateObject("Later");
+    add(later, "later");
+    later->SetActive(false);
+    driver.Step();
+    e->SetEnabled(false);
+    hidden->SetActive(false);
+    sw->onUpdate = [&] {
+        e->SetEnabled(true);
+        off->SetEnabled(false);
+        hidden->SetActive(true);
+    };
+    enginetest::ClearEvents();
+    driver.Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"early:enable", "off:disable", "hidden:enable",
+                                                  "hidden:update", "early:late", "hidden:late"}));
+
+    // A start that shows a later object, not yet started: it starts in the same pass.
+    auto* starter = world.CreateObject("Starter")->AddComponent<Switcher>();
+    engine::Object* shown = world.CreateObject("Shown");
+    add(shown, "shown");
+    shown->SetActive(false);
+    starter->onStart = [&] {
+        later->SetActive(true);
+        shown->SetActive(true);
+    };
+    enginetest::ClearEvents();
+    driver.Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"later:enable", "shown:enable", "shown:start",
+                                                  "early:update", "hidden:update", "shown:update",
+                                                  "early:late", "hidden:late", "shown:late"}));
+    enginetest::ClearEvents();
+    driver.Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"later:start", "early:update", "hidden:update",
+                                                  "later:update", "shown:update", "early:late", "hidden:late",
+                                                  "later:late", "shown:late"}));
 }
 
 TEST(Worlds, CurrentIsTheNewestLiveWorldWhateverOrderTheyEndIn) {

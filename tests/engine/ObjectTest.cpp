@@ -1,5 +1,7 @@
-// The object tree: parents, sibling order, paths and transforms.
+// The object tree: parents, sibling order, paths, transforms and component kinds.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "engine/TestDriver.h"
 
@@ -101,3 +103,44 @@ TEST(Objects, ComponentLookupsInChildrenAndParents) {
 }
 
 }  // namespace
+
+namespace {
+struct Tappable {
+    virtual ~Tappable() = default;
+    virtual int Tap() = 0;
+};
+class BaseKind : public engine::Component {};
+// An interface after the component base, so its part lies away from the component's start.
+class DerivedKind : public BaseKind, public Tappable {
+public:
+    int m_nValue = 7;
+    int Tap() override { return m_nValue; }
+};
+class OtherKind : public engine::Component {};
+}  // namespace
+
+// Kinds by type id answer as the compiler's cast does, the first time and every time after, for
+// classes, their bases and interfaces placed away from the component's start.
+TEST(Objects, KindsByTypeIdMatchTheCast) {
+    engine::TestDriver driver;
+    engine::World& world = driver.GetWorld();
+    engine::Object* a = world.CreateObject("A");
+    engine::Object* b = world.CreateObject("B");
+    auto* other = a->AddComponent<OtherKind>();
+    auto* derived = a->AddComponent<DerivedKind>();
+    auto* base = b->AddComponent<BaseKind>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a->GetComponent<BaseKind>(), derived);
+        EXPECT_EQ(a->GetComponent<OtherKind>(), other);
+        EXPECT_EQ(b->GetComponent<DerivedKind>(), nullptr);
+        EXPECT_EQ(b->GetComponent<BaseKind>(), base);
+        Tappable* t = a->GetComponent<Tappable>();
+        ASSERT_EQ(t, static_cast<Tappable*>(derived));
+        EXPECT_EQ(t->Tap(), 7);
+        EXPECT_EQ(b->GetComponent<Tappable>(), nullptr);
+        EXPECT_EQ(other->As<Tappable>(), nullptr);
+        const engine::Component* c = derived;
+        EXPECT_EQ(c->As<DerivedKind>(), derived);
+        EXPECT_EQ(world.FindComponents<BaseKind>(), (std::vector<BaseKind*>{derived, base}));
+    }
+}
