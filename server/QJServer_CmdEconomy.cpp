@@ -124,7 +124,7 @@ void attendance(QJServer_Context& ctx) {
             ctx.reply["addedPignose"] = row->m_VALUE;
         }
         ctx.reply["success"] = true;
-        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 10);
+        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 10, R::ePointSource::Attendance);
     }
     ctx.reply["attendanceCount"] = a.attendanceCount;
     ctx.reply["now"] = QJServer_Context::IsoTime(ctx.lNow);
@@ -251,7 +251,7 @@ void timeslipnew(QJServer_Context& ctx) {
         ++a.piglandcount;
         a.crackpieceLv = std::min<int64_t>(a.crackpieceLv + 1, 10);
         ctx.reply["success"] = true;
-        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 50);
+        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 50, R::ePointSource::Raiders);
     }
     ctx.reply["totalGem"] = a.gem;
     ctx.reply["totalSTTicket"] = a.stticket;

@@ -5,6 +5,7 @@
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
+#include "server/QJServer_Invaders.h"
 #include "server/QJServer_Replies.h"
 
 namespace {
@@ -36,6 +37,7 @@ void savePartyText(QJServer_Context& ctx, const std::string& party) {
 }
 
 void start(QJServer_Context& ctx, bool bSweep) {
+    QJServer_Invaders::RollWeek(ctx);  // levels earned now count for this week
     QJServer_Account& a = ctx.acc;
     const int64_t stage = ctx.Int("stageid");
     const int64_t ds = ctx.Int("ds");
@@ -68,7 +70,7 @@ void start(QJServer_Context& ctx, bool bSweep) {
             a.startedCheckId = ctx.lNow * 1000 + (a.startedCheckId % 1000) + 1;
             ctx.reply["started_checkid"] = a.startedCheckId;
         }
-        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 5);
+        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 5, R::ePointSource::Parallel);
     }
     ctx.reply["crystal"] = R::Crystal(ctx);
     ctx.reply["totalGem"] = a.gem;
@@ -80,6 +82,7 @@ void start(QJServer_Context& ctx, bool bSweep) {
 }
 
 void finish(QJServer_Context& ctx) {
+    QJServer_Invaders::RollWeek(ctx);
     QJServer_Account& a = ctx.acc;
     const int64_t stage = ctx.Int("stageid");
     const bool won = ctx.Int("success") == 1;
