@@ -251,3 +251,21 @@ TEST_F(TutorialInTheGameScene, ASkillStepUnderTheMaskDropsItSoTheTapCanCome) {
 }
 
 }  // namespace
+
+// The second tutorial holds the dungeon's next wave until its flag passes 11.
+TEST_F(TutorialInTheGameScene, TheSecondTutorialHoldsTheDungeonUntilItsFlagPassesEleven) {
+    t->SetTutorialStep(1);
+    QJGameData::Instance->SetDungeonStage(2);
+    EXPECT_FALSE(t->OnDungeonStartFirst());  // the second tutorial plays
+    ASSERT_TRUE(t->IsTutotialPlaying());
+    ASSERT_EQ(t->GetTutorialStep(), QJTutorialManager::eTutorialStep::tutorial_2);
+    struct Case {
+        int flag;
+        bool next;
+    };
+    for (const Case& c : {Case{0, false}, Case{10, false}, Case{11, false}, Case{12, true}}) {
+        SCOPED_TRACE(c.flag);
+        t->OnEventTuto(c.flag);
+        EXPECT_EQ(t->OnDungeonNext(), c.next);
+    }
+}
