@@ -4,6 +4,7 @@
 
 #include "StateFixture.h"
 #include "gamedata/QJDollActions.h"
+#include "gamedata/QJGameData_CharacterRaider.h"
 #include "network/QJNetwork_GameDataDoll.h"
 #include "network/QJNetwork_GameDataEquip.h"
 
@@ -127,6 +128,34 @@ TEST_F(DollActionsTest, PowerUpMultiSaleAndTheRewardsDolls) {
     EXPECT_NE(Net().EquipData()->FindDoll(502), nullptr);
     EXPECT_EQ(a.AddRewardDolls(1000, 10001, 1000000000), 20u);
     EXPECT_EQ(Log().CountErrors(), 1);
+}
+
+// Every doll change reaches the fighters' attack at once through the mirror's multipliers: the
+// product of (1 + ATK / 100) over the worn dolls, and 4 for each completed collection stage.
+TEST_F(DollActionsTest, EquipEvolvePowerUpAndSaleChangeTheFightersAttackAtOnce) {
+    GD().CalcAllCharactersAttackDamages();
+    const QJGameData_CharacterRaider& raider = *GD().ListRaider().front();
+    const ZBBigDouble bare = raider.GetAttackDamage_Level();
+    ASSERT_GT(bare, ZBBigDouble::Zero);
+    const auto factor = [&] { return (raider.GetAttackDamage_Level() / bare).ToDouble(); };
+    // 111 (ATK 5) is worn by raider 1 from the start.
+    With(R"("1_111_0", "2_111_0", "3_145_0", "4_10001_0")");
+    GD().CalcAllCharactersAttackDamages();  // the start-up's figures once every reply is in
+    EXPECT_DOUBLE_EQ(factor(), 1.05);
+    QJNetwork_GameDataEquip& e = *Net().EquipData();
+    e.EvolveDoll(1, 112);  // ATK 10
+    EXPECT_DOUBLE_EQ(factor(), 1.10);
+    // The grade-5 doll in the second slot raises orbs, not attack, even powered up.
+    e.ChangeEquipData(Dict::parse(R"({"c_1": 2, "d_1": "1_3"})"));
+    e.PowerUpDoll(3);
+    EXPECT_DOUBLE_EQ(factor(), 1.10);
+    EXPECT_DOUBLE_EQ(e.StoryOrb(), 1.30) << "orb 25 + 25 / 5";
+    e.ChangeEquipData(Dict::parse(R"({"c_1": 2, "d_1": "1_2"})"));  // another 111: ATK 5
+    EXPECT_DOUBLE_EQ(factor(), 1.10 * 1.05);
+    e.DeleteDoll(2);  // sold while worn: it leaves its slot
+    EXPECT_DOUBLE_EQ(factor(), 1.10);
+    e.ChangeEquipData(Dict::parse(R"({"c_1": 2, "d_1": "0_0"})"));
+    EXPECT_DOUBLE_EQ(factor(), 1.0);
 }
 
 }  // namespace
