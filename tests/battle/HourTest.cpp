@@ -31,7 +31,7 @@ struct HourResult {
 // cannot be run.
 nlohmann::json Simulate(int nSeconds, std::string& strWhy) {
     const char* src = std::getenv("ZB_SOURCE_DIR");
-    const std::string root = src != nullptr ? src : ".";
+    const std::string root = src != nullptr ? src : ZB_SOURCE_ROOT;
     const std::string cmd = "/usr/bin/python3 '" + root + "/data/tools/balance.py' --game " +
                             std::to_string(nSeconds) + " --json";
     FILE* p = popen(cmd.c_str(), "r");
