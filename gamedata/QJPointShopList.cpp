@@ -1,11 +1,20 @@
 #include "gamedata/QJPointShopList.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 using R = QJNetwork_Reply;
 
-QJPointShopList::cOffer offerOf(const R::Dict& d, QJPointShopList::eItemType type, const char* szAmount) {
+// An offer needs its id, amount and price; one without them is left out with one logged error.
+std::optional<QJPointShopList::cOffer> offerOf(const R::Dict& d, QJPointShopList::eItemType type,
+                                               const char* szAmount) {
+    if (!d.is_object() || !R::Has(d, "id") || !R::Has(d, szAmount) || !R::Has(d, "point")) {
+        R::LogErrorOnce(szAmount, std::string("QJPointShopList error : an offer of [") + szAmount +
+                                      "] lacks its id, amount or price: " + d.dump());
+        return std::nullopt;
+    }
     QJPointShopList::cOffer o;
     o.type = type;
     o.uiID = static_cast<uint32_t>(R::GetInt64(d, "id"));
@@ -38,9 +47,9 @@ void QJPointShopList::Make(const R::Dict& shop, bool bPignose) {
     const size_t nGems = gems ? gems->size() : 0;
     const size_t nNoses = noses ? noses->size() : 0;
     for (size_t i = 0; i < std::max(nGems, nNoses); ++i) {
-        if (i < nGems && (*gems)[i].is_object())
-            m_listOffers.push_back(offerOf((*gems)[i], eItemType::dedudavudo, "dedudavudo"));
-        if (i < nNoses && (*noses)[i].is_object())
-            m_listOffers.push_back(offerOf((*noses)[i], eItemType::pignose, "pignose"));
+        if (i < nGems)
+            if (auto o = offerOf((*gems)[i], eItemType::dedudavudo, "dedudavudo")) m_listOffers.push_back(*o);
+        if (i < nNoses)
+            if (auto o = offerOf((*noses)[i], eItemType::pignose, "pignose")) m_listOffers.push_back(*o);
     }
 }

@@ -35,11 +35,15 @@ bool QJRankPages::Fill(int nPage, const R::Dict& reply) {
                                             std::to_string(kRows) + " rows");
             break;
         }
-        if (!entry.is_object()) continue;
+        if (!entry.is_object()) {
+            R::LogErrorOnce("rankList entry",
+                            "QJRankPages.Fill error : a rank entry is a " + std::string(entry.type_name()));
+            continue;
+        }
         cUserRank& u = page.aUserRank[i] ? *page.aUserRank[i] : page.aUserRank[i].emplace();
-        u.lRank = R::GetInt64(entry, "rank", u.lRank);
-        u.lScore = R::GetInt64(entry, "score", u.lScore);
-        u.lGrade = R::GetInt64(entry, "grade", u.lGrade);
+        // Key by key: a missing key keeps what the slot held.
+        for (auto [key, field] : {std::pair{"rank", &u.lRank}, {"score", &u.lScore}, {"grade", &u.lGrade}})
+            if (R::Has(entry, key)) *field = R::GetInt64(entry, key, *field);
         const auto it = entry.find("nickname");
         u.strNickname =
             it != entry.end() && it->is_string() ? std::optional(it->get<std::string>()) : std::nullopt;
@@ -47,7 +51,8 @@ bool QJRankPages::Fill(int nPage, const R::Dict& reply) {
     }
     for (; i < kRows; ++i)
         page.aUserRank[i].reset();
-    std::string text = R::GetString(reply, "now_servertime");
+    const auto time_it = reply.find("now_servertime");
+    std::string text = time_it->is_string() ? time_it->get<std::string>() : std::string();
     std::erase(text, 'Z');
     ZBDateTime time;
     if (!ZBDateTime::TryParse(text, time)) {

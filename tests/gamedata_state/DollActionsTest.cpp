@@ -14,6 +14,7 @@ using Dict = QJNetwork_Reply::Dict;
 
 class DollActionsTest : public StateTest {
 protected:
+    DollActionsTest() { QJNetwork_Reply::ForgetLoggedErrors(); }
     // The mirror holds these dolls ("uid_id_power"), the by-kkuri prices 50, 100, 200, 400 and a
     // limit of 20 dolls.
     QJDollActions With(const std::string& dolls) {

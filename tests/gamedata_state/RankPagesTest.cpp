@@ -29,6 +29,7 @@ ZBDateTime at(int seconds) {
 
 class RankPagesTest : public ::testing::Test {
 protected:
+    RankPagesTest() { QJNetwork_Reply::ForgetLoggedErrors(); }
     engine::TestDriver driver;
     QJRankPages pages;
 };
