@@ -99,7 +99,8 @@ void QJServer_Invaders::RollWeek(QJServer_Context& ctx) {
     QJServer_Account& a = ctx.acc;
     const int64_t week = Week(ctx.lNow);
     const int64_t stored = a.Owned(ctx.db, "invader_week", 0, -1);
-    if (stored == week) return;
+    // A clock set back (the server's offset) keeps the week it has seen.
+    if (stored >= week) return;
     if (stored >= 0) {
         // Only the week just ended has a reward; a player away longer starts afresh.
         const int64_t last = stored == week - 1 ? a.invaderLevel : 0;
