@@ -435,6 +435,13 @@ def check_assumptions(t):
     check_grace(t["GraceOfPigTable"])
     if "Doll" in t:
         check_dolls(t["Doll"])
+        dolls = set(ids(t["Doll"]))
+        ladder = t["ParallelVuzezuzo"].rows if "ParallelVuzezuzo" in t else []
+        for r in ladder:
+            for cid, v in r.items():
+                if (cid.startswith("CLEAR_DOLL_") or cid.startswith("AGAIN_DOLL_")) and "PROB" not in cid \
+                        and v != "0" and int(v) not in dolls:
+                    problem("ParallelVuzezuzo", f"stage {r['ID']} drops doll {v}, which does not exist")
     store = {r["STORE_ID"] for r in t["StoreTable"].rows}
     for need in ("ads_to_gold", "ads_to_gem", "gem_to_gold_1", "gem_to_gold_2", "gem_to_orb_1",
                  "gem_to_orb_2", "vita1000", "vita500", "taurin1000", "taurin500"):
