@@ -324,12 +324,15 @@ void QJBattle::ZBSendMessageToAllControllerSM(const ZBMessagePtr& msg) {
 }
 
 // ---- Screen shake ------------------------------------------------------------------------------
+// The strip shakes about its place in the world (the dungeon's sits below the castle's, where its
+// camera looks), and goes back there.
 
 void QJBattle::StartEarthquake(float fSeconds) {
     m_bSmallEarthquake = false;
     m_fEQ_TimeSpeed = 20.0f;
     if (!m_bEarthquake) {
         m_bEarthquake = true;
+        m_vEQ_Home = GetObject()->GetTransform().localPosition;
         m_fEQ_TotalTime = fSeconds;
         newEarthquakeLeg();
     } else {
@@ -342,6 +345,7 @@ void QJBattle::StartEarthquakeSmall(float fSeconds) {
     m_fEQ_TimeSpeed = 40.0f;
     if (!m_bEarthquake) {
         m_bEarthquake = true;
+        m_vEQ_Home = GetObject()->GetTransform().localPosition;
         m_fEQ_TotalTime = fSeconds;
         newEarthquakeLeg();
     } else {
@@ -353,8 +357,8 @@ void QJBattle::newEarthquakeLeg() {
     m_fEQ_Time = 1.0f;
     m_vEQ_PosFrom = GetObject()->GetTransform().localPosition;
     const float ax = m_bSmallEarthquake ? 3.0f : 5.0f, ay = m_bSmallEarthquake ? 2.0f : 4.0f;
-    m_vEQ_PosTo.x = rand().Range(-ax, ax);
-    m_vEQ_PosTo.y = rand().Range(-ay, ay);
+    m_vEQ_PosTo.x = m_vEQ_Home.x + rand().Range(-ax, ax);
+    m_vEQ_PosTo.y = m_vEQ_Home.y + rand().Range(-ay, ay);
     m_vEQ_PosTo.z = m_vEQ_PosFrom.z;
 }
 
@@ -364,7 +368,7 @@ void QJBattle::tickEarthquake(float dt) {
     if (m_fEQ_TotalTime <= 0.0f) {
         m_bEarthquake = false;
         m_fEQ_TotalTime = 0.0f;
-        pos = {0.0f, 0.0f, pos.z};
+        pos = {m_vEQ_Home.x, m_vEQ_Home.y, pos.z};
         return;
     }
     m_fEQ_Time -= m_fEQ_TimeSpeed * dt;

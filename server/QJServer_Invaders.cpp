@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/QJServer_CmdStages.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
 
@@ -115,6 +116,9 @@ void QJServer_Invaders::RollWeek(QJServer_Context& ctx) {
         a.SetOwned(ctx.db, "invader_reward_rank", 0, std::max<int64_t>(rank, 0));
         a.SetOwned(ctx.db, "invader_reward_grade", 0, GradeOfRank(rank));
         a.invaderLevel = 0;
+        // The ladder's record drops back too ("mondayLastClearStageID_minus").
+        a.lastclearStage =
+            std::max<int64_t>(0, a.lastclearStage - QJServer_CmdStages::kMondayClearStageMinus);
     }
     a.invaderGrade = kGrades - 1;
     a.SetOwned(ctx.db, "invader_week", 0, week);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server/QJServer_CmdStages.h"
+
 class QJServer_Context;
 
 class QJServer_Invaders {
@@ -15,7 +17,7 @@ public:
     static constexpr int64_t kPageRows = 10;
     static constexpr int64_t kPages = 10;
     // Grades 0 (best) to kGrades - 1, the grade of a player without a rank.
-    static constexpr int64_t kGrades = 6;
+    static constexpr int64_t kGrades = QJServer_CmdStages::kInvaderGrades;
     // The weekly reward of a grade: dolls of kRewardDoll and gems.
     static constexpr uint32_t kRewardDoll = 10001;
     static const std::vector<int64_t>& RewardDolls();
@@ -37,7 +39,8 @@ public:
     static int64_t RankOf(const std::vector<cEntry>& board, int64_t lScore);
 
     // On the first request of a new week: last week's level and its reward are kept, this week's
-    // level starts at 0.
+    // level starts at 0 and the ladder's record of cleared stages drops back. Every command that
+    // reads or earns invader levels calls it first.
     static void RollWeek(QJServer_Context& ctx);
     // The account's grade from its rank this week.
     static void UpdateGrade(QJServer_Context& ctx);

@@ -51,7 +51,8 @@ bool QJServer_Rules::Load(const fs::path& dir, std::string& strError) {
            loadOne(dir, "AttendanceTable", m_attendance, strError) &&
            loadOne(dir, "Doll", m_doll, strError) && loadOne(dir, "Pet", m_pet, strError) &&
            loadOne(dir, "RaiderTable", m_raider, strError) &&
-           loadOne(dir, "DefenderTable", m_defender, strError) && listFighters();
+           loadOne(dir, "DefenderTable", m_defender, strError) &&
+           loadOne(dir, "ParallelVuzezuzo", m_parallel, strError) && listFighters();
 }
 
 bool QJServer_Rules::listFighters() {

@@ -17,6 +17,7 @@
 #include "tables/QJDataTable_Doll.h"
 #include "tables/QJDataTable_GloryOfPig.h"
 #include "tables/QJDataTable_GraceOfPig.h"
+#include "tables/QJDataTable_ParallelVuzezuzo.h"
 #include "tables/QJDataTable_Pet.h"
 #include "tables/QJDataTable_Raider.h"
 #include "tables/QJDataTable_SealBook.h"
@@ -40,6 +41,7 @@ public:
     const QJDataTable_Attendance& Attendance() const { return *m_attendance; }
     const QJDataTable_Doll& Doll() const { return *m_doll; }
     const QJDataTable_Pet& Pet() const { return *m_pet; }
+    const QJDataTable_ParallelVuzezuzo& Parallel() const { return *m_parallel; }
 
     // The gem price of raising a gem grace node from level to level + 1 (0 for a node without one).
     uint64_t GraceGemPrice(uint32_t uiGopID, uint32_t uiLevel) const;
@@ -69,4 +71,5 @@ private:
     std::unique_ptr<QJDataTable_Raider> m_raider;
     std::unique_ptr<QJDataTable_Defender> m_defender;
     std::vector<int64_t> m_fighters;
+    std::unique_ptr<QJDataTable_ParallelVuzezuzo> m_parallel;
 };

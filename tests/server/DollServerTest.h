@@ -68,10 +68,18 @@ protected:
         client->SetGuestId(guest);
         ASSERT_TRUE(client->Login().IsOk());
     }
-    // A command that must succeed and whose reply must have the recorded shape.
+    // A command that must succeed and whose reply must have the shape of the recording
+    // tests/network_mirror/replies/<file>.json.
     Json Shaped(const std::string& file, const std::string& command, const Json& keys = Json::object()) {
         Json r = Ok(command, keys);
-        EXPECT_EQ(ReplyShape::Diff(file, r), "") << r.dump();
+        const Json recorded = ReplyShape::Load(std::string(MIRROR_REPLIES_DIR) + "/" + file + ".json");
+        EXPECT_TRUE(recorded.is_object()) << file;
+        std::vector<std::string> diffs;
+        ReplyShape::Compare(recorded, r, file, diffs);
+        std::string all;
+        for (const std::string& d : diffs)
+            all += d + "\n";
+        EXPECT_EQ(all, "") << r.dump();
         return r;
     }
 };

@@ -32,7 +32,7 @@ TEST_F(MirrorFixturesTest, RepliesMatchTheRecordedOnes) {
     Ok("raidbig_getlist");
     std::vector<std::string> diffs;
     for (const cCmd& c : cmds) {
-        const Json fixture = ReplyShape::Load(c.file);
+        const Json fixture = ReplyShape::Load(std::string(MIRROR_REPLIES_DIR) + "/" + c.file + ".json");
         if (!fixture.is_object()) continue;
         ReplyShape::Compare(fixture, Ok(c.command, c.keys), c.command, diffs);
     }
