@@ -280,6 +280,20 @@ public:
     const std::vector<uint32_t>& DollPowerUp_sell_ds() const { return m_aDollPowerUp_sell_ds; }
     const std::vector<uint64_t>& DollChange_ds() const { return m_aDollChange_ds; }
     int32_t MaxDollCount() const { return m_nMaxDollCount; }
+    // Checked reads of the server's lists at an index a screen computes from a doll, a grade or a
+    // power: past a list's end one logged error and 0 (for a price: not for sale).
+    // A pinky doll X or a kkuri doll X: its change into the other family.
+    uint64_t GetDollChangePrice(uint32_t uiDollID) const;
+    // nKind 0 normal, 1 forced, 2 by kkuri doll; the price for a host of that grade.
+    uint64_t GetDollEvolutionPrice(int nKind, uint32_t uiGrade) const;
+    // The gems and the pig dolls of the power-up step from uiPower.
+    uint64_t GetDollPowerUpPrice(uint32_t uiPower) const;
+    uint64_t GetDollPowerUpPigCount(uint32_t uiPower) const;
+    // The weekly reward of an invader grade: dolls and gems.
+    uint64_t GetInvaderReward(uint64_t ulGrade) const;
+    uint64_t GetInvaderRewardDS(uint64_t ulGrade) const;
+    // A server count that drives a loop of new dolls, capped at the inventory limit.
+    uint64_t CapDollCount(uint64_t ulCount, const char* szWhere) const;
     const std::vector<cSpecialTime>& ArraySpecialTime() const { return m_aSpecialTime; }
 
     // ---- Raids and the anti-macro limits --------------------------------------------------
@@ -298,6 +312,8 @@ public:
     }
     const std::vector<cRaidReward>* FindRaidRewards(int64_t lRaidID) const;
     const std::vector<int64_t>& RaidDollDamages() const { return m_listRaidDollDamages; }
+    // Checked: one logged error and 0 past the list's end.
+    int64_t GetRaidDollDamage(uint64_t ulIndex) const;
     const std::vector<cCheckMacroTimeConfig>& ListCheckMacroTimeConfig() const {
         return m_listCheckMacroTimeConfig;
     }

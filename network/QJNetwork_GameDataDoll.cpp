@@ -55,9 +55,9 @@ std::string QJNetwork_GameDataDoll::GetDollNameColored() const {
     return str;
 }
 
-uint32_t QJNetwork_GameDataDoll::GetSellCost() const {
+uint64_t QJNetwork_GameDataDoll::GetSellCost() const {
     if (m_pTableData == nullptr) return 0;
-    uint32_t uiCost = m_pTableData->m_SELLCOST;
+    const uint64_t uiCost = m_pTableData->m_SELLCOST;
     if (m_uiPower == 0) return uiCost;
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     if (net == nullptr || net->DollPowerUp_sell_ds().empty()) return uiCost;

@@ -33,8 +33,9 @@ public:
     std::string GetDollName() const;
     // The power with a rich-text colour tag.
     std::string GetDollNameColored() const;
-    // The row's sell cost plus the server's extra price of the power level.
-    uint32_t GetSellCost() const;
+    // The row's sell cost plus the server's extra price of the power level, in 64 bits: two
+    // 32-bit prices may add up past 2^32.
+    uint64_t GetSellCost() const;
 
     // 0, 0 marks the doll as not worn.
     void OnEquipped(uint32_t uiCharacterID, uint32_t uiSlotIdx);

@@ -86,7 +86,7 @@ void timeslipnew(QJServer_Context& ctx) {
         ++a.piglandcount;
         a.crackpieceLv = std::min<int64_t>(a.crackpieceLv + 1, 10);
         ctx.reply["success"] = true;
-        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 50);
+        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 50, R::ePointSource::Raiders);
     }
     ctx.reply["totalGem"] = a.gem;
     ctx.reply["totalSTTicket"] = a.stticket;

@@ -7,6 +7,7 @@
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
+#include "server/QJServer_Invaders.h"
 #include "server/QJServer_Replies.h"
 #include "server/QJServer_Rules.h"
 

@@ -89,7 +89,7 @@ void attendance(QJServer_Context& ctx) {
             ctx.reply["addedPignose"] = row->m_VALUE;
         }
         ctx.reply["success"] = true;
-        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 10);
+        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 10, R::ePointSource::Attendance);
     }
     ctx.reply["attendanceCount"] = a.attendanceCount;
     ctx.reply["now"] = QJServer_Context::IsoTime(ctx.lNow);

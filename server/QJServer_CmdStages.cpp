@@ -7,6 +7,7 @@
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
+#include "server/QJServer_Invaders.h"
 #include "server/QJServer_Replies.h"
 #include "server/QJServer_Rules.h"
 
@@ -43,26 +44,11 @@ void savePartyText(QJServer_Context& ctx, const std::string& party) {
         ctx.acc.SetOwned(ctx.db, "party", int64_t(k + 1), ids[k]);
 }
 
-// Weeks start on Monday (day 0 of the epoch was a Thursday).
-int64_t weekOf(int64_t lNow) { return (QJServer_Context::Day(lNow) + 3) / 7; }
-
 }  // namespace
 
-// Monday's reset, as the client's mirror makes it at its day change: the week's invader levels
-// become last week's, the grade drops to the lowest, and the record of cleared stages drops back.
-void QJServer_CmdStages::RollWeek(QJServer_Context& ctx) {
-    QJServer_Account& a = ctx.acc;
-    const int64_t week = weekOf(ctx.lNow);
-    const int64_t seen = a.Owned(ctx.db, "stage_week", 0, -1);
-    if (seen == week) return;
-    if (seen >= 0) {
-        a.SetOwned(ctx.db, "invader_lastweek", 0, a.invaderLevel);
-        a.invaderLevel = 0;
-        a.invaderGrade = kInvaderGrades - 1;
-        a.lastclearStage = std::max<int64_t>(0, a.lastclearStage - kMondayClearStageMinus);
-    }
-    a.SetOwned(ctx.db, "stage_week", 0, week);
-}
+// Monday's reset, as the client's mirror makes it at its day change: one roll-over for the week's
+// invader levels with their reward and for the record of cleared stages (QJServer_Invaders).
+void QJServer_CmdStages::RollWeek(QJServer_Context& ctx) { QJServer_Invaders::RollWeek(ctx); }
 
 namespace {
 
@@ -155,7 +141,7 @@ void start(QJServer_Context& ctx, bool bSweep) {
             a.SetOwned(ctx.db, "started_stage", 0, stage);
             ctx.reply["started_checkid"] = a.startedCheckId;
         }
-        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 5);
+        ctx.reply["earnPointData"] = R::EarnPoints(ctx, 5, R::ePointSource::Parallel);
     }
     ctx.reply["crystal"] = R::Crystal(ctx);
     ctx.reply["totalGem"] = a.gem;

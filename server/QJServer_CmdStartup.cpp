@@ -6,6 +6,7 @@
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
+#include "server/QJServer_Invaders.h"
 #include "server/QJServer_Replies.h"
 
 namespace {
@@ -79,8 +80,8 @@ void getparalleldata(QJServer_Context& ctx) {
     for (const QJServer_CmdStages::stWindow& w : QJServer_CmdStages::SpecialTimes())
         windows.push_back({{"hour", w.lHour}, {"duration", w.lDuration}});
     ctx.reply["specialtime"] = windows;
-    ctx.reply["invaderreward"] = {10, 20, 30, 50, 80, 120};
-    ctx.reply["invaderrewardDS"] = {0, 0, 10, 20, 30, 50};
+    ctx.reply["invaderreward"] = QJServer_Invaders::RewardDolls();
+    ctx.reply["invaderrewardDS"] = QJServer_Invaders::RewardGems();
     ctx.reply["dollevolutionprice"] = R::DollPrices();
     ctx.reply["parallelData"] = R::ParallelData(ctx);
     ctx.reply["eventlist"] = Json::array();
@@ -114,7 +115,7 @@ void getraidrewardlist(QJServer_Context& ctx) {
 void pet_getlist(QJServer_Context& ctx) {
     ctx.reply["result"] = true;
     ctx.reply["petdata"] = R::PetData(ctx);
-    ctx.reply["petlevelup"] = {{"needpiece", 10}, {"needds", 100}};
+    ctx.reply["petlevelup"] = {{"needpiece", R::kPetPieces}, {"needds", R::kPetGems}};
 }
 
 }  // namespace
@@ -130,16 +131,20 @@ bool QJServer_CmdStartup::GiveStartingState(QJServer_Context& ctx) {
     a.piglandcount = 1;
     a.crystalFull = ctx.lNow;
     if (!a.Create(ctx.db)) return false;
-    // Two slots for the first raider and defender; three dolls of the first grade, one worn.
-    a.SetOwned(ctx.db, "slots", 1, 2);
-    a.SetOwned(ctx.db, "slots", 1001, 2);
-    const uint64_t worn = R::GiveDoll(ctx, 1);
-    R::GiveDoll(ctx, 2);
-    R::GiveDoll(ctx, 3);
+    // Dolls that let every kind of evolution be tried at once: a pair of one doll (normal), a doll
+    // of the same stage and one of the same family (forced), kkuri dolls (by kkuri, automatic, and
+    // a change into the pig's pinky family), a pinky doll for the pig, and a grade-5 doll with its
+    // first power-up material. The first is worn by the first raider.
+    const uint64_t worn = R::GiveDoll(ctx, 111);
+    for (uint32_t id : {111u, 111u, 121u, 211u, 10006u, 10006u, 10006u, 10001u, 10001u, 145u})
+        R::GiveDoll(ctx, id);
     QJServer_Statement& q = ctx.db.Query("UPDATE dolls SET wearer = 1, slot = 0 WHERE uid = ?1");
     q.Bind(1, static_cast<int64_t>(worn));
+    // A pet to raise and one to summon.
     a.SetOwned(ctx.db, "pet", 3001, 1);
-    a.SetOwned(ctx.db, "petpiece", 3001, 3);
+    a.SetOwned(ctx.db, "petpiece", 3001, 12);
+    a.SetOwned(ctx.db, "pet", 3002, 0);
+    a.SetOwned(ctx.db, "petpiece", 3002, 10);
     return q.Run() && QJServer_CmdRewards::GiveWelcomeMails(ctx);
 }
 

@@ -50,7 +50,25 @@ bool QJServer_Rules::Load(const fs::path& dir, std::string& strError) {
            loadOne(dir, "SealBookTable", m_sealBook, strError) &&
            loadOne(dir, "AttendanceTable", m_attendance, strError) &&
            loadOne(dir, "Doll", m_doll, strError) && loadOne(dir, "Pet", m_pet, strError) &&
-           loadOne(dir, "ParallelVuzezuzo", m_parallel, strError);
+           loadOne(dir, "RaiderTable", m_raider, strError) &&
+           loadOne(dir, "DefenderTable", m_defender, strError) &&
+           loadOne(dir, "ParallelVuzezuzo", m_parallel, strError) && listFighters();
+}
+
+bool QJServer_Rules::listFighters() {
+    // The fighters who wear dolls, in the game's button order: raiders, listed defenders, the pig.
+    m_fighters.clear();
+    for (const auto& row : m_raider->ListRaiderTableData())
+        m_fighters.push_back(row->m_ID);
+    for (const auto& row : m_defender->ListDefenderTableData())
+        if (row->m_ID != kKing && row->m_ID != kPig && row->m_ID != kMysteryPig)
+            m_fighters.push_back(row->m_ID);
+    m_fighters.push_back(kPig);
+    return true;
+}
+
+bool QJServer_Rules::IsFighter(int64_t lCharacter) const {
+    return std::find(m_fighters.begin(), m_fighters.end(), lCharacter) != m_fighters.end();
 }
 
 uint64_t QJServer_Rules::GraceGemPrice(uint32_t uiGopID, uint32_t uiLevel) const {

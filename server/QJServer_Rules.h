@@ -6,17 +6,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tables/QJDataTable_Achievement.h"
 #include "tables/QJDataTable_Achievement_daily.h"
 #include "tables/QJDataTable_Attendance.h"
 #include "tables/QJDataTable_BlessOfPig.h"
 #include "tables/QJDataTable_Costume.h"
+#include "tables/QJDataTable_Defender.h"
 #include "tables/QJDataTable_Doll.h"
 #include "tables/QJDataTable_GloryOfPig.h"
 #include "tables/QJDataTable_GraceOfPig.h"
 #include "tables/QJDataTable_ParallelVuzezuzo.h"
 #include "tables/QJDataTable_Pet.h"
+#include "tables/QJDataTable_Raider.h"
 #include "tables/QJDataTable_SealBook.h"
 #include "tables/QJDataTable_Store.h"
 #include "tables/QJDataTable_StoryBook.h"
@@ -44,7 +47,15 @@ public:
     uint64_t GraceGemPrice(uint32_t uiGopID, uint32_t uiLevel) const;
     uint32_t GraceMaxLevel(uint32_t uiGopID) const;
 
+    // The defenders' table rows that are not listed defenders, and the pig, who wears dolls too.
+    static constexpr int64_t kKing = 1100, kPig = 1101, kMysteryPig = 1102;
+    // Every fighter who wears dolls: raiders, listed defenders, then the pig.
+    const std::vector<int64_t>& Fighters() const { return m_fighters; }
+    bool IsFighter(int64_t lCharacter) const;
+
 private:
+    bool listFighters();
+
     std::unique_ptr<QJDataTable_Costume> m_costume;
     std::unique_ptr<QJDataTable_GraceOfPig> m_grace;
     std::unique_ptr<QJDataTable_BlessOfPig> m_bless;
@@ -57,5 +68,8 @@ private:
     std::unique_ptr<QJDataTable_Attendance> m_attendance;
     std::unique_ptr<QJDataTable_Doll> m_doll;
     std::unique_ptr<QJDataTable_Pet> m_pet;
+    std::unique_ptr<QJDataTable_Raider> m_raider;
+    std::unique_ptr<QJDataTable_Defender> m_defender;
+    std::vector<int64_t> m_fighters;
     std::unique_ptr<QJDataTable_ParallelVuzezuzo> m_parallel;
 };

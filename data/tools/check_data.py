@@ -433,6 +433,15 @@ def check_assumptions(t):
         if 1 not in costumes.get(fid, []):
             problem("CostumeTable", f"fighter {fid} has no slot-1 costume")
     check_grace(t["GraceOfPigTable"])
+    if "Doll" in t:
+        check_dolls(t["Doll"])
+        dolls = set(ids(t["Doll"]))
+        ladder = t["ParallelVuzezuzo"].rows if "ParallelVuzezuzo" in t else []
+        for r in ladder:
+            for cid, v in r.items():
+                if (cid.startswith("CLEAR_DOLL_") or cid.startswith("AGAIN_DOLL_")) and "PROB" not in cid \
+                        and v != "0" and int(v) not in dolls:
+                    problem("ParallelVuzezuzo", f"stage {r['ID']} drops doll {v}, which does not exist")
     store = {r["STORE_ID"] for r in t["StoreTable"].rows}
     for need in ("ads_to_gold", "ads_to_gem", "gem_to_gold_1", "gem_to_gold_2", "gem_to_orb_1",
                  "gem_to_orb_2", "vita1000", "vita500", "taurin1000", "taurin500"):
@@ -495,6 +504,48 @@ def check_assumptions(t):
                 n = sum(1 for c in cols if c.startswith("TEXT_DUNGEON_"))
                 if n != 10:
                     problem(tbl.name, f"{n} dungeon columns, needs 10")
+
+
+def check_dolls(tbl):
+    """The doll screens' rules: ten collection stages of four families of five grades (20 dolls a
+    stage), one last stage of nine special dolls (pinky 10001-10005, kkuri 10006-10009), evolutions
+    that stay in a family and go up one grade, and changes between pinky X and kkuri X + 5."""
+    rows = {int(r["ID"]): r for r in tbl.rows}
+    g = lambda i, c: int(rows[i][c])
+    stages = {}
+    for i, r in rows.items():
+        if i <= 9999:
+            stages.setdefault(int(r["COSTUME_SLOT_ID"]), []).append(i)
+    if sorted(stages) != list(range(1, 11)):
+        problem("Doll", f"collection stages (costume slots) must be 1 to 10, found {sorted(stages)}")
+    for slot, members in stages.items():
+        families = {}
+        for i in members:
+            families.setdefault(g(i, "FACE_ID"), set()).add(g(i, "GRADE"))
+        if len(members) != 20 or sorted(families) != [2001, 2002, 2003, 2004] or any(
+                grades != {1, 2, 3, 4, 5} for grades in families.values()):
+            problem("Doll", f"stage {slot} needs faces 2001-2004 with grades 1-5 (20 dolls)")
+    special = sorted(i for i in rows if i > 9999)
+    if special != list(range(10001, 10010)):
+        problem("Doll", f"the last stage needs exactly the dolls 10001 to 10009, found {special}")
+        return
+    for x in range(10001, 10005):
+        if g(x, "GRADE") != g(x + 5, "GRADE"):
+            problem("Doll", f"change pair {x} and {x + 5} differ in grade")
+        if rows[x + 5]["EQUIPTYPE"] != "evolution":
+            problem("Doll", f"kkuri doll {x + 5} must be an evolution material")
+    if (g(10001, "FACE_ID"), g(10001, "COSTUME_SLOT_ID")) != (1101, 2):
+        problem("Doll", "the pinky family is face 1101, costume slot 2")
+    for i, r in rows.items():
+        e = int(r["EVOLVE"])
+        if e == 0:
+            continue
+        if e not in rows:
+            problem("Doll", f"{i} evolves into {e}, which does not exist")
+        elif g(e, "GRADE") != g(i, "GRADE") + 1 or g(e, "FACE_ID") != g(i, "FACE_ID"):
+            problem("Doll", f"{i} must evolve one grade up within its family, not into {e}")
+    if not any(g(i, "GRADE") == 5 and rows[i]["EQUIPTYPE"] == "all" for i in rows):
+        problem("Doll", "no grade-5 doll that can be powered up")
 
 
 def check_grace(tbl):

@@ -693,7 +693,9 @@ def ladder_table():
                      CLEAR_INVADERLEVEL=10 + sid % 100, CLEAR_PIGNOSE=5, CLEAR_DOLL_PROB=50,
                      AGAIN_INVADERLEVEL=2, AGAIN_PIGNOSE=1, AGAIN_DOLL_PROB=10,
                      TIME=120 if special else 90, MONSTERCOSTUME=1 + (bg - 1) % 10)
-        dolls = [1 + sid % 6, 11 + sid % 6, 10001 + sid % 4 if special else 0, 0]
+        slot = 1 + (sid - 1) % DOLL_STAGES
+        dolls = [doll_id(slot, 1 + sid % 4, 1), doll_id(slot, 1 + (sid + 1) % 4, 1),
+                 10001 if special else 0, 10006 if special else 0]
         for k in range(4):
             cells[f"CLEAR_DOLL_{k + 1}"] = dolls[k]
             cells[f"AGAIN_DOLL_{k + 1}"] = dolls[k] if k == 0 else 0
@@ -705,11 +707,25 @@ def ladder_table():
     return t
 
 
-DOLL_KINDS = [
-    ("ぶたのぬいぐるみ", "ATK", "P_ATK"), ("うさぎのぬいぐるみ", "CD", "P_HP"),
-    ("くまのぬいぐるみ", "gold", "P_DEF"), ("ねこのぬいぐるみ", "orb", "P_HPREGEN"),
-    ("いぬのぬいぐるみ", "ATK", "P_HPSTEAL"), ("とりのぬいぐるみ", "CD", "P_LEVEL"),
+# The four families of every collection stage: face id, name, story stat, side-mode stats.
+DOLL_FAMILIES = [
+    (2001, "ぶたのぬいぐるみ", "ATK", ("P_ATK",)), (2002, "うさぎのぬいぐるみ", "CD", ("P_HP", "P_DEF")),
+    (2003, "くまのぬいぐるみ", "gold", ("P_DEF",)), (2004, "ねこのぬいぐるみ", "orb", ("P_HPREGEN", "P_HPSTEAL")),
 ]
+DOLL_STAGE_NAMES = ["草原", "森", "湖", "洞窟", "砂漠", "雪山", "火山", "空", "海底", "お城"]
+DOLL_STAGES = 10          # collection stages of table ids up to 9999; one more holds the special dolls
+DOLL_GRADES = 5
+GRADE_MARKS = ["", "+", "++", "★", "★★"]
+# The special dolls, all counted by the last collection stage: the pinky family (the pig's dolls,
+# grades 1-4, evolving into the pig king 10005) and the kkuri family (evolution material, grades
+# 1-4). A change turns pinky X into kkuri X + 5 and back; 10001 is the power-up material and 10006
+# the material of automatic evolution.
+PINKY_FACE, KKURI_FACE, SPECIAL_SLOT = 1101, 1102, 2
+
+
+def doll_id(slot, family, grade):
+    """Table id of a collection doll: costume slot (stage + 1), family 1-4, grade 1-5."""
+    return slot * 100 + family * 10 + grade
 
 
 def doll_table():
@@ -717,46 +733,43 @@ def doll_table():
                        ("GRADE", U), ("FACE_ID", U), ("COSTUME_SLOT_ID", U), ("EVOLVE", U),
                        ("PREFAB_NAME", S), ("SELLCOST", U), ("STAT_STORY", S), ("STAT_PARALLEL", S),
                        ("STAT_TIMESLIP", S), ("EQUIPTYPE", E)])
-    # Two collection stages of six kinds; grade 1 dolls (ids 1-6, 11-16) evolve into grade 2.
-    for stage in (1, 2):
-        for k, (label, story, party) in enumerate(DOLL_KINDS, start=1):
-            did = (stage - 1) * 10 + k
-            grade = stage
-            evolve = did + 10 if stage == 1 else 0
-            value = 10 * grade
-            t.row(ID=did, TEXT_NAME=(f"DOLL_NAME_{did}", f"{label}{'+' if stage == 2 else ''}"),
-                  TEXT_GROUPNAME=(f"DOLL_GROUP_{k}", label), TEXT_DESC=(f"DOLL_DESC_{did}", f"ふかふかの{label}"),
-                  GRADE=grade, FACE_ID=k, COSTUME_SLOT_ID=stage, EVOLVE=evolve,
-                  PREFAB_NAME=f"doll_{k:02d}", SELLCOST=10 * grade, STAT_STORY=f"{story} {value}",
-                  STAT_PARALLEL=f"{party} {value // 2}" if k % 2 else f"{party} {value // 2};P_DEF {value // 5}",
-                  STAT_TIMESLIP=f"PIGTAIL {grade * 5}", EQUIPTYPE="all")
-    t.row(ID=21, TEXT_NAME=("DOLL_NAME_21", "進化の綿"), TEXT_GROUPNAME=("DOLL_GROUP_21", "素材"),
-          TEXT_DESC=("DOLL_DESC_21", "ぬいぐるみの進化に使う"), GRADE=1, FACE_ID=21, COSTUME_SLOT_ID=1,
-          EVOLVE=0, PREFAB_NAME="doll_material", SELLCOST=5, STAT_STORY="none", STAT_PARALLEL="none",
-          STAT_TIMESLIP="none", EQUIPTYPE="evolution")
-    # Special dolls: the pinky family 10001-10004 and the kkuri family 10006-10009 (a change
-    # turns X into X + 5 and back); 10001, the pinky pig, is the power-up material and 10006, the
-    # kkuri pig, the material of automatic evolution. 10005 is the pig's own doll, 10010 a grade-5
-    # doll that can be powered up.
-    family = [("ブタ", "ATK 20", "P_ATK 10"), ("ウサギ", "CD 30", "P_HP 50"), ("クマ", "gold 20", "P_DEF 10"),
-              ("ネコ", "orb 20", "P_HPREGEN 5")]
-    for base, prefix, group in ((10001, "ピンキー", "ピンキー"), (10006, "クックリ", "クックリ")):
-        for k, (animal, story, party) in enumerate(family):
-            did = base + k
-            t.row(ID=did, TEXT_NAME=(f"DOLL_NAME_{did}", f"{prefix}の{animal}"),
-                  TEXT_GROUPNAME=(f"DOLL_GROUP_{base}", group),
-                  TEXT_DESC=(f"DOLL_DESC_{did}", f"{group}シリーズの{animal}"), GRADE=3, FACE_ID=did - 10000,
-                  COSTUME_SLOT_ID=1, EVOLVE=0, PREFAB_NAME=f"doll_{prefix}_{k + 1}", SELLCOST=50,
-                  STAT_STORY=story, STAT_PARALLEL=party, STAT_TIMESLIP="PIGTAIL 10", EQUIPTYPE="all")
+    # Ten stages of four families with five grades each: 20 dolls a stage, grade g evolving into
+    # g + 1 of the same family; stronger stages give larger stats.
+    for slot in range(1, DOLL_STAGES + 1):
+        where = DOLL_STAGE_NAMES[slot - 1]
+        for f, (face, label, story, party) in enumerate(DOLL_FAMILIES, start=1):
+            for grade in range(1, DOLL_GRADES + 1):
+                did = doll_id(slot, f, grade)
+                value = 5 * grade + 2 * (slot - 1)
+                stats = ";".join(f"{p} {max(1, value // (2 + k * 3))}" for k, p in enumerate(party))
+                t.row(ID=did, TEXT_NAME=(f"DOLL_NAME_{did}", f"{where}の{label}{GRADE_MARKS[grade - 1]}"),
+                      TEXT_GROUPNAME=(f"DOLL_GROUP_{slot}_{f}", f"{where}の{label}"),
+                      TEXT_DESC=(f"DOLL_DESC_{did}", f"{where}で見つけたふかふかの{label}"),
+                      GRADE=grade, FACE_ID=face, COSTUME_SLOT_ID=slot,
+                      EVOLVE=did + 1 if grade < DOLL_GRADES else 0, PREFAB_NAME=f"doll_{face}_{slot:02d}",
+                      SELLCOST=10 * grade * slot, STAT_STORY=f"{story} {value}", STAT_PARALLEL=stats,
+                      STAT_TIMESLIP=f"PIGTAIL {grade}", EQUIPTYPE="all")
+    for k in range(4):
+        did = 10001 + k
+        t.row(ID=did, TEXT_NAME=(f"DOLL_NAME_{did}", f"ピンキー{GRADE_MARKS[k]}"),
+              TEXT_GROUPNAME=("DOLL_GROUP_10001", "ピンキー"),
+              TEXT_DESC=(f"DOLL_DESC_{did}", "ブタだけが着けられるピンクのぬいぐるみ"), GRADE=k + 1,
+              FACE_ID=PINKY_FACE, COSTUME_SLOT_ID=SPECIAL_SLOT, EVOLVE=did + 1, PREFAB_NAME="doll_pinky",
+              SELLCOST=20 * (k + 1), STAT_STORY="none", STAT_PARALLEL="none",
+              STAT_TIMESLIP=f"PIGTAIL {10 * (k + 1)}", EQUIPTYPE="only_1101")
     t.row(ID=10005, TEXT_NAME=("DOLL_NAME_10005", "豚キングのぬいぐるみ"),
-          TEXT_GROUPNAME=("DOLL_GROUP_10005", "特別"), TEXT_DESC=("DOLL_DESC_10005", "ブタ専用のぬいぐるみ"),
-          GRADE=5, FACE_ID=5, COSTUME_SLOT_ID=1, EVOLVE=0, PREFAB_NAME="doll_pigking", SELLCOST=100,
-          STAT_STORY="gold 50", STAT_PARALLEL="P_HP 100;P_DEF 20", STAT_TIMESLIP="PIGTAIL 20",
+          TEXT_GROUPNAME=("DOLL_GROUP_10001", "ピンキー"), TEXT_DESC=("DOLL_DESC_10005", "ブタ専用の王様のぬいぐるみ"),
+          GRADE=5, FACE_ID=PINKY_FACE, COSTUME_SLOT_ID=SPECIAL_SLOT, EVOLVE=0, PREFAB_NAME="doll_pinky",
+          SELLCOST=100, STAT_STORY="none", STAT_PARALLEL="none", STAT_TIMESLIP="PIGTAIL 60",
           EQUIPTYPE="only_1101")
-    t.row(ID=10010, TEXT_NAME=("DOLL_NAME_10010", "黄金のぶた"), TEXT_GROUPNAME=("DOLL_GROUP_10005", "特別"),
-          TEXT_DESC=("DOLL_DESC_10010", "強化できる特別なぬいぐるみ"), GRADE=5, FACE_ID=10, COSTUME_SLOT_ID=1,
-          EVOLVE=0, PREFAB_NAME="doll_goldpig", SELLCOST=100, STAT_STORY="ATK 50",
-          STAT_PARALLEL="P_ATK 20", STAT_TIMESLIP="PIGTAIL 10", EQUIPTYPE="all")
+    for k in range(4):
+        did = 10006 + k
+        t.row(ID=did, TEXT_NAME=(f"DOLL_NAME_{did}", f"クックリ{GRADE_MARKS[k]}"),
+              TEXT_GROUPNAME=("DOLL_GROUP_10006", "クックリ"),
+              TEXT_DESC=(f"DOLL_DESC_{did}", "ぬいぐるみの進化に使うクックリ"), GRADE=k + 1,
+              FACE_ID=KKURI_FACE, COSTUME_SLOT_ID=SPECIAL_SLOT, EVOLVE=did + 1 if k < 3 else 0,
+              PREFAB_NAME="doll_kkuri", SELLCOST=20 * (k + 1), STAT_STORY="none", STAT_PARALLEL="none",
+              STAT_TIMESLIP="none", EQUIPTYPE="evolution")
     return t
 
 

@@ -334,6 +334,14 @@ TEST_F(EquipmentTest, EvolutionPowerUpAndTheDollRecord) {
     EXPECT_EQ(five.GetSellCost(), 109u);
     EXPECT_EQ(five.GetSellCost(), 109u);
     EXPECT_EQ(Log().CountErrors(), 1);
+    // The server's largest extra price with the row's cost adds up past 32 bits.
+    const Dict dear =
+        Json(R"({"evolve_normal": [], "evolve_forced": [], "evolve_bypig": [], "powerup_pig": [1, 2],
+        "powerup_ds": [10, 20], "powerup_sell_ds": [4294967295]})");
+    Net().SetDollEvolutionPrice(&dear);
+    five.SetPower(1);
+    EXPECT_EQ(five.GetSellCost(), 4294967295ull + 100u);
+    five.SetPower(4);
     // Evolving keeps the power, even into a row of grade 4.
     five.OnEvolved(8);
     EXPECT_EQ(five.Power(), 4u);

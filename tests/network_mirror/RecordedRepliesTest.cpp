@@ -248,6 +248,33 @@ TEST_F(MirrorTest, SideModeDataReply) {
 }
 
 TEST_F(MirrorTest, EquipmentReply) {
+    // The recording names the dolls of a doll table of its own, not the shipped one.
+    static const auto table = MakeDollTable({
+        "1,1,1,1,11,10,ATK 10,P_ATK 5,PIGTAIL 5,all",
+        "2,1,2,1,12,10,CD 10,P_HP 5;P_DEF 2,PIGTAIL 5,all",
+        "3,1,3,1,13,10,gold 10,P_DEF 5,PIGTAIL 5,all",
+        "4,1,4,1,14,10,orb 10,P_HPREGEN 5;P_DEF 2,PIGTAIL 5,all",
+        "5,1,5,1,15,10,ATK 10,P_HPSTEAL 5,PIGTAIL 5,all",
+        "6,1,6,1,16,10,CD 10,P_LEVEL 5;P_DEF 2,PIGTAIL 5,all",
+        "11,2,1,2,0,20,ATK 20,P_ATK 10,PIGTAIL 10,all",
+        "12,2,2,2,0,20,CD 20,P_HP 10;P_DEF 4,PIGTAIL 10,all",
+        "13,2,3,2,0,20,gold 20,P_DEF 10,PIGTAIL 10,all",
+        "14,2,4,2,0,20,orb 20,P_HPREGEN 10;P_DEF 4,PIGTAIL 10,all",
+        "15,2,5,2,0,20,ATK 20,P_HPSTEAL 10,PIGTAIL 10,all",
+        "16,2,6,2,0,20,CD 20,P_LEVEL 10;P_DEF 4,PIGTAIL 10,all",
+        "21,1,21,1,0,5,none,none,none,evolution",
+        "10001,3,1,1,0,50,ATK 20,P_ATK 10,PIGTAIL 10,all",
+        "10002,3,2,1,0,50,CD 30,P_HP 50,PIGTAIL 10,all",
+        "10003,3,3,1,0,50,gold 20,P_DEF 10,PIGTAIL 10,all",
+        "10004,3,4,1,0,50,orb 20,P_HPREGEN 5,PIGTAIL 10,all",
+        "10006,3,6,1,0,50,ATK 20,P_ATK 10,PIGTAIL 10,all",
+        "10007,3,7,1,0,50,CD 30,P_HP 50,PIGTAIL 10,all",
+        "10008,3,8,1,0,50,gold 20,P_DEF 10,PIGTAIL 10,all",
+        "10009,3,9,1,0,50,orb 20,P_HPREGEN 5,PIGTAIL 10,all",
+        "10005,5,5,1,0,100,gold 50,P_HP 100;P_DEF 20,PIGTAIL 20,only_1101",
+        "10010,5,10,1,0,100,ATK 50,P_ATK 20,PIGTAIL 10,all",
+    });
+    Equip().SetDollTable(table.get());
     const Dict reply = Reply("getequipdata2");
     Net().SetEquipData(&reply);
     QJNetwork_GameDataEquip& e = Equip();
