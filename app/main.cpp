@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/ZBFrameworkUIComponents.h"
+#include "modes/QJModesSeams.h"
 #include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
         QJAppComponents::InstallHooks();
+        QJModesSeams::Install();
         // The design tables load once, synchronously, and stay for the whole run.
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");
