@@ -1,7 +1,8 @@
 // Screenshots of the side modes' screens in the window backend:
-//   modes_shots OUT.png WIDTH HEIGHT checkmacro
+//   modes_shots OUT.png WIDTH HEIGHT checkmacro|minigames|runner
 // "checkmacro": the anti-macro challenge in the common overlay, as five token attacks tapped at
-// one pixel open it.
+// one pixel open it. "minigames": the minigame list; "runner": the runner three seconds in, in
+// the air.
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "framework/ZBButton.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "modes/QJModesSeams.h"
+#include "modes/minigame/QJMinigame.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
@@ -61,7 +63,21 @@ int main(int argc, char** argv) {
         for (size_t i : {size_t(1), size_t(6)})
             if (macro->m_ArrayButton[i]) macro->OnButtonClick(macro->m_ArrayButton[i]->GetObject());
     }
-    driver.StepSeconds(1.3f);
+    const std::string what = argv[4];
+    if (what == "minigames" || what == "runner") {
+        if (driver.Instantiate("prefab/modes/Minigame") == nullptr) return 1;
+        driver.Step();
+        QJMinigameManager* m = QJMinigameManager::Instance;
+        m->InitializeMinigameManager();
+        m->StartMinigameMode();
+        if (what == "runner") {
+            driver.Click("Minigame/Canvas_Minigame/Menu/Row_01/Button_Play");
+            driver.StepSeconds(3.0f);
+            driver.Click("Minigame/Minigame_1/Canvas_Game/Button_Jump");
+            driver.StepSeconds(0.1f);
+        }
+    }
+    driver.StepSeconds(what == "runner" ? 0.2f : 1.3f);
     const bool ok = backend.Capture(driver.GetWorld(), argv[1]);
     backend.Stop(driver.GetWorld());
     net.OnDestroy();

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the side modes' templates: the anti-macro challenge (prefab/modes/CheckMacro.prefab.json),
-which the common overlay carries. Laid out once at the 720 x 1280 reference, centred so 9:16 and
+which the common overlay carries, and the minigame mode with its runner (prefab/modes/Minigame). Laid out once at the 720 x 1280 reference, centred so 9:16 and
 3:4 windows both fit; it uses the menus' frame pictures. Run: /usr/bin/python3 data/tools/gen_modes_ui.py
 """
 from template_json import node as o, ref, write
@@ -29,8 +29,8 @@ def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 10
     return r
 
 
-def stretch():
-    return rect((0, 0), (1, 1), omin=(0, 0), omax=(0, 0))
+def stretch(x=0, y=0):
+    return rect((0, 0), (1, 1), omin=(x, y), omax=(-x, -y))
 
 
 def at(x, y, w, h):
@@ -107,8 +107,78 @@ def check_macro():
               [o("Text", stretch(), txt("CHECKMACRO_OK", 24, WHITE, True))])])], active=True)
 
 
+def label(name, r, key, size=26, color=WHITE):
+    return o(name, r, txt(key, size, color, True))
+
+
+def minigame():
+    """The minigame mode: its camera and runner scene (world units are pixels), the list screen,
+    the mode's buttons and its black fade."""
+    root = "Minigame"
+    game = root + "/Minigame_1"
+    ui = root + "/Canvas_Minigame"
+    bottom = lambda x, w=150: rect((0.5, 0), (0.5, 0), (0.5, 0), (x, 24), (w, 84))
+    common = ui + "/Common"
+    scene = o("Minigame_1", None, [{"type": "QJMinigameMain_1", "fields": {
+        "m_GO_Game": ref(game + "/Game"),
+        "m_SR_Stage00": ref(game + "/Game/Stage00", "SpriteRenderer"),
+        "m_SR_Stage01": ref(game + "/Game/Stage00/Stage01", "SpriteRenderer"),
+        "m_Player": ref(game + "/Game/Player", "QJMinigame_1_Player")}}], [
+        o("Game", None, [], [
+            o("Stage00", None, [{"type": "SpriteRenderer", "fields": {"m_fPixelsPerUnit": 1, "m_nSortingOrder": -10}}], [
+                {"name": "Stage01", "transform": {"position": [1024, 0, 0]},
+                 "components": [{"type": "SpriteRenderer", "fields": {"m_fPixelsPerUnit": 1, "m_nSortingOrder": -10}}]}]),
+            o("Player", None, [{"type": "QJMinigame_1_Player", "fields": {
+                "m_SkeletonAnimation": ref(game + "/Game/Player/Figure", "SkeletonAnimation")}}], [
+                o("Figure", None, [{"type": "SkeletonAnimation", "fields": {
+                    "m_strSkeleton": "skeleton/raider_allen", "m_strInitialSkin": "cos_1", "m_strAnimationName": "idle",
+                    "m_fScale": 1.6, "m_nSortingOrder": 10}}])])]),
+        o("Canvas_Game", None, [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
+                                                               "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 41}}], [
+            o("Button_Jump", rect((1, 0), (1, 0), (1, 0), (-24, 140), (200, 200)),
+              [img("frames/button_orange", WHITE, True), button(game)],
+              [label("Text", stretch(), "MINIGAME_JUMP", 34)])])], active=False)
+    menu = o("Menu", stretch(), [img(None, "#201A2AFF"), {"type": "QJMinigameUI_Menu"}], [
+        label("Text_Title", rect((0, 1), (1, 1), (0.5, 1), omin=(20, -110), omax=(-20, -40)), "MINIGAME_LIST", 36, CREAM),
+        o("Row_01", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -150), (640, 150)),
+          [img("frames/row", WHITE, True, ray=False), {"type": "QJMinigameUI_GameListContent", "fields": {"m_MinigameID": 1}}], [
+            label("Text_Name", rect((0, 0), (1, 1), omin=(30, 0), omax=(-220, 0)), "MINIGAME_1_NAME", 28, CREAM),
+            o("Button_Play", rect((1, 0.5), (1, 0.5), (1, 0.5), (-20, 0), (180, 96)),
+              [img("frames/button_green", WHITE, True), button(ui + "/Menu/Row_01")],
+              [label("Text", stretch(), "MINIGAME_PLAY", 26)])])])
+    buttons = o("Common", stretch(), [{"type": "QJMinigameUI_Common", "fields": {
+        "m_Button_Back": ref(common + "/Bar/Button_Back", "ZBButton"),
+        "m_Button_Practice": ref(common + "/Bar/Button_Practice", "ZBButton"),
+        "m_Button_GemPlay": ref(common + "/Bar/Button_GemPlay", "ZBButton"),
+        "m_Button_Play": ref(common + "/Bar/Button_Play", "ZBButton"),
+        "m_Text_ButtonBack": ref(common + "/Bar/Button_Back/Text", "Text"),
+        "m_Text_ButtonPlay": ref(common + "/Bar/Button_Play/Text", "Text"),
+        "m_Image_Fade": ref(common + "/Image_Fade", "Image")}}], [
+        o("Bar", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 132)), [img("frames/topbar", WHITE, True)], [
+            o("Button_Back", bottom(-255, 170), [img("frames/button_blue", WHITE, True), button(common)],
+              [label("Text", stretch(4, 4), "MINIGAME_BACK", 20)]),
+            o("Button_Practice", bottom(-80), [img("frames/button_pink", WHITE, True), button(common)],
+              [label("Text", stretch(4, 4), "MINIGAME_PRACTICE", 20)]),
+            o("Button_GemPlay", bottom(80), [img("frames/button_orange", WHITE, True), button(common)],
+              [label("Text", stretch(4, 4), "MINIGAME_GEMPLAY", 20)]),
+            o("Button_Play", bottom(245, 170), [img("frames/button_green", WHITE, True), button(common)],
+              [label("Text", stretch(4, 4), "MINIGAME_PLAY", 20)])]),
+        o("Image_Fade", stretch(), [img(None, "#000000FF")], active=False)])
+    canvas = o("Canvas_Minigame", None, [{"type": "Canvas", "fields": {
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 40}}], [menu, buttons])
+    camera = o("Camera_Minigame", None, [{"type": "Camera", "fields": {
+        "m_fOrthographicSize": 640, "m_fDepth": 5, "m_BackgroundColor": "#000000FF"}}])
+    camera["transform"] = {"position": [0, 0, -10]}
+    return o(root, None, [{"type": "QJMinigameManager", "fields": {
+        "m_UI_MinigameCommon": ref(common, "QJMinigameUI_Common"),
+        "m_UI_MinigameMenu": ref(ui + "/Menu", "QJMinigameUI_Menu"),
+        "m_MinigameArray": [{"m_uiID": 1, "m_MinigameMain": ref(game, "QJMinigameMain_1")}]}}],
+             [camera, scene, canvas])
+
+
 def main():
     write("prefab/modes/CheckMacro.prefab.json", check_macro())
+    write("prefab/modes/Minigame.prefab.json", minigame())
 
 
 if __name__ == "__main__":
