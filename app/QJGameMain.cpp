@@ -135,7 +135,7 @@ void QJGameMain::onLoginComplete(int) {
     const int loginType = QJGameConfig::Instance ? static_cast<int>(QJGameConfig::Instance->LoginType()) : 0;
     if (QJCommonUI* c = ui()) c->ShowMessageBox_Network_LoginFail_Ok(loginType, [this] { GoBackToTitle(); });
     if (QJGameService::Instance) QJGameService::Instance->Logout();
-    if (QJGameConfig::Instance) QJGameConfig::Instance->ChangeLoginType(QJGameConfig::eLoginType::None);
+    if (QJGameConfig::Instance) QJGameConfig::Instance->ChangeLoginType(eLoginType::None);
 }
 
 void QJGameMain::onGetGameDataComplete(bool ok) {

@@ -179,7 +179,7 @@ void QJShellNetworkLink::Install() {
         if (QJCommonUI* c = QJCommonUI::Instance) c->ShowMessageBox_Network_GameServerError(code, quitApp);
     };
     h.IsRestarting = [] {
-        return QJGameMain::Instance && QJGameMain::Instance->GameMode() == QJGameMain::eGameMode::Restart;
+        return QJGameMain::Instance && QJGameMain::Instance->GameMode() == eGameMode::Restart;
     };
     h.ForceQuit = quitApp;
     h.LoginType = [] {

@@ -1,6 +1,7 @@
 #include "server/QJServer_CmdStartup.h"
 
 #include "server/QJServer_CmdRaids.h"
+#include "server/QJServer_CmdRewards.h"
 #include "server/QJServer_CmdStages.h"
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
@@ -11,14 +12,6 @@ namespace {
 
 using Json = QJServer_Context::Json;
 using R = QJServer_Replies;
-
-bool addMail(QJServer_Context& ctx, const char* title, const char* reward, int64_t amount,
-             const char* target) {
-    QJServer_Statement& q = ctx.db.Query(
-        "INSERT INTO mails(account, title, reward, amount, target, created) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-    q.Bind(1, ctx.acc.id).Bind(2, title).Bind(3, reward).Bind(4, amount).Bind(5, target).Bind(6, ctx.lNow);
-    return q.Run();
-}
 
 void getgamedata(QJServer_Context& ctx) {
     QJServer_Account& a = ctx.acc;
@@ -49,17 +42,11 @@ void getgamedata(QJServer_Context& ctx) {
     ctx.reply["blessofpigitems"] = bless;
 }
 
-bool haveUnreadMail(QJServer_Context& ctx) {
-    QJServer_Statement& q = ctx.db.Query("SELECT 1 FROM mails WHERE account = ?1 AND is_read = 0 LIMIT 1");
-    q.Bind(1, ctx.acc.id);
-    return q.Step();
-}
-
 void req_notice(QJServer_Context& ctx) {
     ctx.reply["mygrade"] = ctx.acc.invaderGrade;
     ctx.reply["eventlist"] = Json::array();
     ctx.reply["ads"] = Json::array({0});
-    ctx.reply["newMail"] = ctx.Bool("checkMailBox") && haveUnreadMail(ctx);
+    ctx.reply["newMail"] = ctx.Bool("checkMailBox") && QJServer_CmdRewards::HaveMail(ctx);
     ctx.reply["exists"] = true;
     ctx.reply["text"] = "Local server: progress is kept on this computer.";
     ctx.reply["type"] = 0;
@@ -153,9 +140,7 @@ bool QJServer_CmdStartup::GiveStartingState(QJServer_Context& ctx) {
     q.Bind(1, static_cast<int64_t>(worn));
     a.SetOwned(ctx.db, "pet", 3001, 1);
     a.SetOwned(ctx.db, "petpiece", 3001, 3);
-    return q.Run() && addMail(ctx, "Welcome!", "gem", 100, "one") &&
-           addMail(ctx, "A gift of pig noses", "pignose", 20, "one") &&
-           addMail(ctx, "Daily bonus", "pignose", 5, "repeat_002");
+    return q.Run() && QJServer_CmdRewards::GiveWelcomeMails(ctx);
 }
 
 void QJServer_CmdStartup::Register(QJServer_Commands& c) {

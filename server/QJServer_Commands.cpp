@@ -4,6 +4,7 @@
 #include "server/QJServer_CmdEconomy.h"
 #include "server/QJServer_CmdPoints.h"
 #include "server/QJServer_CmdRaids.h"
+#include "server/QJServer_CmdRewards.h"
 #include "server/QJServer_CmdSave.h"
 #include "server/QJServer_CmdShop.h"
 #include "server/QJServer_CmdStages.h"
@@ -18,6 +19,7 @@ QJServer_Commands::QJServer_Commands() {
     QJServer_CmdRaids::Register(*this);
     QJServer_CmdStages::Register(*this);
     QJServer_CmdShop::Register(*this);
+    QJServer_CmdRewards::Register(*this);
 }
 
 const QJServer_Commands::Handler* QJServer_Commands::Find(const std::string& strCommand) const {

@@ -9,7 +9,7 @@ import random
 
 from PIL import Image, ImageDraw
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+from common import DATA
 W, H = 1024, 1280
 GROUND = 560  # the ground line from the bottom: 80 below the middle, where the runner stands
 

@@ -3,7 +3,7 @@
 which the common overlay carries, and the minigame mode with its runner (prefab/modes/Minigame). Laid out once at the 720 x 1280 reference, centred so 9:16 and
 3:4 windows both fit; it uses the menus' frame pictures. Run: /usr/bin/python3 data/tools/gen_modes_ui.py
 """
-from template_json import node as o, ref, write
+from common import node as o, ref, write
 
 PIC = "ui/menu/"
 WHITE = "#FFFFFFFF"

@@ -11,8 +11,10 @@ import os
 import struct
 import wave
 
+from common import DATA
+
 RATE = 22050
-ROOT = os.path.join(os.path.dirname(__file__), "..")
+ROOT = DATA
 
 
 def note(n):

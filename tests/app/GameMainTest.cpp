@@ -19,7 +19,7 @@
 
 namespace {
 
-using Mode = QJGameMain::eGameMode;
+using Mode = eGameMode;
 
 class GameMain : public AppTest {
 protected:

@@ -274,7 +274,7 @@ TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     D().GetWorld().GetPreferences().SetString("guestID", "guest-secret-4711");
     QJNetwork::Instance();
     ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
-    QJGameConfig::GetOrCreate().ChangeLoginType(QJGameConfig::eLoginType::Guest);
+    QJGameConfig::GetOrCreate().ChangeLoginType(eLoginType::Guest);
 
     QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example");
     int quits = 0;

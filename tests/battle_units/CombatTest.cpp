@@ -165,7 +165,7 @@ public:
 }  // namespace
 
 TEST(Combat, InTheDungeonsOnePunchRunOnlyADefendersHitKills) {
-    using Mode = QJBattleShellSeam::eGameMode;
+    using Mode = eGameMode;
     using Punch = QJBattleUnitHost::eOnePunchMode;
     using T = QJGameData_Character::eCharacterType;
     struct Case {

@@ -240,7 +240,7 @@ void QJBattleMenuUI::Update(float dt) {
 
 void QJBattleMenuUI::TutorialSetUI() {
     bool enable[6] = {true, true, true, true, true, true};
-    using eStep = QJGameDataHooks::eTutorialStep;
+    using eStep = eTutorialStep;
     const eStep step = QJGameDataHooks::Get().Tutorial_GetTutorialStep();
     if (step == eStep::tutorial_1) {
         for (bool& b : enable)
