@@ -448,6 +448,7 @@ def bottom_menu():
     for n in ("Defender", "Raider", "Realty"):
         menu_fields["m_Text_AutoLevelup_" + n] = ref(root + "/TabBar/BgAuto_%s/Text_Auto" % n, "Text")
         menu_fields["m_GO_BgAuto_" + n] = ref(root + "/TabBar/BgAuto_%s" % n)
+    menu_fields["m_AudioClip_AutoLevelup"] = {"asset": "Sound/levelup"}
     panels = o("Panels", rect((0, TABS), (1, 0.56), omin=(0, 0), omax=(0, 0)), [], [
         fighter_view("d", root), fighter_desc("d", root), fighter_view("r", root), fighter_desc("r", root),
         more.with_broker(realty_view(root), root), presents_view(root),
@@ -533,7 +534,8 @@ def notify_panel():
     return o(root, stretch(), [{"type": "QJBattleNotifyUI", "fields": {
         "m_RT_Root": ref(root + "/Root"), "m_RT_Root_Ready": ref(root + "/Root_Ready"), "m_ListNotifyReady": pool,
         "m_Color_Achievement": "#FFE9A8FF", "m_Color_AchievementDaily": "#C8F0C0FF", "m_Color_SealBook": "#D8C8FFFF",
-        "m_Color_StoryBook": "#FFD0E0FF", "m_Color_NewNickname": "#C8E8FFFF"}}], [
+        "m_Color_StoryBook": "#FFD0E0FF", "m_Color_NewNickname": "#C8E8FFFF",
+        "m_AudioClip_NotifyUI": {"asset": "Sound/notify"}}}], [
         o("Root", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), []),
         o("Root_Ready", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), [], boxes, active=False)])
 

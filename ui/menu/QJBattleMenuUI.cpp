@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -53,6 +54,7 @@ void QJBattleMenuUI::Bind(engine::Binder<QJBattleMenuUI>& b) {
     b.Field("m_GO_BgAuto_Defender", &QJBattleMenuUI::m_GO_BgAuto_Defender);
     b.Field("m_GO_BgAuto_Raider", &QJBattleMenuUI::m_GO_BgAuto_Raider);
     b.Field("m_GO_BgAuto_Realty", &QJBattleMenuUI::m_GO_BgAuto_Realty);
+    b.Field("m_AudioClip_AutoLevelup", &QJBattleMenuUI::m_AudioClip_AutoLevelup);
     b.Field("m_aFaceSprites", &QJBattleMenuUI::m_aFaceSprites);
     b.Field("m_aBuildingSprites", &QJBattleMenuUI::m_aBuildingSprites);
     b.Field("m_aStageSprites", &QJBattleMenuUI::m_aStageSprites);
@@ -214,6 +216,10 @@ void QJBattleMenuUI::OnAutoLevelup_ShowEffect_raider(QJGameData_CharacterRaider*
 void QJBattleMenuUI::OnAutoLevelup_ShowEffect_realty(QJGameData_Realty_Stage* gd) {
     auto* view = dynamic_cast<QJBattleUI_View_Realty*>(tabView(2));
     if (view && view->IsShowing()) view->ShowLvUpEffect(gd);
+}
+
+void QJBattleMenuUI::OnAutoLevelup_PlaySound() {
+    if (QJSoundManager* sound = QJSoundManager::Existing()) sound->PlayFX(m_AudioClip_AutoLevelup);
 }
 
 void QJBattleMenuUI::pulse(float& timer, engine::Text* mark, float dt) {
