@@ -2,7 +2,7 @@
 //   modes_shots OUT.png WIDTH HEIGHT checkmacro|minigames|runner
 // "checkmacro": the anti-macro challenge in the common overlay, as five token attacks tapped at
 // one pixel open it. "minigames": the minigame list; "runner": the runner three seconds in, in
-// the air.
+// the air. "lobby": the side modes' lobby on its stage tab, with the raid tabs switched on.
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +21,10 @@
 #include "modes/QJModesSeams.h"
 #include "modes/minigame/QJMinigame.h"
 #include "modes/raids/QJUI_CheckMacro.h"
+#include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
+#include "tables/QJGameOnOff.h"
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -76,6 +78,20 @@ int main(int argc, char** argv) {
             driver.Click("Minigame/Minigame_1/Canvas_Game/Button_Jump");
             driver.StepSeconds(0.1f);
         }
+    }
+    QJGameOnOff::cTestScope onoff;
+    if (what == "lobby") {
+        onoff.Values().m_bParallelVuzezUzo = true;
+        onoff.Values().m_bRaid = true;
+        net.Set_crystal(QJNetwork_GameData::Dict("2026-03-02T10:25:30"), QJNetwork_GameData::Dict(5),
+                        QJNetwork_GameData::Dict(600));
+        net.SetParallelDD_LastClearStageID(12);
+        net.SetParallelDD_HighStage(15);
+        if (driver.Instantiate("prefab/modes/ParallelVuzezuzo") == nullptr) return 1;
+        driver.Step();
+        QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
+        m->InitializeManager();
+        m->StartParallelVuzezuzoMode();
     }
     driver.StepSeconds(what == "runner" ? 0.2f : 1.3f);
     const bool ok = backend.Capture(driver.GetWorld(), argv[1]);

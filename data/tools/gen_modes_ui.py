@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Writes the side modes' templates: the anti-macro challenge (prefab/modes/CheckMacro.prefab.json),
-which the common overlay carries, and the minigame mode with its runner (prefab/modes/Minigame). Laid out once at the 720 x 1280 reference, centred so 9:16 and
+which the common overlay carries, the side modes' manager with its lobby (prefab/modes/ParallelVuzezuzo),
+which the game scene carries, and the minigame mode with its runner (prefab/modes/Minigame). Laid out once at the 720 x 1280 reference, centred so 9:16 and
 3:4 windows both fit; it uses the menus' frame pictures. Run: /usr/bin/python3 data/tools/gen_modes_ui.py
 """
 from common import node as o, ref, write
@@ -176,8 +177,94 @@ def minigame():
              [camera, scene, canvas])
 
 
+def lobby():
+    """The side modes' manager and its lobby: top bar with the back and menu buttons, the crystal,
+    record and raid-token counters, the three tab buttons over their panes, and the fade image."""
+    root = "ParallelVuzezuzo"
+    lb = root + "/Canvas_ParallelVuzezuzo/Lobby"
+    top = lb + "/Top"
+    tabs = lb + "/Tabs"
+    panes = lb + "/Panes"
+    MODES = "ui/menu/modes/"
+
+    def icon(name, x, y, n=48):
+        return o(name, rect((0.5, 1), (0.5, 1), (0.5, 0.5), (x, y), (n, n)),
+                 [{"type": "Image", "fields": {"m_Sprite": {"asset": MODES + name.split("_")[1].lower()},
+                                               "m_bRaycastTarget": False}}])
+
+    def value(name, x, y, w, size=24, color=WHITE, align=3):
+        return o(name, rect((0.5, 1), (0.5, 1), (0.5, 0.5), (x, y), (w, 40)), [
+            {"type": "Text", "fields": {"m_strText": "", "m_nFontSize": size, "m_nAlignment": align, "m_Color": color,
+                                        "m_bRaycastTarget": False}}])
+
+    def tab(name, x, key, extra=()):
+        p = tabs + "/" + name
+        return o(name, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, 0), (224, 76)),
+                 [img("frames/tab", WHITE, True), button(lb, p + "/On")],
+                 [o("On", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
+                  label("Text", stretch(6, 4), key, 24)] + list(extra))
+
+    def pane(name, key):
+        return o(name, stretch(), [img("frames/panel_dark", WHITE, True, ray=False)], [
+            label("Text_Title", rect((0, 1), (1, 1), (0.5, 1), omin=(20, -70), omax=(-20, -14)), key, 30, CREAM)],
+                 active=False)
+
+    raid_count = o("Text_RaidBigCount", rect((0.5, 0), (0.5, 0), (0.5, 1), (0, -2), (220, 30)), [
+        {"type": "Text", "fields": {"m_strText": "", "m_nFontSize": 18, "m_nAlignment": 4, "m_Color": CREAM,
+                                    "m_bRaycastTarget": False}}])
+    fields = {
+        "m_Button_Back": ref(top + "/Button_Back", "ZBButton"),
+        "m_GO_StageList": ref(panes + "/Pane_StageList"),
+        "m_GO_RaidBig": ref(panes + "/Pane_RaidBig"),
+        "m_GO_RaidSmall": ref(panes + "/Pane_RaidSmall"),
+        "m_Image_Fade": ref(lb + "/Image_Fade", "Image"),
+        "m_Text_Record": ref(top + "/Text_Record", "Text"),
+        "m_Text_BestRecord": ref(top + "/Text_BestRecord", "Text"),
+        "m_Text_Menu": ref(top + "/Button_Menu/Text", "Text"),
+        "m_Text_EnergySaveMode": ref(top + "/Text_EnergySaveMode", "Text"),
+        "m_Button_PDD": ref(tabs + "/Button_PDD", "ZBButton"),
+        "m_Button_RaidBig": ref(tabs + "/Button_RaidBig", "ZBButton"),
+        "m_Button_RaidSmall": ref(tabs + "/Button_RaidSmall", "ZBButton"),
+        "m_Text_Crystal": ref(top + "/Text_Crystal", "Text"),
+        "m_Text_RemainTime": ref(top + "/Text_RemainTime", "Text"),
+        "m_Text_RaidBigCount": ref(tabs + "/Button_RaidBig/Text_RaidBigCount", "Text"),
+        "m_Text_RaidToken": ref(top + "/Text_RaidToken", "Text")}
+    bar = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -190), omax=(0, 0)), [img("frames/topbar", WHITE, True)], [
+        o("Button_Back", rect((0, 1), (0, 1), (0, 1), (16, -14), (150, 76)),
+          [img("frames/button_blue", WHITE, True), button(lb)], [label("Text", stretch(4, 4), "MINIGAME_BACK", 24)]),
+        label("Text_Title", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -20), (360, 64)), "pdd_title", 34, CREAM),
+        o("Button_Menu", rect((1, 1), (1, 1), (1, 1), (-16, -14), (150, 76)),
+          [img("frames/button_pink", WHITE, True), button(lb)],
+          [o("Text", stretch(4, 4), txt("PDD_MENU", 24, WHITE, False))]),
+        icon("Icon_Crystal", -318, -124),
+        value("Text_Crystal", -220, -112, 140, 26, WHITE),
+        value("Text_RemainTime", -220, -144, 140, 18, SUB),
+        value("Text_Record", 20, -124, 170, 22, CREAM, 5),
+        value("Text_BestRecord", 186, -124, 160, 22, SUB),
+        icon("Icon_RaidToken", 250, -124, 40),
+        value("Text_RaidToken", 316, -124, 80, 20, WHITE, 3),
+        o("Text_EnergySaveMode", rect((0.5, 0), (0.5, 0), (0.5, 1), (0, -4), (400, 30)),
+          txt("PDD_ENERGYSAVE", 18, "#A0F0A0FF", False), active=False)])
+    tabs_row = o("Tabs", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -290), omax=(0, -200)), [], [
+        tab("Button_PDD", -236, "PDD_TAB_STAGE"),
+        tab("Button_RaidBig", 0, "PDD_TAB_RAIDBIG", [raid_count]),
+        tab("Button_RaidSmall", 236, "PDD_TAB_RAIDSMALL")])
+    pane_box = o("Panes", rect((0, 0), (1, 1), omin=(12, 12), omax=(-12, -320)), [], [
+        pane("Pane_StageList", "PDD_TAB_STAGE"),
+        pane("Pane_RaidBig", "PDD_TAB_RAIDBIG"),
+        pane("Pane_RaidSmall", "PDD_TAB_RAIDSMALL")])
+    backdrop = {"type": "Image", "fields": {"m_Sprite": {"asset": MODES + "backdrop"}, "m_Color": WHITE}}
+    lobby_node = o("Lobby", stretch(), [backdrop, {"type": "QJParallelVuzezuzoUI_Common", "fields": fields}], [
+        bar, tabs_row, pane_box, o("Image_Fade", stretch(), [img(None, "#000000FF")], active=False)], active=False)
+    canvas = o("Canvas_ParallelVuzezuzo", None, [{"type": "Canvas", "fields": {
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 30}}], [lobby_node])
+    return o(root, None, [{"type": "QJParallelVuzezuzoManager", "fields": {
+        "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common")}}], [canvas])
+
+
 def main():
     write("prefab/modes/CheckMacro.prefab.json", check_macro())
+    write("prefab/modes/ParallelVuzezuzo.prefab.json", lobby())
     write("prefab/modes/Minigame.prefab.json", minigame())
 
 
