@@ -13,6 +13,7 @@
 #include "modes/QJModesSeams.h"
 #include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/windows/QJWindowsInstall.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
         QJAppComponents::RegisterAll();
         QJAppComponents::InstallHooks();
         QJModesSeams::Install();
+        QJWindows::Install();
         // The design tables load once, synchronously, and stay for the whole run.
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");
