@@ -25,6 +25,8 @@ public:
     // The static lists of live currency counters die with the game scene.
     virtual void ClearCounters() {}
     virtual void SetEnergySaveModeShow() {}
+    // The settings panel, opened from above the menus (the side modes' lobby).
+    virtual void StartSettingsUI() {}
 
     // The tutorial's handles on the menus and the battle HUD.
     enum class eTutorialControl {

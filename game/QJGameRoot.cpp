@@ -6,6 +6,7 @@
 #include "app/QJShellNetworkLink.h"
 #include "app/QJShellSideModes.h"
 #include "framework/ZBUpwardSlot.h"
+#include "modes/QJModesSeams.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/windows/QJWindowsInstall.h"
 
@@ -34,9 +35,8 @@ void QJGameRoot::Install() {
     QJShellMenuHooks::Install(&s_shellMenus);
     // ui/menu -> the reward and record windows the settings panel opens.
     QJWindows::Install();
-    // No side modes yet: the switch into them is refused. modes/ installs its manager here.
-    static QJShellSideModes s_sideModes;
-    QJShellSideModes::Install(&s_sideModes);
+    // app -> the side modes: the switch into them, the anti-macro window's set-up.
+    QJShellSideModes::Install(&QJModesSeams::SideModes());
 }
 
 std::vector<std::string> QJGameRoot::ReportEmptySlots() { return ZBUpwardSlots::ReportEmpty(); }

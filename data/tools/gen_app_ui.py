@@ -134,12 +134,15 @@ def common_ui():
         "m_Image_Fade_All": ref(R + "/Image_Fade_All", "Image"),
         "m_GO_ScreenSave": ref(R + "/ScreenSave"),
         "m_Button_ScreenSave": ref(R + "/ScreenSave/Button_ScreenSave", "ZBButton"),
-        "m_PopupNotice": ref(R + "/PopupNotice", "QJUI_PopupNotice")}}], [
+        "m_PopupNotice": ref(R + "/PopupNotice", "QJUI_PopupNotice"),
+        "m_CheckMacroUI": ref(R + "/CheckMacro")}}], [
         {"include": "prefab/app/PopupNotice", "name": "PopupNotice"},
         obj("ScreenSave", stretch(), None, [
             obj("Button_ScreenSave", stretch(), [image("#000000F0"), {"type": "ZBButton", "fields": {
                 "m_ButtonType": 0, "m_GO_ClickEvent": ref(R)}}], [
                 label("Text", "ScreenSave_Msg", (0, 0), (600, 80), 32, "#FFFFFFB0")])], active=False),
+        # The side modes' anti-macro challenge (data/tools/gen_modes_ui.py), under the message boxes.
+        {"include": "prefab/modes/CheckMacro", "name": "CheckMacro"},
         {"include": "prefab/app/MessageBox", "name": "MessageBox"},
         {"include": "prefab/app/WaitServer", "name": "WaitServer"},
         {"include": "prefab/app/MessageBox", "name": "MessageBox_Network"},

@@ -317,6 +317,8 @@ def scene():
     # nickname window, and the common overlay (message boxes, wait overlay, fades).
     objects.append({"include": "prefab/app/GameMain"})
     objects.append({"include": "prefab/app/CommonUI"})
+    # The side modes' manager and lobby, hidden until the top controller switches into them.
+    objects.append({"include": "prefab/modes/ParallelVuzezuzo"})
     objects += menu_objects()
     return {"name": "Scene_01_Castle", "objects": objects}
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "app/QJGameMain.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -11,6 +12,7 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
+#include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "network/QJNetwork_Reply.h"
@@ -161,7 +163,9 @@ void Manager::cRaidPlayingData::Fill(eRaidType type, const stAttackedRaid& row, 
 
 // --- the manager ---------------------------------------------------------------------------
 
-void Manager::Bind(engine::Binder<QJParallelVuzezuzoManager>&) {}
+void Manager::Bind(engine::Binder<QJParallelVuzezuzoManager>& b) {
+    b.Field("m_UI_Common", &Manager::m_UI_Common);
+}
 
 void Manager::Awake() {
     if (Instance != nullptr && Instance != this) {
@@ -180,6 +184,31 @@ void Manager::InitializeManager() {
     m_eCurrentMode = Mode::StageList;
     m_uiCurrentStage = 1;
     GetObject()->SetActive(false);
+}
+
+void Manager::StartParallelVuzezuzoMode() {
+    m_eCurrentMode = Mode::StageList;
+    GetObject()->SetActive(true);
+    if (QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get()) {
+        lobby->GetObject()->SetActive(true);
+        lobby->StartUI();
+    }
+}
+
+void Manager::EndParallelVuzezuzoMode() {
+    if (QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get()) {
+        lobby->EndUI();
+        lobby->GetObject()->SetActive(false);
+    }
+    m_eCurrentMode = Mode::StageList;
+    m_listPlayer.clear();
+    GetObject()->SetActive(false);
+}
+
+void Manager::OnBackButtonPressed() {
+    // Only the lobby leaves by the back key; a battle's own back is its give-up box.
+    if (m_eCurrentMode != Mode::StageList) return;
+    if (QJGameMain* g = QJGameMain::Instance) g->EndParallelVuzezuzo();
 }
 
 void Manager::MakePlayerGD(uint32_t uiStage) {

@@ -12,11 +12,13 @@
 
 #include "engine/Component.h"
 #include "engine/Fields.h"
+#include "engine/Handle.h"
 
 namespace engine {
 class Random;
 }
 class QJGameData_CharacterParallelPlayer;
+class QJParallelVuzezuzoUI_Common;
 
 class QJParallelVuzezuzoManager : public engine::Component {
 public:
@@ -95,6 +97,8 @@ public:
 
     static inline QJParallelVuzezuzoManager* Instance = nullptr;
 
+    engine::Handle<QJParallelVuzezuzoUI_Common> m_UI_Common;
+
     eParallelVuzezuzoMode CurrentMode() const { return m_eCurrentMode; }
     uint32_t CurrentStage() const { return m_uiCurrentStage; }
     uint64_t StartedCheckID() const { return m_ulStartedCheckID; }
@@ -108,6 +112,12 @@ public:
 
     // Once, when the main battle first starts.
     void InitializeManager();
+    // The top controller's switch in and out: the lobby shown and opened, then closed and hidden.
+    void StartParallelVuzezuzoMode();
+    void EndParallelVuzezuzoMode();
+    // The lobby's back button (and the device's back key through it).
+    void OnBackButtonPressed();
+    void OnDollEquipChanged() {}
     // The stage battle's list: the five party members at full strength and scale 1, for uiStage.
     void MakePlayerGD(uint32_t uiStage);
     // The raid show's list: every side-mode fighter at full strength and scale 0.7.

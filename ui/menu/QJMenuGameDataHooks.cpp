@@ -160,6 +160,10 @@ void QJMenuShellMenuHooks::RefreshCastleCrystal() {
         crystal->SetValues();
 }
 
+void QJMenuShellMenuHooks::StartSettingsUI() {
+    if (QJBattleSettingsUI* s = QJBattleSettingsUI::Instance) s->StartUI();
+}
+
 engine::Object* QJMenuShellMenuHooks::Tutorial_GetControl(eTutorialControl control) {
     QJBattleMenuUI* m = menu();
     if (m == nullptr) return nullptr;

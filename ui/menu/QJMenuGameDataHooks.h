@@ -132,6 +132,7 @@ public:
     void ClearCounters() override;
     void ChangeNotifyPosition() override;
     void RefreshCastleCrystal() override;
+    void StartSettingsUI() override;
     engine::Object* Tutorial_GetControl(eTutorialControl control) override;
     void Tutorial_SetMenuEnable(int nTab, bool bEnable) override;
     void Tutorial_SetUI(int nStep) override;

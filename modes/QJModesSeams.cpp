@@ -1,0 +1,50 @@
+#include "modes/QJModesSeams.h"
+
+#include "app/QJCommonUI.h"
+#include "app/QJShellSideModes.h"
+#include "engine/Object.h"
+#include "modes/raids/QJUI_CheckMacro.h"
+#include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "tables/QJGameOnOff.h"
+
+namespace {
+
+class ModesSideModes : public QJShellSideModes {
+public:
+    // Only with the feature on and the manager with its lobby placed in the scene: switching into
+    // side modes that are not there would leave a black, empty screen.
+    bool HaveSideModes() override {
+        const QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
+        return QJGameOnOff::Instance().ParallelVuzezUzo() && m != nullptr && m->m_UI_Common.Get() != nullptr;
+    }
+    void InitializeManager() override {
+        if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->InitializeManager();
+    }
+    void StartParallelVuzezuzoMode() override {
+        if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance)
+            m->StartParallelVuzezuzoMode();
+    }
+    void EndParallelVuzezuzoMode() override {
+        if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->EndParallelVuzezuzoMode();
+    }
+    void OnDollEquipChanged() override {
+        if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnDollEquipChanged();
+    }
+    void InitializeCheckMacroUI() override {
+        const QJCommonUI* common = QJCommonUI::Instance;
+        engine::Object* o = common != nullptr ? common->m_CheckMacroUI.Get() : nullptr;
+        if (QJUI_CheckMacro* macro = o != nullptr ? o->GetComponent<QJUI_CheckMacro>() : nullptr)
+            macro->InitializeUI();
+    }
+};
+
+}  // namespace
+
+QJShellSideModes& QJModesSeams::SideModes() {
+    static ModesSideModes sideModes;
+    return sideModes;
+}
+
+void QJModesSeams::Install() { QJShellSideModes::Install(&SideModes()); }
+
+void QJModesSeams::Uninstall() { QJShellSideModes::Install(nullptr); }

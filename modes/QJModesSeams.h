@@ -1,0 +1,15 @@
+#pragma once
+// The side modes' wiring into the shell below them: its calls into the side modes (the switch into
+// them, the anti-macro window's set-up) go through the shell's side-mode seam, installed here once
+// by the game's start-up code.
+
+class QJShellSideModes;
+
+class QJModesSeams {
+public:
+    // The side modes' one answer to the shell; the composition root installs it.
+    static QJShellSideModes& SideModes();
+    // Tests and tools that run without the root install and remove it themselves.
+    static void Install();
+    static void Uninstall();
+};
