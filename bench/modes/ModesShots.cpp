@@ -25,6 +25,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/ShellSlots.h"
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     engine::TestDriver driver;
     ZBFrameworkUIComponents::RegisterAll();
     QJAppComponents::RegisterAll();
-    QJAppComponents::InstallHooks();
+    static ShellSlots shellSlots;  // the shell's answers, as the game installs them
     QJModesSeams::Install();
     QJDataTableManager::LoadDataTableScene();
     QJNetwork_GameData net;

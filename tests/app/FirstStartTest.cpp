@@ -2,10 +2,12 @@
 // nickname and reaches the main screen; after quitting, a second start logs the same player in
 // with the same save count and stage. The guest credential never reaches the log.
 // ZB_REPLAY_SAVES=DIR writes the save dictionary at the end of each replay (first.json, second.json).
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "AppFixture.h"
 #include "app/QJGameConfig.h"
@@ -50,7 +52,7 @@ protected:
         if (!D().LoadScene("Scene_00_Title")) return false;
         for (long long& frame = m_frame = 0; frame < 12000; ++frame) {
             script.Apply(D().GetWorld(), frame);
-            D().Step();
+            Step();
             if (QJGameMain::Instance && QJGameMain::Instance->GameMode() == eGameMode::Battle) return true;
             if (!D().GetWorld().IsSceneLoaded("Scene_00_Title") && !QJGameMain::Instance && frame > 700 &&
                 !D().GetWorld().IsSceneLoaded("Scene_01_Castle"))
@@ -63,9 +65,16 @@ protected:
         for (const long long end = m_frame + frames; m_frame < end; ++m_frame) {
             if (done()) return true;
             m_script.Apply(D().GetWorld(), m_frame);
-            D().Step();
+            Step();
         }
         return done();
+    }
+    // One frame, with a little real time beside it: the requests' time-outs count frame time, and
+    // frames of the title cost next to nothing, so an unpaced run would give the real server's
+    // answers no time at all.
+    void Step() {
+        D().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     static void KeepSave(const char* name) {
         if (const char* dir = std::getenv("ZB_REPLAY_SAVES"))

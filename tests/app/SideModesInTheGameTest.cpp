@@ -32,7 +32,7 @@ protected:
                                      "/scenes/Scene_01_Castle.scene.json"))
             GTEST_SKIP() << "the game scene is not in this tree";
         engine::RegisterUiComponents();
-        QJShellBattleLink::Install();
+        QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJModesSeams::Install();  // as the game's start-up does
         LoadTables();
         D().Step();

@@ -11,6 +11,9 @@
 
 #include "app/QJAppComponents.h"
 #include "app/QJCommonUI.h"
+#include "app/QJShellMenuHooks.h"
+#include "app/QJShellSideModes.h"
+#include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Text.h"
@@ -18,11 +21,14 @@
 #include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
+#include "gamedata/QJRecordHooks.h"
 #include "modes/QJModesSeams.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/NeutralSlots.h"
+#include "tests/common/ShellSlots.h"
 
 namespace {
 
@@ -31,11 +37,13 @@ using Type = Macro::eCheckType;
 
 class CheckMacro : public ::testing::Test {
 protected:
+    // The shell's answers as the game installs them; no menus, neutral answers for theirs.
+    ShellSlots m_shellSlots;
+    NeutralSlots<QJRecordHooks, QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
     void SetUp() override {
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJAppComponents::InstallHooks();
         QJModesSeams::Install();
         QJDataTableManager::LoadDataTableScene();
         ASSERT_NE(QJDataTableManager::Instance(), nullptr);

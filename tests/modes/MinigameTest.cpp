@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "app/QJAppComponents.h"
+#include "app/QJShellMenuHooks.h"
+#include "app/QJShellSideModes.h"
+#include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Image.h"
@@ -15,9 +18,12 @@
 #include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
+#include "gamedata/QJRecordHooks.h"
 #include "modes/minigame/QJMinigame.h"
 #include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/NeutralSlots.h"
+#include "tests/common/ShellSlots.h"
 
 namespace {
 
@@ -26,11 +32,13 @@ const std::string kRoot = "Minigame/";
 
 class Minigame : public ::testing::Test {
 protected:
+    // The shell's answers as the game installs them; no menus and no side modes around it.
+    ShellSlots m_shellSlots;
+    NeutralSlots<QJRecordHooks, QJBattleMenuSeam, QJShellMenuHooks, QJShellSideModes> m_noOthers;
     void SetUp() override {
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJAppComponents::InstallHooks();
         QJDataTableManager::LoadDataTableScene();
         ASSERT_NE(m_driver->Instantiate("prefab/modes/Minigame"), nullptr);
         m_driver->Step();

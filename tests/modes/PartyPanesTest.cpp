@@ -119,8 +119,8 @@ TEST_F(PartyPanes, TheRaidPowerAddsGloryDollsByWearerAndPets) {
     Equip().SetDollTable(&dolls);
     Json damages = Json::array({100, 150, 200, 300, 500});
     Net().SetRaidDollDamageData(&damages);
-    Equip().AddDoll(901, 11, 0);     // grade 2: entry 1
-    Equip().AddDoll(902, 1, 0);      // grade 1: entry 0, worn by nobody
+    Equip().AddDoll(901, 112, 0);    // grade 2: entry 1
+    Equip().AddDoll(902, 111, 0);    // grade 1: entry 0, worn by nobody
     Equip().AddDoll(903, 10001, 0);  // special: no raid power
     for (const auto& d : Equip().ListDolls())
         if (d->ID() == 901) d->OnEquipped(1002, 0);
