@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -73,6 +74,24 @@ bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string&
                 return false;
             }
             options.screenshot = argv[++i];
+        } else if (a == "--screenshot-frames") {
+            if (!hasValue) {
+                error = "--screenshot-frames needs frame numbers separated by commas";
+                return false;
+            }
+            std::string list = argv[++i];
+            size_t start = 0;
+            while (start <= list.size()) {
+                const size_t comma = std::min(list.find(',', start), list.size());
+                long long n = 0;
+                const std::string item = list.substr(start, comma - start);
+                if (!parseNumber(item.c_str(), n) || n <= 0) {
+                    error = "--screenshot-frames needs frame numbers separated by commas";
+                    return false;
+                }
+                options.screenshotFrames.push_back(n);
+                start = comma + 1;
+            }
         } else if (a == "--input") {
             if (!hasValue) {
                 error = "--input needs a file of timed inputs";
@@ -116,7 +135,9 @@ int RunEngine(const EngineOptions& options) {
         if (!backend) Log::Warning("engine: no window backend in this build; running headless");
     }
     const bool headless = !backend;
-    wo.clock = headless ? static_cast<Clock*>(&stepped) : &system;
+    // A replay follows the frames in a window too, so it plays as it does headless.
+    const bool stepClock = headless || !options.inputScript.empty();
+    wo.clock = stepClock ? static_cast<Clock*>(&stepped) : &system;
     World world(wo);
     if (backend && !backend->Start(world)) {
         Log::Error("engine: the window could not start; running headless");
