@@ -116,7 +116,9 @@ TEST_F(SaveAndChainTest, GloryLevelsChargeTheirPriceInTheirCurrencyAndRefusalsCh
         const Json r =
             Ok("glorylvup", {{"gloryid", 3}, {"level", c.next}, {"pignose", c.pignose}, {"ds", c.ds}});
         EXPECT_EQ(r["result"], c.ok) << r.dump();
-        if (!c.ok) EXPECT_EQ(r["failcode"], c.failcode);
+        if (!c.ok) {
+            EXPECT_EQ(r["failcode"], c.failcode);
+        }
         EXPECT_EQ(r["totalPignose"], c.ok ? 1000 - c.pignose : 1000);
         EXPECT_EQ(r["totalGem"], c.ok ? c.gems - c.ds : c.gems);
     }

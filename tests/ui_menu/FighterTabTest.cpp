@@ -68,7 +68,9 @@ TEST_F(MenuTest, LevelAllOffersTargetsUpToTheNextTenAndTheHighestAffordable) {
         const uint64_t n = c.last - c.first + 1;
         EXPECT_EQ(all->Candidate(0).m_ulLevel, c.first) << c.levels[0];
         EXPECT_EQ(all->Candidate(n - 1).m_ulLevel, c.last) << c.levels[0];
-        if (n < 10) EXPECT_EQ(all->Candidate(n).m_ulLevel, 0u) << c.levels[0];
+        if (n < 10) {
+            EXPECT_EQ(all->Candidate(n).m_ulLevel, 0u) << c.levels[0];
+        }
     }
     for (auto& d : defs)
         d->InitializeCharacter(d->GetID(), 0);

@@ -43,9 +43,6 @@ void QJBattleUI_RealtyContent::Bind(engine::Binder<QJBattleUI_RealtyContent>& b)
 }
 
 namespace {
-void active(engine::Object* o, bool b) {
-    if (o) o->SetActive(b);
-}
 template <class T>
 void active(engine::Handle<T>& h, bool b) {
     if (T* t = h.Get()) {
