@@ -10,8 +10,11 @@
 #include "battle/QJCharacterSM.h"
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJControllerSM.h"
+#include "battle/QJEffect_Hit.h"
+#include "battle/QJEffect_Smoke.h"
 #include "battle/QJInGameUI_SortChildren.h"
 #include "battle/QJObjectPool.h"
+#include "battle/QJProjectile.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/PictureLoadOperation.h"
@@ -66,10 +69,19 @@ void QJBattle::EndBattle() {
     m_npcPig = nullptr;
     m_listPets.clear();
     m_listAllCharacters.clear();
-    if (pool != nullptr && m_GO_EffectsRoot != nullptr) {
-        pool->ClearHitEffectOf(m_GO_EffectsRoot);
-        pool->ClearSmokeEffectOf(m_GO_EffectsRoot);
-        pool->ClearProjectileOf(m_GO_EffectsRoot);
+    // Flashes, puffs and shots still running are finished now, so none freezes with the strip and
+    // goes on at its next start; they stay under the effects root on its free lists.
+    if (m_GO_EffectsRoot != nullptr) {
+        for (size_t i = 0; i < m_GO_EffectsRoot->ChildCount(); ++i) {
+            engine::Object* child = m_GO_EffectsRoot->GetChild(i);
+            if (child == nullptr || !child->ActiveSelf()) continue;
+            if (auto* hit = child->GetComponent<QJEffect_Hit>())
+                hit->FinishEffect();
+            else if (auto* smoke = child->GetComponent<QJEffect_Smoke>())
+                smoke->FinishEffect();
+            else if (auto* shot = child->GetComponent<QJProjectile>())
+                shot->ProjectileFinished();
+        }
     }
     GetObject()->SetActive(false);
 }

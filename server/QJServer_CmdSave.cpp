@@ -15,9 +15,14 @@ constexpr size_t kMaxSave = 8u << 20;
 
 // Uploads are deltas: the entries a save carries replace the stored ones, the others stay.
 bool storeSave(QJServer_Context& ctx, const std::string& strSave, bool bCount) {
+    if (strSave.size() > kMaxSave) {
+        engine::Log::Error("game-server: " + ctx.Text("command") + ": the save is over " +
+                           std::to_string(kMaxSave) + " bytes");
+        return false;
+    }
     Json delta =
         strSave.empty() || strSave == "null" ? Json::object() : QJServer_Context::ParseObject(strSave);
-    if (strSave.size() > kMaxSave || !delta.is_object()) {
+    if (!delta.is_object()) {
         engine::Log::Error("game-server: " + ctx.Text("command") +
                            ": the save dictionary is not a JSON object");
         return false;

@@ -48,7 +48,7 @@ std::string QJServer_GameService::checkedUser(const Form& form) {
     return user;
 }
 
-std::string QJServer_GameService::SignIn(const Form& form) {
+std::string QJServer_GameService::SignIn(const Form& form, const std::string& /*strAddress*/) {
     const std::string user = field(form, "user"), name = field(form, "name");
     if (!isName(user) || !isName(name)) return refused("bad user");
     const std::string token = QJServer_Cipher::RandomBase64(24);
@@ -63,7 +63,7 @@ std::string QJServer_GameService::SignIn(const Form& form) {
     return Json{{"ok", true}, {"token", token}}.dump();
 }
 
-std::string QJServer_GameService::Achievements(const Form& form) {
+std::string QJServer_GameService::Achievements(const Form& form, const std::string& /*strAddress*/) {
     const std::string user = checkedUser(form);
     if (user.empty()) return refused("not signed in");
     Json list = Json::array();
@@ -75,7 +75,7 @@ std::string QJServer_GameService::Achievements(const Form& form) {
     return Json{{"ok", true}, {"achievements", list}}.dump();
 }
 
-std::string QJServer_GameService::ReportAchievement(const Form& form) {
+std::string QJServer_GameService::ReportAchievement(const Form& form, const std::string& /*strAddress*/) {
     const std::string user = checkedUser(form);
     if (user.empty()) return refused("not signed in");
     const std::string id = field(form, "id");
@@ -90,7 +90,7 @@ std::string QJServer_GameService::ReportAchievement(const Form& form) {
     return Json{{"ok", true}}.dump();
 }
 
-std::string QJServer_GameService::SubmitScore(const Form& form) {
+std::string QJServer_GameService::SubmitScore(const Form& form, const std::string& /*strAddress*/) {
     const std::string user = checkedUser(form);
     if (user.empty()) return refused("not signed in");
     const std::string board = field(form, "board");
@@ -107,7 +107,7 @@ std::string QJServer_GameService::SubmitScore(const Form& form) {
     return Json{{"ok", true}, {"best", b}}.dump();
 }
 
-std::string QJServer_GameService::Leaderboard(const Form& form) {
+std::string QJServer_GameService::Leaderboard(const Form& form, const std::string& /*strAddress*/) {
     const std::string user = checkedUser(form);
     if (user.empty()) return refused("not signed in");
     const std::string board = field(form, "board");

@@ -16,15 +16,15 @@ public:
     explicit QJServer_GameService(QJServer_Database& db) : m_db(db) {}
 
     // "user", "name" -> {"ok", "token"}
-    std::string SignIn(const Form& form);
+    std::string SignIn(const Form& form, const std::string& strAddress = {});
     // "user", "token" -> {"ok", "achievements": [{"id", "percent"}]}
-    std::string Achievements(const Form& form);
+    std::string Achievements(const Form& form, const std::string& strAddress = {});
     // "user", "token", "id", "percent" (0 to 100) -> {"ok"}; the highest percent is kept.
-    std::string ReportAchievement(const Form& form);
+    std::string ReportAchievement(const Form& form, const std::string& strAddress = {});
     // "user", "token", "board", "score" -> {"ok", "best"}; a board keeps each user's best.
-    std::string SubmitScore(const Form& form);
+    std::string SubmitScore(const Form& form, const std::string& strAddress = {});
     // "user", "token", "board" -> {"ok", "best", "top": [{"name", "score"}]} (the ten best)
-    std::string Leaderboard(const Form& form);
+    std::string Leaderboard(const Form& form, const std::string& strAddress = {});
 
 private:
     // The form's user when its token is that user's (empty otherwise).

@@ -1,8 +1,13 @@
 #pragma once
-// The HTTPS listener: cpp-httplib over OpenSSL on 127.0.0.1. Requests are handled one at a time
-// under one lock, in arrival order (the session chains need nothing more); one request per
-// connection, so a client that keeps its connection open cannot hold a worker.
+// The HTTPS listener: Boost.Beast over OpenSSL (TLS 1.2 and newer) on 127.0.0.1. Connections are
+// served asynchronously by a few threads, so a slow or idle client holds a little memory, never a
+// worker. The handlers run one at a time under one lock, in arrival order (the session chains need
+// nothing more). What one client can take is bounded: the header count and total header size, one
+// body limit for every request, a deadline for the TLS handshake and for each whole request (not
+// restarted by each byte), an idle time between kept-alive requests, and connections per address.
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,25 +16,39 @@ class QJServer_GameService;
 class QJServer_Keys;
 class QJServer_Protocol;
 
-namespace httplib {
-class SSLServer;
-}
-
 class QJServer_Http {
 public:
-    QJServer_Http(QJServer_Protocol& protocol, const QJServer_Keys& keys);
+    struct cLimits {
+        size_t nMaxHeaderBytes = 16u << 10;  // the request line and every header together
+        size_t nMaxHeaders = 64;
+        size_t nMaxBody = 16u << 20;  // every body, whatever its form
+        int nRequestMs = 10000;       // the TLS handshake, and each request from its first byte
+        int nIdleMs = 30000;          // waiting for the next request on a kept-alive connection
+        int nWriteMs = 10000;         // sending one reply
+        int nPerAddress = 32;
+        int nMaxConnections = 1024;
+        int nThreads = 0;  // 0: from the machine's cores, between 2 and 8
+    };
+
+    QJServer_Http(QJServer_Protocol& protocol, const QJServer_Keys& keys, cLimits limits);
+    QJServer_Http(QJServer_Protocol& protocol, const QJServer_Keys& keys)
+        : QJServer_Http(protocol, keys, cLimits()) {}
     ~QJServer_Http();
 
     // The desktop game service's paths ("gs/..."), served under the same lock.
     void AddGameService(QJServer_GameService& service);
     // Binds to 127.0.0.1:port (0 = a free port); the bound port, or -1.
     int Bind(int nPort);
-    // Serves until Stop; false when the listener failed.
+    // Serves until Stop; false when the listener failed. A Stop that came first is kept.
     bool Listen();
     void Stop();
 
+    using Form = std::map<std::string, std::string>;
+    // An application/x-www-form-urlencoded body; the first of repeated keys is kept.
+    static Form ParseForm(const std::string& strBody);
+
+    struct cImpl;  // the listener's state, shared with its connections
+
 private:
-    QJServer_Protocol& m_protocol;
-    std::unique_ptr<httplib::SSLServer> m_server;
-    std::mutex m_mutex;
+    std::unique_ptr<cImpl> m_impl;
 };

@@ -175,6 +175,15 @@ void QJServer_Keys::clear() {
 
 bool QJServer_Keys::LoadOrCreate(const fs::path& dir, std::string& strError) {
     clear();
+    // Private keys copied in or loosened by hand are put right at every start.
+    for (const char* name : {kLoginKey, kCaKey, kServerKey}) {
+        const fs::path p = dir / name;
+        struct stat st {};
+        if (::stat(p.c_str(), &st) == 0 && (st.st_mode & 077) != 0 && ::chmod(p.c_str(), 0600) != 0) {
+            strError = "cannot make " + p.string() + " private";
+            return false;
+        }
+    }
     // Login key: never replaced once made, since games keep its public half.
     m_loginKey = readPrivateKey(dir / kLoginKey);
     if (m_loginKey == nullptr || EVP_PKEY_get_bits(m_loginKey) != 2048) {

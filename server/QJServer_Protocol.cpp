@@ -56,7 +56,7 @@ bool nicknameAcceptable(const std::string& s) {
 
 QJServer_Protocol::QJServer_Protocol(QJServer_Database& db, const QJServer_Rules& rules,
                                      const QJServer_Keys& keys, cOptions options)
-    : m_db(db), m_rules(rules), m_keys(keys), m_options(std::move(options)) {}
+    : m_db(db), m_rules(rules), m_keys(keys), m_options(std::move(options)), m_sessions(db) {}
 
 int64_t QJServer_Protocol::Now() const {
     return static_cast<int64_t>(std::time(nullptr)) + m_options.lClockOffset;
@@ -144,7 +144,8 @@ std::string QJServer_Protocol::identity(const Json& req) {
 
 bool QJServer_Protocol::runHandler(const std::string& strCommand, int64_t lAccount, const Json& req,
                                    Json& reply, std::string& strFault,
-                                   const QJServer_Commands::Handler* pHandler) {
+                                   const QJServer_Commands::Handler* pHandler,
+                                   QJServer_Sessions::cSession* pSession, bool bKeepCachedReply) {
     const QJServer_Commands::Handler* h = pHandler != nullptr ? pHandler : m_commands.Find(strCommand);
     if (h == nullptr) {
         strFault = "unknown command";
@@ -169,7 +170,8 @@ bool QJServer_Protocol::runHandler(const std::string& strCommand, int64_t lAccou
         strFault = std::string("handler failed: ") + e.what();
         return false;
     }
-    if (!acc->Save(m_db) || !m_db.Commit()) {
+    if (pSession != nullptr && !bKeepCachedReply) pSession->strCachedReply = ctx.reply.dump();
+    if (!acc->Save(m_db) || (pSession != nullptr && !m_sessions.Store(*pSession)) || !m_db.Commit()) {
         m_db.Rollback();
         strFault = "database write failed";
         return false;
@@ -181,7 +183,8 @@ bool QJServer_Protocol::runHandler(const std::string& strCommand, int64_t lAccou
     return true;
 }
 
-QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& form) {
+QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& form,
+                                                    [[maybe_unused]] const std::string& strAddress) {
     const char* path = bCreate ? "floginnew" : "loginnew";
     const QJServer_Faults::cFault fault = m_faults.Next(path);
     if (fault.kind == QJServer_Faults::eKind::Drop) return {{}, true, 0};
@@ -266,10 +269,13 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& fo
         m_db.Rollback();
         return error(999, "banned", m_options.strHelpAddress);
     }
-    if (!m_db.Commit()) return error(kCodeBusy, "database write failed");
-
+    // The session is stored with the account it logs in to, in one transaction.
     const std::string session = m_sessions.Open(acc->id, key, iv, Now());
-    if (session.empty()) return error(kCodeBusy, "no session");
+    if (session.empty()) {
+        m_db.Rollback();
+        return error(kCodeBusy, "no session");
+    }
+    if (!m_db.Commit()) return error(kCodeBusy, "database write failed");
     Json reply = Json::object();
     reply["session"] = session;
     reply["secretKey"] = acc->strSecretKey;
@@ -285,10 +291,11 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& fo
     return envelope(key, iv, reply.dump(), fault);
 }
 
-QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form) {
+QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form,
+                                                      [[maybe_unused]] const std::string& strAddress) {
     if (field(form, "v") != m_options.strVersion) return error(10, "client version");
-    QJServer_Sessions::cSession* session = m_sessions.Find(field(form, "s"), Now());
-    if (session == nullptr) return error(kCodeUnknownSession, "unknown session");
+    std::optional<QJServer_Sessions::cSession> session = m_sessions.Find(field(form, "s"), Now());
+    if (!session) return error(kCodeUnknownSession, "unknown session");
 
     const std::string z = field(form, "z");
     QJServer_Cipher::IV usedIV = session->expectedIV;
@@ -325,40 +332,45 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form) {
     }
 
     const std::string ident = identity(req);
-    std::string replyText;
     const bool bResend =
         bUnderPrevious && command == session->strLastCommand &&
         (ident == session->strLastIdentity || command == "savegame" || command == "timeslipnew");
+    // The chain moves on in the same transaction as the change the request makes.
+    QJServer_Sessions::cSession next = *session;
+    QJServer_Sessions::Advance(next, usedIV, announced);
+    next.strLastCommand = command;
+    next.strLastIdentity = ident;
     if (bResend && command == "savegame" && ident != session->strLastIdentity) {
         // A resent upload is built anew and may carry newer data: merge it, as the same save.
         static const QJServer_Commands::Handler kMerge = QJServer_CmdSave::MergeResentSave;
         Json ignored;
         std::string strFault;
-        if (!runHandler(command, session->lAccount, req, ignored, strFault, &kMerge)) {
+        if (!runHandler(command, session->lAccount, req, ignored, strFault, &kMerge, &next, true)) {
             engine::Log::Error("game-server: savegame: " + strFault);
             return error(kCodeBusy, strFault);
         }
+    } else if (bResend) {
+        if (!m_db.Begin()) return error(kCodeBusy, "database busy");
+        if (!m_sessions.Store(next) || !m_db.Commit()) {
+            m_db.Rollback();
+            return error(kCodeBusy, "database write failed");
+        }
     }
     if (bResend) {
-        replyText = session->strCachedReply;
         engine::Log::Info("game-server: " + printable(command) + ": resend answered from the cache");
     } else {
         Json reply;
         std::string strFault;
-        if (!runHandler(command, session->lAccount, req, reply, strFault)) {
+        if (!runHandler(command, session->lAccount, req, reply, strFault, nullptr, &next)) {
             engine::Log::Error("game-server: " + printable(command) + ": " + strFault);
             return error(strFault == "unknown command" ? kCodeBadRequest : kCodeBusy, strFault);
         }
-        replyText = reply.dump();
     }
-    QJServer_Sessions::Advance(*session, usedIV, announced);
-    session->strLastCommand = command;
-    session->strLastIdentity = ident;
-    session->strCachedReply = replyText;
-    return envelope(session->key, announced, replyText, fault);
+    return envelope(next.key, announced, next.strCachedReply, fault);
 }
 
-QJServer_Protocol::cAnswer QJServer_Protocol::ClientLog(const Form& form) {
+QJServer_Protocol::cAnswer QJServer_Protocol::ClientLog(const Form& form,
+                                                        [[maybe_unused]] const std::string& strAddress) {
     auto bytes = QJNetwork_Crypto::FromBase64(field(form, "cl"));
     if (!bytes) return error(kCodeBadRequest, "bad client log");
     std::string text(bytes->begin(), bytes->end());

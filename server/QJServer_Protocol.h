@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,9 +58,10 @@ public:
     QJServer_Sessions& Sessions() { return m_sessions; }
     int64_t Now() const;
 
-    cAnswer Login(bool bCreate, const Form& form);
-    cAnswer Command(const Form& form);
-    cAnswer ClientLog(const Form& form);
+    // strAddress: the client's network address (for the per-address limits).
+    cAnswer Login(bool bCreate, const Form& form, const std::string& strAddress = {});
+    cAnswer Command(const Form& form, const std::string& strAddress = {});
+    cAnswer ClientLog(const Form& form, const std::string& strAddress = {});
 
     // Validation faults seen so far (the switch in Log or Strict mode), for the log and tests.
     int ValidationFaults() const { return m_nValidationFaults; }
@@ -72,8 +74,11 @@ private:
     // The request without its vector, session and pointer position: equal for a resend.
     static std::string identity(const Json& req);
     // One request in one transaction; pHandler instead of the command's own handler when given.
+    // pSession, when given, is stored in the same transaction (with reply as its cached reply
+    // unless bKeepCachedReply).
     bool runHandler(const std::string& strCommand, int64_t lAccount, const Json& req, Json& reply,
-                    std::string& strFault, const QJServer_Commands::Handler* pHandler = nullptr);
+                    std::string& strFault, const QJServer_Commands::Handler* pHandler = nullptr,
+                    QJServer_Sessions::cSession* pSession = nullptr, bool bKeepCachedReply = false);
     void validationFault(const std::string& strCommand, const std::string& strReason);
 
     QJServer_Database& m_db;
@@ -82,7 +87,7 @@ private:
     cOptions m_options;
     QJServer_Commands m_commands;
     QJServer_Faults m_faults;
-    QJServer_Sessions m_sessions;
+    QJServer_Sessions m_sessions;  // after m_db: it keeps its sessions there
     int m_nValidationFaults = 0;
     int m_nReplies = 0;
 };

@@ -1,7 +1,7 @@
 // game-server: the local game server. Usage:
 //   game-server --data DIR [--port N] [--port-file FILE] [--faults SCRIPT | --fault-file FILE]
 //               [--validate off|log|strict] [--reply-mode data|dataz|alternate] [--late-ms N]
-//               [--tables DIR] [--clock-offset SECONDS]
+//               [--tables DIR] [--clock-offset SECONDS] [--request-ms N]
 // Listens on 127.0.0.1 only. SIGTERM or SIGINT stop it after the request in hand.
 
 #include <sys/stat.h>
@@ -35,7 +35,7 @@ int usage(const char* why) {
         stderr,
         "usage: game-server --data DIR [--port N] [--port-file FILE] [--faults SCRIPT | --fault-file FILE]\n"
         "       [--validate off|log|strict] [--reply-mode data|dataz|alternate] [--late-ms N]\n"
-        "       [--tables DIR] [--clock-offset SECONDS]\n");
+        "       [--tables DIR] [--clock-offset SECONDS] [--request-ms N]\n");
     return 2;
 }
 
@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     std::string dataDir, portFile, faults, tables = GAME_SERVER_DEFAULT_TABLES;
     int port = 0;
     QJServer_Protocol::cOptions options;
+    QJServer_Http::cLimits limits;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
         }
         if (a == "--late-ms" && value(v)) {
             options.nLateMs = std::max(0, std::atoi(v.c_str()));
+            continue;
+        }
+        if (a == "--request-ms" && value(v)) {
+            limits.nRequestMs = std::max(100, std::atoi(v.c_str()));
             continue;
         }
         if (a == "--clock-offset" && value(v)) {
@@ -158,7 +163,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    QJServer_Http http(protocol, keys);
+    QJServer_Http http(protocol, keys, limits);
     QJServer_GameService gameService(db);
     http.AddGameService(gameService);
     const int bound = http.Bind(port);

@@ -64,19 +64,44 @@ TEST(ServerDatabase, MigratesANewFileAndRefusesANewerSchema) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(ServerSessions, ANewLoginEndsTheAccountsOlderSessions) {
-    QJServer_Sessions s;
-    const QJServer_Cipher::Key key{};
-    const QJServer_Cipher::IV iv{};
-    const std::string a = s.Open(1, key, iv, 100);
-    const std::string b = s.Open(2, key, iv, 100);
-    EXPECT_NE(s.Find(a, 101), nullptr);
-    const std::string a2 = s.Open(1, key, iv, 102);
-    EXPECT_EQ(s.Find(a, 103), nullptr);
-    EXPECT_NE(s.Find(a2, 103), nullptr);
-    EXPECT_NE(s.Find(b, 103), nullptr);
-    // Idle sessions expire.
-    EXPECT_EQ(s.Find(b, 103 + QJServer_Sessions::kIdleSeconds + 1), nullptr);
+TEST(ServerSessions, ANewLoginEndsTheAccountsOlderSessionsAndTheChainIsStored) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "server-sessions-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
+    {
+        QJServer_Database db;
+        std::string err;
+        ASSERT_TRUE(db.Open(dir / "a.db", err)) << err;
+        QJServer_Sessions s(db);
+        QJServer_Cipher::Key key{};
+        key[0] = 7;
+        const QJServer_Cipher::IV iv{};
+        const std::string a = s.Open(1, key, iv, 100);
+        const std::string b = s.Open(2, key, iv, 100);
+        EXPECT_TRUE(s.Find(a, 101));
+        const std::string a2 = s.Open(1, key, iv, 102);
+        EXPECT_FALSE(s.Find(a, 103));
+        EXPECT_TRUE(s.Find(a2, 103));
+        EXPECT_TRUE(s.Find(b, 103));
+        // Idle sessions expire.
+        EXPECT_FALSE(s.Find(b, 103 + QJServer_Sessions::kIdleSeconds + 1));
+
+        auto found = s.Find(a2, 104);
+        ASSERT_TRUE(found);
+        QJServer_Cipher::IV next{};
+        next[15] = 9;
+        QJServer_Sessions::Advance(*found, iv, next);
+        found->strLastCommand = "view_ads";
+        found->strCachedReply = R"({"success":true})";
+        ASSERT_TRUE(s.Store(*found));
+    }
+    // A second database handle, as after a restart, reads back the chain and the cache.
+    QJServer_Database db;
+    std::string err;
+    ASSERT_TRUE(db.Open(dir / "a.db", err)) << err;
+    QJServer_Sessions s(db);
+    EXPECT_EQ(s.Count(), 2);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -192,6 +192,24 @@ TEST_F(SaveAndChainTest, LostRepliesAreAnsweredFromTheCacheAndTheChainStaysInSte
     EXPECT_EQ(server.Log().find("does not decipher"), std::string::npos) << server.Log();
 }
 
+// The server is killed after it applied a purchase and before the game read the answer: the
+// resend to the restarted server is answered from the stored cache, and the chain goes on.
+TEST_F(SaveAndChainTest, AResendAfterAKillBetweenApplyAndAcknowledgeIsAppliedOnce) {
+    StartServer({"--validate", "strict", "--faults", "buy_costume:1=noanswer;savegame:1=noanswer"});
+    LoginNewGuest();
+    const int64_t gems = Gems();
+    EXPECT_TRUE(client->Send("buy_costume", {{"costumeid", 12}}).bTransport);
+    server.Stop(true);
+    ASSERT_TRUE(server.Start({"--validate", "strict"})) << server.Log();
+    client->SetPort(server.Port());
+    Json r = Ok("buy_costume", {{"costumeid", 12}});
+    EXPECT_TRUE(r["success"].get<bool>()) << r.dump();
+    EXPECT_EQ(r["totalGem"], gems - 100);
+    EXPECT_EQ(LedgerRows("buy_costume"), 1);
+    EXPECT_EQ(Gems(), gems - 100);
+    EXPECT_NE(server.Log().find("resend answered from the cache"), std::string::npos) << server.Log();
+}
+
 // A request that gave up (no retry box) is followed by a different one under the same vector:
 // that one is new and must be applied, not answered from the cache.
 TEST_F(SaveAndChainTest, ADifferentRequestAfterALostReplyIsAppliedAsNew) {

@@ -30,6 +30,8 @@ public:
     ~TestClient();
 
     void SetReadTimeoutMs(int ms) { m_nTimeoutMs = ms; }
+    // The server came back on another port (after a restart); the session and chain stay.
+    void SetPort(int nPort) { m_nPort = nPort; }
 
     // loginnew with the stored guest id ("guest" when none), or floginnew with a nickname.
     cReply Login();
