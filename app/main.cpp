@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
-                     "[--screenshot FILE] [--report FILE] [--input FILE] [--server URL] [--server-key FILE] "
+                     "[--screenshot FILE] [--screenshot-frames N,N,...] [--window WxH] [--report FILE] "
+                     "[--input FILE] [--server URL] [--server-key FILE] "
                      "[--server-ca FILE]\n");
         return 2;
     }

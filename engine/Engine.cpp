@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -92,6 +93,16 @@ bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string&
                 options.screenshotFrames.push_back(n);
                 start = comma + 1;
             }
+        } else if (a == "--window") {
+            int w = 0, h = 0;
+            char x = 0;
+            if (!hasValue || std::sscanf(argv[++i], "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                error = "--window needs a size like 720x1280";
+                return false;
+            }
+            options.windowWidth = w;
+            options.windowHeight = h;
         } else if (a == "--input") {
             if (!hasValue) {
                 error = "--input needs a file of timed inputs";

@@ -26,6 +26,8 @@ namespace engine {
 std::unique_ptr<Backend> CreateWindowBackend(const EngineOptions& options) {
     SdlBackend::Config config;
     config.frames = options.frames;
+    config.width = options.windowWidth;
+    config.height = options.windowHeight;
     if (!options.inputScript.empty()) {
         config.fixedStep = options.fixedStep;
         config.paced = options.frames < 0;
