@@ -12,6 +12,7 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/windows/QJWindowsInstall.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
         QJAppComponents::InstallHooks();
+        QJWindows::Install();
         // The design tables load once, synchronously, and stay for the whole run.
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");
