@@ -29,8 +29,8 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
     QJShellNetwork& net = QJShellNetwork::Get();
     QJShellBattle& battle = QJShellBattle::Get();
     m_lastSaveTime = ZBDateTime::UtcNow();
-    engine::Log::Info("SaveData() : sc = " + std::to_string(net.GetServerSaveCount() + 1) +
-                      "\nTime = " + nowText(m_lastSaveTime));
+    engine::Log::Info("SaveData() : sc = " + std::to_string(net.GetServerSaveCount() + 1) + ", time " +
+                      nowText(m_lastSaveTime));
     if (!battle.HaveGameData()) {
         if (delegateOnComplete) delegateOnComplete(false);
         return;
@@ -103,7 +103,7 @@ void QJGameMain::SaveData_onlyfile() {
     m_lastSaveTime = ZBDateTime::UtcNow();
     engine::Log::Info(
         "SaveData_onlyfile() : sc = " + std::to_string(QJShellNetwork::Get().GetServerSaveCount() + 1) +
-        "\nTime = " + nowText(m_lastSaveTime));
+        ", time " + nowText(m_lastSaveTime));
     QJShellBattle& battle = QJShellBattle::Get();
     if (!battle.HaveGameData()) return;
     battle.AddPlayTime();
@@ -251,8 +251,8 @@ void QJGameMain::onExitFadeOutComplete() {
     QJShellNetwork& net = QJShellNetwork::Get();
     QJShellBattle& battle = QJShellBattle::Get();
     m_lastSaveTime = ZBDateTime::UtcNow();
-    engine::Log::Info("SaveData() : sc = " + std::to_string(net.GetServerSaveCount() + 1) +
-                      "\nTime = " + nowText(m_lastSaveTime));
+    engine::Log::Info("SaveData() : sc = " + std::to_string(net.GetServerSaveCount() + 1) + ", time " +
+                      nowText(m_lastSaveTime));
     if (battle.HaveGameData()) {
         battle.AddPlayTime();
         battle.SaveGameDataNew();

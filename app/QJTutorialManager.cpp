@@ -166,6 +166,8 @@ void QJTutorialManager::OnEventTuto(int nFlag) { setTutoEventFlag(nFlag); }
 
 void QJTutorialManager::setTutoEventFlag(int n) {
     m_nTutoEventFlag = n;
+    engine::Log::Info("Tutorial " + std::to_string(static_cast<int>(m_currentTutorialStep)) + ": step " +
+                      std::to_string(n));
     QJShellMenuHooks& menus = QJShellMenuHooks::Get();
     const int tab0 = static_cast<int>(Control::MenuTab0), tab1 = static_cast<int>(Control::MenuTab1),
               tab2 = static_cast<int>(Control::MenuTab2);

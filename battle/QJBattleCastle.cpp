@@ -349,7 +349,7 @@ void QJBattleCastle::showPigTime() {
     const int t = static_cast<int>(m_fNPCTime);
     if (t == m_nShownSeconds) return;
     m_nShownSeconds = t;
-    char buf[8];
+    char buf[16];
     if (m_Text_PigTime_Minute != nullptr) {
         std::snprintf(buf, sizeof buf, "%02d", std::max(0, t / 60));
         m_Text_PigTime_Minute->SetText(buf);

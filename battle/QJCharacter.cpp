@@ -235,6 +235,11 @@ void QJCharacter::OnDestroyCharacter() {
 
 void QJCharacter::WarmUp() {
     if (!m_OwnerBattle || !m_CharacterGameData) return;
+    // Its machines start as a spawned unit's do, so it stands where a spawned one could: a walk
+    // picked from outside the battle's area finds no target.
+    const QJBattleUnitHost::cAreaBox area = m_OwnerBattle->GetWanderAreaBoxCollider();
+    GetObject()->GetTransform().localPosition = {(area.left + area.right) * 0.5f,
+                                                 (area.bottom + area.top) * 0.5f, 0.0f};
     if (!m_bStarted) {
         m_bStarted = true;
         firstStart();

@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -73,6 +75,34 @@ bool ParseEngineArgs(int argc, char** argv, EngineOptions& options, std::string&
                 return false;
             }
             options.screenshot = argv[++i];
+        } else if (a == "--screenshot-frames") {
+            if (!hasValue) {
+                error = "--screenshot-frames needs frame numbers separated by commas";
+                return false;
+            }
+            std::string list = argv[++i];
+            size_t start = 0;
+            while (start <= list.size()) {
+                const size_t comma = std::min(list.find(',', start), list.size());
+                long long n = 0;
+                const std::string item = list.substr(start, comma - start);
+                if (!parseNumber(item.c_str(), n) || n <= 0) {
+                    error = "--screenshot-frames needs frame numbers separated by commas";
+                    return false;
+                }
+                options.screenshotFrames.push_back(n);
+                start = comma + 1;
+            }
+        } else if (a == "--window") {
+            int w = 0, h = 0;
+            char x = 0;
+            if (!hasValue || std::sscanf(argv[++i], "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                error = "--window needs a size like 720x1280";
+                return false;
+            }
+            options.windowWidth = w;
+            options.windowHeight = h;
         } else if (a == "--input") {
             if (!hasValue) {
                 error = "--input needs a file of timed inputs";
@@ -116,7 +146,9 @@ int RunEngine(const EngineOptions& options) {
         if (!backend) Log::Warning("engine: no window backend in this build; running headless");
     }
     const bool headless = !backend;
-    wo.clock = headless ? static_cast<Clock*>(&stepped) : &system;
+    // A replay follows the frames in a window too, so it plays as it does headless.
+    const bool stepClock = headless || !options.inputScript.empty();
+    wo.clock = stepClock ? static_cast<Clock*>(&stepped) : &system;
     World world(wo);
     if (backend && !backend->Start(world)) {
         Log::Error("engine: the window could not start; running headless");

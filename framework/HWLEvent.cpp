@@ -166,6 +166,9 @@ void HWLEvent::showCurrentFrame() {
                 const std::string& script = track.RunScript(i);
                 if (!script.empty() && parseScript(script, track)) wait = true;
             }
+            // A script's step stopped the cutscene (the tutorial's last): it stays as the stop
+            // left it, not at this frame.
+            if (!m_bIsPlaying) return;
             if (wait) {
                 waited = true;
                 break;

@@ -57,7 +57,7 @@ Digits FromDouble(double v, int precision) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*e", precision + kExtra - 1, std::fabs(v));
     // buf: d.ddddde[+-]xx
-    char all[32];
+    char all[32] = {};
     int k = 0;
     const char* p = buf;
     for (; *p != 0 && *p != 'e'; ++p) {

@@ -8,7 +8,9 @@
 #include "app/QJAppComponents.h"
 #include "battle/QJBattleReport.h"
 #include "engine/Engine.h"
+#include "engine/FolderLock.h"
 #include "engine/Log.h"
+#include "engine/PersistentData.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "game/QJGameRoot.h"
 #include "network/QJNetwork_Settings.h"
@@ -32,9 +34,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
-                     "[--screenshot FILE] [--report FILE] [--input FILE] [--server URL] [--server-key FILE] "
+                     "[--screenshot FILE] [--screenshot-frames N,N,...] [--window WxH] [--report FILE] "
+                     "[--input FILE] [--server URL] [--server-key FILE] "
                      "[--server-ca FILE]\n");
         return 2;
+    }
+    // One game at a time on a data folder: a second one would play as the same player and
+    // overwrite the first one's saves. A lock that cannot be made (a read-only folder) is no reason
+    // not to play.
+    engine::FolderLock lock;
+    const std::string folder =
+        options.persistentDir.empty() ? engine::PersistentData::DefaultFolder() : options.persistentDir;
+    switch (lock.Take(folder, error)) {
+        case engine::FolderLock::Result::Locked:
+            break;
+        case engine::FolderLock::Result::HeldElsewhere:
+            std::fprintf(stderr, "error: %s; close it first (or set ZB_PERSISTENT_DIR to another folder)\n",
+                         error.c_str());
+            return 3;
+        case engine::FolderLock::Result::Failed:
+            engine::Log::Warning("game: " + error + "; running without the data folder's lock");
+            break;
     }
     // Headless runs complete adverts at once; the window shows the advert screen.
     QJAds::SetShowAdvertScreen(!options.headless);

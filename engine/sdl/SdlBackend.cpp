@@ -26,6 +26,13 @@ namespace engine {
 std::unique_ptr<Backend> CreateWindowBackend(const EngineOptions& options) {
     SdlBackend::Config config;
     config.frames = options.frames;
+    config.width = options.windowWidth;
+    config.height = options.windowHeight;
+    if (!options.inputScript.empty()) {
+        config.fixedStep = options.fixedStep;
+        config.paced = options.frames < 0;
+    }
+    config.shotFrames = options.screenshotFrames;
     return std::make_unique<SdlBackend>(config);
 }
 
@@ -108,7 +115,7 @@ float SdlBackend::BeginFrame(World&) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const int fps = Screen::TargetFrameRate();
     Uint64 now = SDL_GetPerformanceCounter();
-    if (fps > 0) {
+    if (fps > 0 && m_config.paced) {
         const double want = 1.0 / fps;
         const double elapsed = static_cast<double>(now - m_last) / static_cast<double>(freq);
         if (elapsed < want) SDL_Delay(static_cast<Uint32>((want - elapsed) * 1000.0));
@@ -117,6 +124,7 @@ float SdlBackend::BeginFrame(World&) {
     const float dt = static_cast<float>(static_cast<double>(now - m_last) / static_cast<double>(freq));
     m_last = now;
     Audio::Update();
+    if (m_config.fixedStep > 0.0f) return m_config.fixedStep;
     // A stall (a breakpoint, a dragged window) must not fast-forward the game.
     return std::clamp(dt, 0.0f, 0.25f);
 }
@@ -235,6 +243,11 @@ void SdlBackend::Present(World& world) {
     if (!shot.empty() && m_config.frames > 0 && m_presented == m_config.frames) {
         save(shot);
         Screenshot::Clear();
+    } else if (!shot.empty() && std::find(m_config.shotFrames.begin(), m_config.shotFrames.end(),
+                                          m_presented) != m_config.shotFrames.end()) {
+        std::string file = shot;
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) file.resize(file.size() - 4);
+        save(file + "-" + std::to_string(m_presented) + ".png");
     }
     if (PictureCache::TakeReleaseRequest()) m_renderer->ReleaseUnused();
     SDL_RenderPresent(m_sdlRenderer);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/render/DrawList.h"
@@ -24,6 +25,12 @@ public:
         long long frames = -1;  // the run's frame count: the screenshot is taken on the last one
         std::string title = "zb-idle";
         bool audio = true;
+        // A replay steps the game by this much a frame, as headless does, so both play it alike
+        // (0: the frame's real time).
+        float fixedStep = 0.0f;
+        bool paced = true;  // wait for the target frame rate (off: as fast as frames are drawn)
+        // Frames whose picture is also written, to "<screenshot without .png>-<frame>.png".
+        std::vector<long long> shotFrames;
     };
     explicit SdlBackend(Config config);
     ~SdlBackend() override;

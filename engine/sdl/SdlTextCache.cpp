@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/Log.h"
+#include "engine/ui/LineBreak.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextMetrics.h"
 
@@ -20,13 +21,6 @@ const char* const kFontFiles[] = {
 };
 
 bool FileExists(const char* f) { return std::ifstream(f).good(); }
-
-size_t NextCodePoint(std::string_view s, size_t i) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) >> 6) == 2)
-        ++i;
-    return i;
-}
 
 }  // namespace
 
@@ -119,20 +113,10 @@ void SdlTextCache::build(const Text& text, float wrapWidth, float scale, Entry& 
         while (!rest.empty()) {
             const size_t nl = rest.find('\n');
             std::string_view seg = rest.substr(0, nl);
-            // Greedy wrap by characters: Japanese has no spaces to break at.
+            const bool endsParagraph = nl != std::string_view::npos || &run == &runs.back();
             while (!seg.empty()) {
-                size_t cut = seg.size();
-                if (wrapWidth > 0.0f && x + MeasureLine(seg, px) > wrapWidth) {
-                    size_t i = 0, fit = 0;
-                    while (i < seg.size()) {
-                        const size_t next = NextCodePoint(seg, i);
-                        if (x + MeasureLine(seg.substr(0, next), px) > wrapWidth) break;
-                        fit = next;
-                        i = next;
-                    }
-                    if (fit == 0 && x == 0.0f) fit = NextCodePoint(seg, 0);  // one character always fits
-                    cut = fit;
-                }
+                const size_t cut = LineBreakCut(seg, x, wrapWidth, endsParagraph,
+                                                [&](std::string_view t) { return MeasureLine(t, px); });
                 if (cut > 0) emit(seg.substr(0, cut), run, px);
                 seg.remove_prefix(cut);
                 if (!seg.empty()) newLine(px);

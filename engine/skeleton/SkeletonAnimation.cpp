@@ -67,7 +67,6 @@ void SkeletonAnimation::DrawWorld(DrawList& list, const Camera& camera) const {
 void SkeletonAnimation::DrawFigure(DrawList& list, Vec2 feet, float sx, float sy) const {
     const SkeletonData* data = m_state.Data();
     if (!data || m_state.tint.a <= 0.0f) return;
-    const bool flash = m_state.FlashLeft() > 0.0f;
     const auto& slots = data->Slots();
     for (size_t i = 0; i < slots.size(); ++i) {
         if (m_state.Attachment(static_cast<int>(i)).empty()) continue;
@@ -78,8 +77,7 @@ void SkeletonAnimation::DrawFigure(DrawList& list, Vec2 feet, float sx, float sy
         DrawCommand& c = list.Add();
         c.kind = DrawKind::Rect;
         c.rect = Rect(std::min(x0, x1), feet.y + s.rect.y * sy, std::fabs(x1 - x0), s.rect.h * sy);
-        const Color col = s.color * m_state.tint;
-        c.color = flash ? Color(1.0f, 1.0f, 1.0f, col.a) : col;
+        c.color = s.color * m_state.tint;
     }
 }
 

@@ -2,7 +2,7 @@
 // The skeleton component of a figure: loads its model by resource path, wears the initial skin,
 // plays the initial animation, and advances every frame on the world's scaled time. The battle units
 // and the wait mascot drive it through State(). In the window it is drawn as a stand-in figure: each
-// slot that shows an attachment is a coloured shape, and the figure flashes on every event.
+// slot that shows an attachment is a coloured shape in its slot's colour times the tint.
 
 #include <string>
 

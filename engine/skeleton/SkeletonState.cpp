@@ -9,7 +9,6 @@ namespace engine {
 namespace {
 const std::string kEmpty;
 const std::vector<std::string> kNoAttachments;
-constexpr float kFlashSeconds = 0.15f;
 // A frame longer than this many loops of one animation is cut short rather than spun through.
 constexpr int kMaxLoopsPerUpdate = 64;
 }  // namespace
@@ -131,14 +130,12 @@ bool SkeletonState::FireEvents(float from, float to, bool inclusiveEnd) {
     for (const auto& ev : anim->events) {
         if (ev.time < from) continue;
         if (ev.time > to || (!inclusiveEnd && ev.time == to)) break;
-        m_flash = kFlashSeconds;
         if (!Fire(m_eventListeners, ev.name)) return false;
     }
     return true;
 }
 
 void SkeletonState::Update(float dt) {
-    m_flash = std::max(0.0f, m_flash - dt);
     if (!m_track.animation || m_track.complete) return;
     const float step = dt * timeScale * m_track.timeScale;
     if (!(step > 0.0f)) return;

@@ -68,9 +68,6 @@ public:
     // Advances track 0 by dt real seconds, firing the events passed and each completion in time order.
     void Update(float dt);
 
-    // Seconds left of the flash the window backend shows after an event.
-    float FlashLeft() const { return m_flash; }
-
 private:
     struct Slot {
         std::string attachment;
@@ -91,7 +88,6 @@ private:
     TrackEntry m_track;
     unsigned m_generation = 0;  // bumped when the track entry is replaced
     bool m_loop = true;
-    float m_flash = 0.0f;
     int m_nextId = 1;
     int m_dispatching = 0;
     std::vector<Entry> m_eventListeners;

@@ -252,6 +252,55 @@ TEST_F(TutorialInTheGameScene, ASkillStepUnderTheMaskDropsItSoTheTapCanCome) {
 
 }  // namespace
 
+namespace {
+// The corners (2 px inside) and the centre of a control's rectangle on screen.
+std::vector<engine::Vec2> CornersAndCentre(const engine::Object* o) {
+    const engine::Rect r = engine::UiSystem::ScreenRectOf(o);
+    const float i = 2.0f;
+    return {{r.x + i, r.y + i},
+            {r.xMax() - i, r.y + i},
+            {r.x + i, r.yMax() - i},
+            {r.xMax() - i, r.yMax() - i},
+            r.Center()};
+}
+
+// Every point of the control's rectangle hits the control (or a part of it).
+void ExpectTapsHit(engine::World& world, engine::Object* control) {
+    ASSERT_NE(control, nullptr);
+    for (const engine::Vec2 p : CornersAndCentre(control)) {
+        engine::Object* h = engine::PointerInput::HandlerAt(world, p);
+        EXPECT_TRUE(h == control || (h != nullptr && h->IsChildOf(control)))
+            << control->Path() << " missed at (" << p.x << ", " << p.y
+            << "): " << (h != nullptr ? h->Path() : std::string("nothing"));
+    }
+}
+}  // namespace
+
+TEST_F(TutorialInTheGameScene, ATapAnywhereOnAHighlightedControlHitsIt) {
+    const std::string lifted = "GameMain/Canvas_Tutorial/RootForTemp/";
+    // The raiders' tab, the first raider's level-up and the close button, as the first tutorial
+    // lifts them one after the other (the finger pointing at each).
+    QJGameData::Instance->AddGold(ZBBigDouble(1.0e6));  // the level-up's price
+    t->OnEventTuto(5);
+    D().StepSeconds(0.5f);
+    ExpectTapsHit(D().GetWorld(), D().Find(lifted + "Button_Tab_1"));
+    ASSERT_TRUE(engine::PointerInput::Click(D().GetWorld(), D().Find(lifted + "Button_Tab_1")));
+    D().StepSeconds(0.5f);
+    ASSERT_EQ(t->TutoEventFlag(), 6);
+    ExpectTapsHit(D().GetWorld(), D().Find(lifted + "Button_LevelUp"));
+    ASSERT_TRUE(engine::PointerInput::Click(D().GetWorld(), D().Find(lifted + "Button_LevelUp")));
+    D().StepSeconds(0.5f);
+    ASSERT_EQ(t->TutoEventFlag(), 7);
+    ExpectTapsHit(D().GetWorld(), D().Find(lifted + "Button_Close"));
+    ASSERT_TRUE(engine::PointerInput::Click(D().GetWorld(), D().Find(lifted + "Button_Close")));
+    D().StepSeconds(0.5f);
+    ASSERT_EQ(t->TutoEventFlag(), 8);
+    // The skill step's button, which the finger points at without lifting it.
+    t->OnEventTuto(10);
+    D().StepSeconds(5.0f);
+    ExpectTapsHit(D().GetWorld(), D().Find("Canvas_Battle/Overlay_Dungeon/SkillBar/Skill_01"));
+}
+
 // The second tutorial holds the dungeon's next wave until its flag passes 11.
 TEST_F(TutorialInTheGameScene, TheSecondTutorialHoldsTheDungeonUntilItsFlagPassesEleven) {
     t->SetTutorialStep(1);

@@ -274,6 +274,21 @@ TEST(Pool, ASecondPoolInTheSceneRemovesItself) {
     EXPECT_EQ(QJObjectPool::Instance(), &s.Pool());
 }
 
+TEST(Pool, AWarmedMonsterStartsInsideTheDungeonsAreaAndFindsItsWalk) {
+    UnitStrip s;
+    // The dungeon's area lies right of and below the strip's origin, as in the game.
+    s.Battle().area = {120.0f, 380.0f, -155.0f, -45.0f};
+    TestRecord* record = s.Record(UnitStrip::Monster());
+    s.Pool().PrewarmCharacters(&s.Battle(), record, s.Battle().effects, 3);
+    EXPECT_FALSE(s.Driver().Log().Contains("find next positino failed"))
+        << "a warmed unit walks from inside the area";
+    // A spawn from the warmed ones walks off from where it is put.
+    QJCharacter* m = s.Spawn(UnitStrip::Monster(), {300.0f, -100.0f, 0.0f});
+    s.Frames(5);
+    EXPECT_FALSE(s.Driver().Log().Contains("find next positino failed"));
+    EXPECT_NEAR(m->GetPosition().y, -100.0f, 60.0f);
+}
+
 // A pooled pet's behaviour machine asks its battle again for its first state: a pet taken again
 // while the dungeon runs in one-punch mode waits instead of wandering.
 TEST(Pool, APetTakenAgainInOnePunchModeWaits) {

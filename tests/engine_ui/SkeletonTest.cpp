@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/TestDriver.h"
+#include "engine/render/DrawList.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonLibrary.h"
 #include "engine/skeleton/SkeletonState.h"
@@ -194,6 +195,21 @@ TEST(SkeletonAnimationTest, ComponentLoadsModelByPathAndAdvancesOnWorldTime) {
     skel->State().SetAnimation(0, "attack_0", false);
     driver.StepSeconds(1.0f);
     EXPECT_EQ(events, (std::vector<std::string>{"Swing", "Attack"}));
+    // Drawn in the frame an event fires, the figure keeps its own colours (no white silhouette).
+    skel->State().SetAnimation(0, "attack_0", false);
+    std::vector<std::string> now;
+    skel->State().AddEventListener([&](const std::string& n) { now.push_back(n); });
+    for (int i = 0; i < 120 && now.empty(); ++i)
+        driver.Step();
+    ASSERT_FALSE(now.empty());
+    DrawList list;
+    skel->DrawFigure(list, {100.0f, 100.0f}, 1.0f, 1.0f);
+    ASSERT_GT(list.Size(), 0u);
+    bool coloured = false;
+    for (size_t i = 0; i < list.Size(); ++i)
+        coloured =
+            coloured || !(list[i].color.r == 1.0f && list[i].color.g == 1.0f && list[i].color.b == 1.0f);
+    EXPECT_TRUE(coloured) << "every slot drawn white";
     // A model that is not there logs one error naming the file and leaves the skeleton empty.
     auto* other = driver.GetWorld().CreateObject("Other")->AddComponent<SkeletonAnimation>();
     EXPECT_FALSE(other->Load("engine_ui_demo/skeleton/none"));

@@ -237,6 +237,27 @@ TEST_F(CutscenePlayerTest, TrackIndexOutOfRangeIsLoggedAndResetAndStopShowsFrame
     EXPECT_FLOAT_EQ(target->GetTransform().localPosition.x, 5.0f);
 }
 
+TEST_F(CutscenePlayerTest, AStepThatStopsTheCutsceneLeavesItAtFrameZero) {
+    // The tutorial's last step stops its cutscene from inside the script: the guide it showed
+    // must go, not come back with the rest of the stopped frame.
+    hooks.tutorial = true;
+    HWLEvent_Track& t = scriptTrack({{4, "tuto 13"}});
+    t.m_listKey_Active = {HWLEvent_Key_Active::CreateKey(-1, true), HWLEvent_Key_Active::CreateKey(0, false),
+                          HWLEvent_Key_Active::CreateKey(1, true)};
+    hooks.onTuto = [this](int step) {
+        if (step == 13) player->ResetAndStop();
+    };
+    player->PlayEvent(false);
+    driver.Step(2);
+    EXPECT_TRUE(target->ActiveSelf());
+    driver.Step(3);
+    EXPECT_EQ(hooks.tutoSteps, (std::vector<int>{13}));
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_FALSE(target->ActiveSelf()) << "the stopped cutscene shows its frame 0";
+    driver.Step(3);
+    EXPECT_FALSE(target->ActiveSelf());
+}
+
 TEST_F(CutscenePlayerTest, HideSlotClearsTheSlotOrLogsWhy) {
     auto* skeleton = target->AddComponent<engine::SkeletonAnimation>();
     ASSERT_TRUE(skeleton->Load("skeleton/hero"));

@@ -3,6 +3,7 @@
 // a handler component that notes every call a button or cutscene makes on it.
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ public:
     void OnEventTuto(int step) override {
         tutoSteps.push_back(step);
         if (holdOnTuto) tutorialHolds = true;
+        if (onTuto) onTuto(step);
     }
     bool CommonUIExists() override { return commonUI; }
     void CancelAllMessageBox() override { ++cancelledBoxes; }
@@ -51,6 +53,7 @@ public:
     bool tutorialHolds = false;
     bool holdOnTuto = false;
     std::vector<int> tutoSteps;
+    std::function<void(int)> onTuto;  // the director's answer to a step (it may stop the cutscene)
     bool commonUI = false;
     int cancelledBoxes = 0;
     std::vector<std::string> sounds;

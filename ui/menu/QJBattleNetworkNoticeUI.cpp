@@ -43,7 +43,7 @@ void QJBattleNetworkNoticeUI::hideLine() {
     m_bShowNotice = false;
     m_fNextShowDealy = 0;
     m_strTextNotice.clear();
-    m_strNoticeType = "0";
+    m_strNoticeType.assign(1, '0');  // not = "0": GCC 12 warns falsely of an overlapping copy there
 }
 
 void QJBattleNetworkNoticeUI::ResetNotice() {
