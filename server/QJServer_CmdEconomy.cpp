@@ -14,6 +14,7 @@ using R = QJServer_Replies;
 
 constexpr int64_t kStoreVersion = 2;
 constexpr int64_t kAdsCooldown = 600;
+constexpr int64_t kDungeonAdsCooldown = 60;
 
 void refuse(QJServer_Context& ctx, const char* flag, const char* codeKey, int64_t code) {
     ctx.reply[flag] = false;
@@ -97,9 +98,16 @@ void view_ads(QJServer_Context& ctx) {
     ctx.reply["totalGem"] = ctx.acc.gem;
 }
 
+// The dungeon's boss advert: its own cool-down (kept as advert type 2), so the small reward
+// cannot be called for in a loop.
 void view_ads3(QJServer_Context& ctx) {
-    const bool ok = ctx.Bool("viewsuccess") && ctx.Int("adstype", -1) >= 0;
-    if (ok) addGems(ctx, 2);
+    constexpr int kDungeonAds = 2;
+    const bool ok =
+        ctx.Bool("viewsuccess") && ctx.Int("adstype", -1) >= 0 && R::AdsRemain(ctx, kDungeonAds) == 0;
+    if (ok) {
+        addGems(ctx, 2);
+        ctx.acc.SetOwned(ctx.db, "ads_next", kDungeonAds, ctx.lNow + kDungeonAdsCooldown);
+    }
     ctx.reply["success"] = ok;
     ctx.reply["addedGemBonus"] = ok ? 2 : 0;
     ctx.reply["totalGem"] = ctx.acc.gem;

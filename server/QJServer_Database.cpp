@@ -142,6 +142,13 @@ CREATE TABLE sessions(
   cached_reply TEXT NOT NULL DEFAULT '',
   last_used INTEGER NOT NULL) WITHOUT ROWID;
 CREATE INDEX sessions_account ON sessions(account);
+-- A game service user is claimed by its first sign-in: later ones show the proof it was given
+-- (kept here as its SHA-256 only).
+ALTER TABLE gs_users ADD COLUMN proof_hash TEXT NOT NULL DEFAULT '';
+-- Client logs are capped: each new one pushes out the oldest past the last 10000.
+CREATE TRIGGER client_logs_cap AFTER INSERT ON client_logs BEGIN
+  DELETE FROM client_logs WHERE id <= NEW.id - 10000;
+END;
 )sql",
     };
     return kMigrations;

@@ -1,7 +1,8 @@
 // game-server: the local game server. Usage:
 //   game-server --data DIR [--port N] [--port-file FILE] [--faults SCRIPT | --fault-file FILE]
 //               [--validate off|log|strict] [--reply-mode data|dataz|alternate] [--late-ms N]
-//               [--tables DIR] [--clock-offset SECONDS] [--request-ms N]
+//               [--tables DIR] [--clock-offset SECONDS] [--request-ms N] [--per-address N]
+//               [--rate-limits on|off]
 // Listens on 127.0.0.1 only. SIGTERM or SIGINT stop it after the request in hand.
 
 #include <sys/stat.h>
@@ -35,7 +36,8 @@ int usage(const char* why) {
         stderr,
         "usage: game-server --data DIR [--port N] [--port-file FILE] [--faults SCRIPT | --fault-file FILE]\n"
         "       [--validate off|log|strict] [--reply-mode data|dataz|alternate] [--late-ms N]\n"
-        "       [--tables DIR] [--clock-offset SECONDS] [--request-ms N]\n");
+        "       [--tables DIR] [--clock-offset SECONDS] [--request-ms N] [--per-address N]\n"
+        "       [--rate-limits on|off]\n");
     return 2;
 }
 
@@ -94,6 +96,15 @@ int main(int argc, char** argv) {
         }
         if (a == "--request-ms" && value(v)) {
             limits.nRequestMs = std::max(100, std::atoi(v.c_str()));
+            continue;
+        }
+        if (a == "--rate-limits" && value(v)) {
+            if (v != "on" && v != "off") return usage("bad --rate-limits");
+            options.bRateLimits = v == "on";
+            continue;
+        }
+        if (a == "--per-address" && value(v)) {
+            limits.nPerAddress = std::max(1, std::atoi(v.c_str()));
             continue;
         }
         if (a == "--clock-offset" && value(v)) {
