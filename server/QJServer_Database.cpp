@@ -171,7 +171,7 @@ bool QJServer_Database::exec(const char* sql, std::string& strError) {
     return false;
 }
 
-bool QJServer_Database::Open(const std::filesystem::path& path, std::string& strError) {
+bool QJServer_Database::Open(const std::filesystem::path& path, std::string& strError, bool bDurableCommits) {
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         strError = "cannot open " + path.string() + ": " + (m_db ? sqlite3_errmsg(m_db) : "out of memory");
@@ -179,7 +179,9 @@ bool QJServer_Database::Open(const std::filesystem::path& path, std::string& str
     }
     sqlite3_busy_timeout(m_db, 5000);
     // WAL with full sync: a commit that was answered survives a kill or a power cut.
-    if (!exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", strError))
+    if (!exec(bDurableCommits ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"
+                              : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;",
+              strError))
         return false;
     return migrate(strError);
 }

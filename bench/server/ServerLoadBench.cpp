@@ -1,7 +1,7 @@
 // Load bench of the real local game server: N clients, each its own guest account on its own
 // kept-alive HTTPS connection, upload enciphered saves as fast as the server answers. Reports
 // requests a second and the p50/p99 latency at 1, 8, 32 and 128 clients.
-//   server_load_bench [--seconds S] [--new-connection]
+//   server_load_bench [--seconds S] [--new-connection] [--sync full|normal]
 // --new-connection opens a TLS connection per request instead (how the game server was measured
 // before it kept connections alive).
 
@@ -87,15 +87,19 @@ cResult run(std::vector<std::unique_ptr<TestClient>>& clients, int n, double sec
 int main(int argc, char** argv) {
     double seconds = 5;
     bool bKeepAlive = true;
+    std::string sync = "full";
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
             seconds = std::max(0.5, std::atof(argv[++i]));
+        else if (!std::strcmp(argv[i], "--sync") && i + 1 < argc)
+            sync = argv[++i];
         else if (!std::strcmp(argv[i], "--new-connection"))
             bKeepAlive = false;
     }
     ServerProcess server;
     // The bench's 128 clients share one address and make their accounts at once.
-    if (!server.Start({"--validate", "log", "--per-address", "512", "--rate-limits", "off"})) {
+    if (!server.Start(
+            {"--validate", "log", "--per-address", "512", "--rate-limits", "off", "--sync", sync})) {
         std::fprintf(stderr, "server_load_bench: the server did not start\n%s", server.Log().c_str());
         return 1;
     }

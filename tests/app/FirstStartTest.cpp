@@ -94,8 +94,9 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
         4000));
     EXPECT_FALSE(D().Log().Contains("no skill button"));
     for (const auto& e : D().Log().Entries())
-        if (e.type == engine::LogType::Error)
+        if (e.type == engine::LogType::Error) {
             EXPECT_EQ(e.message.find("Tutorial"), std::string::npos) << e.message;
+        }
 
     // Quit: the last save goes up before the application ends.
     const uint64_t before = QJNetwork_GameData::Instance->GetServerSaveCount();

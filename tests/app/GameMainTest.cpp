@@ -207,7 +207,9 @@ TEST_F(GameMain, ARestartEndsWhereItsCodeSays) {
             }
         }
         D().StepSeconds(0.5f);
-        if (outcome == "login" || outcome == "box-login") EXPECT_EQ(Main().GameMode(), Mode::Battle);
+        if (outcome == "login" || outcome == "box-login") {
+            EXPECT_EQ(Main().GameMode(), Mode::Battle);
+        }
         if (outcome == "version" || outcome == "box-quit") {
             // Those never log in again; the next case starts a fresh controller.
             D().GetWorld().Destroy(Main().GetObject());

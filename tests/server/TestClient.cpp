@@ -52,6 +52,7 @@ TestClient::cReply TestClient::post(const char* path,
         own->enable_server_certificate_verification(true);
         own->set_connection_timeout(0, m_nTimeoutMs * 1000);
         own->set_keep_alive(m_conn != nullptr);
+        own->set_tcp_nodelay(true);  // as libcurl does
         if (m_conn) m_conn->cli = std::move(own);
     }
     httplib::SSLClient& cli = m_conn && m_conn->cli ? *m_conn->cli : *own;
