@@ -213,7 +213,7 @@ void QJCommonUI::Update(float dt) {
 
     if (!m_GO_ScreenSave || m_bScreenSave) return;
     if (!QJGameConfig::Instance || !QJGameConfig::Instance->IsScreenSave()) return;
-    if (!QJGameMain::Instance || QJGameMain::Instance->GameMode() != QJGameMain::eGameMode::Battle) return;
+    if (!QJGameMain::Instance || QJGameMain::Instance->GameMode() != eGameMode::Battle) return;
     if (engine::Input::TouchCount() > 0) {
         m_fScreenSaveCheckTime = kScreenSaveIdleSeconds;
         return;

@@ -8,8 +8,8 @@
 
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellMenuHooks.h"
 #include "app/QJSoundManager.h"
+#include "battle/QJBattleCommonUI.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/Screen.h"
@@ -287,7 +287,7 @@ void QJGameConfig::ToggleEnergySave() {
     m_bEnergySave = !m_bEnergySave;
     m_bChanged = true;
     SetTargetFrameRate();
-    QJShellMenuHooks::Get().SetEnergySaveModeShow();
+    if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance) hud->SetEnergySaveModeShow();
 }
 
 void QJGameConfig::ToggleScreenSave() {

@@ -9,17 +9,10 @@
 #include <vector>
 
 #include "framework/ZBDateTime.h"
+#include "network/QJLoginType.h"
 
 class QJGameConfig {
 public:
-    enum class eLoginType : int32_t {
-        None = 0,
-        GooglePlayGame = 1,
-        AppleGameCenter = 2,
-        FaceBook = 3,
-        Guest = 4
-    };
-
     static constexpr const char* kFileName = "config.cfg";
     static constexpr const char* kOldFileName = "config.dat";
     static constexpr const char kHeader[8] = {'H', 'W', 'L', 'C', 'F', 'G', 'F', '\0'};

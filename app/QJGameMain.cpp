@@ -135,7 +135,7 @@ void QJGameMain::onLoginComplete(int) {
     const int loginType = QJGameConfig::Instance ? static_cast<int>(QJGameConfig::Instance->LoginType()) : 0;
     if (QJCommonUI* c = ui()) c->ShowMessageBox_Network_LoginFail_Ok(loginType, [this] { GoBackToTitle(); });
     if (QJGameService::Instance) QJGameService::Instance->Logout();
-    if (QJGameConfig::Instance) QJGameConfig::Instance->ChangeLoginType(QJGameConfig::eLoginType::None);
+    if (QJGameConfig::Instance) QJGameConfig::Instance->ChangeLoginType(eLoginType::None);
 }
 
 void QJGameMain::onGetGameDataComplete(bool ok) {
@@ -300,6 +300,7 @@ void QJGameMain::startParallelVuzezuzo_step2() {
     SaveData(true, false, true, false, nullptr);
     QJShellBattle::Get().DoStopGame();
     QJShellBattle::Get().PauseBattle();
+    QJShellBattle::Get().ClearObjectPool();
     m_GameMode = eGameMode::ParallelVuzezuzo;
     QJShellMenuHooks::Get().SetActiveGacha(false);
     QJShellSideModes::Get().StartParallelVuzezuzoMode();
@@ -315,11 +316,15 @@ void QJGameMain::EndParallelVuzezuzo() {
 void QJGameMain::endParallelVuzezuzo_step2() {
     QJShellSideModes::Get().EndParallelVuzezuzoMode();
     if (QJGameConfig::Instance) QJGameConfig::Instance->SaveConfig();
+    QJShellBattle::Get().ClearObjectPool();
     m_GameMode = eGameMode::Battle;
     QJShellBattle::Get().DoResumeGame();
     QJShellBattle::Get().ResumeBattle();
-    QJShellMenuHooks::Get().SetActiveGacha(true);
-    QJShellMenuHooks::Get().EndAllParallelUI();
+    QJShellMenuHooks& menus = QJShellMenuHooks::Get();
+    menus.SetActiveGacha(true);
+    menus.ChangeNotifyPosition();
+    menus.RefreshCastleCrystal();
+    menus.EndAllParallelUI();
     m_bCheckSaveTime = false;
     QJShellBattle::Get().CheckTimeSpan(m_lastSaveTime.Ticks());
     if (m_GameMode == eGameMode::Battle) Invoke("endParallelVuzezuzo_step3", 0.5f);

@@ -16,21 +16,13 @@
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "framework/ZBDateTime.h"
+#include "network/QJGameMode.h"
 
 class QJStandaloneEventManager;
 class QJUI_Nickname;
 
 class QJGameMain : public engine::Component {
 public:
-    enum class eGameMode : int32_t {
-        None = 0,
-        Restart = 1,
-        Battle = 2,
-        Exit = 3,
-        StandaloneEvent = 4,
-        OfflineCalcMode = 5,
-        ParallelVuzezuzo = 6
-    };
     using CompleteDelegate = std::function<void(bool bSuccess)>;
     using BasicDelegate = std::function<void()>;
     using Dict = nlohmann::ordered_json;

@@ -9,6 +9,7 @@
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
+#include "app/QJShellSideModes.h"
 #include "app/QJSoundManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "engine/World.h"
@@ -165,7 +166,11 @@ bool QJGameMain::OnWindowClose() {
 
 void QJGameMain::RestartGame(int nError) {
     QJShellBattle& battle = QJShellBattle::Get();
-    if (m_GameMode == eGameMode::ParallelVuzezuzo) QJShellMenuHooks::Get().EndAllParallelUI();
+    // The side modes end first: their lobby and battles would otherwise stay over the title.
+    if (m_GameMode == eGameMode::ParallelVuzezuzo) {
+        QJShellSideModes::Get().EndParallelVuzezuzoMode();
+        battle.ClearObjectPool();
+    }
     m_nRestartError = nError;
     ++m_nRestartGeneration;
     m_bWasBattleModeBeforeRestart = m_GameMode == eGameMode::Battle;
@@ -173,7 +178,6 @@ void QJGameMain::RestartGame(int nError) {
     m_GameMode = eGameMode::Restart;
     if (QJCommonUI* c = QJCommonUI::Instance) c->FadeOut_All_now(engine::Color(0, 0, 0, 1));
     if (QJShellMenuHooks::Get().HaveParallelCommonUI()) QJShellMenuHooks::Get().ResetNotice();
-    (void)battle;
     onRestartFadeOutComplete();
 }
 

@@ -1,5 +1,6 @@
 #include "app/QJShellBattle.h"
 
+#include "battle/QJObjectPool.h"
 #include "gamedata/QJGameData.h"
 
 namespace {
@@ -50,4 +51,8 @@ void QJShellBattle::CheckAchievements() {
     for (int i = 0; i < static_cast<int>(QJDataTable_Achievement_os::eAchievementOsType::MAX); ++i)
         g->CheckAchievementOsComplete(static_cast<QJDataTable_Achievement_os::eAchievementOsType>(i));
     g->CheckNewSealBook();
+}
+
+void QJShellBattle::ClearObjectPool() {
+    if (QJObjectPool* pool = QJObjectPool::Instance()) pool->ClearAll();
 }

@@ -56,6 +56,9 @@ public:
     virtual engine::Object* GetSkillButton1() { return nullptr; }
     // Height of one battle strip in canvas units.
     virtual float GetGameViewSize() { return 400.0f; }
+    // Takes back every pooled fighter, projectile, effect, gauge and damage text (the side modes
+    // run their own battles between the main screen's).
+    virtual void ClearObjectPool();
 
     static QJShellBattle& Get();
     static void Install(QJShellBattle* battle);

@@ -5,7 +5,7 @@
 #include "app/QJGameService.h"
 #include "app/QJTutorialManager.h"
 
-QJGameDataHooks::eGameMode QJShellGameDataHooks::GameMode() {
+eGameMode QJShellGameDataHooks::GameMode() {
     return QJGameMain::Instance ? static_cast<eGameMode>(QJGameMain::Instance->GameMode()) : eGameMode::None;
 }
 void QJShellGameDataHooks::GameMain_SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry,
@@ -29,7 +29,7 @@ void QJShellGameDataHooks::Tutorial_SetTutorialStep(int32_t nStep) {
     QJGameDataHooks::Tutorial_SetTutorialStep(nStep);
     if (QJTutorialManager::Instance) QJTutorialManager::Instance->SetTutorialStep(nStep);
 }
-QJGameDataHooks::eTutorialStep QJShellGameDataHooks::Tutorial_GetTutorialStep() {
+eTutorialStep QJShellGameDataHooks::Tutorial_GetTutorialStep() {
     if (QJTutorialManager::Instance)
         return static_cast<eTutorialStep>(QJTutorialManager::Instance->GetTutorialStep());
     return QJGameDataHooks::Tutorial_GetTutorialStep();

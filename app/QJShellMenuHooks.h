@@ -48,6 +48,11 @@ public:
     virtual void TutorialShowOrb() {}
     virtual void TutorialShowPigTail() {}
 
+    // Back on the main screen from the side modes: the bottom menu's toast area back to its
+    // place, the castle's crystal panel redrawn with the crystals the side modes spent.
+    virtual void ChangeNotifyPosition() {}
+    virtual void RefreshCastleCrystal() {}
+
     static QJShellMenuHooks& Get();
     static void Install(QJShellMenuHooks* hooks);
 };

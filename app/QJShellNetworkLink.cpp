@@ -179,12 +179,17 @@ void QJShellNetworkLink::Install() {
         if (QJCommonUI* c = QJCommonUI::Instance) c->ShowMessageBox_Network_GameServerError(code, quitApp);
     };
     h.IsRestarting = [] {
-        return QJGameMain::Instance && QJGameMain::Instance->GameMode() == QJGameMain::eGameMode::Restart;
+        return QJGameMain::Instance && QJGameMain::Instance->GameMode() == eGameMode::Restart;
     };
     h.ForceQuit = quitApp;
     h.LoginType = [] {
         return QJGameConfig::Instance ? static_cast<int32_t>(QJGameConfig::Instance->LoginType()) : 0;
     };
+    // The device texts go to the server (the new account's "description", the anti-macro
+    // report's "device"): the model and the operating system, never the machine's own name.
+    h.PlatformWord = [] { return engine::Device::Platform(); };
+    h.DeviceModel = [] { return engine::Device::Model(); };
+    h.OperatingSystem = [] { return engine::Device::OperatingSystem(); };
     h.IsNetworkReachable = [] {
         return engine::Device::NetworkReachability() != engine::Device::Reachability::NotReachable;
     };

@@ -31,7 +31,7 @@ QJTitle* QJTitle::Instance = nullptr;
 
 namespace {
 const engine::Color kBlack(0, 0, 0, 1);
-using eLoginType = QJGameConfig::eLoginType;
+using eLoginType = eLoginType;
 
 std::string text(const char* key) {
     QJDataTableManager* t = QJDataTableManager::Instance();

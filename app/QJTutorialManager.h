@@ -11,6 +11,7 @@
 #include "engine/Handle.h"
 #include "engine/RectData.h"
 #include "engine/Vector.h"
+#include "gamedata/QJTutorialStep.h"
 
 namespace engine {
 class Image;
@@ -19,13 +20,6 @@ class HWLEvent;
 
 class QJTutorialManager : public engine::Component {
 public:
-    enum class eTutorialStep : int32_t {
-        tutorial_1 = 0,
-        tutorial_2 = 1,
-        tutorial_3 = 2,
-        tutorial_finished = 3
-    };
-
     static QJTutorialManager* Instance;
 
     engine::Handle<engine::Image> m_Image_Black;

@@ -10,8 +10,11 @@
 #include "battle/QJCharacterSM.h"
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJControllerSM.h"
+#include "battle/QJEffect_Hit.h"
+#include "battle/QJEffect_Smoke.h"
 #include "battle/QJInGameUI_SortChildren.h"
 #include "battle/QJObjectPool.h"
+#include "battle/QJProjectile.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/PictureLoadOperation.h"
@@ -66,10 +69,19 @@ void QJBattle::EndBattle() {
     m_npcPig = nullptr;
     m_listPets.clear();
     m_listAllCharacters.clear();
-    if (pool != nullptr && m_GO_EffectsRoot != nullptr) {
-        pool->ClearHitEffectOf(m_GO_EffectsRoot);
-        pool->ClearSmokeEffectOf(m_GO_EffectsRoot);
-        pool->ClearProjectileOf(m_GO_EffectsRoot);
+    // Flashes, puffs and shots still running are finished now, so none freezes with the strip and
+    // goes on at its next start; they stay under the effects root on its free lists.
+    if (m_GO_EffectsRoot != nullptr) {
+        for (size_t i = 0; i < m_GO_EffectsRoot->ChildCount(); ++i) {
+            engine::Object* child = m_GO_EffectsRoot->GetChild(i);
+            if (child == nullptr || !child->ActiveSelf()) continue;
+            if (auto* hit = child->GetComponent<QJEffect_Hit>())
+                hit->FinishEffect();
+            else if (auto* smoke = child->GetComponent<QJEffect_Smoke>())
+                smoke->FinishEffect();
+            else if (auto* shot = child->GetComponent<QJProjectile>())
+                shot->ProjectileFinished();
+        }
     }
     GetObject()->SetActive(false);
 }
@@ -312,12 +324,15 @@ void QJBattle::ZBSendMessageToAllControllerSM(const ZBMessagePtr& msg) {
 }
 
 // ---- Screen shake ------------------------------------------------------------------------------
+// The strip shakes about its place in the world (the dungeon's sits below the castle's, where its
+// camera looks), and goes back there.
 
 void QJBattle::StartEarthquake(float fSeconds) {
     m_bSmallEarthquake = false;
     m_fEQ_TimeSpeed = 20.0f;
     if (!m_bEarthquake) {
         m_bEarthquake = true;
+        m_vEQ_Home = GetObject()->GetTransform().localPosition;
         m_fEQ_TotalTime = fSeconds;
         newEarthquakeLeg();
     } else {
@@ -330,6 +345,7 @@ void QJBattle::StartEarthquakeSmall(float fSeconds) {
     m_fEQ_TimeSpeed = 40.0f;
     if (!m_bEarthquake) {
         m_bEarthquake = true;
+        m_vEQ_Home = GetObject()->GetTransform().localPosition;
         m_fEQ_TotalTime = fSeconds;
         newEarthquakeLeg();
     } else {
@@ -341,8 +357,8 @@ void QJBattle::newEarthquakeLeg() {
     m_fEQ_Time = 1.0f;
     m_vEQ_PosFrom = GetObject()->GetTransform().localPosition;
     const float ax = m_bSmallEarthquake ? 3.0f : 5.0f, ay = m_bSmallEarthquake ? 2.0f : 4.0f;
-    m_vEQ_PosTo.x = rand().Range(-ax, ax);
-    m_vEQ_PosTo.y = rand().Range(-ay, ay);
+    m_vEQ_PosTo.x = m_vEQ_Home.x + rand().Range(-ax, ax);
+    m_vEQ_PosTo.y = m_vEQ_Home.y + rand().Range(-ay, ay);
     m_vEQ_PosTo.z = m_vEQ_PosFrom.z;
 }
 
@@ -352,7 +368,7 @@ void QJBattle::tickEarthquake(float dt) {
     if (m_fEQ_TotalTime <= 0.0f) {
         m_bEarthquake = false;
         m_fEQ_TotalTime = 0.0f;
-        pos = {0.0f, 0.0f, pos.z};
+        pos = {m_vEQ_Home.x, m_vEQ_Home.y, pos.z};
         return;
     }
     m_fEQ_Time -= m_fEQ_TimeSpeed * dt;

@@ -139,6 +139,7 @@ private:
     float m_fEQ_Time = 0.0f;
     engine::Vec3 m_vEQ_PosFrom{};
     engine::Vec3 m_vEQ_PosTo{};
+    engine::Vec3 m_vEQ_Home{};
     bool m_bSmallEarthquake = false;
     float m_fEQ_TimeSpeed = 20.0f;
 };

@@ -543,7 +543,7 @@ void QJBattleDungeon::makeGoldAndPigtailDrop_sub(uint64_t ulLevel, uint32_t uiDa
         m_bdAddPigtail = c->GetPigTail_LastBoss();
     else if (uiDataBoss == 1 && shell().GetTutorialStep() >= 2)
         m_bdAddPigtail = c->GetPigTail_Boss();
-    if (shell().IsInScreenSaveMode() || shell().GameMode() == QJBattleShellSeam::eGameMode::OfflineCalcMode ||
+    if (shell().IsInScreenSaveMode() || shell().GameMode() == eGameMode::OfflineCalcMode ||
         m_GetGoldText == nullptr) {
         if (m_bdAddGold > ZBBigDouble::Zero) g->AddGold(m_bdAddGold);
         if (m_bdAddPigtail > ZBBigDouble::Zero) g->AddPigTail(m_bdAddPigtail);

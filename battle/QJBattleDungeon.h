@@ -12,6 +12,7 @@
 
 #include "battle/QJBattle.h"
 #include "framework/ZBBigDouble.h"
+#include "gamedata/QJGameData.h"
 
 class QJBoxCollider2D;
 class QJGameData_CharacterMonster;
@@ -31,7 +32,7 @@ public:
         TimeOver = 4,
         TimeOverScroll = 5
     };
-    static constexpr float m_fPixelPerMeter = 40.0f;
+    static constexpr float m_fPixelPerMeter = QJGameData::kDungeonPixelPerMeter;
 
     QJInGameUI_GetGoldText* m_GetGoldText = nullptr;
     engine::Object* m_TransformBGScroll = nullptr;

@@ -14,7 +14,7 @@ namespace {
 QJBattleShellSeam& shell() { return QJBattleShellSeam::Get(); }
 }  // namespace
 
-QJGameDataHooks::eGameMode QJBattleGameDataHooks::GameMode() { return shell().GameMode(); }
+eGameMode QJBattleGameDataHooks::GameMode() { return shell().GameMode(); }
 
 void QJBattleGameDataHooks::GameMain_SaveData(bool a, bool b, bool c, bool d) {
     shell().SaveData(a, b, c, d);
@@ -24,7 +24,7 @@ void QJBattleGameDataHooks::GameMain_FinishWaitSavePacket() { shell().FinishWait
 void QJBattleGameDataHooks::GameMain_StartOfflineCalcMode() { shell().StartOfflineCalcMode(); }
 void QJBattleGameDataHooks::GameMain_EndOfflineCalcMode() { shell().EndOfflineCalcMode(); }
 void QJBattleGameDataHooks::Tutorial_SetTutorialStep(int32_t n) { shell().SetTutorialStep(n > 3 ? 3 : n); }
-QJGameDataHooks::eTutorialStep QJBattleGameDataHooks::Tutorial_GetTutorialStep() {
+eTutorialStep QJBattleGameDataHooks::Tutorial_GetTutorialStep() {
     return static_cast<eTutorialStep>(shell().GetTutorialStep());
 }
 void QJBattleGameDataHooks::CommonUI_ShowMessageBox_NotifyAuto(const std::string& t, const std::string& m,

@@ -34,7 +34,6 @@ public:
 
     bool HaveDungeon() override;
     void Dungeon_HireRaider(QJGameData_CharacterRaider* gd) override;
-    float Dungeon_GetPixelPerMeter() override { return 40.0f; }
     void Dungeon_DoOfflineCalc_sec(float fSeconds, ZBBigDouble& bdGold, ZBBigDouble& bdPigTail) override;
     void Dungeon_EndBattle() override;
     void Dungeon_StartBattle() override;

@@ -271,13 +271,13 @@ void QJBattleMain::PlayBGM() {
 }
 
 void QJBattleMain::PauseBattle() {
-    if (QJBattleShellSeam::Get().GameMode() != QJBattleShellSeam::eGameMode::Battle) return;
+    if (QJBattleShellSeam::Get().GameMode() != eGameMode::Battle) return;
     if (m_Dungeon != nullptr) m_Dungeon->ClearBG();
     GetObject()->SetActive(false);
 }
 
 void QJBattleMain::ResumeBattle() {
-    if (QJBattleShellSeam::Get().GameMode() != QJBattleShellSeam::eGameMode::Battle) return;
+    if (QJBattleShellSeam::Get().GameMode() != eGameMode::Battle) return;
     GetObject()->SetActive(true);
     if (m_Dungeon != nullptr) m_Dungeon->LoadBG_Dungeon();
     PlayBGM();

@@ -13,7 +13,6 @@
 
 class QJBattleShellSeam {
 public:
-    using eGameMode = QJGameDataHooks::eGameMode;
     using DoneDelegate = std::function<void()>;
     using AdsDelegate = std::function<void(bool bSuccess, int32_t nAdsType)>;
     // The "view_ads3" reply: success and the reply's "addedGemBonus" and "totalGem" (-1 when absent).

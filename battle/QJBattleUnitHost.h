@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/QJInGameUI_DamageText.h"
 #include "engine/AssetRef.h"
 #include "engine/Vector.h"
 #include "framework/ZBBigDouble.h"
@@ -26,8 +27,7 @@ public:
     struct cAreaBox {
         float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
     };
-    // QJInGameUI_DamageText::eType, repeated so the side-mode text hook needs no UI header.
-    enum class eDamageTextType : int { None = 0, Normal = 1, Critical = 2, Heal = 3 };
+    using eDamageTextType = QJInGameUI_DamageText::eType;
 
     virtual ~QJBattleUnitHost() = default;
 

@@ -22,7 +22,6 @@
 namespace {
 using eCharacterType = QJGameData_Character::eCharacterType;
 using eBattleType = QJBattleUnitHost::eBattleType;
-using eGameMode = QJBattleShellSeam::eGameMode;
 constexpr uint32_t kPigKingID = 1100;
 
 bool showsEffects() {

@@ -405,6 +405,11 @@ void QJCharacter::ChangeCostume() {
     } else {
         skin = "cos_" + std::to_string(m_CharacterGameData->GetCurrentCostumeSlotID());
     }
+    setSkin(skin);
+}
+
+// Puts the named skin on and looks the face slots up again: a new skin brings its own faces.
+void QJCharacter::setSkin(const std::string& skin) {
     std::string error;
     if (!m_SpineAnimation->State().SetSkin(skin, &error))
         engine::Log::Warning(std::to_string(GetID()) + " character skin error : " + error);
@@ -436,9 +441,7 @@ void QJCharacter::ChangeCostume() {
 
 void QJCharacter::ChangeCostumeForce(uint32_t uiCostumeID) {
     if (!m_SpineAnimation) return;
-    std::string error;
-    if (!m_SpineAnimation->State().SetSkin("cos_" + std::to_string(uiCostumeID), &error))
-        engine::Log::Warning(std::to_string(GetID()) + " character skin error : " + error);
+    setSkin("cos_" + std::to_string(uiCostumeID));
 }
 
 void QJCharacter::showNormalFace() {

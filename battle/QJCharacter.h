@@ -163,6 +163,7 @@ public:
     void SetAnimationCompleteListener(class QJCharacterSMS* state) { m_completeListener = state; }
 
 private:
+    void setSkin(const std::string& skin);
     void firstStart();
     void onAnimationEvent(const std::string& name);
     void onAnimationComplete(const std::string& name);

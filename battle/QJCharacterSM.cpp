@@ -86,7 +86,7 @@ bool QJCharacterSM::onZBMessage(const ZBMessage& msg) {
         return true;
     }
     if (msg.Command() == "Damage") {
-        if (QJBattleShellSeam::Get().GameMode() == QJBattleShellSeam::eGameMode::Battle &&
+        if (QJBattleShellSeam::Get().GameMode() == eGameMode::Battle &&
             GetStateValue_Bool("CanChangeStateToHit"))
             processChangeState("QJCharacterSMS_Hit");
         return false;

@@ -159,7 +159,7 @@ ZBBigDouble QJCharacterStatus::HurtDamage(ZBBigDouble bdDamage, QJCharacter* att
             QJGameData::Instance->Statistics().AddDamageDefender(taken);
         if (attackerType == eCharacterType::Raider) QJGameData::Instance->Statistics().AddDamageRaider(taken);
     }
-    if (QJBattleShellSeam::Get().GameMode() == QJBattleShellSeam::eGameMode::Battle && dungeonInOnePunch() &&
+    if (QJBattleShellSeam::Get().GameMode() == eGameMode::Battle && dungeonInOnePunch() &&
         attackerType == eCharacterType::Defender)
         m_CharacterGameData->ForceSetHP_Current(ZBBigDouble::Zero);
     return taken;

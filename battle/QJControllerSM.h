@@ -34,6 +34,7 @@ protected:
     bool initSM() override;
     std::vector<ZBStateType> getAddStateTypes() override;
     std::string getInitStateName() override { return std::string(initStateName()); }
+    std::string_view restartStateName() override { return initStateName(); }
     void processStateTickCommand(std::string_view command) override;
     bool onZBMessage(const ZBMessage& msg) override;
     virtual std::string getAttackStateName() { return std::string(attackStateName()); }

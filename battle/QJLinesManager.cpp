@@ -48,9 +48,7 @@ void QJLinesManager::ResetLines() {
 
 void QJLinesManager::Update(float dt) {
     QJBattleShellSeam& shell = QJBattleShellSeam::Get();
-    if (!m_bInitialized || shell.GameMode() != QJBattleShellSeam::eGameMode::Battle ||
-        shell.IsTutorialPlaying())
-        return;
+    if (!m_bInitialized || shell.GameMode() != eGameMode::Battle || shell.IsTutorialPlaying()) return;
     const int step = shell.GetTutorialStep();
     if (step > 0) {
         m_Line_Raider->OnTick(dt);

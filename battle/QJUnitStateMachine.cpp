@@ -31,7 +31,7 @@ bool QJUnitStateMachine::StartStateMachine(engine::Object* owner) {
     for (auto& [name, state] : m_dictState)
         state->OnRestart();
     const bool result = initSM();
-    processChangeState(m_strInitState);
+    processChangeState(restartStateName());
     return result;
 }
 

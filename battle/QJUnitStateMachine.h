@@ -29,6 +29,11 @@ public:
     void DropQueuedMessages();
     void processChangeState(std::string_view name);
 
+protected:
+    // The state a machine set up again enters. A machine whose first state depends on its battle
+    // (a pet waits in the one-punch run) answers anew each time.
+    virtual std::string_view restartStateName() { return m_strInitState; }
+
 private:
     QJUnitMessageQueue m_queue;
     std::string m_strPreviousState;

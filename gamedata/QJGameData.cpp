@@ -435,7 +435,7 @@ const QJDataTable_Map::QJMapTableData* QJGameData::GetCurrentMapTableData() cons
 void QJGameData::Hire_Raider(QJGameData_CharacterRaider* gamedataRaider) {
     if (gamedataRaider == nullptr) return;
     gamedataRaider->AddLevel(1);
-    if (hooks().GameMode() == QJGameDataHooks::eGameMode::Battle && hooks().HaveDungeon()) {
+    if (hooks().GameMode() == eGameMode::Battle && hooks().HaveDungeon()) {
         hooks().Dungeon_HireRaider(gamedataRaider);
         CheckAchievementComplete(QJDataTable_Achievement::eAchievementType::check_hire);
     }
@@ -444,7 +444,7 @@ void QJGameData::Hire_Raider(QJGameData_CharacterRaider* gamedataRaider) {
 void QJGameData::Hire_Defender(QJGameData_CharacterDefender* gamedataDefender) {
     if (gamedataDefender == nullptr) return;
     gamedataDefender->AddLevel(1);
-    if (hooks().GameMode() == QJGameDataHooks::eGameMode::Battle && hooks().HaveCastle()) {
+    if (hooks().GameMode() == eGameMode::Battle && hooks().HaveCastle()) {
         hooks().Castle_HireDefender(gamedataDefender);
         CheckAchievementComplete(QJDataTable_Achievement::eAchievementType::check_hire);
     }

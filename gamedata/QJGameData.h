@@ -47,6 +47,8 @@ public:
 
     static constexpr const char* kSaveFileName = "savegamedata.dat";
     static constexpr float kMaxAbsenceSeconds = 10800.0f;
+    // Width of one metre of the dungeon floor in strip pixels (the offline catch-up walks it too).
+    static constexpr float kDungeonPixelPerMeter = 40.0f;
     // The highest stage a loaded "gd" may carry: ten thousand seasons.
     static constexpr uint32_t kMaxLoadStage = 3000000;
 

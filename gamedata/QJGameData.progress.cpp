@@ -12,6 +12,7 @@
 #include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameDataTables.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "gamedata/QJLevelUp.h"
 #include "gamedata/QJRecordHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
@@ -20,8 +21,6 @@ namespace {
 
 QJGameDataHooks& hooks() { return QJGameDataHooks::Get(); }
 QJRecordHooks& recordHooks() { return QJRecordHooks::Get(); }
-using eGameMode = QJGameDataHooks::eGameMode;
-using eTutorialStep = QJGameDataHooks::eTutorialStep;
 
 bool inBattle() { return hooks().GameMode() == eGameMode::Battle; }
 
@@ -695,17 +694,16 @@ bool QJGameData::processAutoLevelup_Character() {
     uint64_t ulTargetD = 0;
     uint64_t ulTargetR = 0;
     const ZBBigDouble bdGold = m_hwlGold;
+    // Level by level, the defenders' step first, as far as the gold on hand goes; unhired raiders
+    // are hired on the way.
     while (C < M) {
         const uint64_t N = C + 1;
-        const ZBBigDouble price = calc()->GetLevelUpGoldByLevel(N);
-        ZBBigDouble needD = ZBBigDouble::Zero;
-        ZBBigDouble needR = ZBBigDouble::Zero;
-        if (m_bAutoLevelup_defender)
-            for (const auto& d : m_listDefender)
-                if (d->GetLevel() < N) needD += price;
-        if (m_bAutoLevelup_raider)
-            for (const auto& r : m_listRaider)
-                if (r->GetLevel() < N) needR += price;
+        const ZBBigDouble needD = m_bAutoLevelup_defender
+                                      ? QJLevelUp::Step(m_listDefender, N, QJLevelUp::eWho::All)
+                                      : ZBBigDouble::Zero;
+        const ZBBigDouble needR = m_bAutoLevelup_raider
+                                      ? QJLevelUp::Step(m_listRaider, N, QJLevelUp::eWho::All)
+                                      : ZBBigDouble::Zero;
         bool bDefAdvanced = false;
         if (needD > ZBBigDouble::Zero && bdSumD + bdSumR + needD <= bdGold) {
             bdSumD += needD;
@@ -725,24 +723,17 @@ bool QJGameData::processAutoLevelup_Character() {
     int nCount = 0;
     const bool bMenu = recordHooks().HaveBattleMenu();
     if (ulTargetD != 0 && bdSumD > ZBBigDouble::Zero) {
-        SubtractGold(bdSumD);
-        for (const auto& d : m_listDefender) {
-            if (d->GetLevel() >= ulTargetD) continue;
-            d->AddLevel(ulTargetD - d->GetLevel());
-            ++nCount;
-            if (bMenu) hooks().Menu_OnAutoLevelup_ShowEffect_defender(d.get());
-        }
+        nCount += QJLevelUp::Execute(*this, m_listDefender, ulTargetD, bdSumD, QJLevelUp::eWho::All,
+                                     [&](QJGameData_CharacterDefender* d) {
+                                         if (bMenu) hooks().Menu_OnAutoLevelup_ShowEffect_defender(d);
+                                     });
         if (bMenu) hooks().Menu_OnAutoLevelup_defender();
     }
     if (ulTargetR != 0 && bdSumR > ZBBigDouble::Zero) {
-        SubtractGold(bdSumR);
-        for (const auto& r : m_listRaider) {
-            if (r->GetLevel() == 0) Hire_Raider(r.get());
-            if (r->GetLevel() >= ulTargetR) continue;
-            r->AddLevel(ulTargetR - r->GetLevel());
-            ++nCount;
-            if (bMenu) hooks().Menu_OnAutoLevelup_ShowEffect_raider(r.get());
-        }
+        nCount += QJLevelUp::Execute(*this, m_listRaider, ulTargetR, bdSumR, QJLevelUp::eWho::All,
+                                     [&](QJGameData_CharacterRaider* r) {
+                                         if (bMenu) hooks().Menu_OnAutoLevelup_ShowEffect_raider(r);
+                                     });
         if (bMenu) hooks().Menu_OnAutoLevelup_raider();
     }
     if (nCount == 0) return false;
@@ -833,7 +824,7 @@ void QJGameData::OnStartOfflineCalc() {
     m_fTime_dungeon = m_fTime_castle = m_fTime_skill = m_fTime_realty = m_fTime_auto = 0;
     const uint32_t uiMeters =
         (GetGraceOfPigVal_bodyattack() + 1u - m_hwlDungeonStage) * 100u - m_hwlDungeonDist;
-    const float fDistance = static_cast<float>(uiMeters) * hooks().Dungeon_GetPixelPerMeter();
+    const float fDistance = static_cast<float>(uiMeters) * kDungeonPixelPerMeter;
     m_hwlBuffTime_MoveSpeed = std::floor(m_hwlBuffTime_MoveSpeed);
     const float fBuff = m_hwlBuffTime_MoveSpeed;
     const float fSpeed = m_listRaider.empty() ? 0.0f : m_listRaider.front()->GetMoveSpeed_OnePunch();

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "framework/ZBBigDouble.h"
+#include "gamedata/QJTutorialStep.h"
+#include "network/QJGameMode.h"
 
 class QJGameData_CharacterDefender;
 class QJGameData_CharacterRaider;
@@ -17,24 +19,6 @@ class QJGameData_Realty_Stage;
 
 class QJGameDataHooks {
 public:
-    // QJGameMain::eGameMode.
-    enum class eGameMode : int32_t {
-        None = 0,
-        Restart = 1,
-        Battle = 2,
-        Exit = 3,
-        StandaloneEvent = 4,
-        OfflineCalcMode = 5,
-        ParallelVuzezuzo = 6
-    };
-    // QJTutorialManager::eTutorialStep.
-    enum class eTutorialStep : int32_t {
-        tutorial_1 = 0,
-        tutorial_2 = 1,
-        tutorial_3 = 2,
-        tutorial_finished = 3
-    };
-
     virtual ~QJGameDataHooks() = default;
 
     // Top controller (QJGameMain); without one the game mode is None.
@@ -86,7 +70,6 @@ public:
     // Dungeon (QJBattleDungeon) and its overlay.
     virtual bool HaveDungeon() { return false; }
     virtual void Dungeon_HireRaider(QJGameData_CharacterRaider* gd) { (void)gd; }
-    virtual float Dungeon_GetPixelPerMeter() { return 40.0f; }
     // One simulated step: credits and returns the gold and pig tails.
     virtual void Dungeon_DoOfflineCalc_sec(float fSeconds, ZBBigDouble& bdGold, ZBBigDouble& bdPigTail) {
         (void)fSeconds;

@@ -6,7 +6,7 @@
 
 bool QJGameData_MirrorHooks::HaveGameMain() { return QJGameData::Instance != nullptr; }
 
-QJNetwork_GameDataHooks::eGameMode QJGameData_MirrorHooks::GameMode() {
+eGameMode QJGameData_MirrorHooks::GameMode() {
     return static_cast<eGameMode>(static_cast<int32_t>(QJGameDataHooks::Get().GameMode()));
 }
 

@@ -172,7 +172,7 @@ ZBBigDouble QJGameData_Realty_Stage::CollectGold(bool bEffectedBySkill) {
 void QJGameData_Realty_Stage::creditGold(const ZBBigDouble& bdGold) {
     QJGameDataHooks& hooks = QJGameDataHooks::Get();
     QJGameData* gd = QJGameData::Instance;
-    if (hooks.GameMode() == QJGameDataHooks::eGameMode::Battle) {
+    if (hooks.GameMode() == eGameMode::Battle) {
         // The strip's widget adds the gold (at once or when its coin lands). A season without a
         // widget page would lose the gold, so the player state credits it then.
         if (!hooks.Realty_ShowGetGold(m_uiSeason, m_uiStage, bdGold) && gd != nullptr) gd->AddGold(bdGold);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "network/QJLoginType.h"
 #include "network/QJNetwork_Reply.h"
 
 class QJNetwork_Packet;
@@ -28,14 +29,6 @@ public:
         TryingGameServer = 3,
         FailedGameServer = 4,
         LoggedIn = 5
-    };
-    // QJGameConfig::eLoginType (the settings' account type).
-    enum class eLoginType : int32_t {
-        None = 0,
-        GooglePlayGame = 1,
-        AppleGameCenter = 2,
-        FaceBook = 3,
-        Guest = 4
     };
 
     using BasicDelegate = std::function<void()>;

@@ -165,10 +165,10 @@ void QJNetwork_GameData::calcCrystal() {
     }
     QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
     switch (hooks.GameMode()) {
-        case QJNetwork_GameDataHooks::eGameMode::Battle:
+        case eGameMode::Battle:
             hooks.Castle_Crystal_SetValues();
             break;
-        case QJNetwork_GameDataHooks::eGameMode::ParallelVuzezuzo:
+        case eGameMode::ParallelVuzezuzo:
             hooks.Parallel_SetCrystalValues();
             break;
         default:

@@ -195,8 +195,7 @@ void QJNetwork_GameData::onServerDateChanged_paralleldevildom() {
         hooks.Menu_OnSkillStatChanged();
     }
     hooks.TravelPoint_SetInvaderLevel();
-    if (hooks.GameMode() == QJNetwork_GameDataHooks::eGameMode::ParallelVuzezuzo)
-        hooks.Parallel_OnServerDateChanged();
+    if (hooks.GameMode() == eGameMode::ParallelVuzezuzo) hooks.Parallel_OnServerDateChanged();
 }
 
 void QJNetwork_GameData::ApplyParallelDataReply(const Dict* reply) {

@@ -9,21 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "network/QJGameMode.h"
 #include "network/QJNetwork_Reply.h"
 
 class QJNetwork_GameDataHooks {
 public:
-    // QJGameMain::eGameMode.
-    enum class eGameMode : int32_t {
-        None = 0,
-        Restart = 1,
-        Battle = 2,
-        Exit = 3,
-        StandaloneEvent = 4,
-        OfflineCalcMode = 5,
-        ParallelVuzezuzo = 6
-    };
-
     virtual ~QJNetwork_GameDataHooks() = default;
 
     // Top controller: the server clock runs only in the game scene.

@@ -34,7 +34,7 @@ struct QJNetwork_ShellHooks {
     // OnOkQuit: the top controller's or the title's ForceQuit; empty: the world is asked to quit.
     std::function<void()> ForceQuit;
 
-    // Settings: the account type (QJGameConfig::eLoginType as int; empty: None).
+    // Settings: the account type (eLoginType as int; empty: None).
     std::function<int32_t()> LoginType;
 
     // Platform. Empty: "pc", the host name, no OS text, reachable, pointer at 0:0.

@@ -1,6 +1,6 @@
 #pragma once
-// Command handlers: Purchases, rewards and claims paid in gems and pig noses; the time slip; account links
-// and coupons.
+// Command handlers: purchases paid in gems and pig noses (costumes, grace, bless and glory), the
+// time slip, the overlay advert bonus and account links.
 
 class QJServer_Commands;
 class QJServer_Context;

@@ -1,5 +1,8 @@
 #include "server/QJServer_CmdStartup.h"
 
+#include "server/QJServer_CmdRaids.h"
+#include "server/QJServer_CmdRewards.h"
+#include "server/QJServer_CmdStages.h"
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Context.h"
 #include "server/QJServer_Database.h"
@@ -9,14 +12,6 @@ namespace {
 
 using Json = QJServer_Context::Json;
 using R = QJServer_Replies;
-
-bool addMail(QJServer_Context& ctx, const char* title, const char* reward, int64_t amount,
-             const char* target) {
-    QJServer_Statement& q = ctx.db.Query(
-        "INSERT INTO mails(account, title, reward, amount, target, created) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
-    q.Bind(1, ctx.acc.id).Bind(2, title).Bind(3, reward).Bind(4, amount).Bind(5, target).Bind(6, ctx.lNow);
-    return q.Run();
-}
 
 void getgamedata(QJServer_Context& ctx) {
     QJServer_Account& a = ctx.acc;
@@ -47,17 +42,11 @@ void getgamedata(QJServer_Context& ctx) {
     ctx.reply["blessofpigitems"] = bless;
 }
 
-bool haveUnreadMail(QJServer_Context& ctx) {
-    QJServer_Statement& q = ctx.db.Query("SELECT 1 FROM mails WHERE account = ?1 AND is_read = 0 LIMIT 1");
-    q.Bind(1, ctx.acc.id);
-    return q.Step();
-}
-
 void req_notice(QJServer_Context& ctx) {
     ctx.reply["mygrade"] = ctx.acc.invaderGrade;
     ctx.reply["eventlist"] = Json::array();
     ctx.reply["ads"] = Json::array({0});
-    ctx.reply["newMail"] = ctx.Bool("checkMailBox") && haveUnreadMail(ctx);
+    ctx.reply["newMail"] = ctx.Bool("checkMailBox") && QJServer_CmdRewards::HaveMail(ctx);
     ctx.reply["exists"] = true;
     ctx.reply["text"] = "Local server: progress is kept on this computer.";
     ctx.reply["type"] = 0;
@@ -81,12 +70,15 @@ void makenewpointdata(QJServer_Context& ctx) {
 }
 
 void getparalleldata(QJServer_Context& ctx) {
+    QJServer_CmdStages::RollWeek(ctx);
     ctx.reply["result"] = true;
     ctx.reply["startDS"] = R::kNeedDS4Play;
-    ctx.reply["sweepStageBefore"] = 10;
-    ctx.reply["mondayLastClearStageID_minus"] = 20;
-    ctx.reply["specialtime"] =
-        Json::array({{{"hour", 12}, {"duration", 1}}, {{"hour", 20}, {"duration", 2}}});
+    ctx.reply["sweepStageBefore"] = QJServer_CmdStages::kSweepStageBefore;
+    ctx.reply["mondayLastClearStageID_minus"] = QJServer_CmdStages::kMondayClearStageMinus;
+    Json windows = Json::array();
+    for (const QJServer_CmdStages::stWindow& w : QJServer_CmdStages::SpecialTimes())
+        windows.push_back({{"hour", w.lHour}, {"duration", w.lDuration}});
+    ctx.reply["specialtime"] = windows;
     ctx.reply["invaderreward"] = {10, 20, 30, 50, 80, 120};
     ctx.reply["invaderrewardDS"] = {0, 0, 10, 20, 30, 50};
     ctx.reply["dollevolutionprice"] = R::DollPrices();
@@ -114,24 +106,9 @@ void getraiddata(QJServer_Context& ctx) {
 }
 
 void getraidrewardlist(QJServer_Context& ctx) {
-    Json list = Json::array();
-    QJServer_Statement& q = ctx.db.Query("SELECT id FROM raids WHERE kind = 'big' ORDER BY id");
-    std::vector<int64_t> ids;
-    while (q.Step())
-        ids.push_back(q.Int(0));
-    for (int64_t id : ids) {
-        Json ranks = Json::array();
-        ranks.push_back(
-            {{"rank", 1},
-             {"reward", Json::array({{{"t", "pn"}, {"a", 300}}, {{"t", "doll"}, {"a", 1}, {"id", 5}}})}});
-        ranks.push_back(
-            {{"rank", 10}, {"reward", Json::array({{{"t", "pn"}, {"a", 100}}, {{"t", "pc"}, {"a", 50}}})}});
-        ranks.push_back({{"rank", 100}, {"reward", Json::array({{{"t", "pc"}, {"a", 20}}})}});
-        list.push_back({{"id", id}, {"rankreward", ranks}});
-    }
     ctx.reply["result"] = true;
-    ctx.reply["reward"] = list;
-    ctx.reply["doll_damage"] = {100, 150, 200, 300, 500};
+    ctx.reply["reward"] = QJServer_CmdRaids::RewardList();
+    ctx.reply["doll_damage"] = QJServer_CmdRaids::DollDamages();
 }
 
 void pet_getlist(QJServer_Context& ctx) {
@@ -163,9 +140,7 @@ bool QJServer_CmdStartup::GiveStartingState(QJServer_Context& ctx) {
     q.Bind(1, static_cast<int64_t>(worn));
     a.SetOwned(ctx.db, "pet", 3001, 1);
     a.SetOwned(ctx.db, "petpiece", 3001, 3);
-    return q.Run() && addMail(ctx, "Welcome!", "gem", 100, "one") &&
-           addMail(ctx, "A gift of pig noses", "pignose", 20, "one") &&
-           addMail(ctx, "Daily bonus", "pignose", 5, "repeat_002");
+    return q.Run() && QJServer_CmdRewards::GiveWelcomeMails(ctx);
 }
 
 void QJServer_CmdStartup::Register(QJServer_Commands& c) {

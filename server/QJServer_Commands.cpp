@@ -4,8 +4,10 @@
 #include "server/QJServer_CmdEconomy.h"
 #include "server/QJServer_CmdPoints.h"
 #include "server/QJServer_CmdRaids.h"
+#include "server/QJServer_CmdRewards.h"
 #include "server/QJServer_CmdSave.h"
 #include "server/QJServer_CmdShop.h"
+#include "server/QJServer_CmdStages.h"
 #include "server/QJServer_CmdStartup.h"
 
 QJServer_Commands::QJServer_Commands() {
@@ -15,7 +17,9 @@ QJServer_Commands::QJServer_Commands() {
     QJServer_CmdPoints::Register(*this);
     QJServer_CmdDolls::Register(*this);
     QJServer_CmdRaids::Register(*this);
+    QJServer_CmdStages::Register(*this);
     QJServer_CmdShop::Register(*this);
+    QJServer_CmdRewards::Register(*this);
 }
 
 const QJServer_Commands::Handler* QJServer_Commands::Find(const std::string& strCommand) const {

@@ -128,6 +128,25 @@ CREATE TABLE gs_scores(
   score INTEGER NOT NULL,
   PRIMARY KEY(board, user_id)) WITHOUT ROWID;
 )sql",
+        // Mails: the item type as the game reads it, an optional second item and an expiry
+        // (0: none). Older rows keep their reward word, mapped to its type.
+        R"sql(
+ALTER TABLE mails ADD COLUMN item_type INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE mails ADD COLUMN item_type2 INTEGER;
+ALTER TABLE mails ADD COLUMN amount2 INTEGER;
+ALTER TABLE mails ADD COLUMN expires INTEGER NOT NULL DEFAULT 0;
+UPDATE mails SET item_type = CASE reward WHEN 'gem' THEN 1 WHEN 'pignose' THEN 4 ELSE 0 END;
+)sql",
+        // Raids: a start time, the moment the boss fell, and per attacker the costume text the
+        // other attackers' shows wear, the current 12-hour window's attack count and the last attack.
+        R"sql(
+ALTER TABLE raids ADD COLUMN starts INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raids ADD COLUMN died INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN costume TEXT NOT NULL DEFAULT '';
+ALTER TABLE raid_attacks ADD COLUMN window_start INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN window_played INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE raid_attacks ADD COLUMN last_at INTEGER NOT NULL DEFAULT 0;
+)sql",
         // Sessions with their vector chain and the cached last reply, written with the change they
         // answer, so a restart between the change and its acknowledgement loses neither.
         R"sql(

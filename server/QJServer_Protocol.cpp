@@ -53,9 +53,9 @@ double steadySeconds() {
 
 // Commands that hand out a reward: rate limited beside their own daily rules and cool-downs.
 bool isRewardCommand(const std::string& c) {
-    static const std::set<std::string, std::less<>> kRewards = {"view_ads",          "view_ads3",
-                                                                "attendance",        "getinvaderreward",
-                                                                "raidbig_getreward", "raidsmall_getreward"};
+    static const std::set<std::string, std::less<>> kRewards = {
+        "view_ads",          "view_ads3",           "attendance", "getinvaderreward",
+        "raidbig_getreward", "raidsmall_getreward", "usecoupon"};
     return kRewards.count(c) != 0;
 }
 

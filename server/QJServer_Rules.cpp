@@ -49,7 +49,8 @@ bool QJServer_Rules::Load(const fs::path& dir, std::string& strError) {
            loadOne(dir, "StoryBookTable", m_storyBook, strError) &&
            loadOne(dir, "SealBookTable", m_sealBook, strError) &&
            loadOne(dir, "AttendanceTable", m_attendance, strError) &&
-           loadOne(dir, "Doll", m_doll, strError) && loadOne(dir, "Pet", m_pet, strError);
+           loadOne(dir, "Doll", m_doll, strError) && loadOne(dir, "Pet", m_pet, strError) &&
+           loadOne(dir, "ParallelVuzezuzo", m_parallel, strError);
 }
 
 uint64_t QJServer_Rules::GraceGemPrice(uint32_t uiGopID, uint32_t uiLevel) const {

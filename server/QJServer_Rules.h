@@ -15,6 +15,7 @@
 #include "tables/QJDataTable_Doll.h"
 #include "tables/QJDataTable_GloryOfPig.h"
 #include "tables/QJDataTable_GraceOfPig.h"
+#include "tables/QJDataTable_ParallelVuzezuzo.h"
 #include "tables/QJDataTable_Pet.h"
 #include "tables/QJDataTable_SealBook.h"
 #include "tables/QJDataTable_Store.h"
@@ -37,6 +38,7 @@ public:
     const QJDataTable_Attendance& Attendance() const { return *m_attendance; }
     const QJDataTable_Doll& Doll() const { return *m_doll; }
     const QJDataTable_Pet& Pet() const { return *m_pet; }
+    const QJDataTable_ParallelVuzezuzo& Parallel() const { return *m_parallel; }
 
     // The gem price of raising a gem grace node from level to level + 1 (0 for a node without one).
     uint64_t GraceGemPrice(uint32_t uiGopID, uint32_t uiLevel) const;
@@ -55,4 +57,5 @@ private:
     std::unique_ptr<QJDataTable_Attendance> m_attendance;
     std::unique_ptr<QJDataTable_Doll> m_doll;
     std::unique_ptr<QJDataTable_Pet> m_pet;
+    std::unique_ptr<QJDataTable_ParallelVuzezuzo> m_parallel;
 };

@@ -115,9 +115,9 @@ int main(int argc, char** argv) {
         }
         clients.push_back(std::move(c));
     }
-    std::printf("savegame of ~12 KB, %s, %.1f s per level\n",
+    std::printf("savegame of ~12 KB, %s, synchronous=%s, %.1f s per level\n",
                 bKeepAlive ? "one kept-alive connection per client" : "a new connection per request",
-                seconds);
+                sync.c_str(), seconds);
     std::printf("%8s %10s %10s %10s %10s %8s\n", "clients", "requests", "req/s", "p50 ms", "p99 ms",
                 "errors");
     for (int n : kLevels) {

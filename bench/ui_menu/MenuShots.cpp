@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     if (!backend.Start(screen.driver->GetWorld())) return 1;
     engine::Screen::SetSize(w, h);
     // The settings panel's account line shows a guest, as a first start of the desktop build does.
-    QJMenuAccountSeam::Get().loginType = [] { return static_cast<int>(QJMenuAccountSeam::Guest); };
+    QJMenuAccountSeam::Get().loginType = [] { return eLoginType::Guest; };
     screen.Load();
     for (int i = 5; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -6,7 +6,7 @@ advert screen and the game scene's shell objects. Layout lives here, so it is tu
     python3 data/tools/gen_app_ui.py
 Every visible label is a key of data/text/TextTable.txt (HWLText looks it up).
 """
-from template_json import node as obj, ref, write
+from common import node as obj, ref, write
 
 PANEL_LIGHT = "#ECE2CEFF"
 PANEL_DARK = "#302A3CFF"

@@ -14,9 +14,8 @@ import sys
 from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import palette as P  # noqa: E402
+from common import DATA, palette as P  # noqa: E402
 
-DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 # One colour family per map: sky, far shapes, ground.
 MAPS = [

@@ -6,7 +6,7 @@ scene later with {"include": "prefab/..."} entries.
 
 Usage: python3 data/tools/gen_battle_scene.py
 """
-from template_json import write
+from common import write
 
 H, BAR, VIEW = 1280.0, 100.0, 360.0
 STRIP_Y = {"Castle": 0.0, "Dungeon": -1000.0, "Realty": -2000.0}

@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tablegen import Table, write_dict  # noqa: E402
+from common import DATA, Table, write_dict  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ROOT = DATA
 TABLE_DIR = os.path.join(ROOT, "table")
 TEXT_DIR = os.path.join(ROOT, "text")
 

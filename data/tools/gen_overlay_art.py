@@ -3,28 +3,24 @@
 distance bar and its marker, the banners, the side-mode crystal, the building map page with its
 plot tiles and the cursor. Deterministic. Run: /usr/bin/python3 data/tools/gen_overlay_art.py
 """
-import math
 import os
 import sys
 
 from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(__file__))
-import gen_ui_art as U  # noqa: E402
-import palette as P  # noqa: E402
+import common as C  # noqa: E402
+from common import PLOTS, P, S, circle, line, poly, rgba, rounded  # noqa: E402
 
-U.OUT = os.path.join(os.path.dirname(__file__), "..", "ui")
 SUB = "overlay"
-S = U.S
-rgba, rounded, circle, poly, line = U.rgba, U.rounded, U.circle, U.poly, U.line
 
 
 def save(img, name, w, h):
-    U.save(img, SUB, name, w, h)
+    C.save(img, SUB, name, w, h, folder="ui")
 
 
 def panel(name, w, h, base, r=10, alpha=255):
-    img = U.canvas(w, h)
+    img = C.canvas(w, h)
     d = ImageDraw.Draw(img)
     rounded(d, (0, 0, w - 1, h - 1), r, rgba(P.darker(base, 0.6), alpha))
     rounded(d, (1, 1, w - 2, h - 2), r - 1, rgba(base, alpha))
@@ -34,7 +30,7 @@ def panel(name, w, h, base, r=10, alpha=255):
 
 
 def badge(name, n, ring, glyph):
-    img = U.canvas(n, n)
+    img = C.canvas(n, n)
     d = ImageDraw.Draw(img)
     circle(d, n / 2, n / 2, n / 2 - 1, rgba(P.darker(ring, 0.6)))
     circle(d, n / 2, n / 2, n / 2 - 2.5, rgba(ring))
@@ -55,7 +51,7 @@ def bolt(d, n):
 
 
 def crystal(name, w, h, base):
-    img = U.canvas(w, h)
+    img = C.canvas(w, h)
     d = ImageDraw.Draw(img)
     pts = [(w * 0.5, 1), (w - 2, h * 0.35), (w * 0.5, h - 2), (2, h * 0.35)]
     poly(d, pts, rgba(base), rgba(P.darker(base, 0.5)))
@@ -65,19 +61,16 @@ def crystal(name, w, h, base):
 
 
 def glint(name, n):
-    img = U.canvas(n, n)
+    img = C.canvas(n, n)
     d = ImageDraw.Draw(img)
     poly(d, [(n / 2, 0), (n * 0.58, n * 0.42), (n, n / 2), (n * 0.58, n * 0.58), (n / 2, n), (n * 0.42, n * 0.58),
              (0, n / 2), (n * 0.42, n * 0.42)], rgba(P.WHITE))
     save(img, name, n, n)
 
 
-from gen_ui_overlays import PLOTS  # noqa: E402  (the plots the templates place)
-
-
 def map_page(name, w, h):
     """The building map: grass, a winding road through the ten plots, trees between them."""
-    img = U.canvas(w, h)
+    img = C.canvas(w, h)
     d = ImageDraw.Draw(img)
     d.rectangle([0, 0, w * S, h * S], fill=rgba(P.lighter(P.GREEN_LIGHT, 0.25)))
     for i in range(0, w, 48):
@@ -97,7 +90,7 @@ def map_page(name, w, h):
 
 
 def plot_tile(name, w, h):
-    img = U.canvas(w, h)
+    img = C.canvas(w, h)
     d = ImageDraw.Draw(img)
     d.ellipse([2 * S, h * 0.25 * S, (w - 2) * S, (h - 2) * S], fill=rgba(P.darker((222, 196, 140), 0.9)),
               outline=rgba(P.darker((222, 196, 140), 0.6)), width=S)
@@ -105,7 +98,7 @@ def plot_tile(name, w, h):
 
 
 def cursor(name, n):
-    img = U.canvas(n, n)
+    img = C.canvas(n, n)
     d = ImageDraw.Draw(img)
     circle(d, n / 2, n * 0.38, n * 0.3, rgba(P.GEM_RED), rgba(P.INK), 1)
     poly(d, [(n * 0.3, n * 0.5), (n * 0.7, n * 0.5), (n * 0.5, n * 0.95)], rgba(P.GEM_RED))
@@ -115,8 +108,8 @@ def cursor(name, n):
 
 def main():
     img = Image.new("RGBA", (8, 8), (255, 255, 255, 255))
-    os.makedirs(os.path.join(U.OUT, SUB), exist_ok=True)
-    img.save(os.path.join(U.OUT, SUB, "white.png"))
+    os.makedirs(os.path.join(C.DATA, "ui", SUB), exist_ok=True)
+    img.save(os.path.join(C.DATA, "ui", SUB, "white.png"))
     panel("skill_button", 56, 56, P.PANEL_LIGHT, r=12)
     panel("skill_all", 72, 56, (240, 150, 60), r=12)
     panel("strip_panel", 48, 48, P.PANEL_DARK, r=10, alpha=200)
@@ -126,7 +119,7 @@ def main():
     panel("bar_fill", 32, 16, P.GREEN_LIGHT, r=7)
     panel("bar_hp", 32, 16, P.GEM_RED, r=7)
     panel("bar_time", 32, 16, P.GOLD, r=7)
-    badge("buff_attack", 40, P.GEM_RED, lambda d, n: U.glyph_sword(d, n))
+    badge("buff_attack", 40, P.GEM_RED, lambda d, n: C.glyph_sword(d, n))
     badge("buff_move", 40, P.GREEN_DARK, boot)
     badge("skill_all_icon", 36, P.darker((240, 150, 60), 0.8), bolt)
     badge("marker", 28, P.GOLD, lambda d, n: circle(d, n / 2, n / 2, n * 0.18, rgba(P.INK)))

@@ -30,9 +30,8 @@ import wave
 from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-DATA = os.path.dirname(HERE)
 sys.path.insert(0, HERE)
-import palette  # noqa: E402
+from common import DATA, palette  # noqa: E402
 
 # Animation timings in seconds; "Attack" marks the strike inside the swing.
 TIMING = {

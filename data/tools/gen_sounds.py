@@ -4,15 +4,17 @@
 Deterministic: plain sine and square tones with fixed envelopes, no randomness. Run:
     python3 data/tools/gen_sounds.py
 Writes data/BGM/BGM_00.wav .. BGM_03.wav (loops the sound manager plays by number) and
-data/Sound/*.wav (button tick, coin, level-up chime, hit, advert jingle). Quiet by default.
+data/Sound/*.wav (button tick, coin, level-up chime, hit, toast, advert jingle). Quiet by default.
 """
 import math
 import os
 import struct
 import wave
 
+from common import DATA
+
 RATE = 22050
-ROOT = os.path.join(os.path.dirname(__file__), "..")
+ROOT = DATA
 
 
 def note(n):
@@ -87,6 +89,9 @@ def effects():
     write(os.path.join(ROOT, "Sound", "levelup.wav"), chime + tone(note(88), 0.3, 0.25, "sine", 0.005, 0.25))
     write(os.path.join(ROOT, "Sound", "hit.wav"), [s * (1 - i / 2200) for i, s in enumerate(
         tone(110, 0.1, 0.35, "square", 0.001, 0.05))])
+    # a toast: two soft rising notes
+    write(os.path.join(ROOT, "Sound", "notify.wav"),
+          tone(note(81), 0.08, 0.18, "sine", 0.005, 0.04) + tone(note(86), 0.22, 0.18, "sine", 0.005, 0.18))
     write(os.path.join(ROOT, "Sound", "advert.wav"),
           mix(tone(note(76), 0.4, 0.2), tone(note(80), 0.4, 0.15)) + tone(note(83), 0.5, 0.2))
 

@@ -15,9 +15,9 @@ import sys
 from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(__file__))
-import palette as P  # noqa: E402
+from common import DATA, palette as P  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), "..")
+ROOT = DATA
 S = 4  # drawn at four times the size, then reduced, for smooth edges
 FPS = 10
 

@@ -3,211 +3,17 @@
 icons, fighter faces per costume, building, statue and map pictures and the grace-node icons.
 Deterministic: no random draws, fixed sizes. Run: /usr/bin/python3 data/tools/gen_ui_art.py
 """
-import math
 import os
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import ImageDraw
 
 sys.path.insert(0, os.path.dirname(__file__))
-import palette as P  # noqa: E402
-
-OUT = os.path.join(os.path.dirname(__file__), "..", "ui", "menu")
-S = 2  # drawn at twice the size, then reduced, for smooth edges
-
-
-def canvas(w, h):
-    return Image.new("RGBA", (w * S, h * S), (0, 0, 0, 0))
-
-
-def save(img, sub, name, w, h):
-    d = os.path.join(OUT, sub)
-    os.makedirs(d, exist_ok=True)
-    img = img.resize((w, h), Image.LANCZOS)
-    img = img.quantize(colors=64, method=Image.FASTOCTREE).convert("RGBA") if w * h > 4096 else img
-    img.save(os.path.join(d, name + ".png"), optimize=True)
-
-
-def rgba(c, a=255):
-    return tuple(c) + (a,)
-
-
-def rounded(d, box, r, fill, outline=None, width=1):
-    d.rounded_rectangle([v * S for v in box], radius=r * S, fill=fill, outline=outline, width=width * S)
-
-
-def panel(name, w, h, base, r=10, sub="frames"):
-    img = canvas(w, h)
-    d = ImageDraw.Draw(img)
-    rounded(d, (0, 0, w - 1, h - 1), r, rgba(P.darker(base, 0.6)))
-    rounded(d, (1, 1, w - 2, h - 2), r - 1, rgba(base))
-    rounded(d, (3, 2, w - 4, h // 2), r - 2, rgba(P.lighter(base, 0.18)))
-    rounded(d, (3, h // 3, w - 4, h - 4), r - 2, rgba(base))
-    save(img, sub, name, w, h)
-
-
-def circle(d, cx, cy, r, fill, outline=None, width=1):
-    d.ellipse([(cx - r) * S, (cy - r) * S, (cx + r) * S, (cy + r) * S], fill=fill, outline=outline,
-              width=width * S)
-
-
-def poly(d, pts, fill, outline=None):
-    d.polygon([(x * S, y * S) for x, y in pts], fill=fill, outline=outline)
-
-
-def line(d, pts, fill, width):
-    d.line([(x * S, y * S) for x, y in pts], fill=fill, width=int(width * S), joint="curve")
-
-
-# ---- glyphs drawn inside a square of size n --------------------------------------------------
-def glyph_coin(d, n, c=P.GOLD):
-    circle(d, n / 2, n / 2, n * 0.42, rgba(P.darker(c, 0.7)))
-    circle(d, n / 2, n / 2, n * 0.36, rgba(c))
-    circle(d, n / 2, n / 2, n * 0.22, rgba(P.lighter(c, 0.4)))
-
-
-def glyph_orb(d, n):
-    circle(d, n / 2, n / 2, n * 0.42, rgba(P.darker(P.ORB_BLUE, 0.6)))
-    circle(d, n / 2, n / 2, n * 0.37, rgba(P.ORB_BLUE))
-    circle(d, n * 0.4, n * 0.38, n * 0.12, rgba(P.WHITE, 200))
-
-
-def glyph_gem(d, n):
-    pts = [(n * 0.5, n * 0.1), (n * 0.88, n * 0.38), (n * 0.5, n * 0.92), (n * 0.12, n * 0.38)]
-    poly(d, pts, rgba(P.GEM_RED), rgba(P.darker(P.GEM_RED, 0.6)))
-    poly(d, [(n * 0.5, n * 0.1), (n * 0.7, n * 0.38), (n * 0.3, n * 0.38)], rgba(P.lighter(P.GEM_RED, 0.4)))
-
-
-def glyph_pigtail(d, n):
-    pts = []
-    for i in range(60):
-        t = i / 59 * 4 * math.pi
-        r = n * (0.08 + 0.3 * i / 59)
-        pts.append((n / 2 + r * math.cos(t), n / 2 + r * math.sin(t)))
-    line(d, pts, rgba(P.darker(P.PIG_PINK, 0.7)), n * 0.14)
-    line(d, pts, rgba(P.PIG_PINK), n * 0.09)
-
-
-def glyph_pignose(d, n):
-    circle(d, n / 2, n / 2, n * 0.4, rgba(P.darker(P.PIG_PINK, 0.75)))
-    circle(d, n / 2, n / 2, n * 0.34, rgba(P.PIG_PINK))
-    circle(d, n * 0.38, n / 2, n * 0.08, rgba(P.darker(P.PIG_PINK, 0.45)))
-    circle(d, n * 0.62, n / 2, n * 0.08, rgba(P.darker(P.PIG_PINK, 0.45)))
-
-
-def glyph_sword(d, n, c=P.PANEL_LIGHT):
-    line(d, [(n * 0.25, n * 0.75), (n * 0.78, n * 0.22)], rgba(P.INK), n * 0.16)
-    line(d, [(n * 0.25, n * 0.75), (n * 0.78, n * 0.22)], rgba(c), n * 0.1)
-    line(d, [(n * 0.2, n * 0.55), (n * 0.45, n * 0.8)], rgba(P.GOLD), n * 0.1)
-
-
-def glyph_shield(d, n):
-    pts = [(n * 0.2, n * 0.2), (n * 0.8, n * 0.2), (n * 0.8, n * 0.5), (n * 0.5, n * 0.88), (n * 0.2, n * 0.5)]
-    poly(d, pts, rgba(P.ORB_BLUE), rgba(P.INK))
-    poly(d, [(n * 0.5, n * 0.25), (n * 0.72, n * 0.25), (n * 0.72, n * 0.5), (n * 0.5, n * 0.8)],
-         rgba(P.lighter(P.ORB_BLUE, 0.3)))
-
-
-def glyph_house(d, n, c=P.GEM_RED):
-    poly(d, [(n * 0.15, n * 0.5), (n * 0.5, n * 0.18), (n * 0.85, n * 0.5)], rgba(c), rgba(P.INK))
-    d.rectangle([n * 0.25 * S, n * 0.5 * S, n * 0.75 * S, n * 0.85 * S], fill=rgba(P.PANEL_LIGHT),
-                outline=rgba(P.INK), width=S)
-    d.rectangle([n * 0.43 * S, n * 0.62 * S, n * 0.57 * S, n * 0.85 * S], fill=rgba(P.darker(P.GOLD, 0.6)))
-
-
-def glyph_pig(d, n):
-    circle(d, n * 0.3, n * 0.28, n * 0.12, rgba(P.darker(P.PIG_PINK, 0.8)))
-    circle(d, n * 0.7, n * 0.28, n * 0.12, rgba(P.darker(P.PIG_PINK, 0.8)))
-    circle(d, n / 2, n * 0.55, n * 0.34, rgba(P.PIG_PINK), rgba(P.darker(P.PIG_PINK, 0.6)), 1)
-    circle(d, n / 2, n * 0.65, n * 0.13, rgba(P.lighter(P.PIG_PINK, 0.3)))
-    circle(d, n * 0.45, n * 0.65, n * 0.03, rgba(P.INK))
-    circle(d, n * 0.55, n * 0.65, n * 0.03, rgba(P.INK))
-    circle(d, n * 0.38, n * 0.45, n * 0.04, rgba(P.INK))
-    circle(d, n * 0.62, n * 0.45, n * 0.04, rgba(P.INK))
-
-
-def glyph_trophy(d, n):
-    poly(d, [(n * 0.25, n * 0.2), (n * 0.75, n * 0.2), (n * 0.65, n * 0.55), (n * 0.35, n * 0.55)], rgba(P.GOLD),
-         rgba(P.INK))
-    d.rectangle([n * 0.45 * S, n * 0.55 * S, n * 0.55 * S, n * 0.72 * S], fill=rgba(P.GOLD))
-    d.rectangle([n * 0.3 * S, n * 0.72 * S, n * 0.7 * S, n * 0.82 * S], fill=rgba(P.darker(P.GOLD)))
-
-
-def glyph_bag(d, n):
-    circle(d, n / 2, n * 0.6, n * 0.3, rgba(P.GREEN_LIGHT), rgba(P.INK), 1)
-    poly(d, [(n * 0.35, n * 0.2), (n * 0.65, n * 0.2), (n * 0.58, n * 0.35), (n * 0.42, n * 0.35)],
-         rgba(P.GREEN_DARK))
-    glyph_coin_small(d, n)
-
-
-def glyph_coin_small(d, n):
-    circle(d, n / 2, n * 0.62, n * 0.12, rgba(P.GOLD))
-
-
-def glyph_star(d, n, c=P.GOLD):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = n * (0.44 if i % 2 == 0 else 0.2)
-        pts.append((n / 2 + r * math.cos(a), n / 2 + r * math.sin(a)))
-    poly(d, pts, rgba(c), rgba(P.darker(c, 0.6)))
-
-
-def glyph_bolt(d, n):
-    poly(d, [(n * 0.55, n * 0.1), (n * 0.25, n * 0.55), (n * 0.48, n * 0.55), (n * 0.4, n * 0.9),
-             (n * 0.75, n * 0.42), (n * 0.52, n * 0.42)], rgba(P.GOLD), rgba(P.INK))
-
-
-def glyph_target(d, n):
-    circle(d, n / 2, n / 2, n * 0.38, rgba(P.WHITE), rgba(P.INK), 1)
-    circle(d, n / 2, n / 2, n * 0.26, rgba(P.GEM_RED))
-    circle(d, n / 2, n / 2, n * 0.12, rgba(P.WHITE))
-
-
-def glyph_hourglass(d, n, c=P.ORB_BLUE):
-    poly(d, [(n * 0.28, n * 0.15), (n * 0.72, n * 0.15), (n * 0.5, n * 0.5)], rgba(c), rgba(P.INK))
-    poly(d, [(n * 0.5, n * 0.5), (n * 0.72, n * 0.85), (n * 0.28, n * 0.85)], rgba(P.lighter(c, 0.4)), rgba(P.INK))
-
-
-def glyph_arrow_up(d, n, c=P.GREEN_LIGHT):
-    poly(d, [(n * 0.5, n * 0.12), (n * 0.85, n * 0.5), (n * 0.62, n * 0.5), (n * 0.62, n * 0.88),
-             (n * 0.38, n * 0.88), (n * 0.38, n * 0.5), (n * 0.15, n * 0.5)], rgba(c), rgba(P.INK))
-
-
-def glyph_clock(d, n):
-    circle(d, n / 2, n / 2, n * 0.38, rgba(P.PANEL_LIGHT), rgba(P.INK), 1)
-    line(d, [(n / 2, n / 2), (n / 2, n * 0.25)], rgba(P.INK), n * 0.07)
-    line(d, [(n / 2, n / 2), (n * 0.68, n * 0.58)], rgba(P.INK), n * 0.07)
-
-
-def glyph_fist(d, n):
-    rounded(ImageDraw.Draw(Image.new("RGBA", (1, 1))), (0, 0, 0, 0), 0, None)
-    d.rounded_rectangle([n * 0.25 * S, n * 0.3 * S, n * 0.75 * S, n * 0.75 * S], radius=int(n * 0.12 * S),
-                        fill=rgba(P.SKIN_LIGHT), outline=rgba(P.INK), width=S)
-    for i in range(3):
-        x = n * (0.37 + i * 0.13)
-        line(d, [(x, n * 0.32), (x, n * 0.48)], rgba(P.SKIN_DARK), n * 0.04)
-
-
-def glyph_crown(d, n):
-    poly(d, [(n * 0.15, n * 0.75), (n * 0.15, n * 0.35), (n * 0.35, n * 0.55), (n * 0.5, n * 0.25),
-             (n * 0.65, n * 0.55), (n * 0.85, n * 0.35), (n * 0.85, n * 0.75)], rgba(P.GOLD), rgba(P.INK))
-
-
-def glyph_key(d, n):
-    circle(d, n * 0.35, n * 0.4, n * 0.16, rgba(P.GOLD), rgba(P.INK), 1)
-    line(d, [(n * 0.45, n * 0.5), (n * 0.8, n * 0.82)], rgba(P.GOLD), n * 0.1)
-
-
-def icon(name, draw, n=64, ring=None, sub="icons"):
-    img = canvas(n, n)
-    d = ImageDraw.Draw(img)
-    if ring is not None:
-        circle(d, n / 2, n / 2, n * 0.48, rgba(P.darker(ring, 0.6)))
-        circle(d, n / 2, n / 2, n * 0.44, rgba(ring))
-    draw(d, n)
-    save(img, sub, name, n, n)
-
+from common import (  # noqa: E402
+    P, S, canvas, circle, glyph_arrow_up, glyph_bag, glyph_bolt, glyph_clock, glyph_coin, glyph_crown,
+    glyph_fist, glyph_gem, glyph_hourglass, glyph_house, glyph_key, glyph_orb, glyph_pig, glyph_pignose,
+    glyph_pigtail, glyph_shield, glyph_star, glyph_sword, glyph_target, glyph_trophy, icon, line, panel,
+    poly, rgba, rounded, save)
 
 # ---- faces --------------------------------------------------------------------------------
 RAIDER_HAIR = [P.GEM_RED, P.GOLD, P.ORB_BLUE, P.GREEN_LIGHT, P.PURPLE_LIGHT, P.PIG_PINK, P.GREEN_DARK,
@@ -456,9 +262,6 @@ def main():
         statue(owner)
     for mid in range(1, 11):
         stage(mid)
-    import gen_ui_art_presents
-    gen_ui_art_presents.draw(sys.modules[__name__])
-    __import__("gen_ui_art_panels").main(sys.modules[__name__])
 
 
 if __name__ == "__main__":

@@ -1,10 +1,17 @@
-"""The settings panel's and the shared panels' pictures (imported by gen_ui_art.py): the login-type
+#!/usr/bin/python3
+"""Draws the settings panel's and the shared panels' pictures into data/ui/menu/: the login-type
 icons of the account line (game service, platform centre, social sign-in, guest), the badge of a
-button with something waiting, and the balance panel's slider parts. Plain glyphs, no logos."""
+button with something waiting, and the balance panel's slider parts. Plain glyphs, no logos.
+Run: /usr/bin/python3 data/tools/gen_ui_art_panels.py
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import P, circle, icon, line, panel, poly, rgba, rounded  # noqa: E402
 
 
-def main(art):
-    P, rgba, circle, line, poly, rounded, icon = art.P, art.rgba, art.circle, art.line, art.poly, art.rounded, art.icon
+def main():
 
     def pad(d, n):  # game service: a game pad
         rounded(d, (n * 0.12, n * 0.3, n * 0.88, n * 0.72), n * 0.18, rgba(P.GREEN_LIGHT), rgba(P.INK), 2)
@@ -34,7 +41,11 @@ def main(art):
     icon("badge_new", lambda d, n: (circle(d, n / 2, n / 2, n * 0.44, rgba(P.GEM_RED), rgba(P.WHITE), 2),
                                     line(d, [(n / 2, n * 0.24), (n / 2, n * 0.58)], rgba(P.WHITE), n * 0.13),
                                     circle(d, n / 2, n * 0.74, n * 0.07, rgba(P.WHITE))), 32)
-    art.panel("slider_bg", 32, 16, P.INK, r=6)
-    art.panel("slider_fill", 32, 16, P.ORB_BLUE, r=6)
+    panel("slider_bg", 32, 16, P.INK, r=6)
+    panel("slider_fill", 32, 16, P.ORB_BLUE, r=6)
     icon("slider_handle", lambda d, n: circle(d, n / 2, n / 2, n * 0.42, rgba(P.GOLD), rgba(P.INK), 2), 40,
          sub="frames")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,11 +1,17 @@
-"""The bless item icons (data/ui/menu/bless/, named by the bless table's ICON column) and the glory
-icons (data/ui/menu/glory/Glory_NN, one per glory table row: the character's face in a laurel).
-Called by gen_ui_art.py with itself as `a`, after the faces are drawn.
+#!/usr/bin/python3
+"""Draws the bless item icons (data/ui/menu/bless/, named by the bless table's ICON column) and the
+glory icons (data/ui/menu/glory/Glory_NN, one per glory table row: the character's face in a
+laurel, from the faces gen_ui_art.py draws, so it runs after that one).
+Run: /usr/bin/python3 data/tools/gen_ui_art_presents.py
 """
 import math
 import os
+import sys
 
-from PIL import Image
+from PIL import Image, ImageDraw
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import common as C  # noqa: E402
 
 # Effect type -> glyph; the ring colour says the category.
 GLYPHS = {
@@ -21,46 +27,42 @@ GLYPHS = {
 }
 
 
-def _rows(name):
-    path = os.path.join(os.path.dirname(__file__), "..", "table", name)
-    with open(path, encoding="utf-8") as f:
-        lines = [r.rstrip("\n").split(",") for r in f]
-    header = lines[2]
-    return [dict(zip(header, cells)) for cells in lines[3:] if cells and cells[0].isdigit()]
-
-
-def bless_icons(a):
-    P = a.P
+def bless_icons():
+    P = C.P
     rings = [P.GEM_RED, P.ORB_BLUE, P.GREEN_DARK, P.PURPLE_DARK, P.GOLD]
-    for row in _rows("BlessOfPigTable.csv"):
-        glyph = getattr(a, "glyph_" + GLYPHS.get(row["ENUM_TYPE"], "star"))
+    for row in C.table_rows("BlessOfPigTable"):
+        glyph = getattr(C, "glyph_" + GLYPHS.get(row["ENUM_TYPE"], "star"))
         ring = rings[int(row["UI_CATEGORY"]) % len(rings)]
-        a.icon(row["ICON"], glyph, 64, ring=ring, sub="bless")
+        C.icon(row["ICON"], glyph, 64, ring=ring, sub="bless")
 
 
-def glory_icons(a):
-    P = a.P
+def glory_icons():
+    P = C.P
     n = 64
-    for row in _rows("GloryOfPigTable.csv"):
+    for row in C.table_rows("GloryOfPigTable"):
         cid = int(row["CHARACTER"])
-        img = a.canvas(n, n)
-        d = a.ImageDraw.Draw(img)
-        a.circle(d, n / 2, n / 2, n * 0.49, a.rgba(P.darker(P.GOLD, 0.55)))
-        a.circle(d, n / 2, n / 2, n * 0.45, a.rgba(P.GOLD))
+        img = C.canvas(n, n)
+        d = ImageDraw.Draw(img)
+        C.circle(d, n / 2, n / 2, n * 0.49, C.rgba(P.darker(P.GOLD, 0.55)))
+        C.circle(d, n / 2, n / 2, n * 0.45, C.rgba(P.GOLD))
         # Laurel leaves around the face.
         for k in range(10):
             ang = math.pi * (0.65 + k * 0.17) if k < 5 else math.pi * (0.35 - (k - 5) * 0.17)
             x, y = n / 2 + math.cos(ang) * n * 0.38, n / 2 + math.sin(ang) * n * 0.38
-            a.circle(d, x, y, n * 0.06, a.rgba(P.GREEN_DARK))
-        face = Image.open(os.path.join(a.OUT, "faces", "face_%04d_01.png" % cid)).convert("RGBA")
-        size = int(n * 0.62 * a.S)
+            C.circle(d, x, y, n * 0.06, C.rgba(P.GREEN_DARK))
+        face = Image.open(os.path.join(C.DATA, "ui", "menu", "faces", "face_%04d_01.png" % cid)).convert("RGBA")
+        size = int(n * 0.62 * C.S)
         face = face.resize((size, size), Image.LANCZOS)
-        img.alpha_composite(face, ((n * a.S - size) // 2, (n * a.S - size) // 2 - a.S * 2))
-        a.poly(d, [(n * 0.36, n * 0.88), (n * 0.5, n * 0.78), (n * 0.64, n * 0.88)], a.rgba(P.GEM_RED),
-               a.rgba(P.INK))
-        a.save(img, "glory", "Glory_%02d" % int(row["ID"]), n, n)
+        img.alpha_composite(face, ((n * C.S - size) // 2, (n * C.S - size) // 2 - C.S * 2))
+        C.poly(d, [(n * 0.36, n * 0.88), (n * 0.5, n * 0.78), (n * 0.64, n * 0.88)], C.rgba(P.GEM_RED),
+               C.rgba(P.INK))
+        C.save(img, "glory", "Glory_%02d" % int(row["ID"]), n, n)
 
 
-def draw(a):
-    bless_icons(a)
-    glory_icons(a)
+def main():
+    bless_icons()
+    glory_icons()
+
+
+if __name__ == "__main__":
+    main()

@@ -7,19 +7,14 @@ game loads, this script only keeps them consistent. Run: /usr/bin/python3 data/t
 import os
 import sys
 
-import gen_ui_menu_presents as PRESENTS
-from template_json import node as o, ref, write
-import gen_ui_menu_panels as more
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ui_menu_panels as more  # noqa: E402
+import ui_menu_presents as PRESENTS  # noqa: E402
+from common import (  # noqa: E402
+    CREAM, DATA, GOLDTXT, INK, PIC, SUB, WHITE, at, button, header, img, label, o, rect, ref, scroll, stretch,
+    top, txt, write)
 
-ROOT = os.path.join(os.path.dirname(__file__), "..")
-PIC = "ui/menu/"
-
-WHITE = "#FFFFFFFF"
-INK = "#1E1824FF"
-CREAM = "#FFF6DCFF"
-GOLDTXT = "#FFD84AFF"
-SUB = "#D8CFE8FF"
-
+ROOT = DATA
 
 # The tab bar's height as a share of the window's (120 of 1280 at the reference): the strips'
 # cameras are laid out in shares of the window, so a bar of fixed canvas units would cover more of
@@ -27,85 +22,7 @@ SUB = "#D8CFE8FF"
 TABS = 0.09375
 
 
-def rect(amin=(0.5, 0.5), amax=None, pivot=(0.5, 0.5), pos=(0, 0), size=(100, 100), omin=None, omax=None):
-    r = {"anchorMin": list(amin), "anchorMax": list(amax or amin), "pivot": list(pivot)}
-    if omin is not None:
-        r["offsetMin"] = list(omin)
-        r["offsetMax"] = list(omax)
-    else:
-        r["anchoredPosition"] = [pos[0], pos[1], 0]
-        r["sizeDelta"] = list(size)
-    return r
-
-
-def stretch(l=0, b=0, r=0, t=0):
-    return rect((0, 0), (1, 1), (0.5, 0.5), omin=(l, b), omax=(-r, -t))
-
-
-def top(h, y=0, l=0, r=0):
-    return rect((0, 1), (1, 1), (0.5, 1), omin=(l, -y - h), omax=(-r, -y))
-
-
-def at(ax, ay, x, y, w, h, px=0.5, py=0.5):
-    """A fixed-size box whose centre (or the given pivot) sits at (x, y) from the anchor."""
-    return rect((ax, ay), (ax, ay), (px, py), (x, y), (w, h))
-
-
-def img(sprite=None, color=WHITE, sliced=False, ray=True, filled=False, fill=1.0):
-    f = {"m_Color": color}
-    if sprite:
-        f["m_Sprite"] = {"asset": PIC + sprite}
-    if sliced:
-        f["m_nType"] = 1
-        f["m_aBorder"] = [14, 14, 14, 14]
-    if filled:
-        f["m_nType"] = 3
-        f["m_nFillMethod"] = 0
-        f["m_fFillAmount"] = fill
-    if not ray:
-        f["m_bRaycastTarget"] = False
-    return {"type": "Image", "fields": f}
-
-
-def txt(s, size=24, align=4, color=WHITE, wrap=True):
-    f = {"m_strText": s, "m_nFontSize": size, "m_nAlignment": align, "m_Color": color, "m_bRaycastTarget": False}
-    if not wrap:
-        f["m_bWrap"] = False
-    return {"type": "Text", "fields": f}
-
-
-def key():
-    return {"type": "QJMenuTextKey"}
-
-
-def label(name, r, s, size=24, align=4, color=WHITE, is_key=False, active=True):
-    comps = [txt(s, size, align, color)]
-    if is_key:
-        comps.append(key())
-    return o(name, r, comps, active=active)
-
-
-def button(target, toggle=None, extra=None):
-    f = {"m_GO_ClickEvent": {"ref": target}, "m_ButtonType": 4,
-         "m_ButtonColorTint": {"m_ColorDisable": "#8C8C8CFF", "m_ColorDown": "#D0D0D0FF"}}
-    if toggle:
-        f["m_GO_ToggleOnImage"] = {"ref": toggle}
-    if extra:
-        f.update(extra)
-    return {"type": "ZBButton", "fields": f}
-
-
 # ---- shared pieces ------------------------------------------------------------------------
-def header(root, title_key, close=True, info=True, extra=None):
-    ch = [label("Text_Title", rect((0, 0), (1, 1), omin=(24, 0), omax=(-150, 0)), title_key, 30, 3, CREAM, True)]
-    if info:
-        ch.append(o("Button_Info", at(1, 0.5, -96, 0, 52, 52), [img("frames/info"), button(root)]))
-    if close:
-        ch.append(o("Button_Close", at(1, 0.5, -34, 0, 56, 56), [img("frames/close"), button(root)]))
-    ch += extra or []
-    return o("Header", top(64), [img("frames/topbar", "#FFFFFFFF", True)], ch)
-
-
 def balloon(root, text_key):
     return o("Balloon", at(0.5, 0.5, 0, 0, 600, 260), [img("frames/balloon", WHITE, True)], [
         label("Text_Balloon", stretch(24, 24, 24, 24), text_key, 22, 0, INK, True),
@@ -116,14 +33,6 @@ def balloon(root, text_key):
 def glow():
     return [o("Image_LvUpGlow", stretch(), [img("frames/row", "#FFE27AFF", True, ray=False)], active=False),
             o("Image_LvUp", at(0, 1, 70, -8, 36, 36, 0.5, 1), [img("icons/lvup", "#FFFFFF00", ray=False)])]
-
-
-def scroll(children, t, b=8):
-    return o("Scroll_List", stretch(8, b, 8, t), [img(None, "#00000030"), {"type": "ScrollView", "fields": {
-        "m_Content": {"ref": "__CONTENT__"}}}], [
-        o("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)), [{"type": "LayoutGroup", "fields": {
-            "m_fSpacing": 6, "m_fPaddingTop": 6, "m_fPaddingBottom": 6, "m_fPaddingLeft": 4, "m_fPaddingRight": 4,
-            "m_bControlChildWidth": True, "m_bFitContent": True}}], children)])
 
 
 def fix_content(node, path):
@@ -495,7 +404,7 @@ def presents_view(root):
             "m_Text_BalloonInfo": ref(vp + "/Balloon/Text_Balloon", "Text"),
             "m_Button_BalloonClose": ref(vp + "/Balloon/Button_BalloonClose", "ZBButton")}}], [
         header(vp, "MENU_Presents")] + subtabs + descs + [grace, balloon(vp, "ballooninfo_graceofpig")])
-    PRESENTS.extend_presents(sys.modules[__name__], view, vp)
+    PRESENTS.extend_presents(view, vp)
     return view
 
 
@@ -539,10 +448,11 @@ def bottom_menu():
     for n in ("Defender", "Raider", "Realty"):
         menu_fields["m_Text_AutoLevelup_" + n] = ref(root + "/TabBar/BgAuto_%s/Text_Auto" % n, "Text")
         menu_fields["m_GO_BgAuto_" + n] = ref(root + "/TabBar/BgAuto_%s" % n)
+    menu_fields["m_AudioClip_AutoLevelup"] = {"asset": "Sound/levelup"}
     panels = o("Panels", rect((0, TABS), (1, 0.56), omin=(0, 0), omax=(0, 0)), [], [
         fighter_view("d", root), fighter_desc("d", root), fighter_view("r", root), fighter_desc("r", root),
-        more.with_broker(sys.modules[__name__], realty_view(root), root), presents_view(root),
-        more.broker_view(sys.modules[__name__], root)])
+        more.with_broker(realty_view(root), root), presents_view(root),
+        more.broker_view(root)])
     menu = o(root, stretch(), [{"type": "QJBattleMenuUI", "fields": menu_fields}], [
         panels,
         o("TabBar", rect((0, 0), (1, TABS), (0.5, 0), omin=(0, 0), omax=(0, 0)),
@@ -624,7 +534,8 @@ def notify_panel():
     return o(root, stretch(), [{"type": "QJBattleNotifyUI", "fields": {
         "m_RT_Root": ref(root + "/Root"), "m_RT_Root_Ready": ref(root + "/Root_Ready"), "m_ListNotifyReady": pool,
         "m_Color_Achievement": "#FFE9A8FF", "m_Color_AchievementDaily": "#C8F0C0FF", "m_Color_SealBook": "#D8C8FFFF",
-        "m_Color_StoryBook": "#FFD0E0FF", "m_Color_NewNickname": "#C8E8FFFF"}}], [
+        "m_Color_StoryBook": "#FFD0E0FF", "m_Color_NewNickname": "#C8E8FFFF",
+        "m_AudioClip_NotifyUI": {"asset": "Sound/notify"}}}], [
         o("Root", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), []),
         o("Root_Ready", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), [], boxes, active=False)])
 
@@ -668,7 +579,7 @@ def settings_panel():
                                                                  button(pp, w + "/Button_ETC/ToggleOn")], [
                   o("ToggleOn", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
                   label("Text", stretch(), "MENU_ETCPage", 24, 4, WHITE, True)])]
-    etc = more.etc_page(sys.modules[__name__], pp, w, fields, tabs)
+    etc = more.etc_page(pp, w, fields, tabs)
     return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleSettingsUI", "fields": fields}], [
         o("Window", at(0.5, 0.5, 0, 0, 640, 860), [img("frames/panel_dark", WHITE, True)], [
             label("Text_Title", top(64, 14, 20, 80), "MENU_Settings", 32, 4, CREAM, True),
@@ -771,10 +682,9 @@ def main():
     write("prefab/ui/menu/CostumeDesc.prefab.json", costume_popup())
     write("prefab/ui/menu/Notice.prefab.json", notice_ticker())
     write("prefab/ui/menu/BuildingDesc.prefab.json", building_popup())
-    write("prefab/ui/menu/ParallelCommon.prefab.json", more.parallel_common(sys.modules[__name__]))
-    write("prefab/ui/menu/DebugUI.prefab.json", more.debug_panel(sys.modules[__name__]))
-    more.broker_model(sys.modules[__name__])
-    __import__("gen_ui_overlays").main()  # the strip overlays (data/tools/gen_ui_overlays.py)
+    write("prefab/ui/menu/ParallelCommon.prefab.json", more.parallel_common())
+    write("prefab/ui/menu/DebugUI.prefab.json", more.debug_panel())
+    more.broker_model()
     host = {"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [ref("Canvas/UI_Menu", "QJBattleMenuUI")],
         "m_aHiddenWindows": [ref("Canvas/UI_TimeSlip", "QJBattleUI_TimeSlip"),
@@ -802,7 +712,7 @@ def main():
             {"include": "prefab/ui/menu/DebugUI"},
             {"include": "prefab/ui/menu/ParallelCommon"}]),
         o("UIHost", None, [host])]}
-    PRESENTS.extend_scene(sys.modules[__name__], scene["objects"][0]["children"], host["fields"])
+    PRESENTS.extend_scene(scene["objects"][0]["children"], host["fields"])
     write("ui_menu_test/MainScreen.scene.json", scene)
 
 

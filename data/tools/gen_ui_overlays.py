@@ -2,26 +2,22 @@
 """Writes the templates of the overlays over the three battle strips (data/prefab/ui/menu/
 Overlay_Castle, Overlay_Dungeon, Overlay_Realty). Each overlay spans its strip (360 x 720 at the
 reference) and follows the strip's camera; the game scene places them on the battle canvas.
-Imported by gen_ui_menu_prefabs.py; run alone: /usr/bin/python3 data/tools/gen_ui_overlays.py
+Run: /usr/bin/python3 data/tools/gen_ui_overlays.py
 """
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(__file__))
-from gen_ui_menu_prefabs import (CREAM, GOLDTXT, INK, SUB, WHITE, at, button, key, o, rect, ref,  # noqa: E402
-                                 stretch, txt, write)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from common import (CREAM, GOLDTXT, INK, PAGE_H, PAGE_W, PLOTS, SUB, WHITE, at, button, key, o, rect, ref,  # noqa: E402
+                    stretch, txt, write)
 
 OV = "../overlay/"  # pictures of data/ui/overlay, relative to the menu's picture folder
 RAIDERS, DEFENDERS = 68, 63
-# The ten plots of a building page, (x, y) of each plot's ground from the page's lower left on a
-# 720 x 360 page; the page places them by share of its size, so they keep their place on the map
-# whatever the strip's height.
-PAGE_W, PAGE_H = 720.0, 360.0
-PLOTS = [(52, 100), (140, 176), (226, 94), (312, 180), (398, 100), (484, 180), (570, 100), (660, 176),
-         (600, 275), (468, 280)]
 
 
 def share(x, y):
+    """A plot's place (common.PLOTS) as a share of the page, so it keeps its place on the map
+    whatever the strip's height."""
     return (round(x / PAGE_W, 4), round(y / PAGE_H, 4))
 
 

@@ -162,12 +162,11 @@ Dict QJNetwork_PacketCommand::hookValue(const QJNetwork_CommandTable::cKey& key)
             break;
         }
         case 43: {
-            const auto type =
-                static_cast<QJNetwork::eLoginType>(m_args.empty() ? 0 : m_args[0].get<int32_t>());
-            const bool bFaceBook = type == QJNetwork::eLoginType::FaceBook;
+            const auto type = static_cast<eLoginType>(m_args.empty() ? 0 : m_args[0].get<int32_t>());
+            const bool bFaceBook = type == eLoginType::FaceBook;
             if (name == "aT") {
                 if (bFaceBook) return "facebook";
-                return type == QJNetwork::eLoginType::AppleGameCenter ? "iOS" : "android";
+                return type == eLoginType::AppleGameCenter ? "iOS" : "android";
             }
             if (name == "aI")
                 return bFaceBook ? hookString(hooks.FaceBook_UserID, "")
@@ -229,11 +228,11 @@ void QJNetwork_PacketCommand::ProcessPacket() {
     if (m_row.nNumber == 43) {
         // Binding needs a platform account that is signed in now.
         const auto& hooks = QJNetwork_ShellHooks::Get();
-        const auto type = static_cast<QJNetwork::eLoginType>(m_args.empty() ? 0 : m_args[0].get<int32_t>());
+        const auto type = static_cast<eLoginType>(m_args.empty() ? 0 : m_args[0].get<int32_t>());
         bool bSignedIn = false;
-        if (type == QJNetwork::eLoginType::GooglePlayGame || type == QJNetwork::eLoginType::AppleGameCenter)
+        if (type == eLoginType::GooglePlayGame || type == eLoginType::AppleGameCenter)
             bSignedIn = hooks.GameService_IsAuthenticated && hooks.GameService_IsAuthenticated();
-        else if (type == QJNetwork::eLoginType::FaceBook)
+        else if (type == eLoginType::FaceBook)
             bSignedIn = hooks.FaceBook_IsLoggedIn && hooks.FaceBook_IsLoggedIn();
         if (!bSignedIn) {
             onFinished(false, nullptr);

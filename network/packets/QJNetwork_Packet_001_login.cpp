@@ -12,7 +12,7 @@
 
 namespace {
 
-using LoginType = QJNetwork::eLoginType;
+using LoginType = eLoginType;
 
 LoginType loginType() {
     const auto& f = QJNetwork_ShellHooks::Get().LoginType;

@@ -102,6 +102,7 @@ public:
     void DoResetGame_step2() override { calls.push_back("reset2"); }
     void DoStopGame() override { calls.push_back("stop"); }
     void DoResumeGame() override { calls.push_back("resumegame"); }
+    void ClearObjectPool() override { calls.push_back("clearpool"); }
     void CheckTimeSpan(int64_t ticks) override {
         calls.push_back("timespan");
         lastTimeSpanTicks = ticks;

@@ -18,7 +18,7 @@ protected:
     void StartMain() {
         ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
         D().StepSeconds(0.5f);
-        ASSERT_EQ(QJGameMain::Instance->GameMode(), QJGameMain::eGameMode::Battle);
+        ASSERT_EQ(QJGameMain::Instance->GameMode(), eGameMode::Battle);
     }
 };
 

@@ -1,7 +1,10 @@
 // From the title against the local game server: a first start makes a guest account with a
 // nickname and reaches the main screen; after quitting, a second start logs the same player in
 // with the same save count and stage. The guest credential never reaches the log.
+// ZB_REPLAY_SAVES=DIR writes the save dictionary at the end of each replay (first.json, second.json).
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "AppFixture.h"
@@ -48,8 +51,7 @@ protected:
         for (long long& frame = m_frame = 0; frame < 12000; ++frame) {
             script.Apply(D().GetWorld(), frame);
             D().Step();
-            if (QJGameMain::Instance && QJGameMain::Instance->GameMode() == QJGameMain::eGameMode::Battle)
-                return true;
+            if (QJGameMain::Instance && QJGameMain::Instance->GameMode() == eGameMode::Battle) return true;
             if (!D().GetWorld().IsSceneLoaded("Scene_00_Title") && !QJGameMain::Instance && frame > 700 &&
                 !D().GetWorld().IsSceneLoaded("Scene_01_Castle"))
                 return false;
@@ -65,6 +67,11 @@ protected:
         }
         return done();
     }
+    static void KeepSave(const char* name) {
+        if (const char* dir = std::getenv("ZB_REPLAY_SAVES"))
+            std::ofstream(std::filesystem::path(dir) / name)
+                << QJGameData::Instance->getSaveDict(false).dump(1) << '\n';
+    }
     ServerProcess m_server;
     engine::InputScript m_script;
     long long m_frame = 0;
@@ -78,7 +85,7 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
     ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
     ASSERT_NE(QJGameData::Instance, nullptr);
     EXPECT_EQ(QJNetwork_GameData::Instance->Nickname(), "ぶたまる");
-    EXPECT_EQ(QJGameConfig::Instance->LoginType(), QJGameConfig::eLoginType::Guest);
+    EXPECT_EQ(QJGameConfig::Instance->LoginType(), eLoginType::Guest);
     const std::string guestID = D().GetWorld().GetPreferences().GetString("guestID");
     EXPECT_FALSE(guestID.empty());
     // A new player's dungeon starts the first tutorial from the scene's own cutscene.
@@ -87,16 +94,13 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
     EXPECT_TRUE(QJTutorialManager::Instance->IsTutotialPlaying());
     // The replay plays it through, the skill step by a tap on the first skill button.
     EXPECT_TRUE(PlayOnUntil(
-        [] {
-            return QJTutorialManager::Instance->GetTutorialStep() ==
-                   QJTutorialManager::eTutorialStep::tutorial_2;
-        },
-        4000));
+        [] { return QJTutorialManager::Instance->GetTutorialStep() == eTutorialStep::tutorial_2; }, 4000));
     EXPECT_FALSE(D().Log().Contains("no skill button"));
-    for (const auto& e : D().Log().Entries())
+    for (const auto& e : D().Log().Entries()) {
         if (e.type == engine::LogType::Error) {
             EXPECT_EQ(e.message.find("Tutorial"), std::string::npos) << e.message;
         }
+    }
 
     // Quit: the last save goes up before the application ends.
     const uint64_t before = QJNetwork_GameData::Instance->GetServerSaveCount();
@@ -106,6 +110,7 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
     const uint64_t saveCount = QJNetwork_GameData::Instance->GetServerSaveCount();
     EXPECT_EQ(saveCount, before + 1);
     const uint32_t stage = QJGameData::Instance->DungeonStage();
+    KeepSave("first.json");
     for (const auto& e : D().Log().Entries())
         EXPECT_EQ(e.message.find(guestID), std::string::npos) << e.message;
 
@@ -129,6 +134,7 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
     EXPECT_EQ(QJNetwork_GameData::Instance->Nickname(), "ぶたまる");
     EXPECT_EQ(QJNetwork_GameData::Instance->GetServerSaveCount(), saveCount);
     EXPECT_EQ(QJGameData::Instance->DungeonStage(), stage);
+    KeepSave("second.json");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJShellSideModes.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using Mode = QJGameMain::eGameMode;
+using Mode = eGameMode;
 
 class GameMain : public AppTest {
 protected:
@@ -314,6 +315,71 @@ TEST_F(GameMain, SideModesGoThroughTheirSeamAndAreRefusedWhileAbsent) {
     EXPECT_EQ(Main().GameMode(), Mode::Battle);
     QJShellSideModes::Install(nullptr);
     EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "dolls", "end"}));
+}
+
+namespace {
+struct RecordingSideModes : QJShellSideModes {
+    std::vector<std::string> calls;
+    bool HaveSideModes() override { return true; }
+    void StartParallelVuzezuzoMode() override { calls.push_back("start"); }
+    void EndParallelVuzezuzoMode() override { calls.push_back("end"); }
+};
+struct RecordingMenus : QJShellMenuHooks {
+    std::vector<std::string> calls;
+    void SetActiveGacha(bool on) override { calls.push_back(on ? "gacha-on" : "gacha-off"); }
+    void ChangeNotifyPosition() override { calls.push_back("notify"); }
+    void RefreshCastleCrystal() override { calls.push_back("crystal"); }
+    void EndAllParallelUI() override { calls.push_back("endall"); }
+};
+}  // namespace
+
+TEST_F(GameMain, TheSideModesAreEnteredAndLeftWithAClearedPoolAndTheMainScreenRestored) {
+    RecordingSideModes sides;
+    RecordingMenus menus;
+    Start();
+    QJShellSideModes::Install(&sides);
+    QJShellMenuHooks::Install(&menus);
+    m_battle.calls.clear();
+    Main().StartParallelVuzezuzo();
+    D().StepSeconds(1.0f);
+    ASSERT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
+    EXPECT_EQ(m_battle.calls, (std::vector<std::string>{"savefile", "stop", "pause", "clearpool"}));
+    m_battle.calls.clear();
+    Main().EndParallelVuzezuzo();
+    D().StepSeconds(3.0f);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);
+    EXPECT_EQ(m_battle.calls, (std::vector<std::string>{"clearpool", "resumegame", "resume", "timespan"}));
+    EXPECT_EQ(menus.calls,
+              (std::vector<std::string>{"gacha-off", "gacha-on", "notify", "crystal", "endall"}));
+    QJShellMenuHooks::Install(nullptr);
+    QJShellSideModes::Install(nullptr);
+}
+
+TEST_F(GameMain, ARestartInsideTheSideModesEndsThemFirstAndComesBackToTheMainScreen) {
+    RecordingSideModes sides;
+    Start();
+    QJShellSideModes::Install(&sides);
+    Main().StartParallelVuzezuzo();
+    D().StepSeconds(1.0f);
+    ASSERT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
+    m_battle.calls.clear();
+    m_net.calls.clear();
+    Main().RestartGame(1000);  // a server error inside a side mode
+    EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "end"}));
+    ASSERT_GE(m_battle.calls.size(), 2u);
+    EXPECT_EQ(m_battle.calls[0], "clearpool");
+    // Not the main mode: the reset does not save first.
+    EXPECT_EQ(m_battle.Count("reset1:save"), 0);
+    EXPECT_EQ(m_battle.Count("reset1"), 1);
+    D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");
+    EXPECT_EQ(m_net.Count("login"), 1);
+    D().StepSeconds(0.5f);
+    EXPECT_EQ(Main().GameMode(), Mode::Battle);
+    // Back on the main screen: a further end of the side modes is refused.
+    Main().EndParallelVuzezuzo();
+    D().StepSeconds(2.0f);
+    EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "end"}));
+    QJShellSideModes::Install(nullptr);
 }
 
 TEST_F(GameMain, ALogTextIsReportedTenTimesThenEveryHundredth) {

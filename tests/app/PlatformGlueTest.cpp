@@ -289,7 +289,7 @@ TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     D().GetWorld().GetPreferences().SetString("guestID", "guest-secret-4711");
     QJNetwork::Instance();
     ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
-    QJGameConfig::GetOrCreate().ChangeLoginType(QJGameConfig::eLoginType::Guest);
+    QJGameConfig::GetOrCreate().ChangeLoginType(eLoginType::Guest);
 
     QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example");
     int quits = 0;
@@ -310,6 +310,22 @@ TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     for (const auto& e : D().Log().Entries())
         EXPECT_EQ(e.message.find("guest-secret-4711"), std::string::npos);
     QJShellNetwork::Install(&m_net);
+}
+
+}  // namespace
+
+namespace {
+
+class DeviceTexts : public AppTest {};
+
+TEST_F(DeviceTexts, TheServerIsToldTheDeviceModelAndSystemNeverTheMachinesName) {
+    QJShellNetworkLink::Install();
+    const QJNetwork_ShellHooks& hooks = QJNetwork_ShellHooks::Get();
+    ASSERT_TRUE(hooks.DeviceModel && hooks.OperatingSystem && hooks.PlatformWord);
+    EXPECT_EQ(hooks.DeviceModel(), engine::Device::Model());
+    EXPECT_EQ(hooks.OperatingSystem(), engine::Device::OperatingSystem());
+    EXPECT_EQ(hooks.PlatformWord(), "pc");
+    EXPECT_NE(hooks.DeviceModel(), engine::Device::Name());
 }
 
 }  // namespace

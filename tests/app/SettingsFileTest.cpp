@@ -9,7 +9,7 @@
 
 namespace {
 
-using LT = QJGameConfig::eLoginType;
+using LT = eLoginType;
 
 std::string encipher(const std::string& xml) {
     auto body = QJNetwork_Crypto::GetOrCreate().EncodeCfgString(xml);

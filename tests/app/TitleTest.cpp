@@ -75,7 +75,7 @@ TEST_F(Title, ANewGuestMakesAnAccountWithANickname) {
     D().StepSeconds(6.0f);
     TapPlay();
     T().OnButtonClick(D().Find("Canvas_Title/LoginType/Panel/Button_Guest"));
-    EXPECT_EQ(QJGameConfig::Instance->LoginType(), QJGameConfig::eLoginType::Guest);
+    EXPECT_EQ(QJGameConfig::Instance->LoginType(), eLoginType::Guest);
     QJUI_MessageBox& box = *QJCommonUI::Instance->m_MessageBoxUI;
     ASSERT_TRUE(box.IsShowing());
     D().Click("CommonUI/MessageBox/Panel/TwoButton/Button_Ok");
@@ -104,7 +104,7 @@ TEST_F(Title, AFailedLoginForgetsTheAccountTypeAndStartsTheAttractCountdown) {
     QJUI_MessageBox& net = *QJCommonUI::Instance->m_MessageBoxUI_Network;
     ASSERT_TRUE(net.IsShowing());
     D().Click("CommonUI/MessageBox_Network/Panel/OneButton/Button_Ok");
-    EXPECT_EQ(QJGameConfig::Instance->LoginType(), QJGameConfig::eLoginType::None);
+    EXPECT_EQ(QJGameConfig::Instance->LoginType(), eLoginType::None);
     EXPECT_FALSE(D().Find("Canvas_Title/TitleUI/CurrentLogin")->ActiveSelf());
     EXPECT_FLOAT_EQ(T().AttractCountdown(), 30.0f);
     D().StepSeconds(31.0f);

@@ -51,13 +51,13 @@ TEST_F(Tutorial, AMissingCutsceneSkipsTheTutorialInsteadOfLeavingTheMaskUp) {
     t->SetTutorialStep(0);
     EXPECT_TRUE(t->OnDungeonStartFirst());
     EXPECT_FALSE(t->IsTutotialPlaying());
-    EXPECT_EQ(t->GetTutorialStep(), QJTutorialManager::eTutorialStep::tutorial_3);
+    EXPECT_EQ(t->GetTutorialStep(), eTutorialStep::tutorial_3);
     EXPECT_TRUE(D().Log().Contains("Tutorial cutscene 1 is missing"));
 }
 
 TEST_F(Tutorial, StepsAboveTheLastAreFinishedAndOnlyDueStepsPlay) {
     t->SetTutorialStep(7);
-    EXPECT_EQ(t->GetTutorialStep(), QJTutorialManager::eTutorialStep::tutorial_finished);
+    EXPECT_EQ(t->GetTutorialStep(), eTutorialStep::tutorial_finished);
     EXPECT_TRUE(t->OnDungeonStartFirst());
     EXPECT_FALSE(t->IsTutotialPlaying());
     t->SetTutorialStep(0);
@@ -87,7 +87,7 @@ TEST_F(Tutorial, TheFirstTutorialGatesItsCutsceneWavesAndDamage) {
     EXPECT_EQ(t->TutoEventFlag(), 2);
     t->OnEventTuto(16);
     EXPECT_FALSE(t->IsTutotialPlaying());
-    EXPECT_EQ(t->GetTutorialStep(), QJTutorialManager::eTutorialStep::tutorial_2);
+    EXPECT_EQ(t->GetTutorialStep(), eTutorialStep::tutorial_2);
 }
 
 TEST_F(Tutorial, WithoutASkillButtonTheSkillStepPassesInsteadOfWaitingForEver) {
@@ -251,3 +251,21 @@ TEST_F(TutorialInTheGameScene, ASkillStepUnderTheMaskDropsItSoTheTapCanCome) {
 }
 
 }  // namespace
+
+// The second tutorial holds the dungeon's next wave until its flag passes 11.
+TEST_F(TutorialInTheGameScene, TheSecondTutorialHoldsTheDungeonUntilItsFlagPassesEleven) {
+    t->SetTutorialStep(1);
+    QJGameData::Instance->SetDungeonStage(2);
+    EXPECT_FALSE(t->OnDungeonStartFirst());  // the second tutorial plays
+    ASSERT_TRUE(t->IsTutotialPlaying());
+    ASSERT_EQ(t->GetTutorialStep(), eTutorialStep::tutorial_2);
+    struct Case {
+        int flag;
+        bool next;
+    };
+    for (const Case& c : {Case{0, false}, Case{10, false}, Case{11, false}, Case{12, true}}) {
+        SCOPED_TRACE(c.flag);
+        t->OnEventTuto(c.flag);
+        EXPECT_EQ(t->OnDungeonNext(), c.next);
+    }
+}

@@ -7,6 +7,8 @@
 #include "battle/QJControllerSM.h"
 #include "battle/QJInGameUI_GetOrbText.h"
 #include "engine/Object.h"
+#include "gamedata/QJGameData_Calc.h"
+#include "gamedata/QJGameData_CharacterDefender.h"
 
 TEST_F(BattleTest, TheCastleKeepsTwoMonstersAndPaysOrbs) {
     StartScene();
@@ -103,4 +105,29 @@ TEST_F(BattleTest, OfflineOrbStepCountsWholeSecondsOfKills) {
     Castle().DoOfflineCalc_sec(30.9f, orbs);
     EXPECT_EQ(GD().Statistics().TotalKilledMonster(), kills0 + 60);
     EXPECT_GT(orbs, ZBBigDouble::Zero);
+}
+
+// The offline orbs of one step are the orb count of the level the dungeon stands at
+// (10 x stage + target / 10 - 10), times two a second, times the random factor.
+TEST_F(BattleTest, OfflineOrbsAreTheDungeonLevelsOrbCount) {
+    StartScene();
+    QJGameData_Calc& calc = *QJGameData_Calc::Instance;
+    calc.MutableCalcValues().orb_multmin = 1.5f;
+    calc.MutableCalcValues().orb_multmax = 1.5f;
+    if (QJGameData_CharacterDefender* d = GD().GetDefenderGameData(1001)) d->SetCurrentSkillDuration(0.0f);
+    struct Case {
+        uint32_t stage, target;
+        float tick;
+        uint64_t level;
+    };
+    for (const Case& c : {Case{1, 10, 1.0f, 1}, Case{7, 40, 4.0f, 64}, Case{30, 90, 2.5f, 299}}) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " target " << c.target);
+        GD().SetDungeonStage(c.stage);
+        GD().SetDungeonDistTarget(c.target);
+        ZBBigDouble orbs;
+        Castle().DoOfflineCalc_sec(c.tick, orbs);
+        const ZBBigDouble expected =
+            ZBBigDouble::Floor(calc.GetOrbCountByLevel(c.level) * (2.0 * 1.5 * static_cast<double>(c.tick)));
+        EXPECT_EQ(orbs, expected);
+    }
 }

@@ -189,3 +189,24 @@ TEST_F(BattleTest, AGainInFlightIsCreditedWhenTheBattleEnds) {
     EXPECT_FALSE(Dungeon().m_GetGoldText->IsEnabled());
     EXPECT_EQ(GD().ZBNGold(), gold0 + carried);
 }
+
+// Ending a strip finishes its running flashes, puffs and shots; none is left to go on at the
+// next start.
+TEST_F(BattleTest, EndingTheBattleFinishesItsRunningEffects) {
+    StartScene();
+    engine::Object* root = Dungeon().GetEffectsRoot();
+    ASSERT_NE(root, nullptr);
+    auto running = [&] {
+        size_t n = 0;
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            n += root->GetChild(i)->ActiveSelf();
+        return n;
+    };
+    ASSERT_TRUE(StepUntil([&] { return running() > 0; }, 30.0f));
+    const size_t children = root->ChildCount();
+    Dungeon().EndBattle();
+    EXPECT_EQ(running(), 0u);
+    EXPECT_EQ(root->ChildCount(), children);  // they stay under the root, switched off
+    Dungeon().StartBattle();
+    EXPECT_EQ(running(), 0u);
+}

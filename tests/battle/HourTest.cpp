@@ -2,7 +2,8 @@
 // automatic level-up: it ends within 10 % of the stage, the gold earned and the kills that the
 // balance simulator (data/tools/balance.py --game) predicts for the same time, and the same hour
 // again with the same seed ends in the same save dictionary. ZB_HOUR_REPORT=FILE writes the first
-// run's figures (balance.py --game SECONDS FILE prints them beside its prediction).
+// run's figures (balance.py --game SECONDS FILE prints them beside its prediction), ZB_HOUR_SAVE=FILE
+// its save dictionary (to compare a change that must not alter play).
 #include "BattleFixture.h"
 
 #include <cstdio>
@@ -31,7 +32,7 @@ struct HourResult {
 // cannot be run.
 nlohmann::json Simulate(int nSeconds, std::string& strWhy) {
     const char* src = std::getenv("ZB_SOURCE_DIR");
-    const std::string root = src != nullptr ? src : ".";
+    const std::string root = src != nullptr ? src : ZB_SOURCE_ROOT;
     const std::string cmd = "/usr/bin/python3 '" + root + "/data/tools/balance.py' --game " +
                             std::to_string(nSeconds) + " --json";
     FILE* p = popen(cmd.c_str(), "r");
@@ -94,6 +95,7 @@ protected:
 TEST_F(HourTest, AnHourAgreesWithTheSimulatorAndRepeatsExactly) {
     const HourResult a = Play();
     if (const char* out = std::getenv("ZB_HOUR_REPORT")) std::ofstream(out) << a.report.dump(1) << '\n';
+    if (const char* out = std::getenv("ZB_HOUR_SAVE")) std::ofstream(out) << a.save << '\n';
 
     // The gold on hand is a sawtooth (every five seconds the level-up spends it), so the gold
     // compared is what was earned.

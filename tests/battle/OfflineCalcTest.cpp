@@ -1,6 +1,8 @@
 // The simulated offline run of the dungeon: each step runs on from where the previous one left
 // the party, every passed wave pays one drop, and the bound caps where the party lands.
 #include "BattleFixture.h"
+#include "tables/QJDataTableManager.h"
+#include "tables/QJDataTable_Monster.h"
 
 namespace {
 
@@ -96,4 +98,39 @@ TEST_F(OfflineTest, KillsAndStagesGoToTheStatisticsAtTheEnd) {
     // Waves 11..20 of floor 2: 9 waves of 10 monsters and the boss.
     EXPECT_EQ(counted, 91u);
     EXPECT_FALSE(m_gd->ListMonster().empty());  // the wave of the stored position is made
+}
+
+// A last boss (kind 2) passed by the offline run records its floor among the boss kills the next
+// upload carries, as a fought one does; an ordinary boss records nothing.
+TEST_F(OfflineTest, ALastBossPassedOfflineIsRecordedForItsFloor) {
+    SetBound(10);
+    const QJDataTable_Monster* monsters = QJDataTableManager::Instance()->MonsterTable();
+    m_gd->SetDungeonStage(3);
+    const auto* map3 = m_gd->GetCurrentMapTableData();
+    ASSERT_NE(map3, nullptr);
+    const auto* boss3 = monsters->GetMonsterTableData(map3->m_BOSS_ID);
+    ASSERT_NE(boss3, nullptr);
+    const_cast<QJDataTable_Monster::QJMonsterTableData*>(boss3)->m_BOSS = 2;
+    // Which of floors 3 and 4 now end in a last boss (floor 4 may share the row).
+    std::vector<uint32_t> expected;
+    for (uint32_t floor : {3u, 4u}) {
+        m_gd->SetDungeonStage(floor);
+        const auto* row = monsters->GetMonsterTableData(m_gd->GetCurrentMapTableData()->m_BOSS_ID);
+        if (row != nullptr && row->m_BOSS == 2) expected.push_back(floor);
+    }
+    ASSERT_EQ(expected.front(), 3u);
+
+    m_gd->SetDungeonStage(3);
+    m_gd->SetDungeonDist(50);
+    m_gd->SetDungeonDistTarget(60);
+    m_gd->SetBuffTime_MoveSpeed(0.0f);
+    const std::vector<uint32_t> before = m_gd->listUnsavedBossKillRecord();
+    m_dungeon->ReadyOfflineCalcMode();
+    ZBBigDouble g, p;
+    // 50 m of floor 3 to 50 m of floor 5: both bosses are passed.
+    m_dungeon->DoOfflineCalc_sec(8000.0f / m_gd->ListRaider().front()->GetMoveSpeed_OnePunch(), g, p);
+    ASSERT_EQ(m_gd->DungeonStage(), 5u);
+    std::vector<uint32_t> added(m_gd->listUnsavedBossKillRecord().begin() + static_cast<long>(before.size()),
+                                m_gd->listUnsavedBossKillRecord().end());
+    EXPECT_EQ(added, expected);
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "UnitsFixture.h"
+#include "battle/QJBattleShellSeam.h"
 #include "battle/QJCharacterSM.h"
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJControllerSM.h"
@@ -152,4 +153,57 @@ TEST(Combat, ABossHitAnimationLeavesADebugLineNotAnError) {
     EXPECT_LT(HP(boss), 1000.0);
     EXPECT_TRUE(s.Driver().Log().Contains(boss->GetObject()->Name() + " : hit - hit"));
     EXPECT_EQ(s.Driver().Log().Errors(), std::vector<std::string>{});
+}
+
+namespace {
+class ModeSeam : public QJBattleShellSeam {
+public:
+    explicit ModeSeam(eGameMode m) : mode(m) {}
+    eGameMode GameMode() override { return mode; }
+    eGameMode mode;
+};
+}  // namespace
+
+TEST(Combat, InTheDungeonsOnePunchRunOnlyADefendersHitKills) {
+    using Mode = eGameMode;
+    using Punch = QJBattleUnitHost::eOnePunchMode;
+    using T = QJGameData_Character::eCharacterType;
+    struct Case {
+        Mode mode;
+        Punch punch;
+        T attacker;
+        double hpAfter;
+    };
+    const Case cases[] = {
+        {Mode::Battle, Punch::OnePunch, T::Defender, 0.0},
+        {Mode::Battle, Punch::OnePunch, T::Raider, 990.0},
+        {Mode::Battle, Punch::OnePunch, T::Monster, 990.0},
+        {Mode::Battle, Punch::None, T::Defender, 990.0},
+        {Mode::OfflineCalcMode, Punch::OnePunch, T::Defender, 990.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << static_cast<int>(c.mode) << " punch " << static_cast<int>(c.punch)
+                     << " attacker " << static_cast<int>(c.attacker));
+        ModeSeam seam(c.mode);
+        QJBattleShellSeam::Install(&seam);
+        {
+            UnitStrip s;
+            s.m_bSearch = false;
+            s.Battle().onePunch = c.punch;
+            QJBattleUnitHost::SetDungeon(&s.Battle());
+            TestRecord::Stats a = UnitStrip::Raider(7);
+            a.type = c.attacker;
+            if (c.attacker == T::Defender) a.prefab = "prefab/defenders/defender_pigko";
+            if (c.attacker == T::Monster) a = UnitStrip::Monster(2002, 1000.0);
+            QJCharacter* attacker = s.Spawn(a, {-300, 0, 0});
+            TestRecord::Stats v = UnitStrip::Monster(2001, 1000.0);
+            v.takesDamage = true;
+            QJCharacter* victim = s.Spawn(v, {300, 0, 0});
+            victim->GetStatus()->HurtDamage(ZBBigDouble(10.0), attacker);
+            EXPECT_DOUBLE_EQ(HP(victim), c.hpAfter);
+            QJBattleUnitHost::SetDungeon(nullptr);
+        }
+        QJBattleShellSeam::Install(nullptr);
+    }
 }

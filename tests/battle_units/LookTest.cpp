@@ -142,3 +142,20 @@ TEST(Status, TheRulesOfAHit) {
         EXPECT_DOUBLE_EQ(record->GetHP_Current().ToDouble(), c.hpAfter);
     }
 }
+
+// A forced skin brings its own faces: the normal and the hurt face are those of the new skin.
+TEST(Look, AForcedSkinShowsItsOwnFaces) {
+    UnitStrip s;
+    s.m_bSearch = false;
+    QJCharacter* r = s.Spawn(UnitStrip::Raider(), {0, 0, 0});
+    engine::SkeletonState& st = r->GetSpineAnimation()->State();
+    const int face = st.FindSlot("slot_face");
+    const int hurt = st.FindSlot("slot_face_attacked");
+    ASSERT_GE(face, 0);
+    ASSERT_GE(hurt, 0);
+    r->ChangeCostumeForce(3);
+    r->SetFaceAttacked(0.5f, false, true);
+    EXPECT_EQ(st.Attachment(hurt), "face_hurt_cos_3");
+    s.Frames(40);  // the hurt face wears off
+    EXPECT_EQ(st.Attachment(face), "face_cos_3");
+}

@@ -273,3 +273,25 @@ TEST(Pool, ASecondPoolInTheSceneRemovesItself) {
     EXPECT_FALSE(alive);
     EXPECT_EQ(QJObjectPool::Instance(), &s.Pool());
 }
+
+// A pooled pet's behaviour machine asks its battle again for its first state: a pet taken again
+// while the dungeon runs in one-punch mode waits instead of wandering.
+TEST(Pool, APetTakenAgainInOnePunchModeWaits) {
+    UnitStrip s;
+    s.m_bSearch = false;
+    TestRecord::Stats pet = UnitStrip::Raider(3001);
+    pet.type = QJGameData_Character::eCharacterType::Pet;
+    pet.prefab = "prefab/pets/pet_piglet";
+    QJCharacter* first = s.Spawn(pet, {0, 0, 0});
+    EXPECT_EQ(first->GetControllerSM()->GetCurrentStateName(), "QJControllerSMS_Wander_Pet");
+    s.Frames(5);
+    first->OnDestroyCharacter();
+    std::erase(s.Battle().all, first);
+    QJObjectPool::Instance()->ReturnUsedCharacter(first);
+    s.Frames(2);
+
+    s.Battle().onePunch = QJBattleUnitHost::eOnePunchMode::OnePunch;
+    QJCharacter* again = s.Spawn(pet, {0, 0, 0});
+    ASSERT_EQ(again, first);  // the same pooled object
+    EXPECT_EQ(again->GetControllerSM()->GetCurrentStateName(), "QJControllerSMS_Wait");
+}

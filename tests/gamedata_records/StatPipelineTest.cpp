@@ -8,6 +8,8 @@
 #include "RecordsFixture.h"
 #include "gamedata/QJGameData_CharacterMonster.h"
 #include "gamedata/QJGameData_CharacterPet.h"
+#include "gamedata/QJGameData_Realty_Stage.h"
+#include "tables/QJDataTable_Building.h"
 
 namespace {
 
@@ -234,6 +236,34 @@ TEST_F(StatPipeline, StatuesRaiseTheirOwners) {
     r1.CalcAttackStat();
     EXPECT_EQ(d.GetAttackDamage().ToDouble(), dDefender * static_cast<double>(1.4f));
     EXPECT_EQ(r1.GetAttackDamage().ToDouble(), r1Before);
+}
+
+// The last plot of a season counts like the first: a raider's statue there raises that raider, a
+// defender's statue there every defender.
+TEST_F(StatPipeline, AStatueOnTheTenthPlotRaisesItsOwner) {
+    QJGameData_CharacterRaider& r1 = Raider(1);
+    r1.InitializeCharacter(1, 10);
+    const double dRaider = r1.GetAttackDamage().ToDouble();
+    QJGameData_CharacterDefender& d = Defender(1001);
+    const double dDefender = d.GetAttackDamage().ToDouble();
+    QJGameData_Realty_Stage* stage = GD().GetGameData_RealtyStage(1, 10);
+    ASSERT_NE(stage, nullptr);
+    ASSERT_NE(stage->GetDataTable(), nullptr);
+    auto& building = const_cast<QJDataTable_Building::QJBuildingTableData&>(*stage->GetDataTable());
+    stage->SetBuildingData(50, 0.0f);
+    stage->SetStatue();
+
+    building.m_OWNER = 1;
+    r1.CalcAttackStat();
+    d.CalcAttackStat();
+    EXPECT_EQ(r1.GetAttackDamage().ToDouble(), dRaider * static_cast<double>(1.5f));
+    EXPECT_EQ(d.GetAttackDamage().ToDouble(), dDefender);
+
+    building.m_OWNER = 1003;
+    r1.CalcAttackStat();
+    d.CalcAttackStat();
+    EXPECT_EQ(r1.GetAttackDamage().ToDouble(), dRaider);
+    EXPECT_EQ(d.GetAttackDamage().ToDouble(), dDefender * static_cast<double>(1.5f));
 }
 
 TEST_F(StatPipeline, EquipmentMirrorBeforeItsReplyLeavesDamageAlone) {

@@ -172,11 +172,11 @@ TEST_F(StateTest, AnEmptyMonsterListLogsOnceAndMakesNoWave) {
 
 TEST_F(StateTest, HiringPlacesAUnitOnlyInTheMainModeWithADungeon) {
     m_hooks.dungeon = true;
-    m_hooks.mode = QJGameDataHooks::eGameMode::OfflineCalcMode;
+    m_hooks.mode = eGameMode::OfflineCalcMode;
     GD().Hire_Raider(GD().GetRaiderGameData(4));
     EXPECT_EQ(GD().GetRaiderGameData(4)->GetLevel(), 1u);
     EXPECT_EQ(m_hooks.raiderUnits, 0);
-    m_hooks.mode = QJGameDataHooks::eGameMode::Battle;
+    m_hooks.mode = eGameMode::Battle;
     GD().Hire_Raider(GD().GetRaiderGameData(5));
     EXPECT_EQ(m_hooks.raiderUnits, 1);
     GD().CalcDPS_Raiders();

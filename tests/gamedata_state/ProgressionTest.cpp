@@ -23,11 +23,11 @@ TEST_F(StateTest, TheFirstMainModeTickCreditsTheAbsenceOnceWithItsWelcome) {
     GD().LoadGameDataFromServer(absence(4 * 3600));
     GD().InitializeGameData_Load();
     ASSERT_TRUE(GD().IsCheckLastSaveTime());
-    m_hooks.mode = QJGameDataHooks::eGameMode::StandaloneEvent;
+    m_hooks.mode = eGameMode::StandaloneEvent;
     GD().OnTick(0.1f);
     EXPECT_TRUE(GD().IsCheckLastSaveTime());  // no credit outside the main mode
 
-    m_hooks.mode = QJGameDataHooks::eGameMode::Battle;
+    m_hooks.mode = eGameMode::Battle;
     const ZBBigDouble before = GD().ZBNGold();
     GD().OnTick(0.1f);
     EXPECT_FALSE(GD().IsCheckLastSaveTime());
@@ -172,9 +172,9 @@ TEST_F(StateTest, ResetEmptiesTheStateAndTheSecondStepAppliesTheServersCopy) {
 TEST_F(StateTest, TutorialStepRepairsTheFirstSteps) {
     struct Case {
         uint32_t stage, target;
-        QJGameDataHooks::eTutorialStep step;
+        eTutorialStep step;
     };
-    using S = QJGameDataHooks::eTutorialStep;
+    using S = eTutorialStep;
     for (const Case& c : {Case{1, 30, S::tutorial_1}, Case{1, 40, S::tutorial_2}, Case{2, 0, S::tutorial_2},
                           Case{2, 10, S::tutorial_3}, Case{11, 10, S::tutorial_finished}}) {
         GD().SetDungeonStage(c.stage);
@@ -337,7 +337,7 @@ TEST_F(StateTest, OfflineRunCountsTheRealTimeOfEachPart) {
 // the offline discount; none before the tutorial's third step, none when the defenders deal no
 // damage. The message then names only the gold.
 TEST_F(StateTest, TheOrbEstimateCountsTheKillsOfTheCappedTime) {
-    using S = QJGameDataHooks::eTutorialStep;
+    using S = eTutorialStep;
     struct Case {
         S step;
         bool bNoDefenderDamage;

@@ -172,7 +172,7 @@ TEST_F(MirrorTest, EarnedPointsReply) {
 
 TEST_F(MirrorTest, CrystalReply) {
     Hooks().hud = true;
-    Hooks().mode = QJNetwork_GameDataHooks::eGameMode::ParallelVuzezuzo;
+    Hooks().mode = eGameMode::ParallelVuzezuzo;
     const Dict reply = Reply("usecrystal");
     Net().SetCrystal(&reply["crystal"]);
     EXPECT_EQ(Net().ServerNow(), At("2026-12-28 10:00:00"));

@@ -168,7 +168,7 @@ TEST_F(MirrorTest, MondayAndMonthResets) {
 TEST_F(MirrorTest, TheMondayResetClosesTheInvaderWeek) {
     const Dict reply = Reply("getparalleldata");
     Net().ApplyParallelDataReply(&reply);  // level 7, grade 2, five reward grades
-    Hooks().mode = QJNetwork_GameDataHooks::eGameMode::ParallelVuzezuzo;
+    Hooks().mode = eGameMode::ParallelVuzezuzo;
     SetNow("2026-12-27T23:59:59");
     Hooks().Take();
     TickAfter(1.0);

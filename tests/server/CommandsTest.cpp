@@ -102,14 +102,13 @@ const cCase kCases[] = {
      "result:b started_checkid:i crystal:o totalGem:i parallelData:o earnPointData:o"},
     {"raidbig_getlist", "{}", "result:a"},
     {"raidsmall_getlist", R"({"pos":"1:2","time":"0"})", "result:a cmpd:i"},
-    {"raidsmall_attack", R"({"raid_id":0,"costume_data":"","pos":"1:2"})", "success:b raidData:o totalGem:i"},
-    {"pigshop2_getitemlist", "{}", "refresh_ds:i raidtoken2pigcoin:i item:a"},
+    // Nothing discovered yet: no raid of one's own to open.
+    {"raidsmall_attack", R"({"raid_id":0,"costume_data":"","pos":"1:2"})", "success:b errcode:i"},
+    {"pigshop2_getitemlist", "{}", "refresh_ds:i item:a"},
     {"pigshop2_getshoplist", "{}", "success:b shoplist:a"},
-    {"pigshop2_play", R"({"shopid":1,"playcount":2,"pigcoin":20})",
-     "success:b result:o shop_id:i soldcount:i item:a totalGem:i totalPignose:i totalPigcoin:i "
-     "totalSTTicket:i "
-     "totalUTTicket:i totalRaidtoken:i addedDollID:i kkuri:a petdata:o"},
-    {"pigshop2_changecoin", R"({"raidtoken":2})", "success:b addedPigcoin:i totalPigcoin:i totalRaidtoken:i"},
+    {"pigshop2_play", R"({"shopid":11,"playcount":2,"pigcoin":20})", "success:b result:o"},
+    {"pigshop2_changecoin", R"({"raidtoken":10})",
+     "success:b addedPigcoin:i totalPigcoin:i totalRaidtoken:i"},
     {"timeslipnew", R"({"type":0,"DungeonStage":3,"DungeonDistTarget":100,"pos":"1:2","savedata":"{}"})",
      "success:b earnPointData:o totalGem:i totalSTTicket:i totalUTTicket:i piglandcount:i crackpiece_lv:i "
      "crackpiece_today:i crackpiece_max_perday:i"},

@@ -1,45 +1,12 @@
 // The server's replies carry the keys, with the JSON types, of the recorded replies the mirror's
 // fillers are tested with (tests/network_mirror/replies).
 
-#include <fstream>
-#include <sstream>
-
+#include "ReplyShape.h"
 #include "ServerTest.h"
 
 namespace {
 
 class MirrorFixturesTest : public ServerTest {};
-
-const char* typeName(const TestClient::Json& v) {
-    if (v.is_number_integer()) return "integer";
-    if (v.is_number()) return "number";
-    return v.type_name();
-}
-
-// Every key of the fixture, at every depth of objects, is in the reply with the same type; for a
-// list the first elements are compared.
-void compare(const TestClient::Json& fixture, const TestClient::Json& reply, const std::string& path,
-             std::vector<std::string>& out) {
-    if (std::string(typeName(fixture)) != typeName(reply)) {
-        out.push_back(path + ": " + typeName(fixture) + " in the fixture, " + typeName(reply) + " here");
-        return;
-    }
-    if (fixture.is_object()) {
-        for (auto it = fixture.begin(); it != fixture.end(); ++it) {
-            // Keys named by a character or pet id depend on what the player owns.
-            const std::string& k = it.key();
-            const bool byId = k.rfind("c_", 0) == 0 || k.rfind("d_", 0) == 0 || k.rfind("lv_", 0) == 0 ||
-                              k.rfind("piece_", 0) == 0;
-            if (byId && !reply.contains(k)) continue;
-            if (!reply.contains(it.key()))
-                out.push_back(path + "/" + it.key() + ": missing");
-            else
-                compare(it.value(), reply[it.key()], path + "/" + it.key(), out);
-        }
-    } else if (fixture.is_array() && !fixture.empty() && !reply.empty()) {
-        compare(fixture[0], reply[0], path + "[0]", out);
-    }
-}
 
 TEST_F(MirrorFixturesTest, RepliesMatchTheRecordedOnes) {
     StartServer();
@@ -65,12 +32,9 @@ TEST_F(MirrorFixturesTest, RepliesMatchTheRecordedOnes) {
     Ok("raidbig_getlist");
     std::vector<std::string> diffs;
     for (const cCmd& c : cmds) {
-        std::ifstream in(std::string(MIRROR_REPLIES_DIR) + "/" + c.file + ".json");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const Json fixture = Json::parse(ss.str(), nullptr, false);
+        const Json fixture = ReplyShape::Load(std::string(MIRROR_REPLIES_DIR) + "/" + c.file + ".json");
         if (!fixture.is_object()) continue;
-        compare(fixture, Ok(c.command, c.keys), c.command, diffs);
+        ReplyShape::Compare(fixture, Ok(c.command, c.keys), c.command, diffs);
     }
     std::string all;
     for (const std::string& d : diffs)

@@ -4,13 +4,16 @@
 #include "MenuFixture.h"
 #include "engine/Object.h"
 #include "framework/ZBButton.h"
+#include "gamedata/QJLevelUp.h"
 #include "ui/menu/QJBattleUI_FighterContent_All.h"
+#include "ui/menu/QJBattleUI_View_Fighters.h"
+#include "ui/menu/QJMenuFighterKind.h"
 
 namespace {
 const std::string kDef = "UI_Menu/Panels/View_Defenders";
 const std::string kRai = "UI_Menu/Panels/View_Raiders";
 std::string defRow(int n, const std::string& child) {
-    char buf[32];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "/Scroll_List/Content/Row_%02d/", n);
     return kDef + buf + child;
 }
@@ -68,7 +71,9 @@ TEST_F(MenuTest, LevelAllOffersTargetsUpToTheNextTenAndTheHighestAffordable) {
         const uint64_t n = c.last - c.first + 1;
         EXPECT_EQ(all->Candidate(0).m_ulLevel, c.first) << c.levels[0];
         EXPECT_EQ(all->Candidate(n - 1).m_ulLevel, c.last) << c.levels[0];
-        if (n < 10) EXPECT_EQ(all->Candidate(n).m_ulLevel, 0u) << c.levels[0];
+        if (n < 10) {
+            EXPECT_EQ(all->Candidate(n).m_ulLevel, 0u) << c.levels[0];
+        }
     }
     for (auto& d : defs)
         d->InitializeCharacter(d->GetID(), 0);
@@ -127,4 +132,86 @@ TEST_F(MenuTest, AProfileOpensFromThePortraitAndPrevAndNextWrap) {
     ASSERT_TRUE(Click(desc + "/Header/Button_Close"));
     EXPECT_FALSE(Active(desc));
     EXPECT_TRUE(Active(kRai));
+}
+
+// The single row, the batch row and automatic level-up all price through QJLevelUp: from the same
+// levels with the batch price on hand, each ends at the same levels with no gold left (the single
+// row pays level by level, so its sum may differ from the batch sum in the last digit only).
+TEST_F(MenuTest, EveryRouteToALevelPaysTheSameGold) {
+    auto& defs = GD().ListDefender();
+    const std::vector<uint64_t> start = {12, 15, 15, 18};
+    const uint64_t target = 20;
+    ASSERT_EQ(defs.size(), start.size());
+    auto reset = [&] {
+        for (size_t i = 0; i < defs.size(); ++i)
+            defs[i]->InitializeCharacter(defs[i]->GetID(), i < start.size() ? start[i] : 0);
+        GD().SubtractGold(GD().ZBNGold());
+    };
+    auto levels = [&] {
+        std::vector<uint64_t> v;
+        for (size_t i = 0; i < start.size(); ++i)
+            v.push_back(defs[i]->GetLevel());
+        return v;
+    };
+    const std::vector<uint64_t> want(start.size(), target);
+    reset();
+    const QJLevelUp::cQuery q = QJLevelUp::Query(GD(), defs, target, QJLevelUp::eWho::Hired);
+    ASSERT_EQ(q.eWhy, QJLevelUp::eWhyNot::NotEnoughGold);
+    const ZBBigDouble price = q.bdGold;
+    ASSERT_GT(price, ZBBigDouble::Zero);
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
+    auto* all = Get<QJBattleUI_FighterContent_All>(kDef + "/ContentAll");
+    ASSERT_NE(all, nullptr);
+
+    // The batch row: its offer for the target is the price, and buying it spends all of it.
+    reset();
+    all->SetContent();
+    ASSERT_EQ(all->Candidate(2).m_ulLevel, target);
+    EXPECT_EQ(all->Candidate(2).m_bdNeedGold, price);
+    GD().AddGold(price);
+    Driver().Step(1);
+    ASSERT_TRUE(Click(kDef + "/ContentAll/Button_LevelUp"));
+    EXPECT_EQ(levels(), want);
+    EXPECT_EQ(GD().ZBNGold(), ZBBigDouble::Zero);
+
+    // Automatic level-up with the same gold climbs to the same level and spends it all.
+    reset();
+    GD().AddGold(price);
+    GD().ToggleAutoLevelup_defender();
+    ASSERT_TRUE(GD().processAutoLevelup_Character());
+    GD().ToggleAutoLevelup_defender();
+    EXPECT_EQ(levels(), want);
+    EXPECT_EQ(GD().ZBNGold(), ZBBigDouble::Zero);
+
+    // The single rows, each click given exactly the price the row shows.
+    reset();
+    auto* view = Get<QJBattleUI_View_Defenders>(kDef);
+    ASSERT_NE(view, nullptr);
+    view->SetContent();  // the levels were set behind the menu's back
+    Driver().Step(1);
+    ZBBigDouble paid = ZBBigDouble::Zero;
+    for (size_t i = 0; i < start.size(); ++i) {
+        while (defs[i]->GetLevel() < target) {
+            const QJLevelUp::cQuery next = QJLevelUp::QueryNext(GD(), defs[i].get());
+            ASSERT_EQ(next.eWhy, QJLevelUp::eWhyNot::NotEnoughGold) << i << " at " << defs[i]->GetLevel();
+            GD().AddGold(next.bdGold);
+            paid += next.bdGold;
+            Driver().Step(1);
+            ASSERT_TRUE(Click(defRow(static_cast<int>(i) + 1, "Button_LevelUp")));
+        }
+    }
+    EXPECT_EQ(levels(), want);
+    EXPECT_EQ(GD().ZBNGold(), ZBBigDouble::Zero);
+    EXPECT_NEAR(paid.ToDouble() / price.ToDouble(), 1.0, 1e-12);
+
+    // One coin short, the batch is refused and nothing moves.
+    reset();
+    GD().AddGold(price - ZBBigDouble(1.0));
+    const QJMenuFighterKind kind(QJMenuFighterKind::eKind::Defender);
+    const QJLevelUp::cQuery shortOf = kind.QueryLevelUpAll(target);
+    EXPECT_EQ(shortOf.eWhy, QJLevelUp::eWhyNot::NotEnoughGold);
+    EXPECT_FALSE(kind.LevelUpAll(shortOf, [](QJGameData_Character*) {}));
+    EXPECT_EQ(levels(), start);
+    EXPECT_EQ(GD().ZBNGold(), price - ZBBigDouble(1.0));
 }

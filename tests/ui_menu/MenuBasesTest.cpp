@@ -3,9 +3,12 @@
 
 #include "MenuFixture.h"
 #include "app/QJGameConfig.h"
+#include "app/QJSoundManager.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/HeadlessAudioSink.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "gamedata/QJGameDataHooks.h"
@@ -144,9 +147,13 @@ TEST_F(MenuTest, ToastsStackSettleAndQueueWhenThePoolIsEmpty) {
     QJBattleNotifyUI* notify = QJBattleNotifyUI::Instance;
     ASSERT_NE(notify, nullptr);
     using K = QJBattleNotifyUI_Content::eNotifyType;
+    QJSoundManager::Instance();
+    engine::Audio::Sink().Clear();
     for (int i = 0; i < 5; ++i)
         notify->ShowNotify("実績", "第" + std::to_string(i), K::Achievement, 0.0f);
     ASSERT_EQ(notify->ListNotify().size(), 4u);
+    Driver().Step(2);
+    EXPECT_EQ(engine::Audio::Sink().CountEffects("Sound/notify"), 1) << "toasts of one frame chime once";
     EXPECT_EQ(notify->QueuedCount(), 1u);
     EXPECT_EQ(notify->ListNotify()[2]->GetObject()->GetTransform().localPosition.y, 120.0f);
     EXPECT_EQ(notify->ListNotify()[0]->TotalTime(), 3.0f);

@@ -168,6 +168,9 @@ TEST_F(OverlayTest, ASkillButtonRisesWhenReadyRunsItsSkillThenCoolsDown) {
     EXPECT_TRUE(RaiderBar()->m_Button_SkillAll->IsButtonEnabled());
 
     // A tap starts it: the strip shakes, the name flashes, the panel counts the seconds down.
+    engine::Object* strip = QJBattleDungeon::Instance->GetObject();
+    const engine::Vec3 home = strip->GetTransform().localPosition;
+    ASSERT_LT(home.y, -100.0f) << "the dungeon strip sits below the castle's, where its camera looks";
     ASSERT_TRUE(m_driver->Click(std::string(kCanvas) + p.substr(0, p.size() - 1)));
     EXPECT_GT(rec->CurrentSkillDuration(), 0.0f);
     EXPECT_TRUE(QJBattleDungeon::Instance->IsEarthquake());
@@ -175,8 +178,16 @@ TEST_F(OverlayTest, ASkillButtonRisesWhenReadyRunsItsSkillThenCoolsDown) {
     rec->SetCurrentSkillDuration(9.7f);
     m_driver->Step(1);
     EXPECT_EQ(TextOf(p + "CoolTime/Text"), "09");
-    m_driver->StepSeconds(1.1f);
+    m_driver->StepSeconds(0.2f);
+    // The shake moves the strip about its own place, a few units at most.
+    EXPECT_NEAR(strip->GetTransform().localPosition.x, home.x, 5.0f);
+    EXPECT_NEAR(strip->GetTransform().localPosition.y, home.y, 4.0f);
+    m_driver->StepSeconds(0.9f);
     EXPECT_FALSE(Active(p + "Text_SkillName")) << "the flash lasts one second";
+    m_driver->StepSeconds(2.0f);
+    EXPECT_FALSE(QJBattleDungeon::Instance->IsEarthquake());
+    EXPECT_EQ(strip->GetTransform().localPosition.x, home.x) << "back in its place after the shake";
+    EXPECT_EQ(strip->GetTransform().localPosition.y, home.y);
 
     // With high effects off a skill starts without the flash.
     m_shell.m_bEffectHigh = false;

@@ -37,9 +37,9 @@ protected:
         QJMenuRecordWindowsSeam::Reset();
         auto& a = QJMenuAccountSeam::Get();
         a.loginType = [this] { return m_nLoginType; };
-        a.changeLoginType = [this](int t) {
+        a.changeLoginType = [this](eLoginType t) {
             m_nLoginType = t;
-            call("changeLoginType " + std::to_string(t));
+            call("changeLoginType " + std::to_string(static_cast<int>(t)));
         };
         a.gameServiceSignedIn = [this] { return m_bGameServiceIn; };
         a.gameServiceSignIn = [this](QJMenuAccountSeam::Done done) {
@@ -65,15 +65,17 @@ protected:
             call("openURL " + url);
             return true;
         };
-        a.connectaccount = [this](int type, QJMenuAccountSeam::DictDelegate done) {
-            call("connectaccount " + std::to_string(type));
+        a.connectaccount = [this](eLoginType type, QJMenuAccountSeam::DictDelegate done) {
+            call("connectaccount " + std::to_string(static_cast<int>(type)));
             m_bPausedDuringRequest = !Find("UI_ParallelCommon")->ActiveSelf();
             done(true, m_connectReply);
         };
         a.showBindingBox = [this](const std::string&, const std::string& msg, const std::string&,
                                   std::function<void()>) { call("bindingBox " + msg); };
         a.cancelBindingBox = [this] { call("cancelBindingBox"); };
-        a.showLoginFail = [this](int t) { call("showLoginFail " + std::to_string(t)); };
+        a.showLoginFail = [this](eLoginType t) {
+            call("showLoginFail " + std::to_string(static_cast<int>(t)));
+        };
         a.pauseBattle = [] {};
         a.resumeBattle = [] {};
         a.stopBGM = [] {};
@@ -102,7 +104,7 @@ protected:
         return m_calls;
     }
 
-    int m_nLoginType = QJMenuAccountSeam::Guest;
+    eLoginType m_nLoginType = eLoginType::Guest;
     bool m_bGameServiceIn = false, m_bFaceBookIn = false, m_bSignInWorks = true;
     bool m_bPausedDuringRequest = false;
     QJMenuNetSeam::Dict m_connectReply;
@@ -198,7 +200,7 @@ TEST_F(PanelsTest, TheBalancePanelStaysHiddenAndShowsTheFormulasOfTheChosenLevel
 }
 
 TEST_F(PanelsTest, EachButtonOfTheOtherPageCallsItsService) {
-    m_nLoginType = QJMenuAccountSeam::GooglePlayGame;
+    m_nLoginType = eLoginType::GooglePlayGame;
     m_bGameServiceIn = true;
     m_net->SetHelpAddress("help@pig.example.com");
     LoadScreen();
@@ -256,30 +258,31 @@ TEST_F(PanelsTest, TheAccountLineByLoginTypeNeverShowsTheGuestId) {
     m_net->SetHelpAddress("help@pig.example.com");
     LoadScreen();
     struct Case {
-        int type;
+        eLoginType type;
         std::string id;
         bool lists;
     };
     const Case cases[] = {
-        {QJMenuAccountSeam::GooglePlayGame, "ID : g-4711", true},
-        {QJMenuAccountSeam::AppleGameCenter, "ID : g-4711", true},
-        {QJMenuAccountSeam::FaceBook, "ID : f-815", false},
-        {QJMenuAccountSeam::Guest, QJMenuText::Get("LoggedIn_Guest"), false},
-        {QJMenuAccountSeam::None, "ID : ?", false},
-        {9, "ID : ?", false},
+        {eLoginType::GooglePlayGame, "ID : g-4711", true},
+        {eLoginType::AppleGameCenter, "ID : g-4711", true},
+        {eLoginType::FaceBook, "ID : f-815", false},
+        {eLoginType::Guest, QJMenuText::Get("LoggedIn_Guest"), false},
+        {eLoginType::None, "ID : ?", false},
+        {static_cast<eLoginType>(9), "ID : ?", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(static_cast<int>(c.type));
         m_nLoginType = c.type;
         OpenEtc();
         EXPECT_EQ(TextOf(kEtc + "Account/Text_ID"), c.id);
         EXPECT_EQ(Get<ZBButton>(kEtc + "Button_AchievementOS")->IsButtonEnabled(), c.lists);
         EXPECT_EQ(Get<ZBButton>(kEtc + "Button_RankingOS")->IsButtonEnabled(), c.lists);
-        EXPECT_EQ(Active(kEtc + "Account/Image_LoginType"), c.type >= 1 && c.type <= 4)
+        EXPECT_EQ(Active(kEtc + "Account/Image_LoginType"),
+                  static_cast<int>(c.type) >= 1 && static_cast<int>(c.type) <= 4)
             << "no icon out of range";
         ASSERT_TRUE(Click(kSettings + "Button_Close"));
     }
-    m_nLoginType = QJMenuAccountSeam::Guest;
+    m_nLoginType = eLoginType::Guest;
     OpenEtc();
     const std::vector<std::string> help = Press("Button_Help");
     ASSERT_EQ(help.size(), 1u);
@@ -311,7 +314,7 @@ TEST_F(PanelsTest, TheMailAndAttendanceBadgesFollowTheMirror) {
 }
 
 TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
-    m_nLoginType = QJMenuAccountSeam::GooglePlayGame;
+    m_nLoginType = eLoginType::GooglePlayGame;
     LoadScreen();
     OpenEtc();
     // Already bound elsewhere: the panel says so and signs the service out again.
@@ -336,7 +339,7 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
     const std::vector<std::string> bound = Press("Button_FaceBookConnected");
     EXPECT_EQ(bound.back(), "cancelBindingBox");
     EXPECT_NE(std::find(bound.begin(), bound.end(), "faceBookLogout"), bound.end());
-    EXPECT_EQ(m_nLoginType, QJMenuAccountSeam::GooglePlayGame);
+    EXPECT_EQ(m_nLoginType, eLoginType::GooglePlayGame);
     EXPECT_TRUE(m_net->Connected_FaceBook());
     EXPECT_FALSE(Get<ZBButton>(kEtc + "Button_FaceBookConnected")->IsButtonEnabled());
     EXPECT_EQ(TextOf(kEtc + "Button_FaceBookConnected/Text"),
@@ -424,7 +427,7 @@ TEST_F(PanelsTest, TheBrokerViewStandsInForTheBuildingsTabWithItsFigure) {
 }
 
 TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {
-    m_nLoginType = QJMenuAccountSeam::Guest;
+    m_nLoginType = eLoginType::Guest;
     QJMenuAccountSeam::Done pending;
     std::function<void()> cancel;
     QJMenuAccountSeam::Get().gameServiceSignIn = [&](QJMenuAccountSeam::Done done) {
@@ -445,5 +448,5 @@ TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {
     pending(true);
     EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "connectaccount 1"), 0);
     EXPECT_FALSE(m_net->Connected_GameCenter());
-    EXPECT_EQ(m_nLoginType, QJMenuAccountSeam::Guest);
+    EXPECT_EQ(m_nLoginType, eLoginType::Guest);
 }

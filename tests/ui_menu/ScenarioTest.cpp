@@ -84,6 +84,8 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     ASSERT_NE(buyable, nullptr);
     const uint32_t graceBefore = buyable->GameData()->GetLevel();
     const std::string gracePath = buyable->m_Button_LevelUpButton->GetObject()->Path();
+    gd.ResetSaveGameFlags(true);  // the purchase itself must mark the grace part
+    ASSERT_FALSE(gd.IsChanged_gp());
     ASSERT_TRUE(Driver().Click(gracePath));
     EXPECT_EQ(buyable->GameData()->GetLevel(), graceBefore + 1);
     EXPECT_TRUE(gd.IsChanged_gp());

@@ -103,6 +103,21 @@ TEST_F(MenuServerTest, AGraceLevelACostumeAndATimeSlipGoThroughTheServerAndTheTo
     EXPECT_GT(gd.ZBNPigTail(), tails);
     // A new account starts with one land; the server counted the time slip.
     EXPECT_EQ(QJNetwork_GameData::Instance->piglandcount(), 2u);
+    // The slip's request was an upload: both sides count it, and the save after the slip follows.
+    StepUntil([&] {
+        return static_cast<int64_t>(QJNetwork_GameData::Instance->GetServerSaveCount()) ==
+               Query("SELECT save_count FROM saves");
+    });
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->GetServerSaveCount()),
+              Query("SELECT save_count FROM saves"))
+        << server.Log();
+    // What the reply carried is kept: the travel points it paid and the crack-piece counts.
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->rireruravTravelPoint()),
+              Query("SELECT point FROM accounts"));
+    EXPECT_GT(QJNetwork_GameData::Instance->rireruravTravelPoint(), 0u);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->crackpiece_lv()),
+              Query("SELECT crackpiece_lv FROM accounts"));
+    EXPECT_GT(QJNetwork_GameData::Instance->crackpiece_max_perday(), 0u);
     EXPECT_EQ(Gems(), QJNetwork_GameData::Instance->gem()) << "client and server agree on the gems";
     EXPECT_TRUE(restarts.empty());
     EXPECT_EQ(retryBoxes, 0);

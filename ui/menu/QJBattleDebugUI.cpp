@@ -9,6 +9,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "gamedata/QJLevelUp.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleDebugUI);
@@ -118,7 +119,7 @@ void QJBattleDebugUI::setLevelText() {
     if (calc == nullptr) return;
     const ZBBigDouble ad = calc->GetAttackDamageByLevel(L, 0, ZBBigDouble::Zero);
     const ZBBigDouble hp = calc->GetHPByLevel(L);
-    const ZBBigDouble gold = calc->GetLevelUpGoldByLevel_noGraceOfPig(L);
+    const ZBBigDouble gold = QJLevelUp::Price(L, false);  // the formula's own price, before the grace
     const ZBBigDouble drop = calc->GetMonsterDropGoldByLevel(L);
     const ZBBigDouble tails = calc->GetPigTailCountByLevel(L);
     auto put = [](engine::Handle<engine::Text>& h, const std::string& s) {

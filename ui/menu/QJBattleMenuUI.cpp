@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -53,6 +54,7 @@ void QJBattleMenuUI::Bind(engine::Binder<QJBattleMenuUI>& b) {
     b.Field("m_GO_BgAuto_Defender", &QJBattleMenuUI::m_GO_BgAuto_Defender);
     b.Field("m_GO_BgAuto_Raider", &QJBattleMenuUI::m_GO_BgAuto_Raider);
     b.Field("m_GO_BgAuto_Realty", &QJBattleMenuUI::m_GO_BgAuto_Realty);
+    b.Field("m_AudioClip_AutoLevelup", &QJBattleMenuUI::m_AudioClip_AutoLevelup);
     b.Field("m_aFaceSprites", &QJBattleMenuUI::m_aFaceSprites);
     b.Field("m_aBuildingSprites", &QJBattleMenuUI::m_aBuildingSprites);
     b.Field("m_aStageSprites", &QJBattleMenuUI::m_aStageSprites);
@@ -216,6 +218,10 @@ void QJBattleMenuUI::OnAutoLevelup_ShowEffect_realty(QJGameData_Realty_Stage* gd
     if (view && view->IsShowing()) view->ShowLvUpEffect(gd);
 }
 
+void QJBattleMenuUI::OnAutoLevelup_PlaySound() {
+    if (QJSoundManager* sound = QJSoundManager::Existing()) sound->PlayFX(m_AudioClip_AutoLevelup);
+}
+
 void QJBattleMenuUI::pulse(float& timer, engine::Text* mark, float dt) {
     if (timer <= 0) return;
     timer -= dt;
@@ -240,7 +246,7 @@ void QJBattleMenuUI::Update(float dt) {
 
 void QJBattleMenuUI::TutorialSetUI() {
     bool enable[6] = {true, true, true, true, true, true};
-    using eStep = QJGameDataHooks::eTutorialStep;
+    using eStep = eTutorialStep;
     const eStep step = QJGameDataHooks::Get().Tutorial_GetTutorialStep();
     if (step == eStep::tutorial_1) {
         for (bool& b : enable)

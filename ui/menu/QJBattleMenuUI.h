@@ -32,6 +32,7 @@ public:
     engine::Handle<engine::Text> m_Text_AutoLevelup_Defender, m_Text_AutoLevelup_Raider,
         m_Text_AutoLevelup_Realty;
     engine::Handle<engine::Object> m_GO_BgAuto_Defender, m_GO_BgAuto_Raider, m_GO_BgAuto_Realty;
+    engine::SoundAsset m_AudioClip_AutoLevelup;
     std::vector<engine::PictureAsset> m_aFaceSprites, m_aBuildingSprites, m_aStageSprites, m_aStatueSprites;
 
     ~QJBattleMenuUI() override;
@@ -66,6 +67,8 @@ public:
     void OnAutoLevelup_ShowEffect_defender(QJGameData_CharacterDefender* gd);
     void OnAutoLevelup_ShowEffect_raider(QJGameData_CharacterRaider* gd);
     void OnAutoLevelup_ShowEffect_realty(QJGameData_Realty_Stage* gd);
+    // The automatic level-up does not call it; kept for whoever wants the sound.
+    void OnAutoLevelup_PlaySound();
     void TutorialSetUI();
     void Tutotial_SetMenuEnable(int nMenuIdx);
     void Tutotial_SetMenuDisable(int nMenuIdx);

@@ -24,7 +24,7 @@ void QJBattleNetworkNoticeUI::Bind(engine::Binder<QJBattleNetworkNoticeUI>& b) {
 }
 
 bool QJBattleNetworkNoticeUI::modeRuns() {
-    using M = QJGameDataHooks::eGameMode;
+    using M = eGameMode;
     const M mode = QJGameDataHooks::Get().GameMode();
     return mode == M::Battle || mode == M::ParallelVuzezuzo;
 }

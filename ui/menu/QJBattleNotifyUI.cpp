@@ -1,5 +1,7 @@
 #include "ui/menu/QJBattleNotifyUI.h"
 
+#include "app/QJSoundManager.h"
+
 #include "battle/QJBattleMain.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -20,6 +22,7 @@ void QJBattleNotifyUI::Bind(engine::Binder<QJBattleNotifyUI>& b) {
     b.Field("m_Color_SealBook", &C::m_Color_SealBook);
     b.Field("m_Color_StoryBook", &C::m_Color_StoryBook);
     b.Field("m_Color_NewNickname", &C::m_Color_NewNickname);
+    b.Field("m_AudioClip_NotifyUI", &C::m_AudioClip_NotifyUI);
     b.Field("m_fBarHeight", &C::m_fBarHeight);
     b.Field("m_fScreenHeight", &C::m_fScreenHeight);
 }
@@ -78,6 +81,10 @@ void QJBattleNotifyUI::ShowNotify(const std::string& strTitle, const std::string
         box->GetObject()->GetTransform().localPosition = {prev.x, prev.y + 60.0f, prev.z};
     }
     box->StartNotify(strTitle, strMsg, prev, notifyType, fTime, kindColor(notifyType));
+    // Reserved, not played: toasts starting in one frame chime once.
+    if (QJSoundManager* sound = QJSoundManager::Existing();
+        sound != nullptr && !m_AudioClip_NotifyUI.path.empty())
+        sound->ReservePlayFX(m_AudioClip_NotifyUI);
 }
 
 void QJBattleNotifyUI::Update(float dt) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AssetRef.h"
 #include "engine/Handle.h"
 #include "engine/render/Color.h"
 #include "ui/menu/QJBattleNotifyUI_Content.h"
@@ -28,6 +29,7 @@ public:
                   m_Color_AchievementDaily = engine::Color::White(),
                   m_Color_SealBook = engine::Color::White(), m_Color_StoryBook = engine::Color::White(),
                   m_Color_NewNickname = engine::Color::White();
+    engine::SoundAsset m_AudioClip_NotifyUI;
     float m_fBarHeight = 120.0f;  // the battle screen's top and bottom bars, canvas units
     float m_fScreenHeight = 1280.0f;
 

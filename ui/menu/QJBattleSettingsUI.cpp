@@ -113,8 +113,9 @@ void QJBattleSettingsUI::InitializeUI(QJBattleUIBase*) {
     CheckNewMails();
     if (engine::Object* o = m_UI_TutorialImages.Get()) o->SetActive(false);
     if (engine::Object* o = m_GO_ButtonDebug.Get()) o->SetActive(false);
-    setLoginTypeIcon(m_Image_Button_GameCenterLoginType.Get(), QJMenuAccountSeam::GooglePlayGame - 1);
-    setLoginTypeIcon(m_Image_Button_FaceBookLoginType.Get(), QJMenuAccountSeam::FaceBook - 1);
+    setLoginTypeIcon(m_Image_Button_GameCenterLoginType.Get(),
+                     static_cast<int>(eLoginType::GooglePlayGame) - 1);
+    setLoginTypeIcon(m_Image_Button_FaceBookLoginType.Get(), static_cast<int>(eLoginType::FaceBook) - 1);
 }
 
 void QJBattleSettingsUI::setLoginTypeIcon(engine::Image* image, int nEntry) {
@@ -126,8 +127,7 @@ void QJBattleSettingsUI::setLoginTypeIcon(engine::Image* image, int nEntry) {
 }
 
 bool QJBattleSettingsUI::inParallelMode() {
-    return QJGameMain::Instance != nullptr &&
-           QJGameMain::Instance->GameMode() == QJGameMain::eGameMode::ParallelVuzezuzo;
+    return QJGameMain::Instance != nullptr && QJGameMain::Instance->GameMode() == eGameMode::ParallelVuzezuzo;
 }
 
 void QJBattleSettingsUI::CheckNewAttendance() {
@@ -173,26 +173,26 @@ void QJBattleSettingsUI::setValues() {
     CheckNewAttendance();
     if (engine::Text* t = m_TextVer.Get())
         t->SetText(ZBStringFormat::Format("Ver {0}", QJMenuShellSeam::Version()));
-    const int type = QJMenuAccountSeam::LoginType();
+    const eLoginType type = QJMenuAccountSeam::LoginType();
     std::string id = "ID : ?";
     bool gameService = false;
     // The guest's line never carries its id: that id is the account's only credential.
     switch (type) {
-        case QJMenuAccountSeam::GooglePlayGame:
+        case eLoginType::GooglePlayGame:
             id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_Google"),
                                         QJMenuAccountSeam::GameServiceUserID());
             gameService = true;
             break;
-        case QJMenuAccountSeam::AppleGameCenter:
+        case eLoginType::AppleGameCenter:
             id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_Apple"),
                                         QJMenuAccountSeam::GameServiceUserID());
             gameService = true;
             break;
-        case QJMenuAccountSeam::FaceBook:
+        case eLoginType::FaceBook:
             id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_FaceBook"),
                                         QJMenuAccountSeam::FaceBookUserID());
             break;
-        case QJMenuAccountSeam::Guest:
+        case eLoginType::Guest:
             id = QJMenuText::Get("LoggedIn_Guest");
             break;
         default:
@@ -201,7 +201,7 @@ void QJBattleSettingsUI::setValues() {
     if (engine::Text* t = m_TextID.Get()) t->SetPlainText(id);
     for (ZBButton* b : {m_Button_Achivement.Get(), m_Button_Ranking.Get()})
         if (b != nullptr) b->SetButtonEnableDisable(gameService);
-    setLoginTypeIcon(m_Image_CurrentLoginType.Get(), type - 1);
+    setLoginTypeIcon(m_Image_CurrentLoginType.Get(), static_cast<int>(type) - 1);
     if (engine::Text* t = m_Text_Button_Logout.Get()) t->SetText(QJMenuText::Get("Logout"));
     if (ZBButton* b = m_Button_Logout.Get()) b->SetButtonEnable();
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
@@ -329,15 +329,15 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
         return;
     }
     if (name == "Button_GameCenterConnected")
-        return connectAccount(QJMenuAccountSeam::GooglePlayGame, "AccountConnecting_Google");
+        return connectAccount(eLoginType::GooglePlayGame, "AccountConnecting_Google");
     if (name == "Button_FaceBookConnected")
-        return connectAccount(QJMenuAccountSeam::FaceBook, "AccountConnecting_FaceBook");
+        return connectAccount(eLoginType::FaceBook, "AccountConnecting_FaceBook");
     // "Button_Coupon" and any other name: nothing.
 }
 
 void QJBattleSettingsUI::openGameServiceList(bool bAchievements) {
-    const int type = QJMenuAccountSeam::LoginType();
-    if (type != QJMenuAccountSeam::GooglePlayGame && type != QJMenuAccountSeam::AppleGameCenter) return;
+    const eLoginType type = QJMenuAccountSeam::LoginType();
+    if (type != eLoginType::GooglePlayGame && type != eLoginType::AppleGameCenter) return;
     auto show = [bAchievements] {
         bAchievements ? QJMenuAccountSeam::ShowAchievements() : QJMenuAccountSeam::ShowLeaderboard();
     };
@@ -348,15 +348,15 @@ void QJBattleSettingsUI::openGameServiceList(bool bAchievements) {
 }
 
 std::string QJBattleSettingsUI::AccountLabel() {
-    const int type = QJMenuAccountSeam::LoginType();
+    const eLoginType type = QJMenuAccountSeam::LoginType();
     switch (type) {
-        case QJMenuAccountSeam::GooglePlayGame:
+        case eLoginType::GooglePlayGame:
             return "Google " + QJMenuAccountSeam::GameServiceUserID();
-        case QJMenuAccountSeam::AppleGameCenter:
+        case eLoginType::AppleGameCenter:
             return "Apple " + QJMenuAccountSeam::GameServiceUserID();
-        case QJMenuAccountSeam::FaceBook:
+        case eLoginType::FaceBook:
             return "FaceBook " + QJMenuAccountSeam::FaceBookUserID();
-        case QJMenuAccountSeam::Guest:
+        case eLoginType::Guest:
             return "Guest";
         default:
             return "Guest ID ?";
@@ -384,12 +384,12 @@ std::string QJBattleSettingsUI::BuildHelpMail() {
 
 void QJBattleSettingsUI::onLogOut() {
     QJMenuAccountSeam::ExitGameByUser();
-    QJMenuAccountSeam::ChangeLoginType(QJMenuAccountSeam::None);
+    QJMenuAccountSeam::ChangeLoginType(eLoginType::None);
     QJMenuAccountSeam::FaceBookLogout();
     QJMenuAccountSeam::GameServiceLogout();
 }
 
-void QJBattleSettingsUI::connectAccount(int nLoginType, const char* connectingKey) {
+void QJBattleSettingsUI::connectAccount(eLoginType nLoginType, const char* connectingKey) {
     if (m_bConnecting) return;
     m_lastClickedConnectLoginType = nLoginType;
     m_bConnecting = true;
@@ -406,17 +406,17 @@ void QJBattleSettingsUI::connectAccount(int nLoginType, const char* connectingKe
     auto signedIn = [self, nLoginType](bool) {
         if (QJBattleSettingsUI* me = self.Get()) me->onConnectSignedIn(nLoginType);
     };
-    const bool gameService = nLoginType == QJMenuAccountSeam::GooglePlayGame;
+    const bool gameService = nLoginType == eLoginType::GooglePlayGame;
     if (gameService ? QJMenuAccountSeam::GameServiceSignedIn() : QJMenuAccountSeam::FaceBookSignedIn())
         return signedIn(true);
     gameService ? QJMenuAccountSeam::GameServiceSignIn(signedIn)
                 : QJMenuAccountSeam::FaceBookSignIn(signedIn);
 }
 
-void QJBattleSettingsUI::onConnectSignedIn(int nLoginType) {
+void QJBattleSettingsUI::onConnectSignedIn(eLoginType nLoginType) {
     // Cancelled meanwhile: a late sign-in binds nothing.
     if (!m_bConnecting) return;
-    const bool gameService = nLoginType == QJMenuAccountSeam::GooglePlayGame;
+    const bool gameService = nLoginType == eLoginType::GooglePlayGame;
     if (!(gameService ? QJMenuAccountSeam::GameServiceSignedIn() : QJMenuAccountSeam::FaceBookSignedIn())) {
         cancelConnectUI();
         return QJMenuAccountSeam::ShowLoginFail(nLoginType);
@@ -429,7 +429,7 @@ void QJBattleSettingsUI::onConnectSignedIn(int nLoginType) {
                                            });
 }
 
-void QJBattleSettingsUI::onReceiveConnectAccount(int nLoginType, bool bSuccess,
+void QJBattleSettingsUI::onReceiveConnectAccount(eLoginType nLoginType, bool bSuccess,
                                                  const QJNetwork_Reply::Dict& d) {
     if (!bSuccess) return cancelConnectUI();
     bool success = false;
@@ -437,15 +437,15 @@ void QJBattleSettingsUI::onReceiveConnectAccount(int nLoginType, bool bSuccess,
     if (haveSuccess) success = d["success"].get<bool>();
     QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     const bool gameService =
-        nLoginType == QJMenuAccountSeam::GooglePlayGame || nLoginType == QJMenuAccountSeam::AppleGameCenter;
+        nLoginType == eLoginType::GooglePlayGame || nLoginType == eLoginType::AppleGameCenter;
     if (success) {
         if (gameService) {
             if (net) net->Set_Connected_GameCenter(true);
             QJMenuAccountSeam::ChangeLoginType(nLoginType);
         } else {
             if (net) net->Set_Connected_FaceBook(true);
-            if (QJMenuAccountSeam::LoginType() == QJMenuAccountSeam::Guest)
-                QJMenuAccountSeam::ChangeLoginType(QJMenuAccountSeam::FaceBook);
+            if (QJMenuAccountSeam::LoginType() == eLoginType::Guest)
+                QJMenuAccountSeam::ChangeLoginType(eLoginType::FaceBook);
             else
                 QJMenuAccountSeam::FaceBookLogout();
         }

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
+#include "network/QJLoginType.h"
 #include "network/QJNetwork_Reply.h"
 #include "ui/menu/QJBattleUIBase.h"
 
@@ -94,14 +95,14 @@ private:
     void setLoginTypeIcon(engine::Image* image, int nEntry);
     void openGameServiceList(bool bAchievements);
     void onLogOut();
-    void connectAccount(int nLoginType, const char* connectingKey);
-    void onConnectSignedIn(int nLoginType);
-    void onReceiveConnectAccount(int nLoginType, bool bSuccess, const QJNetwork_Reply::Dict& dictData);
+    void connectAccount(eLoginType nLoginType, const char* connectingKey);
+    void onConnectSignedIn(eLoginType nLoginType);
+    void onReceiveConnectAccount(eLoginType nLoginType, bool bSuccess, const QJNetwork_Reply::Dict& dictData);
     void cancelConnectUI();
     static bool inParallelMode();
 
     eETCSetting m_tabEtcSetting = eETCSetting::Tab_ETC;
-    int m_lastClickedConnectLoginType = 0;
+    eLoginType m_lastClickedConnectLoginType = eLoginType::None;
     bool m_bConnecting = false;
     bool m_bChanged = false;
     float m_fTimeTick = 0;

@@ -48,7 +48,8 @@ void QJBattleUI_FighterContent::setPortrait() {
 void QJBattleUI_FighterContent::SetContent() {
     if (m_gameData == nullptr) return;
     setPortrait();
-    m_gameData->CalcNeedGold_ToNextLevel();
+    m_gameData->CalcNeedGold_ToNextLevel();  // the DPS the next level adds
+    if (const QJGameData* gd = QJGameData::Instance) m_levelUp = QJLevelUp::QueryNext(*gd, m_gameData);
     if (engine::Image* i = m_Image_Level0.Get()) i->GetObject()->SetActive(m_gameData->GetLevel() == 0);
     if (engine::Text* t = m_Text_Name.Get()) t->SetText(m_gameData->GetCharacterName());
     if (engine::Text* t = m_Text_Level.Get()) t->SetText("Lv." + std::to_string(m_gameData->GetLevel()));
@@ -78,15 +79,14 @@ void QJBattleUI_FighterContent::setTextLevelUp() {
             t->SetText(QJMenuText::Get("hire"));
         }
     }
-    if (engine::Text* t = m_Text_LevelUp_Gold.Get())
-        t->SetText(ZBMath::ToAlphabetNumber(m_gameData->GetNeedGold_ToNextLevel()));
+    if (engine::Text* t = m_Text_LevelUp_Gold.Get()) t->SetText(ZBMath::ToAlphabetNumber(m_levelUp.bdGold));
 }
 
 void QJBattleUI_FighterContent::CheckGold() {
     const QJGameData* gd = QJGameData::Instance;
     ZBButton* button = m_Button_LevelUpButton.Get();
     if (gd == nullptr || button == nullptr || m_gameData == nullptr) return;
-    button->SetButtonEnableDisable(gd->ZBNGold() >= m_gameData->GetNeedGold_ToNextLevel());
+    button->SetButtonEnableDisable(gd->ZBNGold() >= m_levelUp.bdGold);
 }
 
 void QJBattleUI_FighterContent::ShowLvUpEffect(const QJGameData_Character* gd) {
@@ -103,15 +103,10 @@ void QJBattleUI_FighterContent::OnButtonClick(engine::Object* sender) {
     if (name != "Button_LevelUp") return;
     QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr) return;
-    const ZBBigDouble price = m_gameData->GetNeedGold_ToNextLevel();
-    if (m_gameData->GetLevel() >= 1) {
-        m_Owner->Kind().LevelUp(m_gameData, 1);
-        m_glow.Play();
-    } else {
-        m_Owner->Kind().Hire(m_gameData);
-    }
+    const bool bHire = m_gameData->GetLevel() == 0;
+    if (!QJLevelUp::ExecuteNext(*gd, m_gameData, QJLevelUp::QueryNext(*gd, m_gameData))) return;
+    if (!bHire) m_glow.Play();
     m_Owner->SetContent();
-    gd->SubtractGold(price);
     if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
     QJBattleUI_View_FighterDesc* desc = m_Owner->DescView();
     if (desc != nullptr && desc->IsShowing()) m_Owner->OnProfileButtonClick(this);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
+#include "gamedata/QJLevelUp.h"
 #include "ui/menu/QJMenuGlow.h"
 
 class QJBattleUI_View_Fighters;
@@ -43,6 +44,7 @@ private:
     QJBattleUI_View_Fighters* m_Owner = nullptr;
     QJGameData_Character* m_gameData = nullptr;
     QJMenuGlow m_glow;
+    QJLevelUp::cQuery m_levelUp;  // the next level's price, as the row shows it
 };
 
 class QJBattleUI_DefenderContent : public QJBattleUI_FighterContent {

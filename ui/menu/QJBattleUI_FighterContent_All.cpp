@@ -79,10 +79,10 @@ void QJBattleUI_FighterContent_All::SetContent() {
     for (uint64_t L = S; L <= T && slot < m_aLevelAndNeedGold.size(); ++L, ++slot) {
         auto& c = m_aLevelAndNeedGold[slot];
         c.m_ulLevel = L;
+        c.m_bdNeedGold = kind.QueryLevelUpAll(L).bdGold;
         for (size_t i = 0; i < kind.Count(); ++i) {
             const QJGameData_Character* rec = kind.Record(i);
             if (rec->GetLevel() < 1) continue;
-            c.m_bdNeedGold += rec->GetNeedGold_To(L);
             c.m_bdIncDPS += rec->GetIncDPS_To(L);
         }
     }
@@ -132,15 +132,11 @@ void QJBattleUI_FighterContent_All::OnButtonClick(engine::Object* sender) {
         return;
     QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr) return;
-    const auto c = m_aLevelAndNeedGold[static_cast<size_t>(m_nCurrentIdxLevelTo)];
+    const uint64_t ulTo = m_aLevelAndNeedGold[static_cast<size_t>(m_nCurrentIdxLevelTo)].m_ulLevel;
     const QJMenuFighterKind& kind = m_Owner->Kind();
-    for (size_t i = 0; i < kind.Count(); ++i) {
-        QJGameData_Character* rec = kind.Record(i);
-        if (rec->GetLevel() < 1 || rec->GetLevel() >= c.m_ulLevel) continue;
-        kind.LevelUp(rec, c.m_ulLevel - rec->GetLevel());
-        m_Owner->ShowLvUpEffect(rec);
-    }
+    if (!kind.LevelUpAll(kind.QueryLevelUpAll(ulTo),
+                         [this](QJGameData_Character* rec) { m_Owner->ShowLvUpEffect(rec); }))
+        return;
     m_Owner->SetContent();
-    gd->SubtractGold(c.m_bdNeedGold);
     if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
 }

@@ -1,5 +1,6 @@
 #include "ui/menu/QJBattleUI_TimeSlip.h"
 
+#include "app/QJAdjust.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
@@ -7,6 +8,7 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Reply.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
@@ -158,28 +160,47 @@ void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam:
         QJMenuShellSeam::FinishWaitSavePacket();
         return;
     }
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    auto earnPoints = [&] {
+        if (net != nullptr && QJNetwork_Reply::Has(dictData, "earnPointData"))
+            net->EarnPoint(&QJNetwork_Reply::GetDict(dictData, "earnPointData"));
+    };
     bool success = false;
     if (!QJMenuNetSeam::DictBool(dictData, "success", success)) {
         QJMenuShellSeam::FinishWaitSavePacket();
     } else if (!success) {
         QJMenuShellSeam::FinishWaitSavePacket();
+        earnPoints();
         EndUI();
     } else {
+        // The request carried the save of the state after the slip: the server counted it as an
+        // upload, so the next one must carry the next count. Boss kills not yet sent stay.
+        if (QJGameData* gd = QJGameData::Instance; net != nullptr && gd != nullptr) {
+            net->IncServerSaveCount_timeslip(gd->Statistics().TotalPlaytime());
+            gd->ResetSaveGameFlags(false);
+        }
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->ChangeMenuTab(-1);
         const engine::Handle<QJBattleUI_TimeSlip> self(this);
         QJMenuShellSeam::FadeOut_All(1.0f, [self] {
             if (QJBattleUI_TimeSlip* p = self.Get()) p->onFadeWhiteOutComplete();
         });
+        earnPoints();
         EndUI();
     }
     QJMenuNetSeam::ApplyTotals(dictData);
-    if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
+    if (net != nullptr) {
         const auto count = dictData.find("piglandcount");
         if (count != dictData.end()) net->SetZezorovCount(*count);
     }
     m_bRaidSmallFound = false;
-    int64_t n = 0;
-    if (QJMenuNetSeam::DictInt(dictData, "crackpiece_lv", n)) m_bRaidSmallFound = true;
+    if (net != nullptr && QJNetwork_Reply::Has(dictData, "crackpiece_lv")) {
+        net->SetCrackPiece_lv(QJNetwork_Reply::GetUInt64(dictData, "crackpiece_lv"));
+        m_bRaidSmallFound = true;
+    }
+    if (net != nullptr && QJNetwork_Reply::Has(dictData, "crackpiece_today"))
+        net->SetCrackPiece_today(QJNetwork_Reply::GetUInt64(dictData, "crackpiece_today"));
+    if (net != nullptr && QJNetwork_Reply::Has(dictData, "crackpiece_max_perday"))
+        net->SetCrackPiece_Max_PerDay(QJNetwork_Reply::GetUInt64(dictData, "crackpiece_max_perday"));
 }
 
 void QJBattleUI_TimeSlip::onFadeWhiteOutComplete() { Invoke("onWaitComplete", 1.0f); }
@@ -187,6 +208,9 @@ void QJBattleUI_TimeSlip::onFadeWhiteOutComplete() { Invoke("onWaitComplete", 1.
 void QJBattleUI_TimeSlip::onWaitComplete() {
     if (QJGameData* gd = QJGameData::Instance) gd->DoTimeSlip(m_uiTimeSlipType);
     QJMenuShellSeam::FadeIn_All(1.0f);
+    // A new account holds one land and each slip adds one: two lands means the first slip.
+    if (QJNetwork_GameData* net = QJNetwork_GameData::Instance; net != nullptr && net->piglandcount() == 2)
+        if (QJAdjust* adjust = QJAdjust::Instance) adjust->TrackEvent("first_timeslip");
     if (m_bRaidSmallFound) {
         m_bRaidSmallFound = false;
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("DiscoverRaidS"),

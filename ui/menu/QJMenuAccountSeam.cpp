@@ -26,15 +26,14 @@ QJUI_MessageBox* standardBox() {
 }
 }  // namespace
 
-int QJMenuAccountSeam::LoginType() {
+eLoginType QJMenuAccountSeam::LoginType() {
     if (Get().loginType) return Get().loginType();
-    return QJGameConfig::Instance ? static_cast<int>(QJGameConfig::Instance->LoginType()) : None;
+    return QJGameConfig::Instance ? QJGameConfig::Instance->LoginType() : eLoginType::None;
 }
 
-void QJMenuAccountSeam::ChangeLoginType(int nType) {
-    if (Get().changeLoginType) return Get().changeLoginType(nType);
-    if (QJGameConfig::Instance)
-        QJGameConfig::Instance->ChangeLoginType(static_cast<QJGameConfig::eLoginType>(nType));
+void QJMenuAccountSeam::ChangeLoginType(eLoginType type) {
+    if (Get().changeLoginType) return Get().changeLoginType(type);
+    if (QJGameConfig::Instance) QJGameConfig::Instance->ChangeLoginType(type);
 }
 
 bool QJMenuAccountSeam::GameServiceSignedIn() {
@@ -110,7 +109,7 @@ bool QJMenuAccountSeam::OpenURL(const std::string& url) {
     return engine::Device::OpenURL(url);
 }
 
-void QJMenuAccountSeam::Send_connectaccount(int nLoginType, DictDelegate done) {
+void QJMenuAccountSeam::Send_connectaccount(eLoginType nLoginType, DictDelegate done) {
     if (Get().connectaccount) return Get().connectaccount(nLoginType, std::move(done));
     QJNetwork* net = QJNetwork::Find();
     if (net == nullptr) {
@@ -121,7 +120,7 @@ void QJMenuAccountSeam::Send_connectaccount(int nLoginType, DictDelegate done) {
         [done = std::move(done)](bool ok, const QJNetwork_Reply::Dict* d) {
             if (done) done(ok, d != nullptr ? *d : QJNetwork_Reply::Dict::object());
         },
-        static_cast<QJNetwork::eLoginType>(nLoginType));
+        nLoginType);
 }
 
 void QJMenuAccountSeam::ShowBindingBox(const std::string& title, const std::string& msg,
@@ -141,9 +140,10 @@ void QJMenuAccountSeam::CancelBindingBox() {
     }
 }
 
-void QJMenuAccountSeam::ShowLoginFail(int nLoginType) {
+void QJMenuAccountSeam::ShowLoginFail(eLoginType nLoginType) {
     if (Get().showLoginFail) return Get().showLoginFail(nLoginType);
-    if (QJCommonUI::Instance) QJCommonUI::Instance->ShowMessageBox_Network_LoginFail_Ok(nLoginType, nullptr);
+    if (QJCommonUI::Instance)
+        QJCommonUI::Instance->ShowMessageBox_Network_LoginFail_Ok(static_cast<int>(nLoginType), nullptr);
 }
 
 void QJMenuAccountSeam::PauseBattle() {

@@ -8,18 +8,16 @@
 #include <functional>
 #include <string>
 
+#include "network/QJLoginType.h"
 #include "network/QJNetwork_Reply.h"
 
 class QJMenuAccountSeam {
 public:
     using Done = std::function<void(bool bSuccess)>;
     using DictDelegate = std::function<void(bool bSuccess, const QJNetwork_Reply::Dict& dictData)>;
-    // The settings file's account types.
-    enum eLoginType : int { None = 0, GooglePlayGame = 1, AppleGameCenter = 2, FaceBook = 3, Guest = 4 };
-
     struct Hooks {
-        std::function<int()> loginType;
-        std::function<void(int)> changeLoginType;  // writes the settings file at once
+        std::function<eLoginType()> loginType;
+        std::function<void(eLoginType)> changeLoginType;  // writes the settings file at once
         std::function<bool()> gameServiceSignedIn;
         std::function<void(Done)> gameServiceSignIn;
         std::function<std::string()> gameServiceUserID;
@@ -30,13 +28,13 @@ public:
         std::function<void()> faceBookLogout;
         std::function<void()> showExitGameMessageBox, exitGameByUser;
         std::function<bool(const std::string& url)> openURL;
-        std::function<void(int nLoginType, DictDelegate)> connectaccount;
+        std::function<void(eLoginType, DictDelegate)> connectaccount;
         // The binding box: one button whose press cancels it; and its removal.
         std::function<void(const std::string& title, const std::string& msg, const std::string& button,
                            std::function<void()> cancel)>
             showBindingBox;
         std::function<void()> cancelBindingBox;
-        std::function<void(int nLoginType)> showLoginFail;
+        std::function<void(eLoginType)> showLoginFail;
         // The battle screen around the binding box, and its music.
         std::function<void()> pauseBattle, resumeBattle, stopBGM, playBGM;
         std::function<std::string()> deviceModel, operatingSystem;
@@ -44,8 +42,8 @@ public:
     static Hooks& Get();
     static void Reset() { Get() = Hooks{}; }
 
-    static int LoginType();
-    static void ChangeLoginType(int nType);
+    static eLoginType LoginType();
+    static void ChangeLoginType(eLoginType type);
     static bool GameServiceSignedIn();
     static void GameServiceSignIn(Done done);
     static std::string GameServiceUserID();
@@ -59,11 +57,11 @@ public:
     static void ShowExitGameMessageBox();
     static void ExitGameByUser();
     static bool OpenURL(const std::string& url);
-    static void Send_connectaccount(int nLoginType, DictDelegate done);
+    static void Send_connectaccount(eLoginType loginType, DictDelegate done);
     static void ShowBindingBox(const std::string& title, const std::string& msg, const std::string& button,
                                std::function<void()> cancel);
     static void CancelBindingBox();
-    static void ShowLoginFail(int nLoginType);
+    static void ShowLoginFail(eLoginType loginType);
     static void PauseBattle();
     static void ResumeBattle();
     static void StopBGM();

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "battle/QJBattleMain.h"
+
 class QJMenuBattleSeam {
 public:
-    enum class eCameraMode : int32_t { Default = 0, Castle = 1, Dungeon = 2, Realty = 3 };
+    using eCameraMode = QJBattleMain::eCameraMode;
     struct Hooks {
         std::function<void(eCameraMode)> setCameraMode;
         std::function<uint32_t()> realtyCurrentSeason;

@@ -18,22 +18,12 @@ QJGameData_Character* QJMenuFighterKind::Record(size_t i) const {
     return gd->ListRaider()[i].get();
 }
 
-void QJMenuFighterKind::Hire(QJGameData_Character* rec) const {
-    QJGameData* gd = QJGameData::Instance;
-    if (gd == nullptr || rec == nullptr) return;
+QJLevelUp::cQuery QJMenuFighterKind::QueryLevelUpAll(uint64_t ulTo) const {
+    const QJGameData* gd = QJGameData::Instance;
+    if (gd == nullptr) return {};
     if (m_kind == eKind::Defender)
-        gd->Hire_Defender(static_cast<QJGameData_CharacterDefender*>(rec));
-    else
-        gd->Hire_Raider(static_cast<QJGameData_CharacterRaider*>(rec));
-}
-
-void QJMenuFighterKind::LevelUp(QJGameData_Character* rec, uint64_t ulAddLevel) const {
-    QJGameData* gd = QJGameData::Instance;
-    if (gd == nullptr || rec == nullptr) return;
-    if (m_kind == eKind::Defender)
-        gd->LevelUp_Defender(static_cast<QJGameData_CharacterDefender*>(rec), ulAddLevel);
-    else
-        gd->LevelUp_Raider(static_cast<QJGameData_CharacterRaider*>(rec), ulAddLevel);
+        return QJLevelUp::Query(*gd, gd->ListDefender(), ulTo, QJLevelUp::eWho::Hired);
+    return QJLevelUp::Query(*gd, gd->ListRaider(), ulTo, QJLevelUp::eWho::Hired);
 }
 
 void QJMenuFighterKind::CalcDPS() const {

@@ -6,6 +6,7 @@
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
+#include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJBattleUI_FighterContent.h"
 #include "ui/menu/QJBattleUI_FighterContent_All.h"
@@ -153,6 +154,15 @@ void QJMenuShellMenuHooks::ResumeParallelCommonUI() {
 }
 
 void QJMenuShellMenuHooks::ClearCounters() { QJBattleUI_ClearAllCounterLists(); }
+
+void QJMenuShellMenuHooks::ChangeNotifyPosition() {
+    if (QJBattleMenuUI* m = menu()) m->ChangeNotifyPosition();
+}
+
+void QJMenuShellMenuHooks::RefreshCastleCrystal() {
+    if (QJBattleUI_Battle_Castle_Crystal* crystal = QJBattleUI_Battle_Castle_Crystal::Instance)
+        crystal->SetValues();
+}
 
 engine::Object* QJMenuShellMenuHooks::Tutorial_GetControl(eTutorialControl control) {
     QJBattleMenuUI* m = menu();

@@ -130,6 +130,8 @@ public:
     void PauseParallelCommonUI() override;
     void ResumeParallelCommonUI() override;
     void ClearCounters() override;
+    void ChangeNotifyPosition() override;
+    void RefreshCastleCrystal() override;
     engine::Object* Tutorial_GetControl(eTutorialControl control) override;
     void Tutorial_SetMenuEnable(int nTab, bool bEnable) override;
     void Tutorial_SetUI(int nStep) override;
