@@ -12,6 +12,7 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/windows/QJWindowsInstall.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
         QJAppComponents::InstallHooks();
+        QJWindows::Install();
         // The design tables load once, synchronously, and stay for the whole run.
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) {

@@ -57,7 +57,7 @@ std::string QJNetwork_GameData::GetToday() const { return m_dtServerNow.ToString
 
 int QJNetwork_GameData::AddDeleagetServerTimeChanged(BasicDelegate fn) {
     const int nID = m_nNextDelegateID++;
-    m_delegateServerTimeChanged.emplace_back(nID, std::move(fn));
+    m_delegateServerTimeChanged.emplace_back(nID, std::make_shared<BasicDelegate>(std::move(fn)));
     return nID;
 }
 
@@ -81,10 +81,13 @@ void QJNetwork_GameData::Update(float fDeltaTime) {
     }
     if (!m_delegateServerTimeChanged.empty()) {
         // A subscriber that unsubscribes meanwhile takes effect from the next tick.
-        const auto subscribers = m_delegateServerTimeChanged;
-        for (const auto& [nID, fn] : subscribers) {
-            if (fn) fn();
-        }
+        auto& subscribers = m_delegateServerTimeChanged_tick;
+        subscribers.clear();
+        for (const auto& entry : m_delegateServerTimeChanged)
+            subscribers.push_back(entry.second);
+        for (const auto& fn : subscribers)
+            if (fn && *fn) (*fn)();
+        subscribers.clear();
     }
     calcCrystal();
 }

@@ -421,7 +421,9 @@ private:
     ZBDateTime m_dtServerTomorrow;
     ZBTimeSpan m_tsServerClientTimeSpan;
     float m_fUpdateTime = 1.0f;
-    std::vector<std::pair<int, BasicDelegate>> m_delegateServerTimeChanged;
+    // Held by pointer, so each tick's snapshot (kept in a reused list) copies no callback.
+    std::vector<std::pair<int, std::shared_ptr<BasicDelegate>>> m_delegateServerTimeChanged;
+    std::vector<std::shared_ptr<BasicDelegate>> m_delegateServerTimeChanged_tick;
     int m_nNextDelegateID = 1;
 
     // Travel points and events.

@@ -326,17 +326,23 @@ def menu_objects():
     host that initialises their windows."""
     includes = ["BottomMenu", "TimeSlip", "CostumeDesc", "BuildingDesc", "DebugUI", "ParallelCommon"]
     includes.append("BlessOfPigDesc")
+    # The reward, shop and record windows (ui/windows), above the menus.
+    windows = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck"),
+               ("MailBox", "UI_MailBox", "QJBattleUI_MailBox"), ("Coupon", "UI_Coupon", "QJBattleUI_Coupon"),
+               ("Statistics", "UI_Statistics", "QJBattleUI_Statistics")]
     canvas = {"name": "Canvas_Menu",
               "components": [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                            "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 20}}],
-              "children": [{"include": "prefab/ui/menu/" + n} for n in includes]}
+              "children": [{"include": "prefab/ui/menu/" + n} for n in includes] +
+                          [{"include": "prefab/ui/windows/" + n} for n, _, _ in windows]}
     host = {"name": "UIHost", "components": [{"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [{"ref": "Canvas_Menu/UI_Menu", "component": "QJBattleMenuUI"}],
         "m_aHiddenWindows": [{"ref": "Canvas_Menu/UI_TimeSlip", "component": "QJBattleUI_TimeSlip"},
                              {"ref": "Canvas_Menu/UI_CostumeDesc", "component": "QJBattleUI_CostumeDesc"},
                              {"ref": "Canvas_Menu/UI_BuildingDesc", "component": "QJBattleUI_BuildingDesc"},
                              {"ref": "Canvas_Menu/UI_Debug", "component": "QJBattleDebugUI"},
-                             {"ref": "Canvas_Menu/UI_BlessOfPigDesc", "component": "QJBattleUI_BlessOfPigDesc"}],
+                             {"ref": "Canvas_Menu/UI_BlessOfPigDesc", "component": "QJBattleUI_BlessOfPigDesc"}] +
+                            [{"ref": "Canvas_Menu/" + root, "component": comp} for _, root, comp in windows],
         "m_NetworkNotice": {"ref": "Canvas_Menu/UI_ParallelCommon/UI_Notice",
                             "component": "QJBattleNetworkNoticeUI"}}}]}
     return [canvas, host]

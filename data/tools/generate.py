@@ -39,6 +39,7 @@ GENERATORS = [
     "gen_overlay_art",
     "gen_ui_overlays",
     "gen_ui_menu_prefabs",  # lists the pictures the art generators drew
+    "gen_ui_windows",  # the reward and record windows, on the menus' pictures
 ]
 
 # What no generator writes: edited by hand (files, or folders with everything under them).

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
 #include <sstream>
 
@@ -128,11 +130,13 @@ TEST_F(RewardRepliesTest, PigShopHasThreeShopsWhoseBoxesKeepTheirDrawsAndTheirTe
         types.insert(i["t"].get<std::string>());
     for (const std::string t : {"ds", "pn", "raidtoken", "kkuri", "stticket", "utticket", "pet_3001"})
         EXPECT_TRUE(types.count(t)) << t;
-    for (const std::string& t : types) {
-        const bool known = t == "ds" || t == "pn" || t == "raidtoken" || t == "kkuri" || t == "stticket" ||
-                           t == "utticket" || (t.rfind("pet_300", 0) == 0 && t.size() == 8);
-        EXPECT_TRUE(known) << t;
-    }
+    // ... with its text in the interface texts ("PIGSHOP_ITEM_" + the word).
+    std::ifstream texts(std::string(std::getenv("ZB_DATA_DIR")) + "/text/TextTable.txt");
+    std::set<std::string> keys;
+    for (std::string line; std::getline(texts, line);)
+        if (auto eq = line.find('='); eq != std::string::npos) keys.insert(line.substr(0, eq));
+    for (const std::string& t : types)
+        EXPECT_TRUE(keys.count("PIGSHOP_ITEM_" + t)) << t;
     const Json list = Ok("pigshop2_getshoplist")["shoplist"];
     ASSERT_EQ(list.size(), 3u);
     for (size_t i = 0; i < 3; ++i) {

@@ -1,0 +1,100 @@
+// Screenshots of the reward and record windows over the game scene in the window backend, without
+// a server: the server-state mirror holds a player's state and the window opens as from its button.
+//   ui_windows_shots OUT.png WIDTH HEIGHT WINDOW
+// WINDOW: "attendance" (day 5 attended today, the countdown running), "mailbox" (a list of each
+// kind of mail, as the local server sends a new player), "coupon" (a code typed), "statistics"
+// (after a few minutes of play).
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/QJAppComponents.h"
+#include "engine/Object.h"
+#include "engine/TestDriver.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiComponents.h"
+#include "framework/ZBFrameworkUIComponents.h"
+#include "gamedata/QJGameData.h"
+#include "network/QJNetwork_GameData.h"
+#include "tables/QJDataTableManager.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/windows/QJBattleUI_MailBox.h"
+#include "ui/windows/QJWindowsInstall.h"
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT WINDOW\n", argv[0]);
+        return 2;
+    }
+    const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    const std::string window = argv[4];
+    engine::RegisterUiComponents();
+    ZBFrameworkUIComponents::RegisterAll();
+    QJAppComponents::RegisterAll();
+    engine::TestDriver driver;
+    engine::SdlBackend::Config config;
+    config.width = w;
+    config.height = h;
+    config.audio = false;
+    engine::SdlBackend backend(config);
+    if (!backend.Start(driver.GetWorld())) return 1;
+    engine::Screen::SetSize(w, h);
+    QJDataTableManager::LoadDataTableScene();
+    driver.Step(1);
+    auto mirror = std::make_unique<QJNetwork_GameData>();
+    mirror->Awake();
+    mirror->Set_ServerNow("2026-12-29T14:25:00Z");
+    driver.LoadScene("Scene_01_Castle", true);
+    driver.Step(12);
+    // No server here: the shell's fade and its login boxes would cover the screen.
+    for (const char* path : {"CommonUI/Image_Fade_All", "CommonUI/MessageBox", "CommonUI/MessageBox_Network"})
+        if (engine::Object* cover = driver.Find(path)) cover->SetActive(false);
+    QJWindows::Install();
+    using W = QJMenuRecordWindowsSeam::eWindow;
+    if (window == "attendance") {
+        mirror->Set_attendanceCount(QJNetwork_GameData::Dict(5));
+        mirror->Set_attendanceDateTime(false);
+        QJMenuRecordWindowsSeam::Open(W::Attendance);
+    } else if (window == "mailbox") {
+        QJMenuRecordWindowsSeam::Open(W::MailBox);
+        using D = QJNetwork_GameData::Dict;
+        auto mail = [](int64_t id, const char* text, int64_t type, int64_t amount, int64_t days,
+                       const char* target) {
+            return D{{"mail_id", id},        {"mail_text", text},
+                     {"item_type", type},    {"item_amount", amount},
+                     {"nolimit", days == 0}, {"remain_time", days * 86400000 + 7200000},
+                     {"target", target}};
+        };
+        D pack = mail(3, "スタートパック", 1, 50, 3, "one");
+        pack["item_type2"] = 4;
+        pack["item_amount2"] = 10;
+        const D list = {{"maillist", D::array({mail(1, "ようこそ！ジェムをどうぞ", 1, 100, 0, "one"), pack,
+                                               mail(4, "チームにドリンクの差し入れ", 2, 3600, 6, "one"),
+                                               mail(5, "豚たちからしっぽのおすそわけ", 3, 5, 6, ""),
+                                               mail(6, "遊んでくれてありがとう", 0, 0, 0, "")})},
+                        {"checklist", D::array({mail(7, "毎日のボーナス", 4, 5, 0, "repeat_002"),
+                                                mail(8, "毎日のドリンク", 2, 600, 0, "dailybuff")})}};
+        if (QJBattleUI_MailBox* box = QJBattleUI_MailBox::Instance) box->MakeMailBoxContents(true, &list);
+    } else if (window == "coupon") {
+        QJMenuRecordWindowsSeam::Open(W::Coupon);
+        if (engine::Object* input = driver.Find("Canvas_Menu/UI_Coupon/Window/Input"))
+            if (auto* field = input->GetComponent<engine::InputField>()) field->TypeText("PIG-PARTY");
+    } else if (window == "statistics") {
+        driver.StepSeconds(20.0f);
+        if (QJGameData* gd = QJGameData::Instance)
+            for (int i = 0; i < 37; ++i)
+                gd->Statistics().AddPigClick();
+        QJMenuRecordWindowsSeam::Open(W::Statistics);
+    } else {
+        std::fprintf(stderr, "unknown window: %s\n", window.c_str());
+        return 2;
+    }
+    driver.StepSeconds(2.0f);
+    const bool ok = backend.Capture(driver.GetWorld(), argv[1]);
+    backend.Stop(driver.GetWorld());
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,184 @@
+// The reward and record windows against the local game server in strict validation: each action
+// by taps, checked against the server's database afterwards.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "LoopbackFixture.h"
+#include "engine/Object.h"
+#include "engine/ui/InputField.h"
+#include "gamedata/QJGameData.h"
+#include "network/QJNetwork_GameData.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuShellSeam.h"
+#include "ui/windows/QJBattleUI_AttendanceCheck.h"
+#include "ui/windows/QJBattleUI_Coupon.h"
+#include "ui/windows/QJBattleUI_MailBox.h"
+#include "ui/windows/QJWindowsInstall.h"
+
+namespace {
+
+class WindowsServerTest : public LoopbackTest {
+protected:
+    WindowsServerTest() {
+        QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
+            m_notices.push_back(t);
+            m_messages.push_back(m);
+        };
+        QJWindows::Install();
+    }
+    ~WindowsServerTest() override {
+        QJMenuRecordWindowsSeam::Reset();
+        QJMenuShellSeam::Reset();
+    }
+    bool Tap(const std::string& path) {
+        const bool ok = m_driver->Click("Canvas/" + path);
+        m_driver->Step(1);
+        return ok;
+    }
+    bool Active(const std::string& path) {
+        engine::Object* o = m_driver->Find("Canvas/" + path);
+        return o != nullptr && o->ActiveInHierarchy();
+    }
+    int64_t Query(const std::string& sql) {
+        sqlite3* db = nullptr;
+        int64_t n = -1;
+        if (sqlite3_open(server.Database().c_str(), &db) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                n = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return n;
+    }
+    // The game data the start-up asks for first (the attendance state among it).
+    void LoadGameData() {
+        bool done = false;
+        Net().AddSendPacket_getgamedata([&](bool) { done = true; });
+        StepUntil([&] { return done; });
+    }
+    void OpenAttendance() {
+        QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Attendance);
+        StepUntil([&] { return Active("UI_AttendanceCheck") && Net().QueueLength() == 0; });
+    }
+    std::vector<std::string> m_notices, m_messages;
+};
+
+TEST_F(WindowsServerTest, TheDailyCheckInIsPaidOnceADayAndAgainAfterTheServersMidnight) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Windows"));
+    MakePlayerState();
+    LoadGameData();
+    ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
+    m_driver->Step(2);
+    ASSERT_TRUE(QJNetwork_GameData::Instance->canAttendance());
+    const uint64_t gems = Gems();
+    OpenAttendance();
+    EXPECT_EQ(Query("SELECT attendance_count FROM accounts"), 1);
+    EXPECT_EQ(QJNetwork_GameData::Instance->attendanceCount(), 1u);
+    ASSERT_EQ(m_notices.size(), 1u);
+    // The mirror holds the server's total (day 1 of the shipped table pays gems).
+    EXPECT_GT(QJNetwork_GameData::Instance->gem(), gems);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), Query("SELECT gem FROM accounts"));
+    ASSERT_TRUE(Tap("UI_AttendanceCheck/Window/Button_Close"));
+    OpenAttendance();
+    EXPECT_EQ(Query("SELECT attendance_count FROM accounts"), 1) << "one check-in a day";
+    ASSERT_TRUE(Tap("UI_AttendanceCheck/Window/Button_Close"));
+    // The server's midnight: the mirror's clock rolls the day over (two seconds before it, then
+    // the frames of three seconds), and the server's record of the day is one day old.
+    QJNetwork_GameData& mirror = *QJNetwork_GameData::Instance;
+    const ZBDateTime midnight = mirror.ServerTomorrow();
+    ASSERT_TRUE(mirror.Set_ServerNow(midnight.AddSeconds(-2).ToString("yyyy-MM-ddTHH:mm:ssZ")));
+    EXPECT_FALSE(mirror.canAttendance());
+    m_driver->Step(200);
+    ASSERT_TRUE(mirror.canAttendance());
+    Query("UPDATE accounts SET attendance_day = attendance_day - 1");
+    OpenAttendance();
+    EXPECT_EQ(Query("SELECT attendance_count FROM accounts"), 2);
+    EXPECT_EQ(QJNetwork_GameData::Instance->attendanceCount(), 2u);
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+TEST_F(WindowsServerTest, EveryMailIsClaimedByTapsAndTheServerPaysEachOnce) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Mails"));
+    MakePlayerState();
+    QJGameData::Instance->LoadGameDataFromServer(QJGameData::SaveDict::object());
+    QJGameData::Instance->InitializeGameData_Load();
+    LoadGameData();
+    ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
+    m_driver->Step(2);
+    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::MailBox);
+    StepUntil([&] { return Active("UI_MailBox") && Net().QueueLength() == 0; });
+    QJBattleUI_MailBox& box = *QJBattleUI_MailBox::Instance;
+    const size_t mails = box.m_listMailBoxContent.size();
+    ASSERT_GE(mails, 8u);  // one of each item type, a two-item mail and two daily mails
+    const ZBBigDouble tails = QJGameData::Instance->ZBNPigTail();
+    const float buff = QJGameData::Instance->BuffTime_Attack();
+    // Claim the first row until only the daily mails (claimed once today) are left.
+    for (size_t i = 0; i < mails; ++i) {
+        const auto& rows = box.m_listMailBoxContent;
+        if (rows.empty()) break;
+        const std::string path = rows.front().Get()->GetObject()->Path();
+        ASSERT_TRUE(m_driver->Click(path));
+        StepUntil([&] { return Net().QueueLength() == 0; });
+        m_driver->Step(2);
+    }
+    EXPECT_TRUE(box.m_listMailBoxContent.empty());
+    EXPECT_FALSE(QJNetwork_GameData::Instance->HaveMails());
+    EXPECT_EQ(
+        Query("SELECT COUNT(*) FROM mails WHERE is_read = 0 AND target NOT IN ('repeat_002', 'dailybuff')"),
+        0);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), Query("SELECT gem FROM accounts"));
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->pignose()),
+              Query("SELECT pignose FROM accounts"));
+    EXPECT_GT(QJGameData::Instance->ZBNPigTail(), tails) << "the pig tails of their mail";
+    EXPECT_GT(QJGameData::Instance->BuffTime_Attack(), buff + 3600.0f) << "both buff mails";
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+TEST_F(WindowsServerTest, CouponsTypedAndSentAreAnsweredWithTheirTexts) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Coupons"));
+    MakePlayerState();
+    LoadGameData();
+    ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
+    m_driver->Step(2);
+    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Coupon);
+    m_driver->Step(1);
+    auto* input = m_driver->Find("Canvas/UI_Coupon/Window/Input")->GetComponent<engine::InputField>();
+    auto* ok = m_driver->Find("Canvas/UI_Coupon/Window/Button_Ok")->GetComponent<ZBButton>();
+    const int64_t gems = Query("SELECT gem FROM accounts");
+    struct cTry {
+        const char* code;
+        const char* msg;
+    };
+    const cTry tries[] = {{"WELCOME", "100ジェムを手に入れました"},
+                          {"WELCOME", "このクーポンはもう使われています"},
+                          {"NO-SUCH-CODE", "クーポン番号がまちがっています"}};
+    for (const cTry& t : tries) {
+        input->SetText("");
+        input->TypeText(t.code);
+        m_driver->StepSeconds(5.2f);  // past the lock of the previous answer
+        ASSERT_TRUE(ok->IsButtonEnabled()) << t.code;
+        m_messages.clear();
+        ASSERT_TRUE(Tap("UI_Coupon/Window/Button_Ok"));
+        StepUntil([&] { return !m_messages.empty(); });
+        ASSERT_EQ(m_messages.size(), 1u) << t.code;
+        EXPECT_EQ(m_messages[0], t.msg) << t.code;
+    }
+    // Too short: OK stays off and nothing is sent.
+    input->SetText("");
+    input->TypeText("AB");
+    m_driver->StepSeconds(5.2f);
+    EXPECT_FALSE(ok->IsButtonEnabled());
+    EXPECT_EQ(Query("SELECT gem FROM accounts"), gems + 100);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind = 'coupon'"), 1);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), gems + 100);
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+}  // namespace
