@@ -8,10 +8,6 @@
 #include "app/QJFaceBook.h"
 #include "app/QJGameMain.h"
 #include "app/QJGameService.h"
-#include "app/QJShellBattleLink.h"
-#include "app/QJShellFrameworkHooks.h"
-#include "app/QJShellGameDataHooks.h"
-#include "app/QJShellNetworkLink.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTestCamera.h"
 #include "app/QJTitle.h"
@@ -39,13 +35,4 @@ void QJAppComponents::RegisterAll() {
     engine::RegisterComponent<QJAdjust>();
     engine::RegisterComponent<HWLText>();
     engine::RegisterComponent<QJTestCamera>();
-}
-
-void QJAppComponents::InstallHooks() {
-    static QJShellFrameworkHooks framework;
-    static QJShellGameDataHooks gamedata;
-    ZBFrameworkHooks::Install(&framework);
-    QJGameDataHooks::Install(&gamedata);
-    QJShellNetworkLink::Install();
-    QJShellBattleLink::Install();
 }

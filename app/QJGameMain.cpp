@@ -20,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "framework/QJStandaloneEventManager.h"
+#include "framework/ZBUpwardSlot.h"
 #include "tables/QJDataTableManager.h"
 
 QJGameMain* QJGameMain::Instance = nullptr;
@@ -68,6 +69,9 @@ void QJGameMain::Awake() {
         return;
     }
     Instance = this;
+    // Every upward call is wired by the game's composition root before the game starts; a slot
+    // still empty here is an error.
+    ZBUpwardSlots::ReportEmpty();
     GetWorld()->SetCloseHandler([this] { return OnWindowClose(); });
     m_GameMode = eGameMode::None;
     engine::Screen::SetNeverSleep(true);

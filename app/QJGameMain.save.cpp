@@ -64,7 +64,7 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
 void QJGameMain::onSaveCompleted(bool bSuccess) {
     QJShellNetwork& net = QJShellNetwork::Get();
     if (bSuccess) {
-        net.IncServerSaveCount();
+        // The acknowledged request has advanced the server's count itself.
         engine::Log::Info("onSaveCompleted success : sc = " + std::to_string(net.GetServerSaveCount()));
     } else {
         engine::Log::Warning("onSaveCompleted failed : sc = " + std::to_string(net.GetServerSaveCount() + 1));

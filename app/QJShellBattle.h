@@ -60,6 +60,8 @@ public:
     // run their own battles between the main screen's).
     virtual void ClearObjectPool();
 
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJShellBattle& Get();
     static void Install(QJShellBattle* battle);
+    static bool IsInstalled();
 };

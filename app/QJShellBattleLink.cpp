@@ -181,9 +181,12 @@ public:
 
 }  // namespace
 
-void QJShellBattleLink::Install() {
+QJShellBattle& QJShellBattleLink::Battle() {
     static BattleLink battle;
+    return battle;
+}
+
+QJBattleShellSeam& QJShellBattleLink::Shell() {
     static ShellSeam seam;
-    QJShellBattle::Install(&battle);
-    QJBattleShellSeam::Install(&seam);
+    return seam;
 }

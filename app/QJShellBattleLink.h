@@ -3,7 +3,13 @@
 // and the battles' calls up into the shell (game mode, saves, tutorial, settings, overlay, sound,
 // adverts, the strips' requests) are answered by the shell's own objects.
 
+#include "app/QJShellBattle.h"
+#include "battle/QJBattleShellSeam.h"
+
 class QJShellBattleLink {
 public:
-    static void Install();
+    // The shell's calls into the battle screen (the QJShellBattle slot).
+    static QJShellBattle& Battle();
+    // The battles' calls up into the shell (the QJBattleShellSeam slot).
+    static QJBattleShellSeam& Shell();
 };

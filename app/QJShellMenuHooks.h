@@ -53,6 +53,8 @@ public:
     virtual void ChangeNotifyPosition() {}
     virtual void RefreshCastleCrystal() {}
 
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJShellMenuHooks& Get();
     static void Install(QJShellMenuHooks* hooks);
+    static bool IsInstalled();
 };

@@ -8,8 +8,3 @@ void QJShellMirrorHooks::Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& va
     std::vector<int64_t> list;
     if (QJAds::ReadAdsList(value, list, "SetLoginData")) QJAds::GetOrCreate().SetServerAdsEnabled(list);
 }
-
-void QJShellMirrorHooks::Install() {
-    static QJShellMirrorHooks s_hooks;
-    QJNetwork_GameDataHooks::Install(&s_hooks);
-}

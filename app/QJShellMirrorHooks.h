@@ -1,13 +1,11 @@
 #pragma once
 // The shell's answers to the server-state mirror: the player state's own answers, plus what only
-// the shell holds (the advert service's server switches from the login reply). Installed with the
-// shell's network link, before the first login.
+// the shell holds (the advert service's server switches from the login reply). The game's
+// composition root installs it.
 
 #include "gamedata/QJGameData_MirrorHooks.h"
 
 class QJShellMirrorHooks : public QJGameData_MirrorHooks {
 public:
     void Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& value) override;
-
-    static void Install();
 };

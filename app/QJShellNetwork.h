@@ -63,9 +63,9 @@ public:
     virtual bool HaveNickname() { return false; }
     virtual bool HaveRaidRewards() { return false; }
     virtual uint64_t GetServerSaveCount() { return 0; }
-    virtual void IncServerSaveCount() {}
 
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJShellNetwork& Get();
-    // Not owned; null puts the failing set back.
     static void Install(QJShellNetwork* network);
+    static bool IsInstalled();
 };

@@ -7,7 +7,6 @@
 #include "app/QJGameMain.h"
 #include "app/QJGameService.h"
 #include "app/QJHelpMail.h"
-#include "app/QJShellMirrorHooks.h"
 #include "app/QJShellNetwork.h"
 #include "app/QJTitle.h"
 #include "app/QJUI_WaitServer.h"
@@ -92,8 +91,6 @@ public:
     uint64_t GetServerSaveCount() override {
         return QJNetwork_GameData::Instance ? QJNetwork_GameData::Instance->GetServerSaveCount() : 0;
     }
-    // The acknowledged save request advances the count itself.
-    void IncServerSaveCount() override {}
 };
 
 QJUI_WaitServer* wait() {
@@ -138,11 +135,12 @@ void showBanned(QJNetwork_ShellHooks::Action quit) {
 
 }  // namespace
 
-void QJShellNetworkLink::Install() {
+QJShellNetwork& QJShellNetworkLink::Network() {
     static NetworkLink link;
-    QJShellNetwork::Install(&link);
-    QJShellMirrorHooks::Install();
+    return link;
+}
 
+QJNetwork_ShellHooks QJShellNetworkLink::ShellHooks() {
     QJNetwork_ShellHooks h;
     h.ShowWaitServer = [] {
         if (QJUI_WaitServer* w = wait()) w->ShoawWaitServer();
@@ -217,5 +215,5 @@ void QJShellNetworkLink::Install() {
     };
     h.FaceBook_Email = [] { return QJFaceBook::Instance ? QJFaceBook::Instance->GetEmail() : std::string(); };
     h.FaceBook_Login = [](std::function<void(bool)> done) { QJFaceBook::GetOrCreate().Login(done); };
-    QJNetwork_ShellHooks::Install(h);
+    return h;
 }

@@ -3,8 +3,13 @@
 // connection's calls up into the shell (wait overlay, boxes, restart, quit, settings, platform
 // glue) are answered by the shell's own objects.
 
+#include "app/QJShellNetwork.h"
+#include "network/QJNetwork_ShellHooks.h"
+
 class QJShellNetworkLink {
 public:
-    // Installs both directions once, at start-up.
-    static void Install();
+    // The shell's requests, answered by QJNetwork (the QJShellNetwork slot).
+    static QJShellNetwork& Network();
+    // The connection's calls up into the shell (the QJNetwork_ShellHooks slot).
+    static QJNetwork_ShellHooks ShellHooks();
 };

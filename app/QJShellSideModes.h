@@ -16,6 +16,8 @@ public:
     // One-time set-up of the anti-macro window when the common overlay starts.
     virtual void InitializeCheckMacroUI() {}
 
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJShellSideModes& Get();
     static void Install(QJShellSideModes* sideModes);
+    static bool IsInstalled();
 };

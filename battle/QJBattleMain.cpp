@@ -5,7 +5,6 @@
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
-#include "battle/QJBattleGameDataHooks.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleShellSeam.h"
 #include "battle/QJInGameUI_SortChildren.h"
@@ -49,7 +48,6 @@ void QJBattleMain::Bind(engine::Binder<QJBattleMain>& b) {
 QJBattleMain::QJBattleMain() = default;
 
 QJBattleMain::~QJBattleMain() {
-    if (m_hooks) QJGameDataHooks::Install(nullptr);
     if (QJGameData::Instance == m_gameData.get()) QJGameData::Instance = nullptr;
     if (QJGameData_Calc::Instance == m_calc.get()) QJGameData_Calc::Instance = nullptr;
 }
@@ -60,17 +58,10 @@ void QJBattleMain::Awake() {
         return;
     }
     Instance = this;
-    // The player state reaches the strips through its hooks from the moment the screen exists.
-    m_hooks = std::make_unique<QJBattleGameDataHooks>();
-    QJGameDataHooks::Install(m_hooks.get());
 }
 
 void QJBattleMain::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    if (m_hooks) {
-        QJGameDataHooks::Install(nullptr);
-        m_hooks.reset();
-    }
 }
 
 void QJBattleMain::Start() {

@@ -29,7 +29,6 @@ class QJRealty;
 class QJLinesManager;
 class QJGameData;
 class QJGameData_Calc;
-class QJBattleGameDataHooks;
 
 class QJBattleMain : public engine::Component {
 public:
@@ -109,7 +108,6 @@ private:
 
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gameData;
-    std::unique_ptr<QJBattleGameDataHooks> m_hooks;
     bool m_bInitialized = false;
     eCameraMode m_CameraMode = eCameraMode::Default;
     uint64_t m_ulTempStartNotifyAddPoint = 0;

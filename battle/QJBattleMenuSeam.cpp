@@ -1,13 +1,5 @@
 #include "battle/QJBattleMenuSeam.h"
 
-namespace {
-QJBattleMenuSeam g_neutralMenus;
-QJBattleMenuSeam* g_menus = &g_neutralMenus;
-}  // namespace
+#include "framework/ZBUpwardSlot.h"
 
-QJBattleMenuSeam& QJBattleMenuSeam::Get() { return *g_menus; }
-
-void QJBattleMenuSeam::Install(QJBattleMenuSeam* pSeam) {
-    g_menus = pSeam != nullptr ? pSeam : &g_neutralMenus;
-    if (pSeam == nullptr) g_neutralMenus = QJBattleMenuSeam();
-}
+ZB_DEFINE_UPWARD_SLOT(QJBattleMenuSeam)

@@ -105,10 +105,10 @@ public:
     float BossHP() const { return m_fBossHP; }
     int32_t AdsOffers() const { return m_nAdsOffers; }
 
-    // The installed seam (a neutral instance until something is installed); Install(nullptr)
-    // restores a fresh neutral one. The caller keeps ownership.
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJBattleMenuSeam& Get();
     static void Install(QJBattleMenuSeam* pSeam);
+    static bool IsInstalled();
 
 private:
     float m_fDungeonPos = 0.0f;

@@ -112,10 +112,10 @@ public:
 
     int32_t SaveCount() const { return m_nSaveCount; }
 
-    // The installed seam (a neutral instance until something is installed); Install(nullptr)
-    // restores a fresh neutral one. The caller keeps ownership.
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJBattleShellSeam& Get();
     static void Install(QJBattleShellSeam* pSeam);
+    static bool IsInstalled();
 
 private:
     eGameMode m_gameMode = eGameMode::Battle;

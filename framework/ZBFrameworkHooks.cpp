@@ -1,10 +1,5 @@
 #include "framework/ZBFrameworkHooks.h"
 
-namespace {
-ZBFrameworkHooks g_defaultHooks;
-ZBFrameworkHooks* g_hooks = nullptr;
-}  // namespace
+#include "framework/ZBUpwardSlot.h"
 
-ZBFrameworkHooks& ZBFrameworkHooks::Get() { return g_hooks ? *g_hooks : g_defaultHooks; }
-
-void ZBFrameworkHooks::Install(ZBFrameworkHooks* hooks) { g_hooks = hooks; }
+ZB_DEFINE_UPWARD_SLOT(ZBFrameworkHooks)

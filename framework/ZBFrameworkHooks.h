@@ -1,8 +1,8 @@
 #pragma once
 // What the framework asks of the application shell above it: the back-key stack, the tutorial's
 // hold on cutscenes, the common message boxes, sound, and who hears that a standalone cutscene
-// ended. The shell installs its own; until then every call does nothing and every question is
-// answered "no such thing".
+// ended. Answered by the shell (app/QJShellFrameworkHooks); the neutral defaults answer "no such
+// thing".
 
 #include "engine/AssetRef.h"
 
@@ -36,8 +36,8 @@ public:
     virtual bool TitleExists() { return false; }
     virtual void TitleEndStandaloneEvent() {}
 
-    // The installed hooks (the do-nothing set when none is installed).
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static ZBFrameworkHooks& Get();
-    // Not owned; null puts the do-nothing set back.
     static void Install(ZBFrameworkHooks* hooks);
+    static bool IsInstalled();
 };

@@ -16,7 +16,6 @@
 #include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameDataTables.h"
 #include "gamedata/QJGameData_Calc.h"
-#include "gamedata/QJGameData_MirrorHooks.h"
 #include "gamedata/QJRecordHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
@@ -69,7 +68,6 @@ const engine::PersistentData& QJGameData::persistentData() const {
 
 void QJGameData::InitializeGameData() {
     Instance = this;
-    QJGameData_MirrorHooks::InstallDefault();
     QJDataTable_Map::SetCurrentMapIDSource(
         [] { return QJGameData::Instance != nullptr ? QJGameData::Instance->GetCurrentMapID() : 1u; });
     clearGold();

@@ -1,13 +1,5 @@
 #include "gamedata/QJGameDataHooks.h"
 
-namespace {
-QJGameDataHooks g_noHooks;
-QJGameDataHooks* g_hooks = &g_noHooks;
-}  // namespace
+#include "framework/ZBUpwardSlot.h"
 
-QJGameDataHooks& QJGameDataHooks::Get() { return *g_hooks; }
-
-void QJGameDataHooks::Install(QJGameDataHooks* pHooks) {
-    g_hooks = pHooks != nullptr ? pHooks : &g_noHooks;
-    if (pHooks == nullptr) g_noHooks = QJGameDataHooks();
-}
+ZB_DEFINE_UPWARD_SLOT(QJGameDataHooks)

@@ -131,10 +131,10 @@ public:
     virtual void Counter_SetTextOrbs() {}
     virtual void Counter_SetTextPigtail() {}
 
-    // The installed hooks (a no-op instance until something is installed). Install(nullptr) goes
-    // back to the no-op instance; the caller keeps ownership.
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJGameDataHooks& Get();
     static void Install(QJGameDataHooks* pHooks);
+    static bool IsInstalled();
 
 private:
     int32_t m_nTutorialStep = 3;

@@ -29,8 +29,3 @@ void QJGameData_MirrorHooks::Menu_SetTextAP() {
 void QJGameData_MirrorHooks::Menu_OnSkillStatChanged() {
     if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_OnSkillStatChanged();
 }
-
-void QJGameData_MirrorHooks::InstallDefault() {
-    static QJGameData_MirrorHooks s_hooks;
-    if (!QJNetwork_GameDataHooks::IsInstalled()) QJNetwork_GameDataHooks::Install(&s_hooks);
-}

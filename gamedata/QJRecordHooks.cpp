@@ -1,10 +1,5 @@
 #include "gamedata/QJRecordHooks.h"
 
-namespace {
-QJRecordHooks g_noHooks;
-QJRecordHooks* g_pHooks = &g_noHooks;
-}  // namespace
+#include "framework/ZBUpwardSlot.h"
 
-QJRecordHooks& QJRecordHooks::Get() { return *g_pHooks; }
-
-void QJRecordHooks::Install(QJRecordHooks* pHooks) { g_pHooks = pHooks != nullptr ? pHooks : &g_noHooks; }
+ZB_DEFINE_UPWARD_SLOT(QJRecordHooks)

@@ -43,8 +43,8 @@ public:
     // Every monster of the stage battle drops its attack target.
     virtual void Parallel_ClearMonsterAttackTargets() {}
 
-    // The installed hooks (a no-op instance until something is installed). Install(nullptr)
-    // goes back to the no-op instance; the caller keeps ownership.
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJRecordHooks& Get();
     static void Install(QJRecordHooks* pHooks);
+    static bool IsInstalled();
 };

@@ -5,7 +5,7 @@
 // boxes, the help mail, the hand-over to the top controller's restart). Screens reach the server
 // only through the entry points below; the request is built on the wire when it reaches the head.
 //
-// The entry points are defined in the request library (network/packets), which sits above the
+// The entry points are defined in the request library (packets), which sits above the
 // player state; the queue and the reactions live here.
 
 #include <cstdint>
@@ -99,7 +99,7 @@ public:
     // address (it comes from the server and must not add fields to the mail).
     std::string BuildHelpMailURL() const;
 
-    // Entry points (network/packets). Arguments are captured now; session, IV, pointer position and
+    // Entry points (packets). Arguments are captured now; session, IV, pointer position and
     // saved-game texts are read when the request is posted.
     void AddSendPacket_login(CompleteDelegate_error done);
     void AddSendPacket_flogin(CompleteDelegate_error done, const std::string& strNickName);

@@ -1,14 +1,5 @@
 #include "network/QJNetwork_GameDataHooks.h"
 
-namespace {
-QJNetwork_GameDataHooks g_noHooks;
-QJNetwork_GameDataHooks* g_hooks = &g_noHooks;
-}  // namespace
+#include "framework/ZBUpwardSlot.h"
 
-QJNetwork_GameDataHooks& QJNetwork_GameDataHooks::Get() { return *g_hooks; }
-
-void QJNetwork_GameDataHooks::Install(QJNetwork_GameDataHooks* pHooks) {
-    g_hooks = pHooks != nullptr ? pHooks : &g_noHooks;
-}
-
-bool QJNetwork_GameDataHooks::IsInstalled() { return g_hooks != &g_noHooks; }
+ZB_DEFINE_UPWARD_SLOT(QJNetwork_GameDataHooks)

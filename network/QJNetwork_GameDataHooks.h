@@ -63,8 +63,7 @@ public:
     // Shell services: the advert switch of the login reply.
     virtual void Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& value) { (void)value; }
 
-    // The installed hooks (a no-op instance until something is installed). Install(nullptr) goes
-    // back to the no-op instance; the caller keeps ownership.
+    // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJNetwork_GameDataHooks& Get();
     static void Install(QJNetwork_GameDataHooks* pHooks);
     static bool IsInstalled();

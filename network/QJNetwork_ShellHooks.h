@@ -57,8 +57,11 @@ struct QJNetwork_ShellHooks {
     std::function<std::string()> FaceBook_Email;
     std::function<void(std::function<void(bool)> done)> FaceBook_Login;
 
-    // The installed hooks (an empty set until Install). Install copies them.
+    // The slot, installed by the game's composition root (Install copies the set); a call while
+    // none is installed is logged as an error (framework/ZBUpwardSlot.h).
     static QJNetwork_ShellHooks& Get();
     static void Install(const QJNetwork_ShellHooks& hooks);
+    // As the other slots: a copy of *hooks, or null to empty the slot.
+    static void Install(const QJNetwork_ShellHooks* hooks);
     static void Reset();
 };

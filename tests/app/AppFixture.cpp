@@ -58,10 +58,15 @@ void FakeNetwork::AddSendPacket_loadgame(CompleteDelegate_dict cb, uint64_t sc) 
 
 void FakeNetwork::save(const std::string& name, const CompleteDelegate& cb) {
     calls.push_back(name);
+    // As the real request: an acknowledged save advances the server's count before the caller hears.
+    CompleteDelegate done = [this, cb](bool ok) {
+        if (ok) ++saveCount;
+        cb(ok);
+    };
     if (answerSaves) {
-        cb(saveSucceeds);
+        done(saveSucceeds);
     } else {
-        pendingSaves.push_back(cb);
+        pendingSaves.push_back(done);
     }
 }
 
@@ -87,7 +92,9 @@ AppTest::AppTest() {
     m_driver = std::make_unique<engine::TestDriver>();
     ZBFrameworkUIComponents::RegisterAll();
     QJAppComponents::RegisterAll();
-    QJAppComponents::InstallHooks();
+    // The shell's production answers, with the fake connection and battle screen over them.
+    m_slots = std::make_unique<ShellSlots>();
+    m_menuSlots = std::make_unique<MenuSlots>();
     QJShellNetwork::Install(&m_net);
     QJShellBattle::Install(&m_battle);
 }
@@ -95,12 +102,8 @@ AppTest::AppTest() {
 AppTest::~AppTest() {
     m_driver.reset();
     QJGameConfig::DestroyInstance();
-    QJShellNetwork::Install(nullptr);
-    QJShellBattle::Install(nullptr);
-    ZBFrameworkHooks::Install(nullptr);
-    QJGameDataHooks::Install(nullptr);
-    QJBattleShellSeam::Install(nullptr);
-    QJNetwork_ShellHooks::Reset();
+    m_menuSlots.reset();
+    m_slots.reset();
     engine::Input::Reset();
 }
 

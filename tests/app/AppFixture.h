@@ -11,7 +11,11 @@
 
 #include "app/QJShellBattle.h"
 #include "app/QJShellNetwork.h"
+#include "app/QJShellSideModes.h"
 #include "engine/TestDriver.h"
+#include "tests/common/MenuSlots.h"
+#include "tests/common/NeutralSlots.h"
+#include "tests/common/ShellSlots.h"
 
 class FakeNetwork : public QJShellNetwork {
 public:
@@ -60,7 +64,6 @@ public:
     bool HaveNickname() override { return haveNickname; }
     bool HaveRaidRewards() override { return haveRaidRewards; }
     uint64_t GetServerSaveCount() override { return saveCount; }
-    void IncServerSaveCount() override { ++saveCount; }
 
     int Count(const std::string& call) const;
 
@@ -123,5 +126,9 @@ protected:
 
     FakeNetwork m_net;
     FakeBattle m_battle;
+    std::unique_ptr<ShellSlots> m_slots;
+    // The game scene holds the menus; there are no side modes.
+    std::unique_ptr<MenuSlots> m_menuSlots;
+    NeutralSlots<QJShellSideModes> m_noSideModes;
     std::unique_ptr<engine::TestDriver> m_driver;
 };

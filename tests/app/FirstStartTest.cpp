@@ -36,8 +36,8 @@ protected:
     }
     void TearDown() override { m_client.Restore(); }
     static void Link() {
-        QJShellNetworkLink::Install();
-        QJShellBattleLink::Install();
+        QJShellNetwork::Install(&QJShellNetworkLink::Network());
+        QJShellBattle::Install(&QJShellBattleLink::Battle());
     }
     // Plays a replay from the title until the main screen runs (false when it never does).
     bool PlayToMainScreen(const std::string& replay) {

@@ -423,7 +423,7 @@ TEST_F(GameMain, ARequestDroppedByARestartDoesNotQuit) {
 
 TEST_F(GameMain, ThePlayerStateReleasesATimeSlipsHoldThroughTheBattleScreensHooks) {
     Start();
-    QJShellBattleLink::Install();
+    QJShellBattle::Install(&QJShellBattleLink::Battle());
     QJBattleGameDataHooks hooks;
     hooks.GameMain_WaitSavePacket();
     EXPECT_TRUE(Main().IsWaitSavePacket());

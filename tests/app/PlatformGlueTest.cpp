@@ -285,7 +285,7 @@ class BannedBox : public AppTest {};
 
 TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     LoadCommonUI();
-    QJShellNetworkLink::Install();
+    QJShellNetwork::Install(&QJShellNetworkLink::Network());
     D().GetWorld().GetPreferences().SetString("guestID", "guest-secret-4711");
     QJNetwork::Instance();
     ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
@@ -319,7 +319,7 @@ namespace {
 class DeviceTexts : public AppTest {};
 
 TEST_F(DeviceTexts, TheServerIsToldTheDeviceModelAndSystemNeverTheMachinesName) {
-    QJShellNetworkLink::Install();
+    QJShellNetwork::Install(&QJShellNetworkLink::Network());
     const QJNetwork_ShellHooks& hooks = QJNetwork_ShellHooks::Get();
     ASSERT_TRUE(hooks.DeviceModel && hooks.OperatingSystem && hooks.PlatformWord);
     EXPECT_EQ(hooks.DeviceModel(), engine::Device::Model());

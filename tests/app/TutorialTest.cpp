@@ -192,7 +192,7 @@ protected:
                                      "/scenes/Scene_01_Castle.scene.json"))
             GTEST_SKIP() << "the game scene is not in this tree";
         engine::RegisterUiComponents();
-        QJShellBattleLink::Install();
+        QJShellBattle::Install(&QJShellBattleLink::Battle());
         LoadTables();
         D().Step();
         ASSERT_TRUE(D().LoadScene("Scene_01_Castle"));

@@ -7,7 +7,8 @@
 
 BattleTest::BattleTest() {
     QJBattleShellSeam::Install(&m_shell);
-    QJBattleMenuSeam::Install(&m_menus);
+    // The scene holds the menus: their answers, with the recorder behind the overlays.
+    m_menuSlots = std::make_unique<MenuSlots>(&m_menus);
     m_driver = std::make_unique<engine::TestDriver>();
     QJDataTableManager::LoadDataTableScene();
     m_driver->Step(1);
@@ -16,8 +17,7 @@ BattleTest::BattleTest() {
 BattleTest::~BattleTest() {
     m_driver.reset();
     QJBattleShellSeam::Install(nullptr);
-    QJBattleMenuSeam::Install(nullptr);
-    QJGameDataHooks::Install(nullptr);
+    m_menuSlots.reset();
 }
 
 void BattleTest::StartScene() {

@@ -19,6 +19,7 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/MenuSlots.h"
 
 class FakeShell : public QJBattleShellSeam {
 public:
@@ -94,6 +95,7 @@ protected:
 
     FakeShell m_shell;
     FakeMenus m_menus;
+    std::unique_ptr<MenuSlots> m_menuSlots;
     std::unique_ptr<engine::TestDriver> m_driver;
 };
 

@@ -186,9 +186,9 @@ TEST(Combat, InTheDungeonsOnePunchRunOnlyADefendersHitKills) {
                      << "mode " << static_cast<int>(c.mode) << " punch " << static_cast<int>(c.punch)
                      << " attacker " << static_cast<int>(c.attacker));
         ModeSeam seam(c.mode);
-        QJBattleShellSeam::Install(&seam);
         {
             UnitStrip s;
+            QJBattleShellSeam::Install(&seam);  // over the strip's neutral shell
             s.m_bSearch = false;
             s.Battle().onePunch = c.punch;
             QJBattleUnitHost::SetDungeon(&s.Battle());

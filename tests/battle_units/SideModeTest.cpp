@@ -12,9 +12,9 @@ public:
 }  // namespace
 
 TEST(SideMode, AHitStealsAFixedAmountHalvedForAnExtraShot) {
+    UnitStrip s;
     SideModeSeam seam;
     QJBattleShellSeam::Install(&seam);
-    UnitStrip s;
     s.m_bSearch = false;
     TestRecord::Stats a = UnitStrip::Monster(2001, 100.0);  // a fighter that takes damage
     QJCharacter* attacker = s.Spawn(a, {0, 0, 0});

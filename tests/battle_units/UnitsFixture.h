@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/QJBattleShellSeam.h"
 #include "battle/QJBattleUnitHost.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJObjectPool.h"
 #include "engine/Component.h"
 #include "engine/TestDriver.h"
 #include "gamedata/QJGameData_CharacterMonster.h"
+#include "tests/common/NeutralSlots.h"
 
 // A fighter record with stats set by the test.
 class TestRecord : public QJGameData_CharacterMonster {
@@ -131,6 +133,8 @@ public:
     static TestRecord::Stats Raider(uint32_t id = 1);
     static TestRecord::Stats Monster(uint32_t id = 2001, double hp = 1000.0);
 
+    // A strip alone: no shell above it.
+    NeutralSlots<QJBattleShellSeam> m_noShell;
     engine::TestDriver m_driver;
     TestBattle* m_battle = nullptr;
     QJObjectPool* m_pool = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/demo/DemoComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/ZBFrameworkUIComponents.h"
+#include "game/QJGameRoot.h"
 #include "tables/QJDataTableManager.h"
 
 TEST(EveryDataFile, ShippedScenesAndTemplatesLoadWithEveryBindingResolved) {
@@ -18,6 +19,8 @@ TEST(EveryDataFile, ShippedScenesAndTemplatesLoadWithEveryBindingResolved) {
     engine::RegisterDemoComponents();
     ZBFrameworkUIComponents::RegisterAll();
     QJAppComponents::RegisterAll();
+    // The scenes run with the game's own answers to every upward call.
+    QJGameRoot::Install();
     engine::TestDriver driver;
     QJDataTableManager::LoadDataTableScene();  // the holder's type is then known by name too
     ASSERT_NE(QJDataTableManager::Instance(), nullptr);

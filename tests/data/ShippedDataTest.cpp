@@ -12,6 +12,7 @@
 #include "engine/TestDriver.h"
 #include "engine/ui/Text.h"
 #include "framework/HWLEvent.h"
+#include "game/QJGameRoot.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
 
@@ -298,6 +299,7 @@ TEST_F(ShippedData, EveryBalanceConstantIsPresent) {
 namespace {
 
 TEST_F(ShippedData, EveryStoryEventHasACutsceneThatPlaysItsTexts) {
+    QJGameRoot::Install();  // the cutscenes ask the game's own shell
     for (const auto& row : m_holder->EventTable()->ListEventTableData()) {
         SCOPED_TRACE("event " + std::to_string(row->m_ID));
         engine::Object* cutscene = m_driver.Instantiate("prefab/event/" + row->m_PREF_NAME);

@@ -7,7 +7,7 @@
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/packets/QJNetwork_Packet_001_login.h"
+#include "packets/QJNetwork_Packet_001_login.h"
 
 namespace {
 using Dict = QJNetwork_Reply::Dict;

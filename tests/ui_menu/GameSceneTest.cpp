@@ -12,6 +12,7 @@
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
 #include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleShellSeam.h"
 #include "battle/QJCharacter.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -21,6 +22,7 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/MenuSlots.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
@@ -48,6 +50,9 @@ void RegisterComponents() {
 }  // namespace
 
 TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
+    // The game scene without the shell: the menus' answers, neutral ones for the shell's slots.
+    MenusWithoutShellSlots slots;
+    NeutralSlots<QJBattleShellSeam> noShell;
     RegisterComponents();
     engine::TestDriver driver;
     ASSERT_TRUE(LoadGameScene(driver));
@@ -110,6 +115,9 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
 // The tab bar covers the same share of the window at every shape, so at 3:4 (where the canvas is
 // scaled up) it hides no more of the building strip than at the reference.
 TEST(GameScene, TheTabBarCoversTheSameShareOfTheWindowAtEveryShape) {
+    // The game scene without the shell: the menus' answers, neutral ones for the shell's slots.
+    MenusWithoutShellSlots slots;
+    NeutralSlots<QJBattleShellSeam> noShell;
     RegisterComponents();
     engine::TestDriver driver;
     ASSERT_TRUE(LoadGameScene(driver));

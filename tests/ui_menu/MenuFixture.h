@@ -10,10 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "app/QJShellBattle.h"
+#include "app/QJShellNetwork.h"
+#include "app/QJShellSideModes.h"
+#include "battle/QJBattleShellSeam.h"
 #include "engine/TestDriver.h"
+#include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_GameData.h"
+#include "tests/common/MenuSlots.h"
+#include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuNetSeam.h"
 
 class MenuTest : public ::testing::Test {
@@ -49,6 +57,10 @@ protected:
     std::function<QJMenuNetSeam::Dict(uint32_t uiGloryID)> m_replyGlory;
     std::vector<std::string> m_requests;
 
+    // The menus' own answers and the player state's answers to the server-state mirror; no shell
+    // above them (its services come through the menus' fakes) and no side modes.
+    MenusWithoutShellSlots m_slots;
+    NeutralSlots<QJBattleShellSeam> m_noBattleShell;
     std::unique_ptr<engine::TestDriver> m_driver;
     std::unique_ptr<QJNetwork_GameData> m_net;
     std::unique_ptr<QJGameData_Calc> m_calc;

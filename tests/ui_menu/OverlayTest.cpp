@@ -40,6 +40,7 @@
 #include "ui/menu/QJMenuShellSeam.h"
 
 #include "tests/common/CountingAllocator.h"
+#include "tests/common/MenuSlots.h"
 
 namespace {
 // The shell's answers the overlays and the dungeon ask for, recorded.
@@ -86,6 +87,8 @@ protected:
         m_driver.reset();
         QJBattleShellSeam::Install(nullptr);
     }
+    // The menus' own answers; the battles' calls into the shell go to m_shell.
+    MenusWithoutShellSlots m_slots;
     engine::Object* Find(const std::string& p) const { return m_driver->Find(kCanvas + p); }
     bool Active(const std::string& p) const {
         engine::Object* o = Find(p);
@@ -571,7 +574,7 @@ protected:
     void SetUp() override {
         OverlayTest::SetUp();
         // The tutorial reaches the strips through the shell's link to the battle screen.
-        QJShellBattleLink::Install();
+        QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJBattleShellSeam::Install(&m_shell);
     }
     void TearDown() override {

@@ -6,10 +6,18 @@
 #include <sqlite3.h>
 
 #include "LoopbackFixture.h"
+#include "app/QJShellBattle.h"
+#include "app/QJShellNetwork.h"
+#include "app/QJShellSideModes.h"
+#include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
+#include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/MenuSlots.h"
+#include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -19,6 +27,12 @@ namespace {
 class MenuServerTest : public LoopbackTest {
 protected:
     ~MenuServerTest() override { QJMenuShellSeam::Reset(); }
+    // The menus' own answers and the player state's answers to the server-state mirror; no shell
+    // above them and no side modes.
+    MenuSlots m_menuSlots;
+    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork, QJShellSideModes>
+        m_noShell;
     bool Tap(const std::string& path) {
         const bool ok = m_driver->Click("Canvas/" + path);
         m_driver->Step(1);

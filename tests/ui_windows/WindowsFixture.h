@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "NetFixture.h"
+#include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
+#include "tests/common/MenuSlots.h"
 
 class WindowsTest : public NetTest {
 protected:
@@ -39,4 +41,12 @@ protected:
         std::string title, msg;
     };
     std::vector<Box> m_boxes;
+
+private:
+    // The menus' answers, the player state's answers to the mirror, and neutral answers for the
+    // shell and the battle screen's shell side (the connection is the test's).
+    MenuSlots m_menuSlots;
+    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
+    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJShellSideModes, QJBattleShellSeam>
+        m_noShell;
 };

@@ -5,10 +5,14 @@
 #include <sqlite3.h>
 
 #include "LoopbackFixture.h"
+#include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_GameData.h"
+#include "tests/common/MenuSlots.h"
+#include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
@@ -20,6 +24,12 @@ namespace {
 
 class WindowsServerTest : public LoopbackTest {
 protected:
+    // The menus' answers and the player state's answers to the mirror; neutral shell answers.
+    MenuSlots m_menuSlots;
+    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork, QJShellSideModes>
+        m_noShell;
+
     WindowsServerTest() {
         QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
             m_notices.push_back(t);

@@ -7,7 +7,6 @@
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
-#include "ui/menu/QJMenuGameDataHooks.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUIHost);
 
@@ -19,10 +18,6 @@ void QJBattleUIHost::Bind(engine::Binder<QJBattleUIHost>& b) {
 
 void QJBattleUIHost::Start() {
     if (m_bInitialized) return;
-    if (!m_bHooksInstalled) {
-        m_bHooksInstalled = true;
-        QJMenuHooks::Install();
-    }
     // Under the shell the player state comes later in its start-up chain; rows built before it
     // would hold no fighter.
     if (QJGameMain::Instance != nullptr && QJGameData::Instance == nullptr) return;
@@ -62,7 +57,4 @@ void QJBattleUIHost::EndAllUI() {
     if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->EndAllUI();
 }
 
-void QJBattleUIHost::OnDestroy() {
-    QJBattleUI_ClearAllCounterLists();
-    if (m_bHooksInstalled) QJMenuHooks::Uninstall();
-}
+void QJBattleUIHost::OnDestroy() { QJBattleUI_ClearAllCounterLists(); }

@@ -28,5 +28,4 @@ public:
 
 private:
     bool m_bInitialized = false;
-    bool m_bHooksInstalled = false;
 };

@@ -16,10 +16,6 @@
 
 namespace {
 QJBattleMenuUI* menu() { return QJBattleMenuUI::Instance; }
-QJMenuGameDataHooks g_gameDataHooks;
-QJMenuRecordHooks g_recordHooks;
-QJMenuBattleMenuSeam g_battleMenuSeam;
-QJMenuShellMenuHooks g_shellMenuHooks;
 }  // namespace
 
 bool QJMenuGameDataHooks::HaveBattleMain() {
@@ -234,21 +230,4 @@ void QJMenuShellMenuHooks::Tutorial_GiveDefenderGold() {
                           : nullptr;
     if (QJBattleUI_FighterContent_All* all = defenders ? defenders->m_Content_All.Get() : nullptr)
         all->TutorialGiveGold();
-}
-
-void QJMenuHooks::Install() {
-    QJGameDataHooks::Install(&g_gameDataHooks);
-    QJRecordHooks::Install(&g_recordHooks);
-    QJBattleMenuSeam& before = QJBattleMenuSeam::Get();
-    if (&before != &g_battleMenuSeam) g_battleMenuSeam.SetNext(&before);
-    QJBattleMenuSeam::Install(&g_battleMenuSeam);
-    QJShellMenuHooks::Install(&g_shellMenuHooks);
-}
-
-void QJMenuHooks::Uninstall() {
-    if (&QJGameDataHooks::Get() == &g_gameDataHooks) QJGameDataHooks::Install(nullptr);
-    if (&QJRecordHooks::Get() == &g_recordHooks) QJRecordHooks::Install(nullptr);
-    if (&QJBattleMenuSeam::Get() == &g_battleMenuSeam) QJBattleMenuSeam::Install(nullptr);
-    g_battleMenuSeam.SetNext(nullptr);
-    if (&QJShellMenuHooks::Get() == &g_shellMenuHooks) QJShellMenuHooks::Install(nullptr);
 }

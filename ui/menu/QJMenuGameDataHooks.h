@@ -137,10 +137,3 @@ public:
     void Tutorial_SetUI(int nStep) override;
     void Tutorial_GiveDefenderGold() override;
 };
-
-class QJMenuHooks {
-public:
-    // Installs the menus' hooks for the player state, the records and the battles (one each).
-    static void Install();
-    static void Uninstall();
-};

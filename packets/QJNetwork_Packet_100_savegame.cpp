@@ -1,4 +1,4 @@
-#include "network/packets/QJNetwork_Packet_100_savegame.h"
+#include "packets/QJNetwork_Packet_100_savegame.h"
 
 #include <utility>
 

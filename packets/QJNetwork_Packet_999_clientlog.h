@@ -3,7 +3,7 @@
 // "clientlog"; before the login as the plain form "cl" to the path "cl". The path is chosen each
 // time it is sent. It has no callback and no wait overlay.
 
-#include "network/packets/QJNetwork_PacketCommand.h"
+#include "packets/QJNetwork_PacketCommand.h"
 
 class QJNetwork_Packet_999_clientlog : public QJNetwork_PacketCommand {
 public:

@@ -1,4 +1,4 @@
-#include "network/packets/QJNetwork_PacketCommand.h"
+#include "packets/QJNetwork_PacketCommand.h"
 
 #include <cstdlib>
 #include <utility>

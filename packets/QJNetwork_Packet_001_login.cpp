@@ -1,4 +1,4 @@
-#include "network/packets/QJNetwork_Packet_001_login.h"
+#include "packets/QJNetwork_Packet_001_login.h"
 
 #include <utility>
 

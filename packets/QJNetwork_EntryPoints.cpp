@@ -8,10 +8,10 @@
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_ShellHooks.h"
-#include "network/packets/QJNetwork_PacketCommand.h"
-#include "network/packets/QJNetwork_Packet_001_login.h"
-#include "network/packets/QJNetwork_Packet_100_savegame.h"
-#include "network/packets/QJNetwork_Packet_999_clientlog.h"
+#include "packets/QJNetwork_PacketCommand.h"
+#include "packets/QJNetwork_Packet_001_login.h"
+#include "packets/QJNetwork_Packet_100_savegame.h"
+#include "packets/QJNetwork_Packet_999_clientlog.h"
 
 namespace {
 

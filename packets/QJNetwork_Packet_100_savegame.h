@@ -5,7 +5,7 @@
 // not do either.
 
 #include "gamedata/QJGameData.h"
-#include "network/packets/QJNetwork_PacketCommand.h"
+#include "packets/QJNetwork_PacketCommand.h"
 
 class QJNetwork_Packet_100_savegame : public QJNetwork_PacketCommand {
 public:

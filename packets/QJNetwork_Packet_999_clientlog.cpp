@@ -1,4 +1,4 @@
-#include "network/packets/QJNetwork_Packet_999_clientlog.h"
+#include "packets/QJNetwork_Packet_999_clientlog.h"
 
 #include "engine/World.h"
 #include "network/QJNetwork_Crypto.h"

@@ -1,5 +1,5 @@
-// The game executable: reads the command line and hands over to the engine's frame loop, which
-// starts at the title scene.
+// The game executable: reads the command line, wires the upward calls at its composition root and
+// hands over to the engine's frame loop, which starts at the title scene.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,9 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "framework/ZBFrameworkUIComponents.h"
+#include "game/QJGameRoot.h"
 #include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
-#include "ui/windows/QJWindowsInstall.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     options.onStart = [&bFailed](engine::World&) {
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJAppComponents::InstallHooks();
-        QJWindows::Install();
+        QJGameRoot::Install();
+        QJGameRoot::ReportEmptySlots();
         // The design tables load once, synchronously, and stay for the whole run.
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) {

@@ -1,0 +1,42 @@
+#include "game/QJGameRoot.h"
+
+#include "app/QJShellBattleLink.h"
+#include "app/QJShellFrameworkHooks.h"
+#include "app/QJShellMirrorHooks.h"
+#include "app/QJShellNetworkLink.h"
+#include "app/QJShellSideModes.h"
+#include "framework/ZBUpwardSlot.h"
+#include "ui/menu/QJMenuGameDataHooks.h"
+#include "ui/windows/QJWindowsInstall.h"
+
+void QJGameRoot::Install() {
+    // framework -> the shell: back key, tutorial hold, message boxes, sound.
+    static QJShellFrameworkHooks s_framework;
+    ZBFrameworkHooks::Install(&s_framework);
+    // network -> the shell and the player state: boxes, wait overlay, restart, platform; the
+    // mirror's daily resets and refreshes.
+    QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
+    static QJShellMirrorHooks s_mirror;
+    QJNetwork_GameDataHooks::Install(&s_mirror);
+    // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
+    static QJMenuGameDataHooks s_gameData;
+    QJGameDataHooks::Install(&s_gameData);
+    static QJMenuRecordHooks s_records;
+    QJRecordHooks::Install(&s_records);
+    // battle -> the shell and the menus' overlays.
+    QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
+    static QJMenuBattleMenuSeam s_battleMenus;
+    QJBattleMenuSeam::Install(&s_battleMenus);
+    // app -> the connection and the battle screen it drives, the menus and the side modes.
+    QJShellNetwork::Install(&QJShellNetworkLink::Network());
+    QJShellBattle::Install(&QJShellBattleLink::Battle());
+    static QJMenuShellMenuHooks s_shellMenus;
+    QJShellMenuHooks::Install(&s_shellMenus);
+    // ui/menu -> the reward and record windows the settings panel opens.
+    QJWindows::Install();
+    // No side modes yet: the switch into them is refused. modes/ installs its manager here.
+    static QJShellSideModes s_sideModes;
+    QJShellSideModes::Install(&s_sideModes);
+}
+
+std::vector<std::string> QJGameRoot::ReportEmptySlots() { return ZBUpwardSlots::ReportEmpty(); }

@@ -1,0 +1,46 @@
+#pragma once
+// The menus' production answers to the upward slots (framework/ZBUpwardSlot.h), as the game's
+// composition root (game/QJGameRoot.cpp) installs them, for tests that load the menus.
+
+#include "app/QJShellBattle.h"
+#include "app/QJShellNetwork.h"
+#include "app/QJShellSideModes.h"
+#include "framework/ZBFrameworkHooks.h"
+#include "gamedata/QJGameData_MirrorHooks.h"
+#include "network/QJNetwork_ShellHooks.h"
+#include "tests/common/NeutralSlots.h"
+#include "ui/menu/QJMenuGameDataHooks.h"
+
+// The menus' answers to the player state, the records, the battles and the shell. The battles'
+// calls that no overlay in the scene answers go on to next (the test's recorder), or else to the
+// neutral answers.
+struct MenuSlots {
+    explicit MenuSlots(QJBattleMenuSeam* next = nullptr) {
+        battleMenus.SetNext(next);
+        QJGameDataHooks::Install(&gameData);
+        QJRecordHooks::Install(&records);
+        QJBattleMenuSeam::Install(&battleMenus);
+        QJShellMenuHooks::Install(&shellMenus);
+    }
+    ~MenuSlots() {
+        QJGameDataHooks::Install(nullptr);
+        QJRecordHooks::Install(nullptr);
+        QJBattleMenuSeam::Install(nullptr);
+        QJShellMenuHooks::Install(nullptr);
+    }
+    QJMenuGameDataHooks gameData;
+    QJMenuRecordHooks records;
+    QJMenuBattleMenuSeam battleMenus;
+    QJMenuShellMenuHooks shellMenus;
+};
+
+// The menus over the battle screen without the shell: the menus' answers, the player state's
+// answers to the server-state mirror, and neutral answers for the shell's slots (the test installs
+// its own QJBattleShellSeam).
+struct MenusWithoutShellSlots {
+    explicit MenusWithoutShellSlots(QJBattleMenuSeam* next = nullptr) : menus(next) {}
+    MenuSlots menus;
+    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> mirror;
+    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle, QJShellNetwork, QJShellSideModes>
+        noShell;
+};
