@@ -109,15 +109,20 @@ TEST_P(ClientFaultTest, Purchase) {
         12);
     awaitReaction(calls);
     expectReaction(calls, ok);
-    if (GetParam().reaction == eReaction::MissingKey) EXPECT_FALSE(hadTotal);
+    if (GetParam().reaction == eReaction::MissingKey) {
+        EXPECT_FALSE(hadTotal);
+    }
     // A reply lost after the purchase was applied: the resend, under the reverted vector, is
     // answered from the server's cache.
     const std::string name = GetParam().name;
-    if (name == "noanswer" || name == "late" || name == "noanswer_thrice")
+    if (name == "noanswer" || name == "late" || name == "noanswer_thrice") {
         EXPECT_NE(server.Log().find("buy_costume: resend answered from the cache"), std::string::npos);
+    }
 
     // After a restart the game logs in again and sees what the server holds.
-    if (!restarts.empty()) ASSERT_NO_FATAL_FAILURE(LoginAgain());
+    if (!restarts.empty()) {
+        ASSERT_NO_FATAL_FAILURE(LoginAgain());
+    }
     const uint64_t now = Gems();
     const auto& owned = QJNetwork_GameData::Instance->costumes();
     const bool have = std::find(owned.begin(), owned.end(), 12u) != owned.end();
@@ -147,7 +152,9 @@ TEST_P(ClientFaultTest, Save) {
     } else {
         expectReaction(calls, ok);
     }
-    if (!restarts.empty()) ASSERT_NO_FATAL_FAILURE(LoginAgain());
+    if (!restarts.empty()) {
+        ASSERT_NO_FATAL_FAILURE(LoginAgain());
+    }
     // The next save is acknowledged; the game's count and the server's copy stay in step.
     int again = 0;
     bool ok2 = false;

@@ -88,7 +88,9 @@ TEST_F(GloryTest, PricesFollowTheLevelAndTheHighScoreAndARefusalLeavesTheLevel) 
         EXPECT_EQ(Row()->m_GO_LevelUp_Force->ActiveSelf(), c.forced);
         EXPECT_EQ(Row()->m_GO_LevelUp_Normal->ActiveSelf(), !c.forced);
         EXPECT_EQ(TextOf(group + "Text_Price"), c.price);
-        if (c.forced) EXPECT_EQ(TextOf(group + "Text_PriceAdd"), c.extra);
+        if (c.forced) {
+            EXPECT_EQ(TextOf(group + "Text_PriceAdd"), c.extra);
+        }
         EXPECT_EQ(Find(group + "Icon_Gem")->ActiveSelf(), c.inGems);
         EXPECT_EQ(Find(group + "Icon_Pignose")->ActiveSelf(), !c.inGems);
         if (cover) continue;

@@ -124,7 +124,7 @@ TEST_F(OverlayTest, TheSkillBarsHaveOneButtonPerFighterClonedAlongTheStrip) {
         ASSERT_GE(c.count, 4u);
         const float x0 = list[0]->GetObject()->Rect().anchoredPosition.x;
         for (size_t k = 0; k < list.size(); ++k) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "Skill_%02zu", k + 1);
             EXPECT_EQ(list[k]->GetObject()->Name(), name);
             EXPECT_EQ(Find(c.path + name), list[k]->GetObject());
@@ -532,7 +532,9 @@ TEST_F(OverlayTest, TheCrystalTimerCountsSecondsThenStartedMinutes) {
         panel->SetValues();
         SCOPED_TRACE(c.full);
         EXPECT_EQ(Active("Overlay_Castle/UI_Crystal/Text_RemainTime"), !c.timer.empty());
-        if (!c.timer.empty()) EXPECT_EQ(TextOf("Overlay_Castle/UI_Crystal/Text_RemainTime"), c.timer);
+        if (!c.timer.empty()) {
+            EXPECT_EQ(TextOf("Overlay_Castle/UI_Crystal/Text_RemainTime"), c.timer);
+        }
     }
     EXPECT_EQ(TextOf("Overlay_Castle/UI_Crystal/Text_Count"), "x5");
     // Touched with too few pig lands: the not-yet notice.

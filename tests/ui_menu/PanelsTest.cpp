@@ -383,7 +383,9 @@ TEST_F(PanelsTest, TheTickerHandsTheServersAdvertTypesOnAndKeepsThemOnABrokenLis
         Driver().Log().Clear();
         notice->StartNotice({});
         ASSERT_EQ(applied.size(), c.applied ? 1u : 0u);
-        if (c.applied) EXPECT_EQ(applied[0], c.list);
+        if (c.applied) {
+            EXPECT_EQ(applied[0], c.list);
+        }
         EXPECT_EQ(Driver().Log().Errors().size(), c.errors);
         EXPECT_EQ(notice->CheckTime(), 310.0f) << "a broken value still ends the poll normally";
     }
