@@ -19,6 +19,9 @@ namespace {
 std::string g_userID;
 std::string g_userName;
 
+// The proof the server gave this desktop user at its first sign-in; later sign-ins show it.
+std::string proofKey(const std::string& id) { return "gameServiceProof." + id; }
+
 void desktopUser(std::string& id, std::string& name) {
     if (!g_userName.empty()) {
         id = g_userID;
@@ -146,7 +149,10 @@ void QJGameService::LoginGameService(CompleteDelegate done) {
     desktopUser(id, name);
     const uint32_t attempt = ++m_uiSignIn;
     m_uiSignInPosted = attempt;
-    post("gs/signin", {{"user", id}, {"name", name}},
+    std::vector<std::pair<std::string, std::string>> form = {{"user", id}, {"name", name}};
+    if (engine::World* w = engine::World::Current(); w && w->GetPreferences().HasKey(proofKey(id)))
+        form.emplace_back("proof", w->GetPreferences().GetString(proofKey(id)));
+    post("gs/signin", std::move(form),
          [this, attempt](bool ok, const Reply& r) { onSignedIn(attempt, ok, r); });
 }
 
@@ -162,6 +168,16 @@ void QJGameService::onSignedIn(uint32_t uiAttempt, bool bOk, const Reply& reply)
     const bool success = bOk && reply.contains("token") && reply["token"].is_string();
     engine::Log::Info(std::string("LoginGameService answer : ") + (success ? "True" : "False"));
     if (uiAttempt == m_uiSignInPosted) m_uiSignInPosted = 0;
+    // A first sign-in claims the user: its proof is kept, whatever became of the attempt.
+    if (bOk && reply.contains("proof") && reply["proof"].is_string()) {
+        if (engine::World* w = engine::World::Current()) {
+            std::string id, name;
+            desktopUser(id, name);
+            w->GetPreferences().SetString(proofKey(id), reply["proof"].get<std::string>());
+            if (!w->GetPreferences().Save())
+                engine::Log::Error("game service: could not keep the sign-in proof");
+        }
+    }
     if (uiAttempt != m_uiSignIn) {
         // The answer of a cancelled or replaced sign-in: its token is stale at the server. A newer
         // sign-in still on its way gets its own answer.

@@ -43,5 +43,10 @@ bool QJBattleReport::WriteReport(const std::string& strPath) {
         return false;
     }
     f << (r.is_null() ? nlohmann::ordered_json::object() : r).dump(1) << '\n';
+    if (r.is_null()) {
+        // The run never had a player (no game scene, or no account): an empty report is a failure.
+        engine::Log::Error("report: no player state to write to " + strPath);
+        return false;
+    }
     return static_cast<bool>(f);
 }

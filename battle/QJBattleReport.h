@@ -11,6 +11,7 @@ class QJBattleReport {
 public:
     // Null when no player state exists.
     static nlohmann::ordered_json MakeReport();
-    // Writes the report to a file; false (logged) when it cannot be written.
+    // Writes the report to a file; false (logged) when it cannot be written or there is no player
+    // state (an empty object is written then).
     static bool WriteReport(const std::string& strPath);
 };

@@ -105,6 +105,12 @@ bool PersistentData::Delete(std::string_view name) const {
     return !file.empty() && fs::remove(file, ec);
 }
 
+bool PersistentData::Rename(std::string_view from, std::string_view to) const {
+    const std::string a = FullPath(from);
+    const std::string b = FullPath(to);
+    return !a.empty() && !b.empty() && std::rename(a.c_str(), b.c_str()) == 0;
+}
+
 bool PersistentData::CreateDirectory(std::string_view name) const {
     const std::string dir = FullPath(name);
     std::error_code ec;

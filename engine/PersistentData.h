@@ -25,6 +25,8 @@ public:
     bool Read(std::string_view name, std::string& out) const;
     bool WriteAtomic(std::string_view name, std::string_view bytes) const;
     bool Delete(std::string_view name) const;
+    // Replaces a file already named `to`.
+    bool Rename(std::string_view from, std::string_view to) const;
     bool CreateDirectory(std::string_view name) const;
     bool DirectoryExists(std::string_view name) const;
     bool DeleteDirectory(std::string_view name) const;  // with everything in it

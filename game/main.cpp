@@ -58,17 +58,26 @@ int main(int argc, char** argv) {
     }
     // Headless runs complete adverts at once; the window shows the advert screen.
     QJAds::SetShowAdvertScreen(!options.headless);
-    options.onStart = [](engine::World&) {
+    // A run whose data did not load, or whose report has nothing to say, ends with a failure code:
+    // a script that drives the game must not take it for a good run.
+    bool bFailed = false;
+    options.onStart = [&bFailed](engine::World&) {
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
         QJGameRoot::Install();
         QJGameRoot::ReportEmptySlots();
         // The design tables load once, synchronously, and stay for the whole run.
         QJDataTableManager::LoadDataTableScene();
-        if (!QJDataTableManager::Instance()) engine::Log::Error("game: the design data did not load");
+        if (!QJDataTableManager::Instance()) {
+            engine::Log::Error("game: the design data did not load");
+            bFailed = true;
+        }
     };
     if (!options.report.empty()) {
-        options.onExit = [path = options.report](engine::World&) { QJBattleReport::WriteReport(path); };
+        options.onExit = [path = options.report, &bFailed](engine::World&) {
+            if (!QJBattleReport::WriteReport(path)) bFailed = true;
+        };
     }
-    return engine::RunEngine(options);
+    const int code = engine::RunEngine(options);
+    return code == 0 && bFailed ? 1 : code;
 }

@@ -708,6 +708,18 @@ void QJGameData::SaveGameDataNew() {
         engine::Log::Error("SaveGameDataNew error : could not write " + std::string(kSaveFileName));
 }
 
+namespace {
+
+// A save the game cannot read is renamed rather than left in place: the next save would
+// overwrite it, and it may still be worth recovering by hand.
+std::string keepSaveAside(const engine::PersistentData& folder) {
+    const std::string broken = std::string(QJGameData::kSaveFileName) + ".broken";
+    if (!folder.Rename(QJGameData::kSaveFileName, broken)) return "could not be kept aside";
+    return "kept aside as " + folder.FullPath(broken);
+}
+
+}  // namespace
+
 void QJGameData::LoadGameDataFile() {
     const engine::PersistentData& folder = persistentData();
     if (!folder.Exists(kSaveFileName)) return;
@@ -718,25 +730,33 @@ void QJGameData::LoadGameDataFile() {
         return;
     }
     if (bytes.size() < 16) {
-        engine::Log::Error("Load Savefile Error : File size is " + std::to_string(bytes.size()));
+        engine::Log::Error("Load Savefile Error : File size is " + std::to_string(bytes.size()) + "; " +
+                           keepSaveAside(folder));
         return;
     }
     const std::vector<uint8_t> header = getSaveHeader();
     for (size_t i = 0; i < header.size(); ++i) {
         if (static_cast<uint8_t>(bytes[i]) != header[i]) {
-            engine::Log::Error("Load Savefile Error : Header check error");
+            engine::Log::Error("Load Savefile Error : Header check error; " + keepSaveAside(folder));
             return;
         }
     }
+    const QJNetwork_Crypto& crypto = QJNetwork_Crypto::GetOrCreate();
     const QJNetwork_Crypto::Bytes body(bytes.begin() + static_cast<std::ptrdiff_t>(header.size()),
                                        bytes.end());
-    auto text = QJNetwork_Crypto::GetOrCreate().DecodeSaveString(body);
-    if (!text || text->empty()) return;
+    auto text = crypto.DecodeSaveString(body);
+    if (!text) {
+        // Without the key the file may be whole: it stays where it is for a later start.
+        if (crypto.HaveSecretKey())
+            engine::Log::Warning("Load Savefile : the save does not decipher; " + keepSaveAside(folder));
+        return;
+    }
     SaveDict dict = SaveDict::parse(*text, nullptr, false);
     if (dict.is_object()) {
         m_dictCurrentLoadData = std::move(dict);
         m_bHaveLoadData = true;
     } else {
+        engine::Log::Error("Load Savefile Error : the save holds no object; " + keepSaveAside(folder));
         m_dictCurrentLoadData = SaveDict();
         m_bHaveLoadData = false;
     }

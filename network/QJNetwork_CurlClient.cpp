@@ -4,9 +4,13 @@
 
 #include <utility>
 
+#include "engine/Log.h"
+
 struct QJNetwork_CurlClient::cPost {
     CURL* easy = nullptr;
     std::string strBody;
+    // Set when the reply ran past kMaxReplyBytes and the transfer was cut.
+    bool bTooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     bool bDone = false;
     CURLcode code = CURLE_OK;
@@ -14,11 +18,24 @@ struct QJNetwork_CurlClient::cPost {
     std::string strSetupError;
 };
 
+// Past the cap the transfer stops (a short write makes libcurl abort it), so a hostile or broken
+// server cannot make the game hold an unbounded reply.
+size_t QJNetwork_CurlClient::writeBody(char* data, size_t size, size_t count, void* user) {
+    cPost& post = *static_cast<cPost*>(user);
+    const size_t n = size * count;
+    if (n > kMaxReplyBytes - post.strBody.size()) {
+        post.bTooLarge = true;
+        return 0;
+    }
+    post.strBody.append(data, n);
+    return n;
+}
+
 namespace {
 
-size_t writeBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+std::string tooLargeError() {
+    return "the reply is larger than " + std::to_string(QJNetwork_CurlClient::kMaxReplyBytes >> 20) +
+           " MB, its transfer was aborted";
 }
 
 void globalInit() {
@@ -76,7 +93,9 @@ uint64_t QJNetwork_CurlClient::StartPost(const std::string& strURL, const Form& 
     curl_easy_setopt(e, CURLOPT_URL, strURL.c_str());
     curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, strFields.c_str());
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &post->strBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, post.get());
+    // A stated length past the cap is refused before any of the body is read.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBytes));
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, post->errorBuffer);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     // The session and the saved game travel here: HTTPS only, never redirected, always verified.
@@ -122,6 +141,10 @@ bool QJNetwork_CurlClient::Poll(uint64_t id, cResult& result) {
     if (!post.strSetupError.empty()) {
         result.bError = true;
         result.strError = post.strSetupError;
+    } else if (post.bTooLarge || post.code == CURLE_FILESIZE_EXCEEDED) {
+        result.bError = true;
+        result.strError = tooLargeError();
+        engine::Log::Error("web: " + result.strError);
     } else if (post.code != CURLE_OK) {
         result.bError = true;
         result.strError = post.errorBuffer[0] != '\0' ? post.errorBuffer : curl_easy_strerror(post.code);

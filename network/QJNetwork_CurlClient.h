@@ -19,11 +19,15 @@ public:
     bool Poll(uint64_t id, cResult& result) override;
     void Cancel(uint64_t id) override;
 
+    // The largest reply kept: far above any real one (a save is well under a megabyte).
+    static constexpr size_t kMaxReplyBytes = size_t{32} << 20;
+
     // The urlencoded body of a form (fields in order).
     static std::string EncodeForm(const Form& form);
 
 private:
     struct cPost;
+    static size_t writeBody(char* data, size_t size, size_t count, void* user);
     void perform();
 
     void* m_multi = nullptr;

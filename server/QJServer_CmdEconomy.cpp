@@ -61,9 +61,17 @@ void buy_gop_lvup(QJServer_Context& ctx) {
     ctx.reply["totalGem"] = ctx.acc.gem;
 }
 
+// The dungeon's boss advert: its own cool-down (kept as advert type 2), so the small reward
+// cannot be called for in a loop.
 void view_ads3(QJServer_Context& ctx) {
-    const bool ok = ctx.Bool("viewsuccess") && ctx.Int("adstype", -1) >= 0;
-    if (ok) addGems(ctx, 2);
+    constexpr int kDungeonAds = 2;
+    constexpr int64_t kDungeonAdsCooldown = 60;
+    const bool ok =
+        ctx.Bool("viewsuccess") && ctx.Int("adstype", -1) >= 0 && R::AdsRemain(ctx, kDungeonAds) == 0;
+    if (ok) {
+        addGems(ctx, 2);
+        ctx.acc.SetOwned(ctx.db, "ads_next", kDungeonAds, ctx.lNow + kDungeonAdsCooldown);
+    }
     ctx.reply["success"] = ok;
     ctx.reply["addedGemBonus"] = ok ? 2 : 0;
     ctx.reply["totalGem"] = ctx.acc.gem;

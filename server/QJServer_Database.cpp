@@ -161,6 +161,13 @@ CREATE TABLE sessions(
   cached_reply TEXT NOT NULL DEFAULT '',
   last_used INTEGER NOT NULL) WITHOUT ROWID;
 CREATE INDEX sessions_account ON sessions(account);
+-- A game service user is claimed by its first sign-in: later ones show the proof it was given
+-- (kept here as its SHA-256 only).
+ALTER TABLE gs_users ADD COLUMN proof_hash TEXT NOT NULL DEFAULT '';
+-- Client logs are capped: each new one pushes out the oldest past the last 10000.
+CREATE TRIGGER client_logs_cap AFTER INSERT ON client_logs BEGIN
+  DELETE FROM client_logs WHERE id <= NEW.id - 10000;
+END;
 )sql",
     };
     return kMigrations;
@@ -183,7 +190,7 @@ bool QJServer_Database::exec(const char* sql, std::string& strError) {
     return false;
 }
 
-bool QJServer_Database::Open(const std::filesystem::path& path, std::string& strError) {
+bool QJServer_Database::Open(const std::filesystem::path& path, std::string& strError, bool bDurableCommits) {
     if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         strError = "cannot open " + path.string() + ": " + (m_db ? sqlite3_errmsg(m_db) : "out of memory");
@@ -191,7 +198,9 @@ bool QJServer_Database::Open(const std::filesystem::path& path, std::string& str
     }
     sqlite3_busy_timeout(m_db, 5000);
     // WAL with full sync: a commit that was answered survives a kill or a power cut.
-    if (!exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;", strError))
+    if (!exec(bDurableCommits ? "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=ON;"
+                              : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;",
+              strError))
         return false;
     return migrate(strError);
 }

@@ -20,7 +20,9 @@ public:
 
     // Opens (creating when missing) and migrates to the newest schema. A database written by a
     // newer server is refused rather than guessed at.
-    bool Open(const std::filesystem::path& path, std::string& strError);
+    // bDurableCommits: every commit is on disk before it is answered (synchronous=FULL); without,
+    // a commit survives a killed server but not a power cut (synchronous=NORMAL, for load runs).
+    bool Open(const std::filesystem::path& path, std::string& strError, bool bDurableCommits = true);
     static int SchemaVersion();
     int UserVersion();
 

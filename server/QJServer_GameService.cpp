@@ -1,5 +1,7 @@
 #include "server/QJServer_GameService.h"
 
+#include <openssl/evp.h>
+
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -34,6 +36,33 @@ bool parseUnsigned(const std::string& s, int64_t& out) {
     return true;
 }
 
+std::string sha256Hex(const std::string& s) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (EVP_Digest(s.data(), s.size(), md, &n, EVP_sha256(), nullptr) != 1) return {};
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < n; ++i) {
+        out += kHex[md[i] >> 4];
+        out += kHex[md[i] & 15];
+    }
+    return out;
+}
+
+// Each request in one transaction: its reads see the newest state and its writes land together.
+class cTransaction {
+public:
+    explicit cTransaction(QJServer_Database& db) : m_db(db), m_bOpen(db.Begin()) {}
+    ~cTransaction() {
+        if (m_bOpen) m_db.Commit();
+    }
+    bool IsOpen() const { return m_bOpen; }
+
+private:
+    QJServer_Database& m_db;
+    bool m_bOpen;
+};
+
 }  // namespace
 
 std::string QJServer_GameService::checkedUser(const Form& form) {
@@ -49,21 +78,41 @@ std::string QJServer_GameService::checkedUser(const Form& form) {
 }
 
 std::string QJServer_GameService::SignIn(const Form& form, const std::string& /*strAddress*/) {
-    const std::string user = field(form, "user"), name = field(form, "name");
+    cTransaction transaction(m_db);
+    if (!transaction.IsOpen()) return refused("database busy");
+    const std::string user = field(form, "user"), name = field(form, "name"), proof = field(form, "proof");
     if (!isName(user) || !isName(name)) return refused("bad user");
+    QJServer_Statement& known = m_db.Query("SELECT proof_hash FROM gs_users WHERE user_id=?");
+    known.Bind(1, user);
+    const std::string storedHash = known.Step() ? known.Text(0) : std::string();
+    known.Reset();
+    std::string newProof;
+    if (storedHash.empty()) {
+        // A new user (or one from before proofs): claimed by this sign-in.
+        newProof = QJServer_Cipher::RandomBase64(24);
+        if (newProof.empty()) return refused("no proof");
+    } else if (proof.empty() || sha256Hex(proof) != storedHash) {
+        engine::Log::Warning("game-server: game service: a sign-in for " + user + " without its proof");
+        return refused("not this user's proof");
+    }
     const std::string token = QJServer_Cipher::RandomBase64(24);
     if (token.empty()) return refused("no token");
     // A new sign-in replaces the user's token: the previous one no longer works.
     QJServer_Statement& q = m_db.Query(
-        "INSERT INTO gs_users(user_id, name, token) VALUES(?, ?, ?) "
-        "ON CONFLICT(user_id) DO UPDATE SET name=excluded.name, token=excluded.token");
-    q.Bind(1, user).Bind(2, name).Bind(3, token);
+        "INSERT INTO gs_users(user_id, name, token, proof_hash) VALUES(?1, ?2, ?3, ?4) "
+        "ON CONFLICT(user_id) DO UPDATE SET name=excluded.name, token=excluded.token, "
+        "proof_hash=excluded.proof_hash");
+    q.Bind(1, user).Bind(2, name).Bind(3, token).Bind(4, newProof.empty() ? storedHash : sha256Hex(newProof));
     if (!q.Run()) return refused("database");
     engine::Log::Info("game-server: game service: " + user + " signed in");
-    return Json{{"ok", true}, {"token", token}}.dump();
+    Json reply = {{"ok", true}, {"token", token}};
+    if (!newProof.empty()) reply["proof"] = newProof;
+    return reply.dump();
 }
 
 std::string QJServer_GameService::Achievements(const Form& form, const std::string& /*strAddress*/) {
+    cTransaction transaction(m_db);
+    if (!transaction.IsOpen()) return refused("database busy");
     const std::string user = checkedUser(form);
     if (user.empty()) return refused("not signed in");
     Json list = Json::array();
@@ -76,6 +125,8 @@ std::string QJServer_GameService::Achievements(const Form& form, const std::stri
 }
 
 std::string QJServer_GameService::ReportAchievement(const Form& form, const std::string& /*strAddress*/) {
+    cTransaction transaction(m_db);
+    if (!transaction.IsOpen()) return refused("database busy");
     const std::string user = checkedUser(form);
     if (user.empty()) return refused("not signed in");
     const std::string id = field(form, "id");
@@ -91,11 +142,27 @@ std::string QJServer_GameService::ReportAchievement(const Form& form, const std:
 }
 
 std::string QJServer_GameService::SubmitScore(const Form& form, const std::string& /*strAddress*/) {
+    cTransaction transaction(m_db);
+    if (!transaction.IsOpen()) return refused("database busy");
     const std::string user = checkedUser(form);
     if (user.empty()) return refused("not signed in");
     const std::string board = field(form, "board");
     int64_t score = 0;
     if (!isName(board) || !parseUnsigned(field(form, "score"), score)) return refused("bad score");
+    // The board ranks high stages: a score is checked against the user's own game account (the
+    // one that logs in with this game service id).
+    QJServer_Statement& stage = m_db.Query(
+        "SELECT MAX(high_stage) FROM accounts WHERE (account_type IN ('android', 'iOS') AND account_id = ?1) "
+        "OR id IN (SELECT account FROM links WHERE account_type IN ('android', 'iOS') AND account_id = ?1)");
+    stage.Bind(1, user);
+    const bool bHaveAccount = stage.Step() && !stage.IsNull(0);
+    const int64_t highStage = bHaveAccount ? stage.Int(0) : 0;
+    stage.Reset();
+    if (!bHaveAccount || score > highStage) {
+        engine::Log::Warning("game-server: game service: a score of " + std::to_string(score) + " from " +
+                             user + " above its account's high stage");
+        return refused("score above the high stage");
+    }
     QJServer_Statement& q = m_db.Query(
         "INSERT INTO gs_scores(board, user_id, score) VALUES(?, ?, ?) "
         "ON CONFLICT(board, user_id) DO UPDATE SET score=MAX(score, excluded.score)");
@@ -108,6 +175,8 @@ std::string QJServer_GameService::SubmitScore(const Form& form, const std::strin
 }
 
 std::string QJServer_GameService::Leaderboard(const Form& form, const std::string& /*strAddress*/) {
+    cTransaction transaction(m_db);
+    if (!transaction.IsOpen()) return refused("database busy");
     const std::string user = checkedUser(form);
     if (user.empty()) return refused("not signed in");
     const std::string board = field(form, "board");

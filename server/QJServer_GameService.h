@@ -15,13 +15,15 @@ public:
 
     explicit QJServer_GameService(QJServer_Database& db) : m_db(db) {}
 
-    // "user", "name" -> {"ok", "token"}
+    // "user", "name", "proof" -> {"ok", "token"}; the first sign-in of a user also answers its
+    // "proof", which every later sign-in of that user must show.
     std::string SignIn(const Form& form, const std::string& strAddress = {});
     // "user", "token" -> {"ok", "achievements": [{"id", "percent"}]}
     std::string Achievements(const Form& form, const std::string& strAddress = {});
     // "user", "token", "id", "percent" (0 to 100) -> {"ok"}; the highest percent is kept.
     std::string ReportAchievement(const Form& form, const std::string& strAddress = {});
-    // "user", "token", "board", "score" -> {"ok", "best"}; a board keeps each user's best.
+    // "user", "token", "board", "score" -> {"ok", "best"}; a board keeps each user's best. The
+    // score is the high stage: never above that of the user's own game account.
     std::string SubmitScore(const Form& form, const std::string& strAddress = {});
     // "user", "token", "board" -> {"ok", "best", "top": [{"name", "score"}]} (the ten best)
     std::string Leaderboard(const Form& form, const std::string& strAddress = {});

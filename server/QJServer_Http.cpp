@@ -267,6 +267,8 @@ void QJServer_Http::cImpl::accept() {
             beast::error_code e2;
             const auto peer = socket.remote_endpoint(e2);
             if (!e2 && admit(peer.address())) {
+                // Replies go out at once, not held back waiting for the client's acknowledgement.
+                socket.set_option(tcp::no_delay(true), e2);
                 std::make_shared<cConnection>(*this, std::move(socket), peer.address())->Start();
             } else {
                 // Over the limit: closed at once, before any TLS work.

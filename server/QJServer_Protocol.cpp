@@ -1,6 +1,8 @@
 #include "server/QJServer_Protocol.h"
 
+#include <chrono>
 #include <ctime>
+#include <set>
 
 #include <openssl/rand.h>
 
@@ -45,6 +47,18 @@ std::string newGuestId() {
     return out;
 }
 
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Commands that hand out a reward: rate limited beside their own daily rules and cool-downs.
+bool isRewardCommand(const std::string& c) {
+    static const std::set<std::string, std::less<>> kRewards = {
+        "view_ads",          "view_ads3",           "attendance", "getinvaderreward",
+        "raidbig_getreward", "raidsmall_getreward", "usecoupon"};
+    return kRewards.count(c) != 0;
+}
+
 bool nicknameAcceptable(const std::string& s) {
     if (s.empty() || s.size() > kMaxNickname) return false;
     for (unsigned char c : s)
@@ -80,6 +94,30 @@ void QJServer_Protocol::validationFault(const std::string& strCommand, const std
     ++m_nValidationFaults;
     engine::Log::Error("game-server: validation: " + printable(strCommand) + ": " +
                        printable(strReason, 200));
+}
+
+bool QJServer_Protocol::allowed(QJServer_RateLimit& limit, const char* what, int64_t lAccount,
+                                const std::string& strAddress) {
+    if (!m_options.bRateLimits) return true;
+    const double now = steadySeconds();
+    const bool ok = (lAccount == 0 || limit.Allow("a" + std::to_string(lAccount), now)) &&
+                    (strAddress.empty() || limit.Allow("n" + strAddress, now));
+    // One line per hundred refusals: a flood must not flood the log as well.
+    if (!ok && m_nRefusedByLimit++ % 100 == 0)
+        engine::Log::Warning(std::string("game-server: ") + what + ": over the rate limit (" +
+                             std::to_string(m_nRefusedByLimit) + " refused so far)");
+    return ok;
+}
+
+bool QJServer_Protocol::storeClientLog(int64_t lAccount, const std::string& strText) {
+    std::string text = strText.size() > 8192 ? strText.substr(0, 8192) : strText;
+    QJServer_Statement& q = m_db.Query("INSERT INTO client_logs(account, text, at) VALUES(?1, ?2, ?3)");
+    if (lAccount != 0)
+        q.Bind(1, lAccount);
+    else
+        q.BindNull(1);
+    q.Bind(2, text).Bind(3, Now());
+    return q.Run();
 }
 
 QJServer_Protocol::cAnswer QJServer_Protocol::envelope(const QJServer_Cipher::Key& key,
@@ -184,7 +222,7 @@ bool QJServer_Protocol::runHandler(const std::string& strCommand, int64_t lAccou
 }
 
 QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& form,
-                                                    [[maybe_unused]] const std::string& strAddress) {
+                                                    const std::string& strAddress) {
     const char* path = bCreate ? "floginnew" : "loginnew";
     const QJServer_Faults::cFault fault = m_faults.Next(path);
     if (fault.kind == QJServer_Faults::eKind::Drop) return {{}, true, 0};
@@ -221,6 +259,10 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& fo
     std::optional<QJServer_Account> acc;
     if (!bGuest || aI != "guest") acc = QJServer_Account::FindByLogin(m_db, aT, aI);
     if (bCreate && (bGuest || !acc)) {
+        if (!allowed(m_createLimit, "floginnew", 0, strAddress)) {
+            m_db.Rollback();
+            return error(kCodeTooMany, "too many new accounts");
+        }
         auto nick = QJServer_Cipher::Decipher(key, iv, field(form, "data2"), false);
         Json j = nick ? parseObject(*nick) : Json();
         if (!isTextField(j, "nickname")) {
@@ -291,8 +333,7 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Login(bool bCreate, const Form& fo
     return envelope(key, iv, reply.dump(), fault);
 }
 
-QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form,
-                                                      [[maybe_unused]] const std::string& strAddress) {
+QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form, const std::string& strAddress) {
     if (field(form, "v") != m_options.strVersion) return error(10, "client version");
     std::optional<QJServer_Sessions::cSession> session = m_sessions.Find(field(form, "s"), Now());
     if (!session) return error(kCodeUnknownSession, "unknown session");
@@ -356,6 +397,11 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form,
             return error(kCodeBusy, "database write failed");
         }
     }
+    if (!bResend &&
+        ((command == "clientlog" && !allowed(m_logLimit, "clientlog", session->lAccount, strAddress)) ||
+         (isRewardCommand(command) &&
+          !allowed(m_rewardLimit, command.c_str(), session->lAccount, strAddress))))
+        return error(kCodeTooMany, "too many requests");
     if (bResend) {
         engine::Log::Info("game-server: " + printable(command) + ": resend answered from the cache");
     } else {
@@ -369,16 +415,12 @@ QJServer_Protocol::cAnswer QJServer_Protocol::Command(const Form& form,
     return envelope(next.key, announced, next.strCachedReply, fault);
 }
 
-QJServer_Protocol::cAnswer QJServer_Protocol::ClientLog(const Form& form,
-                                                        [[maybe_unused]] const std::string& strAddress) {
+QJServer_Protocol::cAnswer QJServer_Protocol::ClientLog(const Form& form, const std::string& strAddress) {
     auto bytes = QJNetwork_Crypto::FromBase64(field(form, "cl"));
     if (!bytes) return error(kCodeBadRequest, "bad client log");
-    std::string text(bytes->begin(), bytes->end());
-    if (text.size() > 8192) text.resize(8192);
+    if (!allowed(m_logLimit, "cl", 0, strAddress)) return error(kCodeTooMany, "too many client logs");
     if (m_db.Begin()) {
-        QJServer_Statement& q = m_db.Query("INSERT INTO client_logs(account, text, at) VALUES(NULL, ?1, ?2)");
-        q.Bind(1, text).Bind(2, Now());
-        if (q.Run())
+        if (storeClientLog(0, std::string(bytes->begin(), bytes->end())))
             m_db.Commit();
         else
             m_db.Rollback();

@@ -15,6 +15,7 @@
 #include "server/QJServer_Cipher.h"
 #include "server/QJServer_Commands.h"
 #include "server/QJServer_Faults.h"
+#include "server/QJServer_RateLimit.h"
 #include "server/QJServer_Sessions.h"
 
 class QJServer_Database;
@@ -37,6 +38,7 @@ public:
         int nLateMs = 1500;
         std::string strHelpAddress = "support@localhost";
         int64_t lClockOffset = 0;
+        bool bRateLimits = true;  // off only for load benches
     };
 
     struct cAnswer {
@@ -50,6 +52,7 @@ public:
     static constexpr int kCodeValidation = 1002;      // a request that does not match its command's row
     static constexpr int kCodeUnknownSession = 1000;  // the client logs in again
     static constexpr int kCodeBusy = 5;               // the database refused: the client resends
+    static constexpr int kCodeTooMany = 1003;         // over a rate limit (a flood, never the game)
 
     QJServer_Protocol(QJServer_Database& db, const QJServer_Rules& rules, const QJServer_Keys& keys,
                       cOptions options);
@@ -80,6 +83,10 @@ private:
                     std::string& strFault, const QJServer_Commands::Handler* pHandler = nullptr,
                     QJServer_Sessions::cSession* pSession = nullptr, bool bKeepCachedReply = false);
     void validationFault(const std::string& strCommand, const std::string& strReason);
+    // Both the account's and the address's bucket must allow it; logs the refusal.
+    bool allowed(QJServer_RateLimit& limit, const char* what, int64_t lAccount,
+                 const std::string& strAddress);
+    bool storeClientLog(int64_t lAccount, const std::string& strText);
 
     QJServer_Database& m_db;
     const QJServer_Rules& m_rules;
@@ -90,4 +97,9 @@ private:
     QJServer_Sessions m_sessions;  // after m_db: it keeps its sessions there
     int m_nValidationFaults = 0;
     int m_nReplies = 0;
+    // Floods: account creation per address, client logs and reward commands per account and address.
+    QJServer_RateLimit m_createLimit{20, 1.0 / 3};
+    QJServer_RateLimit m_logLimit{30, 1};
+    QJServer_RateLimit m_rewardLimit{30, 1};
+    int64_t m_nRefusedByLimit = 0;
 };

@@ -1,7 +1,8 @@
 // game-server: the local game server. Usage:
 //   game-server --data DIR [--port N] [--port-file FILE] [--faults SCRIPT | --fault-file FILE]
 //               [--validate off|log|strict] [--reply-mode data|dataz|alternate] [--late-ms N]
-//               [--tables DIR] [--clock-offset SECONDS] [--request-ms N]
+//               [--tables DIR] [--clock-offset SECONDS] [--request-ms N] [--per-address N]
+//               [--rate-limits on|off] [--sync full|normal]
 // Listens on 127.0.0.1 only. SIGTERM or SIGINT stop it after the request in hand.
 
 #include <sys/stat.h>
@@ -35,7 +36,8 @@ int usage(const char* why) {
         stderr,
         "usage: game-server --data DIR [--port N] [--port-file FILE] [--faults SCRIPT | --fault-file FILE]\n"
         "       [--validate off|log|strict] [--reply-mode data|dataz|alternate] [--late-ms N]\n"
-        "       [--tables DIR] [--clock-offset SECONDS] [--request-ms N]\n");
+        "       [--tables DIR] [--clock-offset SECONDS] [--request-ms N] [--per-address N]\n"
+        "       [--rate-limits on|off] [--sync full|normal]\n");
     return 2;
 }
 
@@ -67,6 +69,7 @@ int main(int argc, char** argv) {
     int port = 0;
     QJServer_Protocol::cOptions options;
     QJServer_Http::cLimits limits;
+    bool bDurableCommits = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -94,6 +97,20 @@ int main(int argc, char** argv) {
         }
         if (a == "--request-ms" && value(v)) {
             limits.nRequestMs = std::max(100, std::atoi(v.c_str()));
+            continue;
+        }
+        if (a == "--sync" && value(v)) {
+            if (v != "full" && v != "normal") return usage("bad --sync");
+            bDurableCommits = v == "full";
+            continue;
+        }
+        if (a == "--rate-limits" && value(v)) {
+            if (v != "on" && v != "off") return usage("bad --rate-limits");
+            options.bRateLimits = v == "on";
+            continue;
+        }
+        if (a == "--per-address" && value(v)) {
+            limits.nPerAddress = std::max(1, std::atoi(v.c_str()));
             continue;
         }
         if (a == "--clock-offset" && value(v)) {
@@ -140,7 +157,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QJServer_Database db;
-    if (!db.Open(fs::path(dataDir) / "game.db", err)) {
+    if (!db.Open(fs::path(dataDir) / "game.db", err, bDurableCommits)) {
         engine::Log::Error("game-server: " + err);
         return 1;
     }

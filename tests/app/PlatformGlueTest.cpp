@@ -1,5 +1,7 @@
 // The platform stand-ins: adverts reward only when watched to the reward event, the game service
 // signs in once per request and keeps achievements and the best score, the help mail link.
+#include <sqlite3.h>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -105,6 +107,18 @@ class GameServiceAtServer : public AppTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_server.Start());
+        // The tester's game account, which logs in with the game service id: scores are checked
+        // against its high stage.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(m_server.Database().c_str(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        EXPECT_EQ(
+            sqlite3_exec(db,
+                         "INSERT INTO accounts(account_type, account_id, secret_key, created, high_stage) "
+                         "VALUES('android', 'desktop-tester', 'k', 0, 150)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
         m_saved = QJNetwork_Settings::Values();
         QJNetwork_Settings::cValues v = m_saved;
         v.strBaseURL = "https://127.0.0.1:" + std::to_string(m_server.Port()) + "/";
@@ -157,6 +171,7 @@ TEST_F(GameServiceAtServer, SignsInOnceAndACancelWinsThenKeepsAchievementsAndThe
     gs.ReportHighStage(120);
     ASSERT_TRUE(StepUntil([&] { return gs.LeaderboardScore() == 120u; }));
     gs.ReportHighStage(80);
+    gs.ReportHighStage(999999999999999999u);  // above the account's own high stage: refused
     StepUntil([] { return false; }, 100);
     EXPECT_EQ(gs.LeaderboardScore(), 120u);
     gs.Logout();
@@ -174,7 +189,7 @@ TEST_F(GameServiceAtServer, AReportThatDoesNotArriveIsMadeAgainLater) {
     LoadCommonUI();
     QJGameService& gs = QJGameService::GetOrCreate();
     gs.LoginGameService([](bool) {});
-    ASSERT_TRUE(StepUntil([&] { return gs.IsAchievementRequestFinished(); }));
+    ASSERT_TRUE(StepUntil([&] { return gs.IsAchievementRequestFinished(); })) << m_server.Log();
     ASSERT_TRUE(m_server.Stop());
     gs.ReportAchievementComplete(0);
     EXPECT_TRUE(gs.Achievements()[0].m_bCompleted);

@@ -1,5 +1,6 @@
-// The local save file: header and cipher, the loader's refusals, the file kept when enciphering
-// fails, and a writer killed at random moments that always leaves a whole save behind.
+// The local save file: header and cipher, the loader's refusals (the file kept aside), the file
+// kept when enciphering fails, and a writer killed at random moments that always leaves a whole save
+// behind.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 #include "engine/PersistentData.h"
 
 namespace {
+
+const std::string kBroken = std::string(QJGameData::kSaveFileName) + ".broken";
 
 const engine::PersistentData& folder() { return engine::World::Current()->GetPersistentData(); }
 
@@ -50,7 +53,7 @@ TEST_F(StateTest, TheFileIsTheHeaderAndTheEncipheredDictionary) {
     EXPECT_TRUE(Log().Contains("Load save data : " + folder().FullPath(QJGameData::kSaveFileName)));
 }
 
-TEST_F(StateTest, LoaderRefusalsKeepTheLoadDictionary) {
+TEST_F(StateTest, LoaderRefusalsKeepTheFileAsideAndTheLoadDictionary) {
     struct Case {
         std::string bytes;
         std::string error;
@@ -71,6 +74,12 @@ TEST_F(StateTest, LoaderRefusalsKeepTheLoadDictionary) {
         EXPECT_EQ(GD().GetLoadDataSaveCount(), 0u);
         ASSERT_EQ(Log().CountErrors(), 1) << c.error;
         EXPECT_EQ(Log().Errors().front().rfind(c.error, 0), 0u) << Log().Errors().front();
+        // The unusable file is kept aside, never left for the next save to overwrite.
+        EXPECT_FALSE(folder().Exists(QJGameData::kSaveFileName)) << c.error;
+        std::string aside;
+        ASSERT_TRUE(folder().Read(kBroken, aside)) << c.error;
+        EXPECT_EQ(aside, c.bytes);
+        EXPECT_TRUE(Log().Contains(folder().FullPath(kBroken))) << c.error;
         // A dictionary read before stays in place.
         GD().SaveGameDataNew();
         GD().LoadGameDataFile();
@@ -81,17 +90,43 @@ TEST_F(StateTest, LoaderRefusalsKeepTheLoadDictionary) {
         ASSERT_NE(GD().DictCurrentLoadData(), nullptr) << c.error;
         EXPECT_EQ(GD().DictCurrentLoadData()->dump(), kept) << c.error;
     }
-    // A body that deciphers to something other than a JSON object gives no dictionary.
-    auto body = QJNetwork_Crypto::GetOrCreate().EncodeSaveString("[1,2]");
-    ASSERT_TRUE(
-        folder().WriteAtomic(QJGameData::kSaveFileName, header + std::string(body->begin(), body->end())));
-    GD().LoadGameDataFile();
-    EXPECT_EQ(GD().DictCurrentLoadData(), nullptr);
+    // A body that deciphers to something other than a JSON object (or to nothing) gives no
+    // dictionary, one error, and the file kept aside in place of an older one.
+    for (const char* text : {"[1,2]", "", "not json"}) {
+        ASSERT_TRUE(folder().WriteAtomic(kBroken, "older"));
+        auto body = QJNetwork_Crypto::GetOrCreate().EncodeSaveString(text);
+        ASSERT_TRUE(body);
+        const std::string bytes = header + std::string(body->begin(), body->end());
+        ASSERT_TRUE(folder().WriteAtomic(QJGameData::kSaveFileName, bytes));
+        Log().Clear();
+        GD().LoadGameDataFile();
+        EXPECT_EQ(GD().DictCurrentLoadData(), nullptr) << text;
+        ASSERT_EQ(Log().CountErrors(), 1) << text;
+        EXPECT_EQ(Log().Errors().front(), "Load Savefile Error : the save holds no object; kept aside as " +
+                                              folder().FullPath(kBroken));
+        EXPECT_FALSE(folder().Exists(QJGameData::kSaveFileName));
+        std::string aside;
+        ASSERT_TRUE(folder().Read(kBroken, aside));
+        EXPECT_EQ(aside, bytes) << text;
+    }
     // No file: nothing logged, nothing changed.
     folder().Delete(QJGameData::kSaveFileName);
     Log().Clear();
     GD().LoadGameDataFile();
     EXPECT_TRUE(Log().Entries().empty());
+}
+
+TEST_F(StateTest, WithoutTheSaveKeyAFileThatDoesNotDecipherStaysInPlace) {
+    GD().SaveGameDataNew();
+    const std::string before = fileBytes();
+    folder().Delete(kBroken);
+    {
+        QJNetwork_Crypto keyless;
+        keyless.Initialize();
+        GD().LoadGameDataFile();
+    }
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(folder().Exists(kBroken));
 }
 
 TEST_F(StateTest, WithoutTheSaveKeyTheOldFileStaysWhole) {

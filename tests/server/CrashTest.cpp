@@ -65,9 +65,10 @@ TEST_F(CrashTest, DatabaseIsWholeAfterTwentyKillsMidWrite) {
         const int ms = late(rng);
         std::thread killer;
         for (int i = 0;; ++i) {
+            // The advert's reward cools down: only a rewarded answer is a gem change.
             auto ads = client->Send("view_ads3", {{"viewsuccess", true}, {"adstype", 0}});
             if (!ads.IsOk()) break;
-            ++ackedAds;
+            if (ads.payload["success"] == true) ++ackedAds;
             const Json save = {{"gamedata", {{"n", ackedSaves + 1}}}, {"blob", std::string(2000 + i, 'x')}};
             auto r = client->Send("savegame", {},
                                   {{"savedata", save.dump()}, {"forcesave", "0"}, {"offlinemode", "0"}});

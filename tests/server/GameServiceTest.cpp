@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "server/QJServer_Database.h"
@@ -23,11 +24,24 @@ protected:
         ASSERT_TRUE(m_db.Open(m_dir / "game.db", err)) << err;
     }
     void TearDown() override { std::filesystem::remove_all(m_dir); }
+    // Signs the user in with the proof its first sign-in was given.
     std::string SignIn(const std::string& user, const std::string& name) {
-        const Json r = Json::parse(m_gs.SignIn({{"user", user}, {"name", name}}));
-        EXPECT_TRUE(r["ok"].get<bool>());
+        QJServer_GameService::Form form = {{"user", user}, {"name", name}};
+        if (m_proofs.count(user) != 0) form["proof"] = m_proofs[user];
+        const Json r = Json::parse(m_gs.SignIn(form));
+        EXPECT_TRUE(r["ok"].get<bool>()) << r.dump();
+        if (r.contains("proof")) m_proofs[user] = r["proof"];
         return r.value("token", std::string());
     }
+    // The game account that logs in with this game service id, at a high stage.
+    void AddAccount(const std::string& user, int64_t highStage) {
+        QJServer_Statement& q = m_db.Query(
+            "INSERT INTO accounts(account_type, account_id, secret_key, created, high_stage) "
+            "VALUES('android', ?1, 'k', 0, ?2)");
+        q.Bind(1, user).Bind(2, highStage);
+        ASSERT_TRUE(q.Run());
+    }
+    std::map<std::string, std::string> m_proofs;
     std::filesystem::path m_dir;
     QJServer_Database m_db;
     QJServer_GameService m_gs{m_db};
@@ -66,9 +80,27 @@ TEST_F(GameService, OnlyTheUsersOwnTokenReadsAndReports) {
     EXPECT_TRUE(Json::parse(m_gs.Achievements({{"user", "desktop-ann"}, {"token", a2}}))["ok"].get<bool>());
 }
 
+// Another client naming the user without its proof cannot sign in, so the owner's token stays.
+TEST_F(GameService, ASignInWithoutTheUsersProofIsRefused) {
+    const std::string a = SignIn("desktop-ann", "ann");
+    ASSERT_EQ(m_proofs.count("desktop-ann"), 1u);
+    for (const char* proof : {"", "guess"}) {
+        QJServer_GameService::Form form = {{"user", "desktop-ann"}, {"name", "mallory"}};
+        if (*proof) form["proof"] = proof;
+        const Json r = Json::parse(m_gs.SignIn(form));
+        EXPECT_FALSE(r["ok"].get<bool>()) << proof;
+        EXPECT_FALSE(r.contains("token"));
+    }
+    EXPECT_TRUE(Json::parse(m_gs.Achievements({{"user", "desktop-ann"}, {"token", a}}))["ok"].get<bool>());
+    EXPECT_FALSE(SignIn("desktop-ann", "ann").empty());
+}
+
 TEST_F(GameService, BoardsKeepEachUsersBestAndRankThem) {
+    AddAccount("desktop-ann", 150);
+    AddAccount("desktop-bob", 300);
     const std::string a = SignIn("desktop-ann", "ann");
     const std::string b = SignIn("desktop-bob", "bob");
+    const std::string c = SignIn("desktop-cid", "cid");
     auto score = [&](const char* user, const std::string& token, const char* s) {
         return Json::parse(
             m_gs.SubmitScore({{"user", user}, {"token", token}, {"board", "lb"}, {"score", s}}));
@@ -76,14 +108,17 @@ TEST_F(GameService, BoardsKeepEachUsersBestAndRankThem) {
     EXPECT_EQ(score("desktop-ann", a, "120")["best"], 120);
     EXPECT_EQ(score("desktop-ann", a, "80")["best"], 120);
     EXPECT_EQ(score("desktop-bob", b, "300")["best"], 300);
-    for (const char* bad : {"-5", "12x", "", "99999999999999999999"})
+    for (const char* bad : {"-5", "12x", "", "99999999999999999999", "151", "999999999999999999"})
         EXPECT_FALSE(score("desktop-ann", a, bad)["ok"].get<bool>()) << bad;
+    EXPECT_EQ(score("desktop-ann", a, "150")["best"], 150);
+    // A user with no game account has no high stage to post.
+    EXPECT_FALSE(score("desktop-cid", c, "1")["ok"].get<bool>());
     const Json board =
         Json::parse(m_gs.Leaderboard({{"user", "desktop-ann"}, {"token", a}, {"board", "lb"}}));
-    EXPECT_EQ(board["best"], 120);
+    EXPECT_EQ(board["best"], 150);
     ASSERT_EQ(board["top"].size(), 2u);
     EXPECT_EQ(board["top"][0]["name"], "bob");
-    EXPECT_EQ(board["top"][1]["score"], 120);
+    EXPECT_EQ(board["top"][1]["score"], 150);
     // A lower percent never takes an achievement back.
     const QJServer_GameService::Form report = {
         {"user", "desktop-ann"}, {"token", a}, {"id", "x"}, {"percent", "100"}};

@@ -18,6 +18,10 @@ std::string readPemBody(const std::filesystem::path& p) {
 
 }  // namespace
 
+struct TestClient::cConnection {
+    std::unique_ptr<httplib::SSLClient> cli;
+};
+
 TestClient::TestClient(int nPort, const std::filesystem::path& caFile, const std::filesystem::path& loginPub,
                        const std::string& strHost)
     : m_nPort(nPort), m_strHost(strHost), m_caFile(caFile) {
@@ -31,13 +35,27 @@ TestClient::TestClient(int nPort, const std::filesystem::path& caFile, const std
 
 TestClient::~TestClient() = default;
 
+void TestClient::SetKeepAlive(bool b) {
+    if (!b)
+        m_conn.reset();
+    else if (!m_conn)
+        m_conn = std::make_unique<cConnection>();
+}
+
 TestClient::cReply TestClient::post(const char* path,
                                     const std::vector<std::pair<std::string, std::string>>& form,
                                     bool bLogin) {
-    httplib::SSLClient cli(m_strHost, m_nPort);
-    cli.set_ca_cert_path(m_caFile.c_str());
-    cli.enable_server_certificate_verification(true);
-    cli.set_connection_timeout(0, m_nTimeoutMs * 1000);
+    std::unique_ptr<httplib::SSLClient> own;
+    if (!m_conn || !m_conn->cli) {
+        own = std::make_unique<httplib::SSLClient>(m_strHost, m_nPort);
+        own->set_ca_cert_path(m_caFile.c_str());
+        own->enable_server_certificate_verification(true);
+        own->set_connection_timeout(0, m_nTimeoutMs * 1000);
+        own->set_keep_alive(m_conn != nullptr);
+        own->set_tcp_nodelay(true);  // as libcurl does
+        if (m_conn) m_conn->cli = std::move(own);
+    }
+    httplib::SSLClient& cli = m_conn && m_conn->cli ? *m_conn->cli : *own;
     cli.set_read_timeout(m_nTimeoutMs / 1000, (m_nTimeoutMs % 1000) * 1000);
     httplib::Params params;
     for (const auto& [k, v] : form)

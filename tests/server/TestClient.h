@@ -30,6 +30,8 @@ public:
     ~TestClient();
 
     void SetReadTimeoutMs(int ms) { m_nTimeoutMs = ms; }
+    // One connection kept alive for every request (as the game's), instead of one per request.
+    void SetKeepAlive(bool b);
     // The server came back on another port (after a restart); the session and chain stay.
     void SetPort(int nPort) { m_nPort = nPort; }
 
@@ -68,4 +70,6 @@ private:
     std::string m_strGuestId;
     std::string m_strVersion = "1.0.0";
     int m_nTimeoutMs = 5000;
+    struct cConnection;
+    std::unique_ptr<cConnection> m_conn;
 };

@@ -137,15 +137,24 @@ TEST_F(TransportTest, HeaderCountAndSizeAreCapped) {
     };
     // A small client log body: the path answers 200 when the request itself is accepted.
     const std::string body = "cl=aGVsbG8%3D";
+    // Past the size cap the server stops reading: its 431 may be lost to the reset of the unread
+    // rest, so a cut connection is the same answer there.
     struct cCase {
         int n;
         size_t len;
         int status;
+        bool bCutIsRefusal;
     };
-    const cCase cases[] = {{50, 10, 200}, {200, 10, 431}, {1, 8000, 200}, {3, 8000, 431}, {5000, 1, 431}};
+    const cCase cases[] = {{50, 10, 200, false},
+                           {200, 10, 431, true},
+                           {1, 8000, 200, false},
+                           {3, 8000, 431, true},
+                           {5000, 1, 431, true}};
     for (const cCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.n) + " headers of " + std::to_string(c.len));
-        EXPECT_EQ(Post(request("/cl", body, headers(c.n, c.len))), c.status);
+        const int status = Post(request("/cl", body, headers(c.n, c.len)));
+        if (c.bCutIsRefusal && status == -1) continue;
+        EXPECT_EQ(status, c.status);
     }
     // A flood that never ends is cut off at the size cap, not read into memory.
     RawTls flood(server.Port(), server.CaFile());

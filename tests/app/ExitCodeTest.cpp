@@ -1,0 +1,66 @@
+// The game executable ends with a failure code, and a clear line, when a run could not do its
+// job: its design data did not load, or its report has no player to tell about.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct cRun {
+    int code = -1;
+    std::string err;
+};
+
+cRun runGame(const std::string& args, const fs::path& dir) {
+    const fs::path errFile = dir / "stderr.txt";
+    const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZB_PERSISTENT_DIR='" +
+                            (dir / "p").string() + "' '" GAME_BIN "' --headless --frames 5 " + args + " 2>'" +
+                            errFile.string() + "'";
+    cRun r;
+    const int status = std::system(cmd.c_str());
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errFile);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    r.err = ss.str();
+    return r;
+}
+
+class ExitCode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "game-exit-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        m_dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+    fs::path m_dir;
+};
+
+TEST_F(ExitCode, DataThatDoesNotLoadFailsTheRun) {
+    fs::create_directories(m_dir / "empty");
+    const cRun r = runGame("--data '" + (m_dir / "empty").string() + "'", m_dir);
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.err.find("game: the design data did not load"), std::string::npos) << r.err;
+}
+
+TEST_F(ExitCode, AReportWithNoPlayerFailsTheRunAndSaysWhy) {
+    const fs::path report = m_dir / "report.json";
+    const cRun r = runGame(
+        "--data '" ZB_DATA_DIR_DEFAULT "' --scene Scene_02_DataTable_Jpn --report '" + report.string() + "'",
+        m_dir);
+    EXPECT_NE(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("report: no player state"), std::string::npos) << r.err;
+    EXPECT_TRUE(fs::exists(report));
+}
+
+}  // namespace
