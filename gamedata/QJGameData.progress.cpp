@@ -8,6 +8,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBNumberFormat.h"
 #include "framework/ZBStringFormat.h"
+#include "gamedata/QJBuildingLevelUp.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameDataTables.h"
@@ -767,9 +768,7 @@ bool QJGameData::processAutoLevelup_Realty() {
                 }
             }
             if (chosen == nullptr) break;
-            const QJGameData_Realty_Stage::cLevelAndNeedOrb price =
-                calc()->GetBuildingPrice(chosen->GetBuildingID(), chosen->GetBuildingLevel() + 1,
-                                         season->GetSeasonID(), chosen->GetStageID());
+            const QJGameData_Realty_Stage::cLevelAndNeedOrb price = QJBuildingLevelUp::Price(*chosen);
             if (!(m_hwlMonsterOrb >= price.m_hwlNeedOrb)) break;
             const uint32_t uiBefore = chosen->GetBuildingLevel();
             levelupBuilding(chosen, price.m_hwlLevel, price.m_hwlNeedOrb);
@@ -792,21 +791,8 @@ bool QJGameData::processAutoLevelup_Realty() {
 void QJGameData::levelupBuilding(QJGameData_Realty_Stage* gdStage, uint32_t uiLevel,
                                  const ZBBigDouble& bdNeedOrb) {
     if (gdStage == nullptr) return;
-    const uint32_t uiSubBefore = gdStage->GetBuildingSubID();
-    gdStage->BuildingSetLevel(uiLevel);
-    SubtractMonsterOrb(bdNeedOrb);
+    QJBuildingLevelUp::Apply(*this, *gdStage, uiLevel, bdNeedOrb);
     if (!inBattle() || !hooks().HaveRealty()) return;
-    const uint32_t s = gdStage->GetSeasonID();
-    const uint32_t k = gdStage->GetStageID();
-    hooks().Realty_SetRealtyImage(s, k);
-    if (gdStage->GetBuildingLevel() == 1) {
-        hooks().Realty_PlayAnimation_BuildNew(s, k);
-        if (const QJGameData_Realty_Stage* parent = gdStage->GetParentStage())
-            hooks().Realty_SetRealtyImage(parent->GetSeasonID(), parent->GetStageID());
-    } else {
-        hooks().Realty_PlayAnimation_LevelUp(s, k);
-        if (gdStage->GetBuildingSubID() != uiSubBefore) hooks().Realty_MakeSmoke(s, k);
-    }
     hooks().Menu_OnAutoLevelup_ShowEffect_realty(gdStage);
 }
 

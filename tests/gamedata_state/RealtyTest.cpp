@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "StateFixture.h"
+#include "gamedata/QJBuildingLevelUp.h"
 
 namespace {
 
@@ -149,4 +150,44 @@ TEST_F(StateTest, TheBuildingGoldSkillCountsOnTheTickButNotInACatchUp) {
     EXPECT_EQ(m_hooks.widgetGold, perCycle * static_cast<double>(fUp));
     p->SetBuildingData(1, 60.0f);
     EXPECT_EQ(p->OnTimeSpan(60.0f), perCycle);
+}
+
+// Building and levelling a plot: what the query answers and that only a possible query changes the
+// plot and the orbs.
+TEST_F(StateTest, APlotRisesOnlyWhenItsQuerySaysItCan) {
+    using Why = QJBuildingLevelUp::eWhyNot;
+    QJGameData_Realty_Stage* closed = openPlot(GD(), 10, 10);
+    EXPECT_EQ(QJBuildingLevelUp::Query(GD(), closed).eWhy, Why::NoBuilding);
+    EXPECT_EQ(QJBuildingLevelUp::Query(GD(), nullptr).eWhy, Why::NoPlot);
+
+    QJGameData_Realty_Stage* p = openPlot(GD(), 60, 4);
+    QJBuildingLevelUp::cQuery q = QJBuildingLevelUp::Query(GD(), p);
+    EXPECT_EQ(q.price.m_uiLevel(), 1u);
+    EXPECT_EQ(q.eWhy, q.price.m_bdNeedOrb() > ZBBigDouble::Zero ? Why::NotEnoughOrbs : Why::None);
+    GD().AddMonsterOrb_Purchased(q.price.m_bdNeedOrb() + ZBBigDouble(5.0));
+    q = QJBuildingLevelUp::Query(GD(), p);
+    ASSERT_TRUE(q.CanDo());
+    ASSERT_TRUE(QJBuildingLevelUp::Execute(GD(), p, q));
+    EXPECT_EQ(p->GetBuildingLevel(), 1u);
+    EXPECT_EQ(GD().ZBNMonsterOrb(), ZBBigDouble(5.0));
+    EXPECT_FALSE(QJBuildingLevelUp::Execute(GD(), p, q)) << "a query already spent changes nothing";
+    EXPECT_EQ(p->GetBuildingLevel(), 1u);
+
+    q = QJBuildingLevelUp::Query(GD(), p);
+    EXPECT_EQ(q.price.m_uiLevel(), 2u);
+    EXPECT_EQ(q.price.m_bdNeedOrb(), Calc().GetBuildingPrice(p->GetBuildingID(), 2, 1, 4).m_hwlNeedOrb);
+    EXPECT_EQ(q.eWhy, Why::NotEnoughOrbs);
+    EXPECT_FALSE(QJBuildingLevelUp::Execute(GD(), p, q));
+    EXPECT_EQ(GD().ZBNMonsterOrb(), ZBBigDouble(5.0));
+
+    p->BuildingSetLevel(p->GetBuildingMaxLevel());
+    EXPECT_EQ(QJBuildingLevelUp::Query(GD(), p).eWhy, Why::MaxLevel);
+
+    // The next season's plot over it waits for its parent to stand.
+    openPlot(GD(), 20, 3)->BuildingSetLevel(0);
+    QJGameData_Realty_Stage* next = openPlot(GD(), 320, 3);
+    ASSERT_NE(next->GetParentStage(), nullptr);
+    next->GetParentStage()->BuildingSetLevel(0);
+    GD().AddMonsterOrb_Purchased(ZBBigDouble(1.0e30));
+    EXPECT_EQ(QJBuildingLevelUp::Query(GD(), next).eWhy, Why::ParentNotBuilt);
 }

@@ -7,6 +7,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJPresentActions.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_BlessOfPigDesc.h"
@@ -210,14 +211,18 @@ void QJBattleUI_BlessOfPigContent::SetContent_checkBuyable() {
     GetObject()->SetActive(true);
     setActive(m_GO_Buy, true);
     setActive(m_GO_Bought, false);
-    if (buy) buy->SetButtonEnableDisable(QJMenuNetSeam::Pignose() >= uint64_t{m_tableData->m_NEED_PIGNOSE});
+    if (buy)
+        buy->SetButtonEnableDisable(
+            QJBlessPurchase::Query(*gd, m_tableData, QJMenuNetSeam::Pignose()).CanDo());
 }
 
 void QJBattleUI_BlessOfPigContent::OnButtonClick(engine::Object* sender) {
     const QJGameData* gd = QJGameData::Instance;
     if (sender == nullptr || m_tableData == nullptr || gd == nullptr) return;
     if (ZBButton* buy = m_Button_Buy.Get(); buy && sender == buy->GetObject()) {
-        if (gd->HaveBlessOfPigItem(m_tableData->m_ID)) return;
+        if (QJBlessPurchase::Query(*gd, m_tableData, QJMenuNetSeam::Pignose()).eWhy ==
+            QJBlessPurchase::eWhyNot::Owned)
+            return;
         const engine::Handle<QJBattleUI_BlessOfPigContent> self(this);
         QJMenuShellSeam::ShowMessageBox(
             QJMenuText::Get("buy"),
@@ -249,9 +254,8 @@ void QJBattleUI_BlessOfPigContent::onBuyBopComplete(bool bSuccess, const QJMenuN
     bool success = false;
     QJGameData* gd = QJGameData::Instance;
     if (QJMenuNetSeam::DictBool(dictData, "success", success) && success && gd != nullptr) {
-        gd->AddBlessOfPigItem(m_tableData->m_ID);
+        QJBlessPurchase::ApplyReply(*gd, *m_tableData);
         SetContent_checkBuyable();
-        gd->CalcAllCharactersAttackDamages();
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
     }
     int64_t n = 0;

@@ -11,6 +11,7 @@
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
+#include "gamedata/QJCostumePurchase.h"
 #include "gamedata/QJGameData.h"
 #include "ui/menu/IQJCostumeContentOwner.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -81,7 +82,8 @@ void QJBattleUI_CostumeContent::OnButtonClick(engine::Object* sender) {
 }
 
 void QJBattleUI_CostumeContent::buyCostume() {
-    if (QJMenuNetSeam::Gem() < m_costumeData->m_PRICE) {
+    if (QJCostumePurchase::Query(m_gameData, m_costumeData, QJMenuNetSeam::Gem()).eWhy ==
+        QJCostumePurchase::eWhyNot::NotEnoughGems) {
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
@@ -103,11 +105,7 @@ void QJBattleUI_CostumeContent::onBuyCostumeComplete(bool bSuccess, const QJMenu
     bool success = false;
     if (QJMenuNetSeam::DictBool(dictData, "success", success)) {
         if (success) {
-            m_gameData->AddBoughtCostume(m_costumeData->m_ID);
-            if (gd != nullptr)
-                if (QJGameData_Character* twin = gd->GetParallelPlayerGameData(m_gameData->GetID()))
-                    twin->AddBoughtCostume(m_costumeData->m_ID);
-            if (gd != nullptr) gd->CalcAllCharactersAttackDamages();
+            if (gd != nullptr) QJCostumePurchase::ApplyReply(*gd, *m_gameData, *m_costumeData);
             if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
             doWear();
         } else {
@@ -117,20 +115,15 @@ void QJBattleUI_CostumeContent::onBuyCostumeComplete(bool bSuccess, const QJMenu
         }
     }
     QJMenuNetSeam::ApplyTotals(dictData);
-    if (gd != nullptr) gd->CheckAchievementComplete(QJDataTable_Achievement::eAchievementType::check_costume);
+    if (gd != nullptr) QJCostumePurchase::OnReply(*gd);
 }
 
 void QJBattleUI_CostumeContent::doWear() {
     QJGameData* gd = QJGameData::Instance;
-    m_gameData->SetCurrentCostumeSlotID(m_costumeData->m_COSTUME_SLOT_ID);
-    if (gd != nullptr) {
-        if (QJGameData_Character* twin = gd->GetParallelPlayerGameData(m_gameData->GetID()))
-            twin->SetCurrentCostumeSlotID(m_costumeData->m_COSTUME_SLOT_ID);
-        if (m_gameData->GetCharacterType() == QJGameData_Character::eCharacterType::Raider)
-            gd->SetChanged_ra();
-        else if (m_gameData->GetCharacterType() == QJGameData_Character::eCharacterType::Defender)
-            gd->SetChanged_df();
-    }
+    if (gd != nullptr)
+        QJCostumePurchase::Wear(*gd, *m_gameData, *m_costumeData);
+    else
+        m_gameData->SetCurrentCostumeSlotID(m_costumeData->m_COSTUME_SLOT_ID);
     // The fighter on its strip puts the costume on (one not hired yet has only its record).
     QJCharacter* unit = nullptr;
     using eType = QJGameData_Character::eCharacterType;

@@ -58,26 +58,10 @@ std::string parallelBonus(uint32_t uiLevel) {
 }
 }  // namespace
 
-QJBattleUI_GloryOfPigContent::cPrice QJBattleUI_GloryOfPigContent::PriceOf(uint32_t uiLevel,
-                                                                           uint32_t uiNormalLevel) {
-    cPrice p;
-    const uint64_t next = uint64_t{uiLevel} + 1;
-    p.m_uiNextLevel = uiLevel + 1;
-    p.m_ulPrice = 10 * next + 100;
-    p.m_bUseDedudavudo = next % 10 == 0;
-    if (uiNormalLevel > 0 && uiNormalLevel < next) {
-        p.m_bIsForceLevelUp = true;
-        p.m_ulPriceAdd = 100 * (next - uiNormalLevel);
-    }
-    return p;
-}
-
 uint32_t QJBattleUI_GloryOfPigContent::Level() const {
     const QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr || m_tableData == nullptr) return 0;
-    const auto& dict = gd->DictGloryOfPig();
-    auto it = dict.find(m_tableData->m_CHARACTER);
-    return it == dict.end() ? 0 : it->second;
+    return QJGloryLevelUp::Level(*gd, m_tableData->m_CHARACTER);
 }
 
 void QJBattleUI_GloryOfPigContent::InitGloryOfPigContent(QJBattleUI_View_GloryOfPig* owner,
@@ -111,7 +95,9 @@ void QJBattleUI_GloryOfPigContent::SetContent() {
     if (engine::Text* t = m_Text_NextStat.Get()) t->SetLineSpacing(0.8f);
 
     const uint32_t normal = gd->GetGloryNormalLevel();
-    m_price = PriceOf(n, normal);
+    const QJGloryLevelUp::cQuery query =
+        QJGloryLevelUp::Query(*gd, m_tableData->m_CHARACTER, QJMenuNetSeam::Gem(), QJMenuNetSeam::Pignose());
+    m_price = query.price;
     const std::string base = ZBMath::ToCommaNumber(m_price.m_ulPrice);
     ZBButton* button = m_Button_LevelUp.Get();
     auto showNormal = [&] {
@@ -123,8 +109,6 @@ void QJBattleUI_GloryOfPigContent::SetContent() {
     };
     if (normal == 0) {
         // No glory level can be bought yet: the cover stands in for the button.
-        m_price.m_bIsForceLevelUp = false;
-        m_price.m_ulPriceAdd = 0;
         showNormal();
         if (button) button->GetObject()->SetActive(false);
         setActive(m_GO_NextStat, false);
@@ -144,12 +128,7 @@ void QJBattleUI_GloryOfPigContent::SetContent() {
     } else {
         showNormal();
     }
-    const uint64_t gems = QJMenuNetSeam::Gem();
-    const uint64_t noses = QJMenuNetSeam::Pignose();
-    const bool affordable = m_price.m_bUseDedudavudo
-                                ? gems >= m_price.m_ulPrice + m_price.m_ulPriceAdd
-                                : noses >= m_price.m_ulPrice && gems >= m_price.m_ulPriceAdd;
-    if (button) button->SetButtonEnableDisable(affordable);
+    if (button) button->SetButtonEnableDisable(query.CanDo());
 }
 
 void QJBattleUI_GloryOfPigContent::OnButtonClick(engine::Object* sender) {
@@ -203,8 +182,7 @@ void QJBattleUI_GloryOfPigContent::onLvUpComplete(bool bSuccess, const QJMenuNet
         QJMenuNetSeam::ApplyTotals(dictData);
         QJGameData* gd = QJGameData::Instance;
         if (QJMenuNetSeam::DictBool(dictData, "result", result) && result && gd != nullptr) {
-            gd->SetGloryLevel(m_tableData->m_CHARACTER, m_price.m_uiNextLevel);
-            gd->CalcAllCharactersAttackDamages();
+            QJGloryLevelUp::ApplyReply(*gd, m_tableData->m_CHARACTER, m_price);
             if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
             SetContent();
             return;

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
+#include "gamedata/QJPresentActions.h"
 #include "tables/QJDataTable_GloryOfPig.h"
 #include "ui/menu/QJMenuNetSeam.h"
 
@@ -19,17 +20,7 @@ class QJBattleUI_GloryOfPigContent : public engine::Component {
 public:
     using TableRow = QJDataTable_GloryOfPig::QJGloryOfPigTableData;
 
-    // What the next level costs for the current level n and the normal level.
-    struct cPrice {
-        uint32_t m_uiNextLevel = 0;
-        bool m_bUseDedudavudo = false;  // the base is paid in gems, else in pig noses
-        uint64_t m_ulPrice = 0;
-        bool m_bIsForceLevelUp = false;
-        uint64_t m_ulPriceAdd = 0;  // extra gems of a forced level-up
-        uint64_t RequestPignose() const { return m_bUseDedudavudo ? 0 : m_ulPrice; }
-        uint64_t RequestGem() const { return m_bUseDedudavudo ? m_ulPrice + m_ulPriceAdd : m_ulPriceAdd; }
-    };
-    static cPrice PriceOf(uint32_t uiLevel, uint32_t uiNormalLevel);
+    using cPrice = QJGloryLevelUp::cPrice;
 
     engine::Handle<engine::Text> m_Text_ProfileDetail;
     engine::Handle<engine::Image> m_Image_Icon;

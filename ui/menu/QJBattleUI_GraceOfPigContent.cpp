@@ -6,6 +6,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGraceLevelUp.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_GraceOfPig.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -104,7 +105,9 @@ void QJBattleUI_GraceOfPigContent::SetContent() {
     if (row->m_TYPE == GopType::GEM) {
         gain = gd->GetNextAddValue();
         setText(m_Text_LevelUp_Count, ZBMath::ToCommaNumberOrAlphabetNum(gd->GetNeedGem()));
-        if (button) button->SetButtonEnableDisable(QJMenuNetSeam::Gem() >= gd->GetNeedGem());
+        if (button)
+            button->SetButtonEnableDisable(QJGraceLevelUp::QueryGems(gd, QJMenuNetSeam::Gem()).eWhy !=
+                                           QJGraceLevelUp::eWhyNot::NotEnoughGems);
     } else {
         bool isMax = false;
         gain = gd->GetNextAddValue_AddLevel(m_uiCurrentLevelUpAmount, isMax);
@@ -113,7 +116,10 @@ void QJBattleUI_GraceOfPigContent::SetContent() {
                 isMax ? std::string("MAX") : "+" + std::to_string(m_uiCurrentLevelUpAmount));
         setText(m_Text_LevelUp_Count, ZBMath::ToAlphabetNumber(price));
         const QJGameData* state = QJGameData::Instance;
-        if (button) button->SetButtonEnableDisable(state && state->ZBNPigTail() >= price);
+        if (button)
+            button->SetButtonEnableDisable(
+                state && QJGraceLevelUp::QueryPigTails(*state, gd, m_uiCurrentLevelUpAmount).eWhy !=
+                             QJGraceLevelUp::eWhyNot::NotEnoughPigTails);
     }
     const std::string value = ZBMath::ToCommaNumberOrAlphabetNum(gain);
     const std::string& key = row->m_GRACEOFPIG_ID;
@@ -148,8 +154,8 @@ void QJBattleUI_GraceOfPigContent::OnButtonClick(engine::Object* sender) {
 }
 
 void QJBattleUI_GraceOfPigContent::buyGopLevelup() {
-    const uint64_t price = m_gameData->GetNeedGem();
-    if (QJMenuNetSeam::Gem() < price) {
+    if (QJGraceLevelUp::QueryGems(m_gameData, QJMenuNetSeam::Gem()).eWhy ==
+        QJGraceLevelUp::eWhyNot::NotEnoughGems) {
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
@@ -192,15 +198,10 @@ void QJBattleUI_GraceOfPigContent::onBuyGopLevelUpComplete(bool bSuccess,
     QJGameData* gd = QJGameData::Instance;
     bool success = false;
     if (QJMenuNetSeam::DictBool(dictData, "success", success) && success && gd != nullptr) {
-        int64_t newLevel = 0;
-        if (QJMenuNetSeam::DictInt(dictData, "newlevel", newLevel) && newLevel >= 0) {
-            gd->SetLevelUpNewLevel_GraceOfPig(m_gameData, static_cast<uint32_t>(newLevel));
-        } else {
-            gd->LevelUp_GraceOfPig(m_gameData, 1);
-            engine::Log::Error("onBuyGopLevelUpComplete : newlevel not found");
-        }
+        int64_t newLevel = -1;
+        if (!QJMenuNetSeam::DictInt(dictData, "newlevel", newLevel)) newLevel = -1;
+        QJGraceLevelUp::ApplyGemReply(*gd, m_gameData, newLevel);
         m_glow.Play();
-        gd->CalcAllCharactersAttackDamages();
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
     }
     QJMenuNetSeam::ApplyTotals(dictData);
@@ -210,20 +211,9 @@ void QJBattleUI_GraceOfPigContent::onBuyGopLevelUpComplete(bool bSuccess,
 void QJBattleUI_GraceOfPigContent::buyByPigtail() {
     QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr || !m_gameData->IsEnabled()) return;
-    ZBBigDouble spent = ZBBigDouble::Zero;
-    for (uint32_t i = 0; i < m_uiCurrentLevelUpAmount; ++i) {
-        const ZBBigDouble price = m_gameData->GetNeedPigTail();
-        if (gd->ZBNPigTail() < spent + price) break;
-        spent += price;
-        gd->LevelUp_GraceOfPig(m_gameData, 1);
-        if (m_gameData->IsLevelMax()) break;
-    }
-    gd->SubtractPigTail(spent);
-    gd->SetChanged_gp();
+    QJGraceLevelUp::ExecutePigTails(*gd, m_gameData, m_uiCurrentLevelUpAmount);
     m_glow.Play();
     if (m_Owner) m_Owner->OnPigTailChanged();
-    gd->CalcAllCharactersAttackDamages();
-    gd->CalcTotalBuildingTime();
     if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
     if (m_gameData->IsLevelMax() && m_Owner) m_Owner->ShowNewEnabledContents(m_gameData);
 }

@@ -4,8 +4,8 @@
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
+#include "gamedata/QJBuildingLevelUp.h"
 #include "gamedata/QJGameData.h"
-#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
@@ -43,9 +43,6 @@ void QJBattleUI_RealtyContent::Bind(engine::Binder<QJBattleUI_RealtyContent>& b)
 }
 
 namespace {
-void active(engine::Object* o, bool b) {
-    if (o) o->SetActive(b);
-}
 template <class T>
 void active(engine::Handle<T>& h, bool b) {
     if (T* t = h.Get()) {
@@ -143,7 +140,7 @@ void QJBattleUI_RealtyContent::SetContent(uint32_t uiSeason) {
         active(m_GO_Button_LevelMax, false);
         text(m_Text_Name,
              ZBStringFormat::Format(QJMenuText::Get("REALTY_EMPTYLAND"), plot->GetBuildingName()));
-        if (calc) m_BuildingPrice = calc->GetBuildingPrice(plot->GetBuildingID(), 1, uiSeason, m_uiStage);
+        if (calc) m_BuildingPrice = QJBuildingLevelUp::Price(*plot);
         if (m_BuildingPrice)
             text(m_Text_NewMonsterA, ZBMath::ToAlphabetNumber(m_BuildingPrice->m_bdNeedOrb()));
         checkGoldAndOrb();
@@ -173,9 +170,7 @@ void QJBattleUI_RealtyContent::SetContent(uint32_t uiSeason) {
         } else {
             active(m_Button_LevelUp, true);
             active(m_GO_Button_LevelMax, false);
-            if (calc)
-                m_BuildingPrice = calc->GetBuildingPrice(plot->GetBuildingID(), plot->GetBuildingLevel() + 1,
-                                                         uiSeason, m_uiStage);
+            if (calc) m_BuildingPrice = QJBuildingLevelUp::Price(*plot);
             text(m_Text_LevelUpAmount, "<color=#FFED00FF>+</color> " +
                                            ZBMath::ToAlphabetNumber(plot->GetAddedCollectGold_NextLevel()));
             if (m_BuildingPrice)
@@ -231,23 +226,7 @@ void QJBattleUI_RealtyContent::ShowLvUpEffect(const QJGameData_Realty_Stage* gd)
 void QJBattleUI_RealtyContent::doBuildLevelUp() {
     QJGameData* gd = QJGameData::Instance;
     QJGameData_Realty_Stage* plot = Plot();
-    if (gd != nullptr && plot != nullptr && m_BuildingPrice &&
-        !(m_BuildingPrice->m_bdNeedOrb() > gd->ZBNMonsterOrb())) {
-        const auto price = *m_BuildingPrice;
-        const uint32_t bandBefore = plot->GetBuildingSubID();
-        plot->BuildingSetLevel(price.m_uiLevel());
-        gd->SubtractMonsterOrb(price.m_bdNeedOrb());
-        const uint32_t bandAfter = plot->GetBuildingSubID();
-        QJGameDataHooks& hooks = QJGameDataHooks::Get();
-        hooks.Realty_SetRealtyImage(m_uiCurrentSeason, m_uiStage);
-        if (price.m_uiLevel() == 1) {
-            hooks.Realty_PlayAnimation_BuildNew(m_uiCurrentSeason, m_uiStage);
-            if (const QJGameData_Realty_Stage* parent = plot->GetParentStage())
-                hooks.Realty_SetRealtyImage(parent->GetSeasonID(), parent->GetStageID());
-        } else {
-            hooks.Realty_PlayAnimation_LevelUp(m_uiCurrentSeason, m_uiStage);
-            if (bandBefore != bandAfter) hooks.Realty_MakeSmoke(m_uiCurrentSeason, m_uiStage);
-        }
+    if (gd != nullptr && QJBuildingLevelUp::Execute(*gd, plot, QJBuildingLevelUp::Query(*gd, plot))) {
         if (m_owner) m_owner->SetContent_Stage();
         gd->CalcAllCharactersAttackDamages();
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();

@@ -6,7 +6,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
-#include "gamedata/QJGameData_Calc.h"
+#include "gamedata/QJTimeSlip.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Reply.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -57,19 +57,8 @@ constexpr cKind kKinds[] = {{0, "TIMESLIP_CONFIRMTITLE_NORMAL", "TIMESLIP_CONFIR
                             {2, "TIMESLIP_CONFIRMTITLE_ULTRA", "TIMESLIP_CONFIRM_ULTRA"},
                             {12, "TIMESLIP_CONFIRMTITLE_ULTRA", "TIMESLIP_CONFIRM_ULTRA_TICKET"}};
 
-bool gateHolds(uint32_t type) {
-    switch (type) {
-        case 1:
-            return QJMenuNetSeam::Gem() >= 500;
-        case 11:
-            return QJMenuNetSeam::STTicket() >= 1;
-        case 2:
-            return QJMenuNetSeam::Gem() >= 1000;
-        case 12:
-            return QJMenuNetSeam::UTTicket() >= 1;
-        default:
-            return true;
-    }
+QJTimeSlip::cHeld held() {
+    return {QJMenuNetSeam::Gem(), QJMenuNetSeam::STTicket(), QJMenuNetSeam::UTTicket()};
 }
 }  // namespace
 
@@ -94,18 +83,17 @@ void QJBattleUI_TimeSlip::EndUI() {
 }
 
 void QJBattleUI_TimeSlip::SetContent() {
-    const QJGameData_Calc* calc = QJGameData_Calc::Instance;
-    const ZBBigDouble a = calc ? calc->GetCurrentPigTailCount() : ZBBigDouble::Zero;
     auto value = [](engine::Handle<engine::Text>& h, const char* key, const ZBBigDouble& v) {
         if (engine::Text* t = h.Get()) {
             t->SetText(ZBStringFormat::Format(QJMenuText::Get(key), ZBMath::ToCommaNumberOrAlphabetNum(v)));
             t->SetLineSpacing(1.0f);
         }
     };
-    value(m_Text_Value_Normal, "TIMESLIP_NORMAL", a);
-    value(m_Text_Value_Super, "TIMESLIP_SUPER", a * ZBBigDouble(2.0));
-    value(m_Text_Value_Ultra, "TIMESLIP_ULTRA", a * ZBBigDouble(3.0));
-    const uint64_t st = QJMenuNetSeam::STTicket(), ut = QJMenuNetSeam::UTTicket(), gem = QJMenuNetSeam::Gem();
+    const QJTimeSlip::cHeld h = held();
+    value(m_Text_Value_Normal, "TIMESLIP_NORMAL", QJTimeSlip::PigTails(QJTimeSlip::Normal));
+    value(m_Text_Value_Super, "TIMESLIP_SUPER", QJTimeSlip::PigTails(QJTimeSlip::Super));
+    value(m_Text_Value_Ultra, "TIMESLIP_ULTRA", QJTimeSlip::PigTails(QJTimeSlip::Ultra));
+    const uint64_t st = h.ulSuperTickets, ut = h.ulUltraTickets;
     if (engine::Text* t = m_Text_SuperTicket_Count.Get())
         t->SetText(ZBStringFormat::Format(QJMenuText::Get("TIMESLIP_SUPER_Ticket"), st));
     if (engine::Text* t = m_Text_UltraTicket_Count.Get())
@@ -119,8 +107,8 @@ void QJBattleUI_TimeSlip::SetContent() {
         }
         if (ZBButton* t = ticket.Get()) t->GetObject()->SetActive(haveTicket);
     };
-    pair(m_Button_Super, m_Button_SuperTicket, st >= 1, gem >= 500);
-    pair(m_Button_Ultra, m_Button_UltraTicket, ut >= 1, gem >= 1000);
+    pair(m_Button_Super, m_Button_SuperTicket, st >= 1, QJTimeSlip::Query(QJTimeSlip::Super, h).CanDo());
+    pair(m_Button_Ultra, m_Button_UltraTicket, ut >= 1, QJTimeSlip::Query(QJTimeSlip::Ultra, h).CanDo());
 }
 
 void QJBattleUI_TimeSlip::OnButtonClick(engine::Object* sender) {
@@ -132,7 +120,7 @@ void QJBattleUI_TimeSlip::OnButtonClick(engine::Object* sender) {
         ZBButton* b = buttons[i]->Get();
         if (b == nullptr || sender != b->GetObject()) continue;
         const cKind kind = kKinds[i];
-        if (!gateHolds(kind.type)) return;
+        if (!QJTimeSlip::Query(kind.type, held()).CanDo()) return;
         const engine::Handle<QJBattleUI_TimeSlip> self(this);
         QJMenuShellSeam::ShowMessageBox(QJMenuText::Get(kind.title), QJMenuText::Get(kind.msg), [self, kind] {
             if (QJBattleUI_TimeSlip* p = self.Get()) p->sendTimeSlipPacket(kind.type);
@@ -143,11 +131,7 @@ void QJBattleUI_TimeSlip::OnButtonClick(engine::Object* sender) {
 
 void QJBattleUI_TimeSlip::sendTimeSlipPacket(uint32_t uiType) {
     m_uiTimeSlipType = uiType;
-    QJGameData* gd = QJGameData::Instance;
-    if (gd != nullptr) {
-        gd->AddAchievementDailyProgress(QJDataTable_Achievement_daily::eAchievementDailyType::do_timeslip);
-        gd->Statistics().AddPlayTime();
-    }
+    if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::OnRequest(*gd);
     QJMenuShellSeam::WaitSavePacket();
     const engine::Handle<QJBattleUI_TimeSlip> self(this);
     QJMenuNetSeam::Send_timeslip_new(uiType, [self](bool ok, const QJMenuNetSeam::Dict& d) {
@@ -173,12 +157,7 @@ void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam:
         earnPoints();
         EndUI();
     } else {
-        // The request carried the save of the state after the slip: the server counted it as an
-        // upload, so the next one must carry the next count. Boss kills not yet sent stay.
-        if (QJGameData* gd = QJGameData::Instance; net != nullptr && gd != nullptr) {
-            net->IncServerSaveCount_timeslip(gd->Statistics().TotalPlaytime());
-            gd->ResetSaveGameFlags(false);
-        }
+        if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::OnConfirmed(*gd);
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->ChangeMenuTab(-1);
         const engine::Handle<QJBattleUI_TimeSlip> self(this);
         QJMenuShellSeam::FadeOut_All(1.0f, [self] {
@@ -206,7 +185,7 @@ void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam:
 void QJBattleUI_TimeSlip::onFadeWhiteOutComplete() { Invoke("onWaitComplete", 1.0f); }
 
 void QJBattleUI_TimeSlip::onWaitComplete() {
-    if (QJGameData* gd = QJGameData::Instance) gd->DoTimeSlip(m_uiTimeSlipType);
+    if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::Apply(*gd, m_uiTimeSlipType);
     QJMenuShellSeam::FadeIn_All(1.0f);
     // A new account holds one land and each slip adds one: two lands means the first slip.
     if (QJNetwork_GameData* net = QJNetwork_GameData::Instance; net != nullptr && net->piglandcount() == 2)
