@@ -298,6 +298,9 @@ void QJBattleUI_Trophy::initAchievement() {
 }
 
 void QJBattleUI_Trophy::StartUI() {
+    // Rows wait for the player state when the window was set up before it was loaded.
+    initDailyQuest();
+    initAchievement();
     RefreshContents();
     GetObject()->SetActive(true);
     changeTrophyTab(m_TrophyTab);
