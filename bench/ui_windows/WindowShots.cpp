@@ -3,7 +3,8 @@
 //   ui_windows_shots OUT.png WIDTH HEIGHT WINDOW
 // WINDOW: "attendance" (day 5 attended today, the countdown running), "mailbox" (a list of each
 // kind of mail, as the local server sends a new player), "coupon" (a code typed), "statistics"
-// (after a few minutes of play).
+// (after a few minutes of play), "trophy" and "achievements" (the trophy window's two tabs, a few
+// records claimable, claimed or under way).
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,8 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Achievement.h"
+#include "gamedata/QJGameData_Achievement_daily.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
@@ -89,6 +92,21 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 37; ++i)
                 gd->Statistics().AddPigClick();
         QJMenuRecordWindowsSeam::Open(W::Statistics);
+    } else if (window == "trophy" || window == "achievements") {
+        if (QJGameData* gd = QJGameData::Instance) {
+            gd->ListAchievementDaily().at(0)->setAchievementState_Completed();
+            gd->ListAchievementDaily().at(1)->SetAchievementState_Rewarded();
+            for (int i = 0; i < 23; ++i)
+                gd->AddAchievementDailyProgress(
+                    QJDataTable_Achievement_daily::eAchievementDailyType::click_pig);
+            gd->ListAchievement().at(3)->setAchievementState_current_Completed();
+            gd->ListAchievement().at(1)->setAchievementState_current_Rewarded();
+        }
+        QJMenuRecordWindowsSeam::TrophyStart();
+        if (window == "achievements") {
+            driver.Step(1);
+            driver.Click("Canvas_Menu/UI_Trophy/Window/Button_Achievement");
+        }
     } else {
         std::fprintf(stderr, "unknown window: %s\n", window.c_str());
         return 2;

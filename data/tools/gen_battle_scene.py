@@ -331,7 +331,8 @@ def menu_objects():
     # The reward, shop and record windows (ui/windows), above the menus.
     windows = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck"),
                ("MailBox", "UI_MailBox", "QJBattleUI_MailBox"), ("Coupon", "UI_Coupon", "QJBattleUI_Coupon"),
-               ("Statistics", "UI_Statistics", "QJBattleUI_Statistics")]
+               ("Statistics", "UI_Statistics", "QJBattleUI_Statistics"),
+               ("Trophy", "UI_Trophy", "QJBattleUI_Trophy")]
     canvas = {"name": "Canvas_Menu",
               "components": [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                            "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 20}}],

@@ -92,7 +92,52 @@ def draw_claim_button():
     save(img, "mail/button", 48, 48)
 
 
+# The trophy window's icons: a medal plate of the kind's colour with its glyph.
+TROPHY_ICONS = [("icon_ach_gold", P.GOLD, C.glyph_coin), ("icon_ach_grow", P.GREEN_LIGHT, C.glyph_arrow_up),
+                ("icon_ach_hire", P.ORB_BLUE, C.glyph_shield), ("icon_ach_solo", P.PURPLE_LIGHT, C.glyph_fist),
+                ("icon_ach_team", P.PIG_PINK, C.glyph_crown), ("icon_ach_kill", P.GEM_RED, C.glyph_sword),
+                ("icon_ach_building", P.PANEL_LIGHT, C.glyph_house), ("icon_ach_costume", P.PURPLE_LIGHT, C.glyph_star),
+                ("icon_ach_pig", P.PIG_PINK, C.glyph_pig), ("icon_ach_stage", P.ORB_BLUE, C.glyph_target)]
+DAILY_ICONS = [(1, P.GOLD, C.glyph_star), (2, P.ORB_BLUE, C.glyph_hourglass), (3, P.PIG_PINK, C.glyph_pignose),
+               (4, P.GREEN_LIGHT, C.glyph_trophy)]
+
+
+def draw_medal(name, colour, glyph, ring):
+    n = 80 * S
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse([2 * S, 2 * S, n - 2 * S, n - 2 * S], fill=rgba(P.darker(ring, 0.55)))
+    d.ellipse([6 * S, 6 * S, n - 6 * S, n - 6 * S], fill=rgba(ring))
+    d.ellipse([11 * S, 11 * S, n - 11 * S, n - 11 * S], fill=rgba(P.darker(colour, 0.8)))
+    d.ellipse([13 * S, 13 * S, n - 13 * S, n - 13 * S], fill=rgba(P.lighter(colour, 0.35)))
+    g = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    glyph(ImageDraw.Draw(g), 80)  # glyphs take the logical size
+    g = g.resize((n * 5 // 8, n * 5 // 8), Image.LANCZOS)
+    img.alpha_composite(g, (n * 3 // 16, n * 3 // 16))
+    save(img, name, 80, 80)
+
+
+def draw_trophy_icons():
+    for name, colour, glyph in TROPHY_ICONS:
+        draw_medal("trophy/" + name, colour, glyph, P.GOLD)
+    for i, colour, glyph in DAILY_ICONS:
+        draw_medal("trophy/icons_daily_%d" % i, colour, glyph, P.PANEL_LIGHT)
+
+
+def draw_complete_stamp():
+    """The claimed stamp: a green seal ring with a tick."""
+    n = 96 * S
+    img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    green = rgba(P.GREEN_DARK, 235)
+    d.ellipse([4 * S, 4 * S, n - 4 * S, n - 4 * S], fill=rgba(P.PANEL_LIGHT, 200), outline=green, width=6 * S)
+    d.line([(24 * S, 50 * S), (42 * S, 68 * S), (74 * S, 28 * S)], fill=green, width=10 * S, joint="curve")
+    save(img, "trophy/complete", 96, 96)
+
+
 def draw_pictures():
+    draw_trophy_icons()
+    draw_complete_stamp()
     draw_stamp()
     draw_day_box()
     draw_envelope()
@@ -272,12 +317,90 @@ def statistics_window():
     return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_Statistics", "fields": fields}], [window])
 
 
+# ---- trophies -----------------------------------------------------------------------------------
+def trophy_row(root, name, path, comp):
+    """One mission or achievement: icon, name over description, the gauge, and the claim button
+    with the gem reward; the claimed stamp covers the button."""
+    f = {"m_Image_Icon": ref(path + "/Image_Icon", "Image"), "m_Text_Name": ref(path + "/Text_Name", "Text"),
+         "m_Text_Desc": ref(path + "/Text_Desc", "Text"), "m_Text_Progress": ref(path + "/Progress/Text_Progress", "Text"),
+         "m_GO_Progress": ref(path + "/Progress"), "m_Image_Gauge": ref(path + "/Progress/Image_Gauge", "Image"),
+         "m_Text_Get_Gem": ref(path + "/Button_GetGem/Text_Get_Gem", "Text"),
+         "m_Button_GetGem": ref(path + "/Button_GetGem", "ZBButton"),
+         "m_Image_Complete": ref(path + "/Image_Complete", "Image")}
+    gauge = img(MENU + "frames/gauge_fill", WHITE, ray=False)
+    gauge["fields"].update({"m_nType": 3, "m_nFillMethod": 0, "m_fFillAmount": 1.0})
+    return o(name, rect(size=(0, 132)), [img(OWN + "attendance/day", WHITE, True, ray=False), {"type": comp, "fields": f}], [
+        o("Image_Icon", at(0, 0.5, 60, 0, 80, 80), [img(OWN + "trophy/icon_ach_gold", ray=False)]),
+        label("Text_Name", rect((0, 0.5), (0, 0.5), (0, 0.5), (112, 18), (320, 44)), "", 24, 3, INK),
+        label("Text_Desc", rect((0, 0.5), (0, 0.5), (0, 1), (112, -2), (324, 32)), "", 16, 3, "#5A4A78FF"),
+        o("Progress", rect((0, 0.5), (0, 0.5), (0, 0.5), (112, -46), (320, 26)), [img(MENU + "frames/gauge_bg", WHITE, True, ray=False)], [
+            o("Image_Gauge", stretch(3, 3, 3, 3), [gauge]),
+            label("Text_Progress", stretch(4, 0, 4, 0), "", 16, 4, WHITE)]),
+        o("Button_GetGem", at(1, 0.5, -92, 0, 156, 92), [img(MENU + "frames/button_green", WHITE, True), button(path)], [
+            o("Image_Gem", at(0, 0.5, 36, 2, 44, 44), [img(MENU + "icons/gem", ray=False)]),
+            label("Text_Get_Gem", rect((0, 0), (1, 1), omin=(60, 6), omax=(-8, -6)), "", 26, 4, WHITE)]),
+        o("Image_Complete", at(1, 0.5, -92, 0, 96, 96), [img(OWN + "trophy/complete", ray=False)], active=False),
+    ])
+
+
+def trophy_window():
+    root = "UI_Trophy"
+    win = root + "/Window"
+    panes = []
+    rows = {}
+    for pane, row, comp in (("DailyMission", "DailyMission_01", "QJBattleUI_DailyMission_Content"),
+                            ("Achievement", "Achievement_01", "QJBattleUI_Achievement_Content")):
+        content = win + "/" + pane + "/Scroll_List/Content"
+        desc = "Text_Desc_DailyQuest" if pane == "DailyMission" else "Text_Desc_Trophy"
+        key = "TROPHY_DAILY_DESC" if pane == "DailyMission" else "TROPHY_ACHIEVEMENT_DESC"
+        sc = scroll(content, [trophy_row(root, row, content + "/" + row, comp)])
+        sc["rect"] = stretch(0, 0, 0, 44)
+        panes.append(o(pane, stretch(20, 24, 20, 156), [], [label(desc, top(40, 0), key, 19, 4, SUB), sc],
+                       active=pane == "DailyMission"))
+        rows[pane] = ref(content + "/" + row, comp)
+
+    def tab(name, x, text_name, key, bar, badge):
+        p = win + "/" + name
+        return o(name, at(0.5, 1, x, -124, 290, 64), [img(MENU + "frames/tab", WHITE, True),
+                                                       button(root, toggle=p + "/ToggleOn")], [
+            o("ToggleOn", stretch(), [img(MENU + "frames/tab_on", WHITE, True, ray=False)], active=False),
+            label(text_name, stretch(6, 4, 6, 4), key, 24, 4, WHITE),
+            o(bar, rect((0, 0), (1, 0), (0.5, 0), omin=(16, -8), omax=(-16, -2)), [img(None, P_BAR, ray=False)]),
+            o(badge, at(1, 1, -14, -10, 34, 34), [img(MENU + "icons/badge_new", ray=False)], active=False)])
+
+    window, _ = window_frame(root, 680, 1060, "TROPHY_TITLE", [
+        tab("Button_DailyQuest", -148, "Text_DailyQuest", "TROPHY_DAILY", "MenuBar_DailyMission", "New_DailyMission"),
+        tab("Button_Achievement", 148, "Text_Trophy", "MENU_ACHIEVEMENT", "MenuBar_Achievement", "New_Achievement"),
+    ] + panes, y=-10)
+    window["children"][0]["components"].append(C.key())  # no field holds the title: it looks its text up itself
+    fields = {"m_Button_Close": ref(win + "/Button_Close", "ZBButton"),
+              "m_Button_DailyMission": ref(win + "/Button_DailyQuest", "ZBButton"),
+              "m_Button_Achievement": ref(win + "/Button_Achievement", "ZBButton"),
+              "m_GO_MenuBar_DailyMission": ref(win + "/Button_DailyQuest/MenuBar_DailyMission"),
+              "m_GO_MenuBar_Achievement": ref(win + "/Button_Achievement/MenuBar_Achievement"),
+              "m_GO_DailyMission": ref(win + "/DailyMission"), "m_GO_Achievement": ref(win + "/Achievement"),
+              "m_GO_New_DailyMission": ref(win + "/Button_DailyQuest/New_DailyMission"),
+              "m_GO_New_Achievement": ref(win + "/Button_Achievement/New_Achievement"),
+              "m_Text_DailyQuest": ref(win + "/Button_DailyQuest/Text_DailyQuest", "Text"),
+              "m_Text_Desc_DailyQuest": ref(win + "/DailyMission/Text_Desc_DailyQuest", "Text"),
+              "m_Text_Trophy": ref(win + "/Button_Achievement/Text_Trophy", "Text"),
+              "m_Text_Desc_Trophy": ref(win + "/Achievement/Text_Desc_Trophy", "Text"),
+              "m_DailyMissionContent": rows["DailyMission"], "m_AchievementContent": rows["Achievement"],
+              "m_ArrayTrophySprite": [{"asset": OWN + "trophy/" + n} for n, _, _ in TROPHY_ICONS],
+              "m_ArrayDailySprite": [{"asset": OWN + "trophy/icons_daily_%d" % i} for i, _, _ in DAILY_ICONS]}
+    return o(root, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_Trophy", "fields": fields}], [window])
+
+
+P_BAR = "#FFD24AFF"
+
+
 # ---- files --------------------------------------------------------------------------------------
 # Each window: its template name and the component the host initialises.
 WINDOWS = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck", attendance_window),
            ("MailBox", "UI_MailBox", "QJBattleUI_MailBox", mailbox_window),
            ("Coupon", "UI_Coupon", "QJBattleUI_Coupon", coupon_window),
-           ("Statistics", "UI_Statistics", "QJBattleUI_Statistics", statistics_window)]
+           ("Statistics", "UI_Statistics", "QJBattleUI_Statistics", statistics_window),
+           ("Trophy", "UI_Trophy", "QJBattleUI_Trophy", trophy_window)]
 
 
 def test_scene():

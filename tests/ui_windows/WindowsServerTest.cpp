@@ -9,15 +9,19 @@
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Achievement.h"
+#include "gamedata/QJGameData_Achievement_daily.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
+#include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
 #include "ui/windows/QJBattleUI_Coupon.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
+#include "ui/windows/QJBattleUI_Trophy.h"
 #include "ui/windows/QJWindowsInstall.h"
 
 namespace {
@@ -188,6 +192,56 @@ TEST_F(WindowsServerTest, CouponsTypedAndSentAreAnsweredWithTheirTexts) {
     EXPECT_EQ(Query("SELECT gem FROM accounts"), gems + 100);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind = 'coupon'"), 1);
     EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), gems + 100);
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+TEST_F(WindowsServerTest, ADailyMissionAndAnAchievementArePaidOnceThenAnsweredAlreadyPaid) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Trophies"));
+    MakePlayerState();
+    LoadGameData();
+    ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
+    m_driver->Step(2);
+    QJGameData& gd = *QJGameData::Instance;
+    QJGameData_Achievement_daily& daily = *gd.ListAchievementDaily().at(0);
+    QJGameData_Achievement& chain = *gd.ListAchievement().at(0);
+    const int64_t gems = Query("SELECT gem FROM accounts");
+    const int64_t dailyGem = daily.GetRewardGemAmount(), chainGem = chain.GetRewardGemAmount();
+    const std::string dailyRow =
+        "UI_Trophy/Window/DailyMission/Scroll_List/Content/DailyMission_01/Button_GetGem";
+    const std::string chainRow =
+        "UI_Trophy/Window/Achievement/Scroll_List/Content/Achievement_01/Button_GetGem";
+    auto claim = [&](const std::string& row) {
+        m_messages.clear();
+        ASSERT_TRUE(Tap(row));
+        StepUntil([&] { return !m_messages.empty() && Net().QueueLength() == 0; });
+    };
+    // Twice each: the second time as from another device that has not heard of the first claim.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        daily.ClearAchievementState();
+        daily.setAchievementState_Completed();
+        chain.ClearAchievementState();
+        chain.setAchievementState_current_Completed();
+        QJMenuBattleMenuSeam().Trophy_StartUI();  // as the top bar's trophy button
+        m_driver->Step(1);
+        ASSERT_TRUE(Active("UI_Trophy"));
+        ASSERT_NO_FATAL_FAILURE(claim(dailyRow));
+        EXPECT_EQ(daily.GetAchievementState(),
+                  QJGameData_Achievement_daily::eAchievementDailyState::Rewarded);
+        EXPECT_EQ(m_messages[0],
+                  round == 0 ? std::to_string(dailyGem) + "ジェムを手に入れました" : "もう受け取っています");
+        ASSERT_TRUE(Tap("UI_Trophy/Window/Button_Achievement"));
+        ASSERT_NO_FATAL_FAILURE(claim(chainRow));
+        EXPECT_EQ(chain.GetStepState(0), QJGameData_Achievement::eAchievementState::Rewarded);
+        EXPECT_EQ(m_messages[0],
+                  round == 0 ? std::to_string(chainGem) + "ジェムを手に入れました" : "もう受け取っています");
+        ASSERT_TRUE(Tap("UI_Trophy/Window/Button_DailyQuest"));
+        ASSERT_TRUE(Tap("UI_Trophy/Window/Button_Close"));
+    }
+    EXPECT_EQ(Query("SELECT gem FROM accounts"), gems + dailyGem + chainGem);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind IN ('claim_daily', 'claim_achievement')"), 2);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), gems + dailyGem + chainGem);
     EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
 #include "ui/menu/QJMenuBattleSeam.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleMenuUI);
 
@@ -100,6 +101,8 @@ void QJBattleMenuUI::StartUI() {
 }
 
 void QJBattleMenuUI::EndUI() { GetObject()->SetActive(false); }
+
+void QJBattleMenuUI::CheckChallgengeMenuNew() { QJMenuRecordWindowsSeam::TrophyCheckNew(); }
 
 void QJBattleMenuUI::ChangeMenuTab(int nTab) {
     if (nTab != -1 && (nTab < 0 || nTab >= static_cast<int>(m_aTabMenus.size()))) return;

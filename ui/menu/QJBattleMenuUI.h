@@ -59,7 +59,8 @@ public:
     void OnSkillStatChanged();
 
     void SetTextAP();
-    void CheckChallgengeMenuNew() {}
+    // The challenge badges; today the trophy window's tab badges.
+    void CheckChallgengeMenuNew();
     void SetAutoLevelUpOnOff();
     void OnAutoLevelup_defender();
     void OnAutoLevelup_raider();

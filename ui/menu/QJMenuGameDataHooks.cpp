@@ -13,6 +13,7 @@
 #include "ui/menu/QJBattleUI_RealtyContent.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
 
 namespace {
 QJBattleMenuUI* menu() { return QJBattleMenuUI::Instance; }
@@ -107,6 +108,14 @@ void QJMenuBattleMenuSeam::Counters_Refresh() {
     QJBattleUI_Component_Pigcoin::SetTextPigcoin();
     QJBattleUI_Component_Raidtoken::SetTextRaidtoken();
 }
+
+void QJMenuBattleMenuSeam::Trophy_StartUI() {
+    if (QJMenuRecordWindowsSeam::Get().trophyStart) return QJMenuRecordWindowsSeam::TrophyStart();
+    m_pNext ? m_pNext->Trophy_StartUI() : QJBattleMenuSeam::Trophy_StartUI();
+}
+
+bool QJMenuGameDataHooks::Trophy_IsShowing() { return QJMenuRecordWindowsSeam::TrophyShowing(); }
+void QJMenuGameDataHooks::Trophy_RefreshContents() { QJMenuRecordWindowsSeam::TrophyRefresh(); }
 
 void QJMenuBattleMenuSeam::Settings_StartUI() {
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) settings->StartUI();

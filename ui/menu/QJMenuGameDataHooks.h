@@ -29,6 +29,9 @@ public:
     void Counter_SetTextGold() override;
     void Counter_SetTextOrbs() override;
     void Counter_SetTextPigtail() override;
+    // The trophy window redraws its rows when a record changes while it is shown.
+    bool Trophy_IsShowing() override;
+    void Trophy_RefreshContents() override;
     // A defender hired while the castle runs gets its skill button at once, as a raider does.
     void Castle_HireDefender(QJGameData_CharacterDefender* gd) override;
     // The building strip's plots (QJMenuBattleMenuSeam_Overlays.cpp).
@@ -107,9 +110,8 @@ public:
     void TravelPoint_AddPoint(uint64_t ul) override {
         m_pNext ? m_pNext->TravelPoint_AddPoint(ul) : QJBattleMenuSeam::TravelPoint_AddPoint(ul);
     }
-    void Trophy_StartUI() override {
-        m_pNext ? m_pNext->Trophy_StartUI() : QJBattleMenuSeam::Trophy_StartUI();
-    }
+    // The trophy window once installed, the seam before it otherwise.
+    void Trophy_StartUI() override;
     // The shared panels pause with the battle screen (the boss advert).
     void SharedPanels_Pause(bool b) override;
 

@@ -24,3 +24,18 @@ void QJMenuRecordWindowsSeam::Open(eWindow window) {
 void QJMenuRecordWindowsSeam::EndPanelWindows() {
     if (Get().endPanelWindows) Get().endPanelWindows();
 }
+
+void QJMenuRecordWindowsSeam::TrophyStart() {
+    if (Get().trophyStart) return Get().trophyStart();
+    engine::Log::Info("QJMenuRecordWindowsSeam : no trophy window yet");
+}
+
+bool QJMenuRecordWindowsSeam::TrophyShowing() { return Get().trophyShowing && Get().trophyShowing(); }
+
+void QJMenuRecordWindowsSeam::TrophyRefresh() {
+    if (Get().trophyRefresh) Get().trophyRefresh();
+}
+
+void QJMenuRecordWindowsSeam::TrophyCheckNew() {
+    if (Get().trophyCheckNew) Get().trophyCheckNew();
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel's way to the reward and record windows it opens (mailbox, attendance, event
 // review, tutorial pictures, statistics, credits, account information, coupon). Those windows
-// install their opener and closer when they come; until then an opening is only logged.
+// install their opener and closer when they come; until then an opening is only logged. The
+// trophy window, which the top bar opens, is reached the same way.
 
 #include <functional>
 
@@ -23,11 +24,21 @@ public:
         // Closes the panel's small windows (attendance, statistics, credits, event review,
         // account information, coupon) when the panel closes.
         std::function<void()> endPanelWindows;
+        // The trophy window (opened by the top bar's trophy button): open, shown, redraw every
+        // row, refresh its tab badges.
+        std::function<void()> trophyStart;
+        std::function<bool()> trophyShowing;
+        std::function<void()> trophyRefresh;
+        std::function<void()> trophyCheckNew;
     };
     static Hooks& Get();
     static void Reset() { Get() = Hooks{}; }
 
     static void Open(eWindow window);
     static void EndPanelWindows();
+    static void TrophyStart();
+    static bool TrophyShowing();
+    static void TrophyRefresh();
+    static void TrophyCheckNew();
     static const char* Name(eWindow window);
 };

@@ -8,6 +8,7 @@
 #include "ui/windows/QJBattleUI_Coupon.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
 #include "ui/windows/QJBattleUI_Statistics.h"
+#include "ui/windows/QJBattleUI_Trophy.h"
 
 void QJWindows::Install() {
     using S = QJMenuRecordWindowsSeam;
@@ -34,5 +35,17 @@ void QJWindows::Install() {
         if (QJBattleUI_AttendanceCheck* w = QJBattleUI_AttendanceCheck::Instance) w->EndUI();
         if (QJBattleUI_Coupon* w = QJBattleUI_Coupon::Instance) w->EndUI();
         if (QJBattleUI_Statistics* w = QJBattleUI_Statistics::Instance) w->EndUI();
+    };
+    S::Get().trophyStart = [] {
+        if (QJBattleUI_Trophy* w = QJBattleUI_Trophy::Instance) w->StartUI();
+    };
+    S::Get().trophyShowing = [] {
+        return QJBattleUI_Trophy::Instance && QJBattleUI_Trophy::Instance->IsShowing();
+    };
+    S::Get().trophyRefresh = [] {
+        if (QJBattleUI_Trophy* w = QJBattleUI_Trophy::Instance) w->RefreshContents();
+    };
+    S::Get().trophyCheckNew = [] {
+        if (QJBattleUI_Trophy* w = QJBattleUI_Trophy::Instance) w->CheckNew();
     };
 }
