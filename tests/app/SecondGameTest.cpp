@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/PersistentData.h"
+#include "engine/TestDriver.h"
 
 extern char** environ;
 
@@ -38,8 +39,9 @@ pid_t StartGame(const std::string& folder, int frames, const std::string& errFil
         envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string bin = ZB_GAME_BIN, headless = "--headless", framesFlag = "--frames",
-                n = std::to_string(frames);
-    char* argv[] = {bin.data(), headless.data(), framesFlag.data(), n.data(), nullptr};
+                n = std::to_string(frames), dataFlag = "--data", data = engine::TestDriver::DefaultDataDir();
+    char* argv[] = {bin.data(),  headless.data(), framesFlag.data(), n.data(), dataFlag.data(),
+                    data.data(), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
