@@ -11,32 +11,17 @@ namespace {
 
 using R = QJServer_Replies;
 
-void refuse(QJServer_Context& ctx, const char* flag, const char* codeKey, int64_t code) {
-    ctx.reply[flag] = false;
-    ctx.reply[codeKey] = code;
-}
-
-void spendGems(QJServer_Context& ctx, int64_t price) {
-    ctx.acc.gem -= price;
-    if (price != 0) ctx.acc.Ledger(ctx.db, ctx.Text("command"), -price, ctx.lNow);
-}
-
-void addGems(QJServer_Context& ctx, int64_t amount) {
-    ctx.acc.gem += amount;
-    if (amount != 0) ctx.acc.Ledger(ctx.db, ctx.Text("command"), amount, ctx.lNow);
-}
-
 void buy_costume(QJServer_Context& ctx) {
     const int64_t id = ctx.Int("costumeid");
     const auto* row = ctx.rules.Costume().GetCostumeTableData(static_cast<uint32_t>(id));
     if (row == nullptr)
-        refuse(ctx, "success", "errcode", 3);
+        ctx.Refuse("success", "errcode", 3);
     else if (ctx.acc.HasOwned(ctx.db, "costume", id))
-        refuse(ctx, "success", "errcode", 2);
+        ctx.Refuse("success", "errcode", 2);
     else if (ctx.acc.gem < row->m_PRICE)
-        refuse(ctx, "success", "errcode", 1);
+        ctx.Refuse("success", "errcode", 1);
     else {
-        spendGems(ctx, row->m_PRICE);
+        ctx.SpendGems(row->m_PRICE);
         ctx.acc.SetOwned(ctx.db, "costume", id, 1);
         ctx.reply["success"] = true;
     }
@@ -49,11 +34,11 @@ void buy_gop_lvup(QJServer_Context& ctx) {
     const int64_t price = static_cast<int64_t>(
         ctx.rules.GraceGemPrice(static_cast<uint32_t>(id), static_cast<uint32_t>(level)));
     if (id < 10101 || id > 10104 || price <= 0 || level >= ctx.rules.GraceMaxLevel(static_cast<uint32_t>(id)))
-        refuse(ctx, "success", "errcode", 3);
+        ctx.Refuse("success", "errcode", 3);
     else if (ctx.acc.gem < price)
-        refuse(ctx, "success", "errcode", 1);
+        ctx.Refuse("success", "errcode", 1);
     else {
-        spendGems(ctx, price);
+        ctx.SpendGems(price);
         ctx.acc.SetOwned(ctx.db, "gop", id, level + 1);
         ctx.reply["success"] = true;
     }
@@ -69,7 +54,7 @@ void view_ads3(QJServer_Context& ctx) {
     const bool ok =
         ctx.Bool("viewsuccess") && ctx.Int("adstype", -1) >= 0 && R::AdsRemain(ctx, kDungeonAds) == 0;
     if (ok) {
-        addGems(ctx, 2);
+        ctx.AddGems(2);
         ctx.acc.SetOwned(ctx.db, "ads_next", kDungeonAds, ctx.lNow + kDungeonAdsCooldown);
     }
     ctx.reply["success"] = ok;
@@ -86,9 +71,9 @@ void timeslipnew(QJServer_Context& ctx) {
     const bool known = type == 0 || type == 1 || type == 2 || type == 11 || type == 12;
     if (!known || a.gem < gemPrice || (type == 11 && a.stticket <= 0) || (type == 12 && a.utticket <= 0) ||
         !QJServer_CmdSave::StoreTimeSlipSave(ctx)) {
-        refuse(ctx, "success", "errcode", 1);
+        ctx.Refuse("success", "errcode", 1);
     } else {
-        spendGems(ctx, gemPrice);
+        ctx.SpendGems(gemPrice);
         if (type == 11) --a.stticket;
         if (type == 12) --a.utticket;
         ++a.piglandcount;
@@ -109,11 +94,11 @@ void buy_blessofpig(QJServer_Context& ctx) {
     const int64_t id = ctx.Int("bopid");
     const auto* row = ctx.rules.Bless().GetBlessOfPigTableData_ByID(static_cast<uint32_t>(id));
     if (row == nullptr)
-        refuse(ctx, "success", "errcode", 3);
+        ctx.Refuse("success", "errcode", 3);
     else if (ctx.acc.HasOwned(ctx.db, "bop", id))
-        refuse(ctx, "success", "errcode", 2);
+        ctx.Refuse("success", "errcode", 2);
     else if (ctx.acc.pignose < row->m_NEED_PIGNOSE)
-        refuse(ctx, "success", "errcode", 1);
+        ctx.Refuse("success", "errcode", 1);
     else {
         ctx.acc.pignose -= row->m_NEED_PIGNOSE;
         ctx.acc.SetOwned(ctx.db, "bop", id, 1);
@@ -140,11 +125,11 @@ void glorylvup(QJServer_Context& ctx) {
         ctx.priceFaults.push_back("glory level " + std::to_string(next) + " after " + std::to_string(level));
     ok = ok && ctx.CheckPrice("pignose", pignose, inGems ? 0 : base);
     if (!ok)
-        refuse(ctx, "result", "failcode", 3);
+        ctx.Refuse("result", "failcode", 3);
     else if (a.gem < ds || a.pignose < pignose)
-        refuse(ctx, "result", "failcode", 1);
+        ctx.Refuse("result", "failcode", 1);
     else {
-        spendGems(ctx, ds);
+        ctx.SpendGems(ds);
         a.pignose -= pignose;
         a.SetOwned(ctx.db, "glory", id, next);
         ctx.reply["result"] = true;
@@ -157,7 +142,7 @@ void connectaccount(QJServer_Context& ctx) {
     const std::string aT = ctx.Text("aT");
     const std::string aI = ctx.Text("aI");
     if ((aT != "android" && aT != "iOS" && aT != "facebook") || aI.empty()) {
-        refuse(ctx, "success", "failcode", 1);
+        ctx.Refuse("success", "failcode", 1);
         return;
     }
     QJServer_Statement& q = ctx.db.Query(
@@ -165,7 +150,7 @@ void connectaccount(QJServer_Context& ctx) {
         "SELECT id FROM accounts WHERE account_type = ?1 AND account_id = ?2");
     q.Bind(1, aT).Bind(2, aI);
     if (q.Step() && q.Int(0) != ctx.acc.id) {
-        refuse(ctx, "success", "failcode", 2);
+        ctx.Refuse("success", "failcode", 2);
         return;
     }
     QJServer_Statement& ins =

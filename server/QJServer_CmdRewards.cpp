@@ -16,32 +16,17 @@ using R = QJServer_Replies;
 constexpr int64_t kStoreVersion = 2;
 constexpr int64_t kAdsCooldown = 600;
 
-void refuse(QJServer_Context& ctx, const char* flag, const char* codeKey, int64_t code) {
-    ctx.reply[flag] = false;
-    ctx.reply[codeKey] = code;
-}
-
-void spendGems(QJServer_Context& ctx, int64_t price) {
-    ctx.acc.gem -= price;
-    if (price != 0) ctx.acc.Ledger(ctx.db, ctx.Text("command"), -price, ctx.lNow);
-}
-
-void addGems(QJServer_Context& ctx, int64_t amount) {
-    ctx.acc.gem += amount;
-    if (amount != 0) ctx.acc.Ledger(ctx.db, ctx.Text("command"), amount, ctx.lNow);
-}
-
 // ---- Store: gem exchange and rewarded adverts ----
 
 void buy_exchangegemto(QJServer_Context& ctx) {
     const auto* row = ctx.rules.Store().GetStoreTableData(static_cast<uint32_t>(ctx.Int("storeid")));
     if (ctx.Int("store_version") != kStoreVersion || row == nullptr ||
         row->m_ENUM_STORETYPE != QJDataTable_Store::eStoreType::ExchangeGemTo)
-        refuse(ctx, "success", "errcode", 3);
+        ctx.Refuse("success", "errcode", 3);
     else if (ctx.acc.gem < row->m_VAR)
-        refuse(ctx, "success", "errcode", 1);
+        ctx.Refuse("success", "errcode", 1);
     else {
-        spendGems(ctx, row->m_VAR);
+        ctx.SpendGems(row->m_VAR);
         ctx.reply["success"] = true;
     }
     ctx.reply["totalGem"] = ctx.acc.gem;
@@ -50,12 +35,12 @@ void buy_exchangegemto(QJServer_Context& ctx) {
 void view_ads(QJServer_Context& ctx) {
     const int64_t type = ctx.Int("adstype", -1);
     if (!ctx.Bool("viewsuccess") || type < 0 || type > 1 || R::AdsRemain(ctx, static_cast<int>(type)) > 0) {
-        refuse(ctx, "success", "errcode", 1);
+        ctx.Refuse("success", "errcode", 1);
     } else {
         // Only the gem advert pays on the server; the gold and orb adverts are paid by the game.
         const auto* row = ctx.rules.Store().GetStoreTableData(static_cast<uint32_t>(ctx.Int("storeid")));
         const int64_t gems = row != nullptr && row->m_STORE_ID == "ads_to_gem" ? 10 : 0;
-        addGems(ctx, gems);
+        ctx.AddGems(gems);
         ctx.acc.SetOwned(ctx.db, "ads_next", type, ctx.lNow + kAdsCooldown);
         ctx.reply["success"] = true;
         ctx.reply["addedGem"] = gems;
@@ -74,7 +59,7 @@ void attendance(QJServer_Context& ctx) {
     const int64_t today = QJServer_Context::Day(ctx.lNow);
     const auto& rows = ctx.rules.Attendance().ListAttendanceTableData();
     if (a.attendanceDay == today || rows.empty()) {
-        refuse(ctx, "success", "errcode", 1);
+        ctx.Refuse("success", "errcode", 1);
     } else {
         a.attendanceDay = today;
         ++a.attendanceCount;
@@ -82,7 +67,7 @@ void attendance(QJServer_Context& ctx) {
         const auto& row =
             rows[static_cast<size_t>((a.attendanceCount - 1) % static_cast<int64_t>(rows.size()))];
         if (row->m_REWARD_TYPE == QJDataTable_Attendance::eRewardType::gem) {
-            addGems(ctx, row->m_VALUE);
+            ctx.AddGems(row->m_VALUE);
             ctx.reply["addedGem"] = row->m_VALUE;
         } else {
             a.pignose += row->m_VALUE;
@@ -104,12 +89,12 @@ void claim(QJServer_Context& ctx, const char* kind, int64_t id, int64_t gems, bo
            bool bDaily) {
     const int64_t stamp = bDaily ? QJServer_Context::Day(ctx.lNow) + 1 : 1;
     if (!bKnown)
-        refuse(ctx, "success", "errcode", errcode + 1);
+        ctx.Refuse("success", "errcode", errcode + 1);
     else if (ctx.acc.Owned(ctx.db, kind, id) == stamp)
-        refuse(ctx, "success", "errcode", errcode);
+        ctx.Refuse("success", "errcode", errcode);
     else {
         ctx.acc.SetOwned(ctx.db, kind, id, stamp);
-        addGems(ctx, gems);
+        ctx.AddGems(gems);
         ctx.reply["success"] = true;
         ctx.reply["addedGem"] = gems;
     }
@@ -247,7 +232,7 @@ void payMail(QJServer_Context& ctx, int64_t id, bool bDaily) {
             payItem(m.type, m.amount, gems, pignoses);
             if (m.bSecond) payItem(m.type2, m.amount2, gems, pignoses);
             if (gems != 0) {
-                addGems(ctx, gems);
+                ctx.AddGems(gems);
                 ctx.reply["addedGem"] = gems;
             }
             if (pignoses != 0) {
@@ -318,7 +303,7 @@ void usecoupon(QJServer_Context& ctx) {
     const bool inWindow = ctx.lNow - windowStart < kCouponWindow;
     const int64_t fails = inWindow ? a.Owned(ctx.db, "coupon_fail", 1) : 0;
     const auto fail = [&](int64_t code) {
-        refuse(ctx, "success", "failcode", code);
+        ctx.Refuse("success", "failcode", code);
         if (!inWindow) a.SetOwned(ctx.db, "coupon_fail", 0, ctx.lNow);
         a.SetOwned(ctx.db, "coupon_fail", 1, fails + 1);
     };
@@ -333,7 +318,7 @@ void usecoupon(QJServer_Context& ctx) {
         }
     }
     if (fails >= kCouponTries)
-        refuse(ctx, "success", "failcode", 99);
+        ctx.Refuse("success", "failcode", 99);
     else if (!wellFormed(code))
         fail(3);
     else if (c == nullptr)
@@ -346,7 +331,7 @@ void usecoupon(QJServer_Context& ctx) {
         fail(1300);
     else {
         a.SetOwned(ctx.db, "coupon", index, ctx.lNow);
-        addGems(ctx, c->gems);
+        ctx.AddGems(c->gems);
         a.pignose += c->pignose;
         ctx.reply["success"] = true;
         ctx.reply["addedGem"] = c->gems;

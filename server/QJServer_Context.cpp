@@ -56,6 +56,21 @@ std::string QJServer_Context::IsoTime(int64_t lUnix) {
     return buf;
 }
 
+void QJServer_Context::Refuse(const char* flag, const char* codeKey, int64_t code) {
+    reply[flag] = false;
+    reply[codeKey] = code;
+}
+
+void QJServer_Context::SpendGems(int64_t price) {
+    acc.gem -= price;
+    if (price != 0) acc.Ledger(db, Text("command"), -price, lNow);
+}
+
+void QJServer_Context::AddGems(int64_t amount) {
+    acc.gem += amount;
+    if (amount != 0) acc.Ledger(db, Text("command"), amount, lNow);
+}
+
 void QJServer_Context::AddTotals() {
     reply["totalGem"] = acc.gem;
     reply["totalPignose"] = acc.pignose;

@@ -51,4 +51,9 @@ public:
 
     // The totals every reply that changes a currency carries.
     void AddTotals();
+    // A refusal: the reply's flag false and its code under codeKey.
+    void Refuse(const char* flag, const char* codeKey, int64_t code);
+    // Gems spent or paid, each change a row of the account's ledger under the command's name.
+    void SpendGems(int64_t price);
+    void AddGems(int64_t amount);
 };
