@@ -165,15 +165,7 @@ void QJMinigameUI_Common::SetMode_MinigamePlaying() {
 }
 
 void QJMinigameUI_Common::startFade(const engine::Color& color, float fFrom, float fTo, float fTime) {
-    engine::Image* f = m_Image_Fade.Get();
-    if (f == nullptr) return;
-    f->GetObject()->SetActive(true);
-    f->SetColor({color.r, color.g, color.b, fFrom});
-    m_fFadeFrom = fFrom;
-    m_fFadeTo = fTo;
-    m_fFadeTime = fTime;
-    m_fFadeElapsed = 0.0f;
-    m_bFading = true;
+    m_fade.Start(m_Image_Fade.Get(), color, fFrom, fTo, fTime);
 }
 
 void QJMinigameUI_Common::FadeOut(const engine::Color& color, float fTime, FadeCompleteDelegate done) {
@@ -188,15 +180,7 @@ void QJMinigameUI_Common::FadeIn(const engine::Color& color, float fTime, FadeCo
     Invoke("onFinished_FadeIn", fTime);
 }
 
-void QJMinigameUI_Common::Update(float dt) {
-    if (!m_bFading) return;
-    engine::Image* f = m_Image_Fade.Get();
-    if (f == nullptr) return;
-    m_fFadeElapsed += dt;
-    const float t = m_fFadeTime > 0.0f ? std::min(1.0f, m_fFadeElapsed / m_fFadeTime) : 1.0f;
-    f->SetAlpha(m_fFadeFrom + (m_fFadeTo - m_fFadeFrom) * t);
-    if (t >= 1.0f) m_bFading = false;
-}
+void QJMinigameUI_Common::Update(float dt) { m_fade.Tick(m_Image_Fade.Get(), dt); }
 
 void QJMinigameUI_Common::onFinished_FadeOut() {
     if (engine::Image* f = m_Image_Fade.Get()) f->SetAlpha(1.0f);
@@ -206,7 +190,7 @@ void QJMinigameUI_Common::onFinished_FadeOut() {
 }
 
 void QJMinigameUI_Common::onFinished_FadeIn() {
-    m_bFading = false;
+    m_fade.Stop();
     if (engine::Image* f = m_Image_Fade.Get()) f->GetObject()->SetActive(false);
     FadeCompleteDelegate done = std::move(m_delegate_CompleteFadeIn);
     m_delegate_CompleteFadeIn = nullptr;

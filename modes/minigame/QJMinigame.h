@@ -13,6 +13,7 @@
 #include "engine/Handle.h"
 #include "engine/Vector.h"
 #include "engine/render/Color.h"
+#include "modes/QJImageFade.h"
 
 namespace engine {
 class Image;
@@ -96,8 +97,7 @@ private:
     eMode m_minigameMode = eMode::MinigameList;
     FadeCompleteDelegate m_delegate_CompleteFadeIn;
     FadeCompleteDelegate m_delegate_CompleteFadeOut;
-    float m_fFadeFrom = 0.0f, m_fFadeTo = 0.0f, m_fFadeTime = 0.0f, m_fFadeElapsed = 0.0f;
-    bool m_bFading = false;
+    QJImageFade m_fade;
 };
 
 class QJMinigameUI_Menu : public engine::Component {

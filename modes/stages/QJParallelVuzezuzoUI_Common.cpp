@@ -107,7 +107,7 @@ void Lobby::StartUI() {
     }
     m_fReturnTime = AUTORETURNTIME;
     if (engine::Image* f = m_Image_Fade.Get()) f->GetObject()->SetActive(false);
-    m_bFading = false;
+    m_fade.Stop();
     SetEnergySaveModeShow();
     SetCrystalValues();
     setRecord();
@@ -158,15 +158,7 @@ void Lobby::OnButtonClick(engine::Object* sender) {
 // --- fades ---------------------------------------------------------------------------------
 
 void Lobby::startFade(const engine::Color& color, float fFrom, float fTo, float fTime) {
-    engine::Image* f = m_Image_Fade.Get();
-    if (f == nullptr) return;
-    f->GetObject()->SetActive(true);
-    f->SetColor({color.r, color.g, color.b, fFrom});
-    m_fFadeFrom = fFrom;
-    m_fFadeTo = fTo;
-    m_fFadeTime = fTime;
-    m_fFadeElapsed = 0.0f;
-    m_bFading = true;
+    m_fade.Start(m_Image_Fade.Get(), color, fFrom, fTo, fTime);
 }
 
 void Lobby::FadeOut(const engine::Color& color, float fTime, FadeCompleteDelegate completion) {
@@ -189,7 +181,7 @@ void Lobby::onFinished_FadeOut() {
 }
 
 void Lobby::onFinished_FadeIn() {
-    m_bFading = false;
+    m_fade.Stop();
     if (engine::Image* f = m_Image_Fade.Get()) f->GetObject()->SetActive(false);
     FadeCompleteDelegate done = std::move(m_delegate_CompleteFadeIn);
     m_delegate_CompleteFadeIn = nullptr;
@@ -288,12 +280,7 @@ void Lobby::endSubUI() {
 // --- idle exit -----------------------------------------------------------------------------
 
 void Lobby::Update(float dt) {
-    if (m_bFading) {
-        m_fFadeElapsed += dt;
-        const float t = m_fFadeTime > 0.0f ? std::min(1.0f, m_fFadeElapsed / m_fFadeTime) : 1.0f;
-        if (engine::Image* f = m_Image_Fade.Get()) f->SetAlpha(m_fFadeFrom + (m_fFadeTo - m_fFadeFrom) * t);
-        if (t >= 1.0f) m_bFading = false;
-    }
+    m_fade.Tick(m_Image_Fade.Get(), dt);
     if (managerMode() != ManagerMode::StageList) return;
     // Only while the side modes own the screen: the lobby fading away must not leave twice.
     const QJGameMain* game = QJGameMain::Instance;

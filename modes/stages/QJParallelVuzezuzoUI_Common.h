@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
+#include "modes/QJImageFade.h"
 #include "ui/menu/QJBattleUIBase.h"
 
 namespace engine {
@@ -71,6 +72,5 @@ private:
     bool m_bInitialized = false;
     float m_fReturnTime = AUTORETURNTIME;
     ePDD_Mode m_currentPddMode = ePDD_Mode::none;
-    float m_fFadeFrom = 0.0f, m_fFadeTo = 0.0f, m_fFadeTime = 0.0f, m_fFadeElapsed = 0.0f;
-    bool m_bFading = false;
+    QJImageFade m_fade;
 };

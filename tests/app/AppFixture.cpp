@@ -1,14 +1,18 @@
 #include "AppFixture.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/QJAppComponents.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
+#include "app/QJShellBattle.h"
+#include "app/QJShellBattleLink.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Device.h"
+#include "engine/ui/UiComponents.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
@@ -110,6 +114,20 @@ AppTest::~AppTest() {
 void AppTest::LoadCommonUI() {
     ASSERT_NE(D().Instantiate("prefab/app/CommonUI"), nullptr);
     D().Step();
+}
+
+bool AppTest::HaveGameScene() {
+    return std::filesystem::exists(engine::TestDriver::DefaultDataDir() +
+                                   "/scenes/Scene_01_Castle.scene.json");
+}
+
+void AppTest::StartGameScene(float fSeconds) {
+    engine::RegisterUiComponents();
+    QJShellBattle::Install(&QJShellBattleLink::Battle());
+    LoadTables();
+    D().Step();
+    ASSERT_TRUE(D().LoadScene("Scene_01_Castle"));
+    D().StepSeconds(fSeconds);
 }
 
 void AppTest::LoadTables() {

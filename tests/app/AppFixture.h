@@ -123,6 +123,10 @@ protected:
     void LoadCommonUI();
     // The design tables (interface texts).
     void LoadTables();
+    // The game scene as the game runs it over the fake network: the real battle screen behind
+    // the shell, the tables, the scene loaded and played for the seconds given.
+    static bool HaveGameScene();
+    void StartGameScene(float fSeconds);
 
     FakeNetwork m_net;
     FakeBattle m_battle;

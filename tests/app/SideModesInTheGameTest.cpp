@@ -28,16 +28,9 @@ const std::string kLobby = "ParallelVuzezuzo/Canvas_ParallelVuzezuzo/Lobby/";
 class SideModesInTheGameScene : public AppTest {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(engine::TestDriver::DefaultDataDir() +
-                                     "/scenes/Scene_01_Castle.scene.json"))
-            GTEST_SKIP() << "the game scene is not in this tree";
-        engine::RegisterUiComponents();
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
+        if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
         QJModesSeams::Install();  // as the game's start-up does
-        LoadTables();
-        D().Step();
-        ASSERT_TRUE(D().LoadScene("Scene_01_Castle"));
-        D().StepSeconds(1.0f);
+        StartGameScene(1.0f);
         ASSERT_NE(QJGameMain::Instance, nullptr);
         ASSERT_EQ(QJGameMain::Instance->GameMode(), eGameMode::Battle);
         // The fake network keeps no server-state mirror: the test holds one.

@@ -188,15 +188,8 @@ TEST_F(Tutorial, ALiftedControlKeepsItsPlaceOnScreenAndGoesBackAsItWas) {
 class TutorialInTheGameScene : public AppTest {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(engine::TestDriver::DefaultDataDir() +
-                                     "/scenes/Scene_01_Castle.scene.json"))
-            GTEST_SKIP() << "the game scene is not in this tree";
-        engine::RegisterUiComponents();
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
-        LoadTables();
-        D().Step();
-        ASSERT_TRUE(D().LoadScene("Scene_01_Castle"));
-        D().StepSeconds(2.0f);
+        if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
+        StartGameScene(2.0f);
         t = QJTutorialManager::Instance;
         ASSERT_NE(t, nullptr);
         ASSERT_TRUE(t->IsTutotialPlaying());  // a new player
