@@ -1,5 +1,6 @@
 #include "network/QJNetwork_www.h"
 
+#include <chrono>
 #include <limits>
 #include <utility>
 
@@ -13,6 +14,23 @@
 #include "network/QJNetwork_ShellHooks.h"
 
 QJNetwork_www* QJNetwork_www::Instance = nullptr;
+
+namespace {
+QJNetwork_www::TransportClock& transportClock() {
+    static QJNetwork_www::TransportClock s_clock;
+    return s_clock;
+}
+}  // namespace
+
+QJNetwork_www::cTransportClockScope::cTransportClockScope(TransportClock clock)
+    : m_previous(std::exchange(transportClock(), std::move(clock))) {}
+
+QJNetwork_www::cTransportClockScope::~cTransportClockScope() { transportClock() = std::move(m_previous); }
+
+double QJNetwork_www::TransportNow() {
+    if (const TransportClock& clock = transportClock()) return clock();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 namespace {
 
@@ -141,12 +159,12 @@ void QJNetwork_www::post(const std::string& strPath, const Form& form, CompleteD
     if (!m_client) m_client = std::make_unique<QJNetwork_CurlClient>(QJNetwork_Settings::Values().strCAFile);
     if (m_bPosting) m_client->Cancel(m_postId);
     m_delegateWWW = std::move(rawComplete);
-    m_fTimeOut = QJNetwork_Settings::Values().fTimeOutSeconds;
+    m_timeOutAt = TransportNow() + QJNetwork_Settings::Values().fTimeOutSeconds;
     m_bPosting = true;
     m_postId = m_client->StartPost(m_strGameServer + strPath, form);
 }
 
-void QJNetwork_www::Update(float dt) {
+void QJNetwork_www::Update(float /*dt*/) {
     if (!m_bPosting || !m_client) return;
     QJNetwork_HttpClient::cResult result;
     if (m_client->Poll(m_postId, result)) {
@@ -155,8 +173,7 @@ void QJNetwork_www::Update(float dt) {
         finishPost(!result.bError, result.bError ? std::string() : result.strBody);
         return;
     }
-    m_fTimeOut -= dt;
-    if (m_fTimeOut <= 0.0f) {
+    if (TransportNow() >= m_timeOutAt) {
         engine::Log::Warning("web timeout");
         m_client->Cancel(m_postId);
         m_bPosting = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The one component that talks HTTP to the game server: posts a form to the base address plus a
-// path, counts the 60-second time-out in frame time, unpacks the JSON reply envelope ("error",
+// path, counts the 60-second time-out in real seconds, unpacks the JSON reply envelope ("error",
 // "data" or "dataz"), deciphers the payload and hands a dictionary to the request. It also owns the
 // failure policy: two silent resends (transport failure or code 5), then the retry box or failure
 // to the request, and the hand-over of server codes to the restart or the login boxes.
@@ -24,12 +24,29 @@ public:
 
     static QJNetwork_www* Instance;
 
+    // The clock the time-out counts on, in seconds. Real (monotonic) time by default: the wait is
+    // for the link and the server, so an unpaced headless run or a loaded machine waits as long as
+    // a phone would. Tests that play a time-out through install the clock they step for the
+    // scope's life (the game clock, for instance), so the run stays deterministic.
+    using TransportClock = std::function<double()>;
+    class cTransportClockScope {
+    public:
+        explicit cTransportClockScope(TransportClock clock);
+        ~cTransportClockScope();
+        cTransportClockScope(const cTransportClockScope&) = delete;
+        cTransportClockScope& operator=(const cTransportClockScope&) = delete;
+
+    private:
+        TransportClock m_previous;
+    };
+    static double TransportNow();
+
     QJNetwork_www();
     ~QJNetwork_www() override;
 
     void Awake() override;
     void OnDestroy() override;
-    // Polls the post in flight and counts its time-out down.
+    // Polls the post in flight and checks its time-out.
     void Update(float dt) override;
 
     // The form post seam; the game's libcurl client until replaced.
@@ -82,6 +99,6 @@ private:
     int m_nAutoRetryCount = 0;
     bool m_bPosting = false;
     uint64_t m_postId = 0;
-    float m_fTimeOut = 0.0f;
+    double m_timeOutAt = 0.0;  // on the transport clock
     CompleteDelegate_str m_delegateWWW;
 };

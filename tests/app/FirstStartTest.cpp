@@ -69,9 +69,9 @@ protected:
         }
         return done();
     }
-    // One frame, with a little real time beside it: the requests' time-outs count frame time, and
-    // frames of the title cost next to nothing, so an unpaced run would give the real server's
-    // answers no time at all.
+    // One frame, with a little real time beside it: the replay's taps come at fixed frames, and
+    // frames of the title cost next to nothing, so an unpaced run would reach them before the real
+    // server's answers had time to arrive.
     void Step() {
         D().Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -111,15 +111,23 @@ TEST_F(NetTest, RetryFromTheBoxKeepsTheCountAndAResendCarriesANewIV) {
     EXPECT_TRUE(ok);
 }
 
-TEST_F(NetTest, TimeOutCountsFrameTimeAndTheLateAnswerIsIgnored) {
+TEST_F(NetTest, TimeOutCountsRealSecondsAndTheLateAnswerIsIgnored) {
     LogInDirectly();
+    double now = 1000.0;
+    QJNetwork_www::cTransportClockScope clock([&] { return now; });
     Server().script.push_back({.kind = Kind::Hang});
     int calls = 0;
     Net().AddSendPacket_attendance([&](bool, const Dict*) { ++calls; });
     Step(1);
-    m_driver->StepSeconds(59.0f);
+    // An unpaced headless run: two minutes of frames pass in no real time, and the post waits on.
+    m_driver->StepSeconds(120.0f);
     EXPECT_EQ(Server().posts.size(), 1u);
-    m_driver->StepSeconds(1.5f);
+    EXPECT_FALSE(Log().Contains("web timeout"));
+    now += 59.0;
+    Step(1);
+    EXPECT_EQ(Server().posts.size(), 1u);
+    now += 1.5;
+    Step(1);
     EXPECT_EQ(Server().posts.size(), 2u);  // timed out and resent silently
     EXPECT_EQ(Server().cancelled, 1);
     EXPECT_TRUE(Log().Contains("web timeout"));

@@ -50,7 +50,7 @@ protected:
         LoginNewGuest();
     }
 
-    // The faulted request runs with a shorter time-out (1800 frames, about a second of real time),
+    // The faulted request runs with a shorter time-out (2 s of real time, as the game counts it),
     // so the late answer (4 s) is late; everything else keeps the game's 60 s.
     static void setTimeOut(float seconds) {
         auto v = QJNetwork_Settings::Values();
@@ -60,7 +60,7 @@ protected:
 
     // Runs until the request's callback ran, pressing Retry once when the box shows.
     void awaitReaction(const int& calls) {
-        setTimeOut(30.0f);
+        setTimeOut(2.0f);
         StepUntil([&] { return calls > 0 || retryBoxes > 0 || !restarts.empty(); });
         if (retryBoxes > 0 && lastRetry) {
             auto retry = std::move(lastRetry);
