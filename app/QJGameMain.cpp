@@ -26,6 +26,13 @@
 QJGameMain* QJGameMain::Instance = nullptr;
 
 namespace {
+bool s_bPlayOffline = false;
+}  // namespace
+
+void QJGameMain::SetPlayOffline(bool bOffline) { s_bPlayOffline = bOffline; }
+bool QJGameMain::PlaysOffline() { return s_bPlayOffline; }
+
+namespace {
 const engine::Color kBlack(0, 0, 0, 1);
 
 QJCommonUI* ui() { return QJCommonUI::Instance; }
@@ -120,6 +127,15 @@ void QJGameMain::failStep() {
 
 void QJGameMain::startMain() {
     m_nChainGeneration = m_nRestartGeneration;
+    if (s_bPlayOffline) {
+        // No account: the local save, if any, is the player; the strips start as after a load.
+        engine::Log::Info("QJGameMain: playing offline: no login, no tutorials, nothing saved");
+        QJShellBattle& battle = QJShellBattle::Get();
+        if (m_GameMode == eGameMode::None) battle.PrepareBattleMain();
+        battle.LoadGameDataFromServer(Dict::object());
+        Invoke("startBattleMain", 0.1f);
+        return;
+    }
     QJShellNetwork& net = QJShellNetwork::Get();
     net.InitializeNetwork();
     if (m_GameMode != eGameMode::Restart) m_GameMode = eGameMode::None;

@@ -30,6 +30,13 @@ public:
     static constexpr float AUTOSAVE_INTERVAL = 300.0f;
     static constexpr float AUTOSAVE_INTERVAL_failed = 10.0f;
     static constexpr const char* kTitleScene = "Scene_00_Title";
+    static constexpr const char* kGameScene = "Scene_01_Castle";
+
+    // A run started at the game scene (no title before it) plays offline: a fresh, taught player
+    // with no login, no upload and no save file (the save's key comes with a login). Set before
+    // the scene starts.
+    static void SetPlayOffline(bool bOffline);
+    static bool PlaysOffline();
 
     static QJGameMain* Instance;
 

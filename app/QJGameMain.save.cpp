@@ -36,6 +36,11 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
         return;
     }
     battle.AddPlayTime();
+    // Offline there is no key to encipher the file with, and no one to upload it to.
+    if (PlaysOffline()) {
+        if (delegateOnComplete) delegateOnComplete(false);
+        return;
+    }
     battle.SaveGameDataNew();
     if (!net.IsLoggedIn()) return;
     // While a time slip is being confirmed the state on hand is the one before the slip: the
@@ -107,7 +112,7 @@ void QJGameMain::SaveData_onlyfile() {
     QJShellBattle& battle = QJShellBattle::Get();
     if (!battle.HaveGameData()) return;
     battle.AddPlayTime();
-    battle.SaveGameDataNew();
+    if (!PlaysOffline()) battle.SaveGameDataNew();
 }
 
 void QJGameMain::WaitSavePacket() {

@@ -1,5 +1,7 @@
 #include "app/QJTutorialManager.h"
 
+#include "app/QJGameMain.h"
+
 #include <cmath>
 
 #include "app/QJAdjust.h"
@@ -74,6 +76,9 @@ void QJTutorialManager::InitializeTutorial() {
 }
 
 void QJTutorialManager::SetTutorialStep(int nStep) {
+    // An offline run (started at the game scene, the headless hour's way) has no one to tap the
+    // tutorial's buttons: it plays as a taught player.
+    if (QJGameMain::PlaysOffline()) nStep = static_cast<int>(eTutorialStep::tutorial_finished);
     m_currentTutorialStep = static_cast<eTutorialStep>(nStep > 3 ? 3 : (nStep < 0 ? 0 : nStep));
     m_nTutoEventFlag = 0;
 }

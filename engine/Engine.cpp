@@ -176,7 +176,10 @@ int RunEngine(const EngineOptions& options) {
     RegisterUiComponents();
     RegisterDemoComponents();
     if (options.onStart) options.onStart(world);
-    if (!options.startScene.empty()) world.LoadScene(options.startScene);
+    if (!options.startScene.empty() && !world.LoadScene(options.startScene)) {
+        Log::Error("engine: the start scene '" + options.startScene + "' did not load");
+        return 2;
+    }
 
     // How long a taken close may run its quit-time work (an upload with the transport's 60 s
     // time-out) before the run ends regardless.

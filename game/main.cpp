@@ -6,6 +6,7 @@
 
 #include "app/QJAds.h"
 #include "app/QJAppComponents.h"
+#include "app/QJGameMain.h"
 #include "battle/QJBattleReport.h"
 #include "engine/Engine.h"
 #include "engine/FolderLock.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
                      "[--server-ca FILE]\n");
         return 2;
     }
+    // The title starts the game. The game scene given on its own plays offline (a fresh player,
+    // the headless hour's way): there is no title before it to log in.
+    if (options.startScene == QJGameMain::kGameScene) QJGameMain::SetPlayOffline(true);
     // One game at a time on a data folder: a second one would play as the same player and
     // overwrite the first one's saves. A lock that cannot be made (a read-only folder) is no reason
     // not to play.

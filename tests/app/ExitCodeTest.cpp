@@ -1,5 +1,6 @@
 // The game executable ends with a failure code, and a clear line, when a run could not do its
-// job: its design data did not load, or its report has no player to tell about.
+// job: its design data did not load, its start scene did not, or its report has no player to tell
+// about. The game scene given on its own plays offline.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -20,11 +21,11 @@ struct cRun {
     std::string err;
 };
 
-cRun runGame(const std::string& args, const fs::path& dir) {
+cRun runGame(const std::string& args, const fs::path& dir, int frames = 5) {
     const fs::path errFile = dir / "stderr.txt";
     const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ZB_PERSISTENT_DIR='" +
-                            (dir / "p").string() + "' '" GAME_BIN "' --headless --frames 5 " + args + " 2>'" +
-                            errFile.string() + "'";
+                            (dir / "p").string() + "' '" GAME_BIN "' --headless --frames " +
+                            std::to_string(frames) + " " + args + " 2>'" + errFile.string() + "'";
     cRun r;
     const int status = std::system(cmd.c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -61,6 +62,31 @@ TEST_F(ExitCode, AReportWithNoPlayerFailsTheRunAndSaysWhy) {
     EXPECT_NE(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("report: no player state"), std::string::npos) << r.err;
     EXPECT_TRUE(fs::exists(report));
+}
+
+TEST_F(ExitCode, AStartSceneThatDoesNotLoadFailsTheRun) {
+    const cRun r = runGame("--data '" ZB_DATA_DIR_DEFAULT "' --scene Scene_99_Nowhere", m_dir);
+    EXPECT_NE(r.code, 0);
+    EXPECT_NE(r.err.find("the start scene 'Scene_99_Nowhere' did not load"), std::string::npos) << r.err;
+}
+
+TEST_F(ExitCode, TheGameSceneOnItsOwnPlaysOfflineAsAFreshPlayer) {
+    const fs::path report = m_dir / "report.json";
+    // Two minutes of play: the raider fights, the castle holds, gold comes in; no server, no save.
+    const cRun r =
+        runGame("--data '" ZB_DATA_DIR_DEFAULT "' --scene Scene_01_Castle --report '" + report.string() + "'",
+                m_dir, 7200);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err.find("error:"), std::string::npos) << r.err;
+    std::ifstream in(report);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    EXPECT_NE(text.find("\"stage\": 1"), std::string::npos) << text;
+    const auto kills = text.find("\"kills\": ");
+    ASSERT_NE(kills, std::string::npos) << text;
+    EXPECT_GT(std::stoi(text.substr(kills + 9)), 50) << text;
+    EXPECT_FALSE(fs::exists(m_dir / "p" / "savegamedata.dat")) << "nothing is saved offline";
 }
 
 }  // namespace
