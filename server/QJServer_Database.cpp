@@ -250,18 +250,35 @@ void QJServer_Database::resetAll() {
 }
 
 bool QJServer_Database::Begin() {
+    std::string e;
+    if (m_bGroupOpen) {
+        if (exec("SAVEPOINT request", e)) return true;
+        engine::Log::Error("game-server: SAVEPOINT failed: " + e);
+        return false;
+    }
     // A statement left on a row holds a read snapshot, which would make the write lock fail
     // at once (not after the busy wait) when another connection wrote in between.
     resetAll();
-    std::string e;
-    if (exec("BEGIN IMMEDIATE", e)) return true;
-    engine::Log::Error("game-server: BEGIN failed: " + e);
+    if (!exec("BEGIN IMMEDIATE", e)) {
+        engine::Log::Error("game-server: BEGIN failed: " + e);
+        return false;
+    }
+    if (!m_bGroupCommit) return true;
+    m_bGroupOpen = true;
+    if (exec("SAVEPOINT request", e)) return true;
+    engine::Log::Error("game-server: SAVEPOINT failed: " + e);
     return false;
 }
 
 bool QJServer_Database::Commit() {
     resetAll();
     std::string e;
+    if (m_bGroupOpen) {
+        if (exec("RELEASE request", e)) return true;
+        engine::Log::Error("game-server: RELEASE failed: " + e);
+        Rollback();
+        return false;
+    }
     if (exec("COMMIT", e)) return true;
     engine::Log::Error("game-server: COMMIT failed: " + e);
     Rollback();
@@ -271,7 +288,24 @@ bool QJServer_Database::Commit() {
 void QJServer_Database::Rollback() {
     resetAll();
     std::string e;
+    if (m_bGroupOpen) {
+        // Only this request's changes go; the group's others stay. With no savepoint left (the
+        // request already released or rolled back) there is nothing of it to undo.
+        if (exec("ROLLBACK TO request", e)) exec("RELEASE request", e);
+        return;
+    }
     exec("ROLLBACK", e);
+}
+
+bool QJServer_Database::FlushGroup() {
+    if (!m_bGroupOpen) return true;
+    m_bGroupOpen = false;
+    resetAll();
+    std::string e;
+    if (exec("COMMIT", e)) return true;
+    engine::Log::Error("game-server: the group's COMMIT failed, its requests are answered as failed: " + e);
+    exec("ROLLBACK", e);
+    return false;
 }
 
 int64_t QJServer_Database::LastInsertId() const { return sqlite3_last_insert_rowid(m_db); }

@@ -29,9 +29,20 @@ public:
     // A cached statement for sql (a literal), reset and ready to bind.
     QJServer_Statement& Query(const char* sql);
 
+    // One request's transaction. In a commit group, Begin opens the group's transaction when none
+    // is open and then a savepoint; Commit releases the savepoint into the group, Rollback undoes
+    // the request alone. Nothing of a group is on disk, or may be answered, before FlushGroup.
     bool Begin();
     bool Commit();
     void Rollback();
+
+    // Group commit: the requests that arrive while one is handled share one durable commit (one
+    // sync to disk for all of them instead of one each). Off by default: a caller that reads the
+    // file from elsewhere after each Commit (a test, a tool) sees every commit at once.
+    void SetGroupCommit(bool bOn) { m_bGroupCommit = bOn; }
+    bool HaveOpenGroup() const { return m_bGroupOpen; }
+    // Commits the open group; false (everything of it rolled back, logged) when it failed.
+    bool FlushGroup();
 
     int64_t LastInsertId() const;
     sqlite3* Handle() const { return m_db; }
@@ -42,5 +53,7 @@ private:
     void resetAll();
 
     sqlite3* m_db = nullptr;
+    bool m_bGroupCommit = false;
+    bool m_bGroupOpen = false;
     std::map<const char*, std::unique_ptr<QJServer_Statement>> m_statements;
 };

@@ -18,6 +18,7 @@
 #include <boost/beast/ssl.hpp>
 
 #include "engine/Log.h"
+#include "server/QJServer_Database.h"
 #include "server/QJServer_GameService.h"
 #include "server/QJServer_Keys.h"
 #include "server/QJServer_Protocol.h"
@@ -70,6 +71,11 @@ struct QJServer_Http::cImpl {
     bool bValid = false;
     std::map<std::string, Handler> routes;
     std::mutex handlerMutex;  // the protocol and the database: one request at a time
+    // Group commit (when a database is given): answers wait, under the handler lock, for the one
+    // commit that puts their request on disk; the last handler of a burst makes it.
+    QJServer_Database* pGroupDb = nullptr;
+    std::atomic<int> nWaitingHandlers{0};
+    std::vector<std::function<void(bool bCommitted)>> pendingAnswers;
 
     std::mutex countMutex;
     std::map<net::ip::address, int> perAddress;
@@ -187,16 +193,43 @@ private:
             return refuse(http::status::unsupported_media_type);
         Answer a;
         const QJServer_Http::Form form = QJServer_Http::ParseForm(req.body());
+        m_bKeepAlive = req.keep_alive();
+        std::vector<std::function<void(bool bCommitted)>> committed;
+        bool bCommitted = true;
+        bool bAlone = true;
         {
+            ++m_srv.nWaitingHandlers;
             std::lock_guard<std::mutex> lock(m_srv.handlerMutex);
+            --m_srv.nWaitingHandlers;
             try {
                 a = route->second(form, m_strAddress);
             } catch (const std::exception& e) {
                 engine::Log::Error(std::string("game-server: a request failed: ") + e.what());
                 a = Answer{R"({"error":5})", false, 0};
             }
+            QJServer_Database* db = m_srv.pGroupDb;
+            bAlone = db == nullptr || !db->HaveOpenGroup();
+            if (!bAlone) {
+                // Delivered on each connection's own strand, after the commit.
+                auto self = shared_from_this();
+                m_srv.pendingAnswers.emplace_back([self, a = std::move(a)](bool bOk) mutable {
+                    net::post(self->m_stream.get_executor(), [self, a = std::move(a), bOk]() mutable {
+                        self->deliver(bOk ? std::move(a) : Answer{R"({"error":5})", false, 0});
+                    });
+                });
+                // The last handler of a burst commits; a long burst commits every so many.
+                constexpr size_t kMaxGroup = 64;
+                if (m_srv.nWaitingHandlers.load() > 0 && m_srv.pendingAnswers.size() < kMaxGroup) return;
+                bCommitted = db->FlushGroup();
+                committed.swap(m_srv.pendingAnswers);
+            }
         }
-        m_bKeepAlive = req.keep_alive();
+        if (bAlone) return deliver(std::move(a));
+        for (auto& answer : committed)
+            answer(bCommitted);
+    }
+
+    void deliver(Answer a) {
         if (a.nDelayMs <= 0) return send(std::move(a));
         // A held-back answer waits on a timer, so the workers go on serving the others.
         m_delay.expires_after(ms(a.nDelayMs));
@@ -303,6 +336,11 @@ QJServer_Http::QJServer_Http(QJServer_Protocol& protocol, const QJServer_Keys& k
 }
 
 QJServer_Http::~QJServer_Http() = default;
+
+void QJServer_Http::UseGroupCommit(QJServer_Database& db) {
+    db.SetGroupCommit(true);
+    m_impl->pGroupDb = &db;
+}
 
 void QJServer_Http::AddGameService(QJServer_GameService& service) {
     using Call = std::string (QJServer_GameService::*)(const QJServer_GameService::Form&, const std::string&);

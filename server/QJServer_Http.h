@@ -2,9 +2,10 @@
 // The HTTPS listener: Boost.Beast over OpenSSL (TLS 1.2 and newer) on 127.0.0.1. Connections are
 // served asynchronously by a few threads, so a slow or idle client holds a little memory, never a
 // worker. The handlers run one at a time under one lock, in arrival order (the session chains need
-// nothing more). What one client can take is bounded: the header count and total header size, one
-// body limit for every request, a deadline for the TLS handshake and for each whole request (not
-// restarted by each byte), an idle time between kept-alive requests, and connections per address.
+// nothing more), and a burst of them shares one commit to disk. What one client can take is bounded: the
+// header count and total header size, one body limit for every request, a deadline for the TLS handshake and
+// for each whole request (not restarted by each byte), an idle time between kept-alive requests, and
+// connections per address.
 
 #include <cstddef>
 #include <map>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+class QJServer_Database;
 class QJServer_GameService;
 class QJServer_Keys;
 class QJServer_Protocol;
@@ -35,6 +37,9 @@ public:
         : QJServer_Http(protocol, keys, cLimits()) {}
     ~QJServer_Http();
 
+    // Requests handled while others wait share one durable commit of db, and each is answered
+    // once that commit is on disk (a failed commit answers all of them with code 5).
+    void UseGroupCommit(QJServer_Database& db);
     // The desktop game service's paths ("gs/..."), served under the same lock.
     void AddGameService(QJServer_GameService& service);
     // Binds to 127.0.0.1:port (0 = a free port); the bound port, or -1.

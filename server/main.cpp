@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     QJServer_Http http(protocol, keys, limits);
+    http.UseGroupCommit(db);
     QJServer_GameService gameService(db);
     http.AddGameService(gameService);
     const int bound = http.Bind(port);

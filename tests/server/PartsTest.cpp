@@ -64,6 +64,52 @@ TEST(ServerDatabase, MigratesANewFileAndRefusesANewerSchema) {
     std::filesystem::remove_all(dir);
 }
 
+// Group commit: requests join one transaction, each in a savepoint of its own; nothing is on disk
+// (seen from another connection) before the group's commit, and a failed request goes alone.
+TEST(ServerDatabase, AGroupCommitsItsRequestsTogetherAndARolledBackRequestAlone) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "server-group-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    const std::filesystem::path dir = tmpl;
+    std::string err;
+    QJServer_Database db;
+    ASSERT_TRUE(db.Open(dir / "a.db", err)) << err;
+    ASSERT_EQ(sqlite3_exec(db.Handle(), "CREATE TABLE g(x INTEGER)", nullptr, nullptr, nullptr), SQLITE_OK);
+    db.SetGroupCommit(true);
+    auto insert = [&](int x) {
+        const std::string sql = "INSERT INTO g VALUES(" + std::to_string(x) + ")";
+        return sqlite3_exec(db.Handle(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    auto seenElsewhere = [&] {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open((dir / "a.db").c_str(), &other), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(other, "SELECT group_concat(x) FROM (SELECT x FROM g ORDER BY x)", -1, &st,
+                           nullptr);
+        std::string out;
+        if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0) != nullptr)
+            out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        sqlite3_close(other);
+        return out;
+    };
+    ASSERT_TRUE(db.Begin());
+    ASSERT_TRUE(insert(1));
+    ASSERT_TRUE(db.Commit());
+    ASSERT_TRUE(db.Begin());
+    ASSERT_TRUE(insert(2));
+    db.Rollback();  // this request alone
+    ASSERT_TRUE(db.Begin());
+    ASSERT_TRUE(insert(3));
+    ASSERT_TRUE(db.Commit());
+    EXPECT_TRUE(db.HaveOpenGroup());
+    EXPECT_EQ(seenElsewhere(), "") << "nothing of the group before its commit";
+    EXPECT_TRUE(db.FlushGroup());
+    EXPECT_FALSE(db.HaveOpenGroup());
+    EXPECT_EQ(seenElsewhere(), "1,3");
+    EXPECT_TRUE(db.FlushGroup()) << "no group: nothing to do";
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ServerSessions, ANewLoginEndsTheAccountsOlderSessionsAndTheChainIsStored) {
     std::string tmpl = (std::filesystem::temp_directory_path() / "server-sessions-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
