@@ -188,24 +188,24 @@ std::string_view ZBString::TrimEndView(std::string_view text) {
 std::string_view ZBString::TrimView(std::string_view text) { return TrimEndView(TrimStartView(text)); }
 
 std::string ZBString::DecodeUtf8(std::string_view bytes) {
+    // Well-formed runs are copied whole; only an ill-formed sequence breaks one, for U+FFFD.
     std::string out;
     out.reserve(bytes.size());
     size_t i = 0;
+    size_t run = 0;
     while (i < bytes.size()) {
-        // Fast path for runs of ASCII.
-        unsigned char c = static_cast<unsigned char>(bytes[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
             i++;
             continue;
         }
-        size_t start = i;
+        const size_t start = i;
         if (DecodeRaw(bytes, i) == kIllFormed) {
+            out.append(bytes.substr(run, start - run));
             AppendUtf8(out, 0xFFFD);
-        } else {
-            out.append(bytes.substr(start, i - start));
+            run = i;
         }
     }
+    out.append(bytes.substr(run));
     return out;
 }
 
