@@ -145,10 +145,26 @@ void QJBattleMain::startGameFadeIn() {
 }
 
 void QJBattleMain::EndAllUI() {
+    QJBattleMenuSeam& menus = QJBattleMenuSeam::Get();
+    menus.Panels_EndUI();
     if (m_LinesManager != nullptr) m_LinesManager->ResetLines();
+    menus.SharedPanels_EndAllUI();
 }
 
-void QJBattleMain::TutorialCloseAllWindows() {}
+// A tutorial plays over a bare main screen: no tab (the layout back to three strips), no panel.
+// The balloons stay: the tutorial's own lines may already be up.
+void QJBattleMain::TutorialCloseAllWindows() {
+    QJBattleMenuSeam& menus = QJBattleMenuSeam::Get();
+    menus.Menu_ChangeMenuTab(-1);
+    menus.Panels_EndUI();
+    menus.SharedPanels_EndAllUI();
+}
+
+void QJBattleMain::OnGoldChanged() { QJBattleMenuSeam::Get().Menu_OnGoldChanged(); }
+void QJBattleMain::OnPigTailChanged() { QJBattleMenuSeam::Get().Menu_OnPigTailChanged(); }
+void QJBattleMain::OnGemChanged() { QJBattleMenuSeam::Get().Menu_OnGemChanged(); }
+void QJBattleMain::OnPignoseChanged() { QJBattleMenuSeam::Get().Menu_OnPignoseChanged(); }
+void QJBattleMain::OnMonsterOrbChanged() { QJBattleMenuSeam::Get().Menu_OnMonsterOrbChanged(); }
 
 // ---- Frame -------------------------------------------------------------------------------------
 

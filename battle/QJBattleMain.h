@@ -78,9 +78,12 @@ public:
     void PauseBattle();
     void ResumeBattle();
 
-    void OnGoldChanged() {}
-    void OnPigTailChanged() {}
-    void OnMonsterOrbChanged() {}
+    // A counter changed: the open menu tab's view redraws what depends on it.
+    void OnGoldChanged();
+    void OnPigTailChanged();
+    void OnGemChanged();
+    void OnPignoseChanged();
+    void OnMonsterOrbChanged();
     uint64_t TempStartNotifyAddPoint() const { return m_ulTempStartNotifyAddPoint; }
     void SetTempStartNotifyAddPoint(uint64_t ul) { m_ulTempStartNotifyAddPoint = ul; }
 
