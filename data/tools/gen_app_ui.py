@@ -260,7 +260,9 @@ def title_scene():
         obj("TestServerLogin", rect(), None),
         obj("TestServer", rect(), None),
     ])
-    ci = obj("Canvas_CI", None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 50}}], [
+    # The splash logos play while the common overlay's fade still covers the screen (it lifts when
+    # the title shows), so their layer draws above it; they carry their own black cover.
+    ci = obj("Canvas_CI", None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 150}}], [
         obj("Image_CI_BG", stretch(), [image("#FFFFFFFF")]),
         obj("RawImage_CI", rect((0, 0), (720, 1280)), [{"type": "RawImage", "fields": {"m_bRaycastTarget": False}}]),
         obj("Image_CI_Fade", stretch(), [image("#000000FF", False)])], active=False)

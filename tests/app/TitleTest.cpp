@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "tables/QJGameOnOff.h"
@@ -58,6 +59,20 @@ TEST_F(Title, ShowsTheTitleAfterTheSplashLogosAndOnlyThenTakesATap) {
     EXPECT_FALSE(T().IsLoginTypeWindowOpen());
     EXPECT_TRUE(Play()->ActiveSelf());
     EXPECT_EQ(m_net.Count("login"), 0);
+}
+
+// The common overlay's fade covers the screen from its creation until the title fades in, so the
+// splash logos, which play before that, must draw above it or they are never seen.
+TEST_F(Title, TheSplashLogosDrawAboveTheOverlaysStartingCover) {
+    Load();
+    D().StepSeconds(0.8f);
+    engine::Object* splash = D().Find("Canvas_CI");
+    engine::Object* overlay = D().Find("CommonUI");
+    ASSERT_TRUE(splash && overlay);
+    ASSERT_TRUE(splash->ActiveInHierarchy());
+    ASSERT_TRUE(overlay->GetComponent<QJCommonUI>()->m_Image_Fade_All->GetObject()->ActiveInHierarchy());
+    EXPECT_GT(splash->GetComponent<engine::Canvas>()->m_nSortingOrder,
+              overlay->GetComponent<engine::Canvas>()->m_nSortingOrder);
 }
 
 TEST_F(Title, WithNoSplashEntriesTheTitleComesStraightAway) {
