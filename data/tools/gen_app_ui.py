@@ -241,7 +241,9 @@ def title_scene():
             label("Text_Loading", "Title_Loading", (0, 250), (520, 80), 36, "#FFFFFFFF", anchor=(0.5, 0)),
             obj("Text_Version", rect((-20, 24), (300, 40), (1, 0), None, (1, 0)),
                 text("Version", 24, "#FFFFFFFF", 5, key=False)),
-            obj("CurrentLogin", rect((20, -20), (330, 90), (0, 1), None, (0, 1)), [image("#FFFFFFC8", False)], [
+            # A returning player's account and its logout, in the lower-left corner, clear of the title
+            # card above and of the play button.
+            obj("CurrentLogin", rect((20, 20), (330, 90), (0, 0), None, (0, 0)), [image("#FFFFFFC8", False)], [
                 obj("Image", rect((45, 0), (70, 70), (0, 0.5)), [image("#FFFFFFFF", False)]),
                 button("Button_Logout", T, (-90, 0), (150, 64), "#C8C8C8FF", "Logout", 26, anchor=(1, 0.5))]),
         ]),
