@@ -102,6 +102,7 @@ void QJBattleMain::StartBattleMain() {
         m_CommonUI->InitializeUI();
         m_CommonUI->StartUI();
     }
+    QJBattleMenuSeam::Get().Menu_StartUI();
     // The load moved the player back to the episode start: that is saved, and told, first.
     const QJGameData::SaveDict* load = QJGameData::Instance->DictCurrentLoadData();
     if (load != nullptr && load->is_object() && load->contains("ep2") &&

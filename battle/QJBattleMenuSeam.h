@@ -21,6 +21,9 @@ public:
     virtual void Menu_OnStageDistChanged() {}
     virtual void Menu_SetTextAP() {}
     virtual void Menu_OnSkillStatChanged() {}
+    // Starts the bottom menu once the loaded state is applied (its tab buttons follow the
+    // tutorial step); nothing while the menus are not set up yet (they start themselves then).
+    virtual void Menu_StartUI() {}
     // Opens a tab, or closes the open one with -1 (the layout follows the tab).
     virtual void Menu_ChangeMenuTab(int nTab) { (void)nTab; }
     // Counter changes, handed to the open tab's view.

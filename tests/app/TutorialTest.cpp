@@ -363,3 +363,23 @@ TEST_F(TutorialInTheGameScene, TheBattleScreensEndAllUIClosesEveryPanel) {
     EXPECT_FALSE(timeSlip->ActiveSelf());
     EXPECT_FALSE(building->ActiveSelf());
 }
+
+// A tab the tutorial keeps closed looks locked (dimmed, its icon too), so the player sees why a
+// tap on it does nothing; the last line of the first tutorial tells what opens them.
+TEST_F(TutorialInTheGameScene, TabsTheTutorialKeepsClosedLookLocked) {
+    auto locked = [this](int tab) {
+        engine::Object* o =
+            D().Find("Canvas_Menu/UI_Menu/TabBar/Button_Tab_" + std::to_string(tab) + "/Locked");
+        return o != nullptr && o->ActiveInHierarchy();
+    };
+    for (int tab = 0; tab < 6; ++tab)
+        EXPECT_TRUE(locked(tab)) << tab;
+    t->SetTutorialStep(1);
+    QJBattleMenuUI::Instance->TutorialSetUI();
+    for (int tab = 0; tab < 6; ++tab)
+        EXPECT_EQ(locked(tab), tab != 1) << tab;  // waiting for the first boss: only the raiders
+    t->SetTutorialStep(3);
+    QJBattleMenuUI::Instance->TutorialSetUI();
+    for (int tab = 0; tab < 6; ++tab)
+        EXPECT_FALSE(locked(tab)) << tab;
+}

@@ -123,6 +123,10 @@ void QJMenuBattleMenuSeam::Trophy_StartUI() {
 bool QJMenuGameDataHooks::Trophy_IsShowing() { return QJMenuRecordWindowsSeam::TrophyShowing(); }
 void QJMenuGameDataHooks::Trophy_RefreshContents() { QJMenuRecordWindowsSeam::TrophyRefresh(); }
 
+void QJMenuBattleMenuSeam::Menu_StartUI() {
+    const QJBattleUIHost* host = QJBattleUIHost::Instance;
+    if (menu() && host != nullptr && host->IsInitialized()) menu()->StartUI();
+}
 void QJMenuBattleMenuSeam::Menu_ChangeMenuTab(int nTab) {
     if (menu()) menu()->ChangeMenuTab(nTab);
 }

@@ -64,6 +64,7 @@ public:
     void Menu_SetTextAP() override;
     void Menu_OnSkillStatChanged() override;
     const engine::PictureAsset& FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) override;
+    void Menu_StartUI() override;
     void Menu_ChangeMenuTab(int nTab) override;
     void Menu_OnGoldChanged() override;
     void Menu_OnPigTailChanged() override;
