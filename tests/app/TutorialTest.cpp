@@ -383,3 +383,23 @@ TEST_F(TutorialInTheGameScene, TabsTheTutorialKeepsClosedLookLocked) {
     for (int tab = 0; tab < 6; ++tab)
         EXPECT_FALSE(locked(tab)) << tab;
 }
+
+// The two guides never talk at once: the first one leaves with its tutorial, before the second
+// tutorial's guide comes.
+TEST_F(TutorialInTheGameScene, OnlyTheRunningTutorialsGuideShows) {
+    engine::Object* guide1 = D().Find("GameMain/Canvas_Tutorial/Tutorial_1/RootCharacter");
+    engine::Object* guide2 = D().Find("GameMain/Canvas_Tutorial/Tutorial_2/RootCharacter");
+    ASSERT_TRUE(guide1 && guide2);
+    D().StepSeconds(1.0f);
+    EXPECT_TRUE(guide1->ActiveInHierarchy());
+    EXPECT_FALSE(guide2->ActiveInHierarchy());
+    t->OnEventTuto(16);  // the first tutorial's end
+    ASSERT_EQ(t->GetTutorialStep(), eTutorialStep::tutorial_2);
+    D().StepSeconds(0.5f);
+    EXPECT_FALSE(guide1->ActiveInHierarchy());
+    QJGameData::Instance->SetDungeonStage(2);
+    EXPECT_FALSE(t->OnDungeonStartFirst());
+    D().StepSeconds(1.0f);
+    EXPECT_FALSE(guide1->ActiveInHierarchy());
+    EXPECT_TRUE(guide2->ActiveInHierarchy());
+}
