@@ -236,7 +236,8 @@ def title_scene():
             obj("Logo", rect((0, -150), (660, 220), (0.5, 1)), [image("#FFFFFFC8", False)], [
                 label("Text_GameTitle", "GameTitle", (0, 25), (640, 100), 60, INK),
                 label("Text_SubTitle", "GameSubTitle", (0, -60), (640, 60), 30, "#6E3C5AFF")]),
-            button("Button_StartGame", T, (0, 250), (520, 100), "#FFFFFFD8", "Title_TapToStart", 36,
+            # Opaque: the title picture's outlines showing through would cross the label's strokes.
+            button("Button_StartGame", T, (0, 250), (520, 100), "#FFFDF8FF", "Title_TapToStart", 36,
                    anchor=(0.5, 0)),
             label("Text_Loading", "Title_Loading", (0, 250), (520, 80), 36, "#FFFFFFFF", anchor=(0.5, 0)),
             obj("Text_Version", rect((-20, 24), (300, 40), (1, 0), None, (1, 0)),
