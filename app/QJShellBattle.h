@@ -52,6 +52,12 @@ public:
     virtual void TutorialShowRealty() {}
     virtual void TutorialShowCastle() {}
     virtual void TutotialShowSkillUI() {}
+    // The top display: its menu and trophy buttons off while a tutorial plays; the orb and
+    // pig-tail counters shown as the first tutorial reaches them.
+    virtual void CommonUI_OnTutorialStart() {}
+    virtual void CommonUI_OnTutorialEnd() {}
+    virtual void CommonUI_TutorialShowOrb() {}
+    virtual void CommonUI_TutorialShowPigTail() {}
     // The dungeon's first skill button (a UI rectangle); null without one.
     virtual engine::Object* GetSkillButton1() { return nullptr; }
     // Height of one battle strip in canvas units.

@@ -9,6 +9,7 @@
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "battle/QJBattleCastle.h"
+#include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
 #include "battle/QJBattleMain.h"
 #include "battle/QJBattleShellSeam.h"
@@ -56,6 +57,18 @@ public:
     }
     void TutotialShowSkillUI() override {
         if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->TutotialShowSkillUI();
+    }
+    void CommonUI_OnTutorialStart() override {
+        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->OnTutorialStart();
+    }
+    void CommonUI_OnTutorialEnd() override {
+        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->OnTutorialEnd();
+    }
+    void CommonUI_TutorialShowOrb() override {
+        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowOrb();
+    }
+    void CommonUI_TutorialShowPigTail() override {
+        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowPigTail();
     }
     engine::Object* GetSkillButton1() override {
         return QJBattleDungeon::Instance ? QJBattleDungeon::Instance->GetSkillButton1() : nullptr;

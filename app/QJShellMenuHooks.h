@@ -45,10 +45,6 @@ public:
     virtual void Tutorial_SetMenuEnable(int /*tab*/, bool /*enable*/) {}
     virtual void Tutorial_SetUI(int /*step*/) {}
     virtual void Tutorial_GiveDefenderGold() {}
-    virtual void OnTutorialStart() {}
-    virtual void OnTutorialEnd() {}
-    virtual void TutorialShowOrb() {}
-    virtual void TutorialShowPigTail() {}
 
     // Back on the main screen from the side modes: the bottom menu's toast area back to its
     // place, the castle's crystal panel redrawn with the crystals the side modes spent.

@@ -8,4 +8,7 @@
 class QJShellMirrorHooks : public QJGameData_MirrorHooks {
 public:
     void Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& value) override;
+    // The server's gem and pig-nose totals: every live counter, then the open tab's view.
+    void Counter_OnGemChanged() override;
+    void Counter_OnPignoseChanged() override;
 };

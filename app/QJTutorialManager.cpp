@@ -125,7 +125,7 @@ bool QJTutorialManager::playTutorial(int n) {
     m_nTutoEventFlag = 0;
     QJShellBattle::Get().TutorialCloseAllWindows();
     m_bTutorialPlaying = true;
-    QJShellMenuHooks::Get().OnTutorialStart();
+    QJShellBattle::Get().CommonUI_OnTutorialStart();
 
     m_rt_RootCharacter_Move = n == 1 ? m_RT_Turotial_1_RootCharacter : m_RT_Turotial_2_RootCharacter;
     m_vOffsetMin_RootCharacter_Org = n == 1 ? m_vOffsetMin_T1_RootCharacter : m_vOffsetMin_T2_RootCharacter;
@@ -151,7 +151,7 @@ void QJTutorialManager::setTutorialPlayingStop(eTutorialStep next) {
     m_rt_Finger.Reset();
     m_tr_FingerImage.Reset();
     m_tr_FingerTarget.Reset();
-    QJShellMenuHooks::Get().OnTutorialEnd();
+    QJShellBattle::Get().CommonUI_OnTutorialEnd();
     QJShellMenuHooks::Get().Tutorial_SetUI(static_cast<int>(next));
 }
 
@@ -257,7 +257,7 @@ void QJTutorialManager::setTutoEventFlag(int n) {
                 break;
             case 7:
                 QJShellBattle::Get().TutorialShowCastle();
-                menus.TutorialShowOrb();
+                QJShellBattle::Get().CommonUI_TutorialShowOrb();
                 break;
             case 8:
                 menus.Tutorial_SetMenuEnable(0, true);
@@ -280,7 +280,7 @@ void QJTutorialManager::setTutoEventFlag(int n) {
                 break;
             case 13:
                 setTutorialPlayingStop(eTutorialStep::tutorial_3);
-                menus.TutorialShowPigTail();
+                QJShellBattle::Get().CommonUI_TutorialShowPigTail();
                 if (QJAdjust::Instance) QJAdjust::Instance->TrackEvent("finish_tutorial");
                 break;
             default:

@@ -37,6 +37,15 @@ bool QJBattleGameDataHooks::HaveBattleMain() { return QJBattleMain::Instance != 
 void QJBattleGameDataHooks::BattleMain_EndAllUI() {
     if (QJBattleMain::Instance != nullptr) QJBattleMain::Instance->EndAllUI();
 }
+void QJBattleGameDataHooks::BattleMain_OnGoldChanged() {
+    if (QJBattleMain::Instance != nullptr) QJBattleMain::Instance->OnGoldChanged();
+}
+void QJBattleGameDataHooks::BattleMain_OnPigTailChanged() {
+    if (QJBattleMain::Instance != nullptr) QJBattleMain::Instance->OnPigTailChanged();
+}
+void QJBattleGameDataHooks::BattleMain_OnMonsterOrbChanged() {
+    if (QJBattleMain::Instance != nullptr) QJBattleMain::Instance->OnMonsterOrbChanged();
+}
 void QJBattleGameDataHooks::BattleMain_CameraMode_Default() {
     if (QJBattleMain::Instance != nullptr) QJBattleMain::Instance->CameraMode_Default();
 }

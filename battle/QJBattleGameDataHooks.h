@@ -21,6 +21,9 @@ public:
 
     bool HaveBattleMain() override;
     void BattleMain_EndAllUI() override;
+    void BattleMain_OnGoldChanged() override;
+    void BattleMain_OnPigTailChanged() override;
+    void BattleMain_OnMonsterOrbChanged() override;
     void BattleMain_CameraMode_Default() override;
 
     bool HaveCastle() override;

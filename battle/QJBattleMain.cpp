@@ -27,6 +27,12 @@ ENGINE_REGISTER_COMPONENT(QJBattleMain);
 
 QJBattleMain* QJBattleMain::Instance = nullptr;
 
+namespace {
+// The strips' UI reference resolutions: normal size, and half size for a strip beside another.
+constexpr engine::Vec2 kUIFull{720.0f, 1280.0f};
+constexpr engine::Vec2 kUIHalf{1440.0f, 2560.0f};
+}  // namespace
+
 void QJBattleMain::Bind(engine::Binder<QJBattleMain>& b) {
     b.Field("m_Camera_Main", &QJBattleMain::m_Camera_Main);
     b.Field("m_Camera_Castle", &QJBattleMain::m_Camera_Castle);
@@ -96,6 +102,7 @@ void QJBattleMain::StartBattleMain() {
         m_CommonUI->InitializeUI();
         m_CommonUI->StartUI();
     }
+    QJBattleMenuSeam::Get().Menu_StartUI();
     // The load moved the player back to the episode start: that is saved, and told, first.
     const QJGameData::SaveDict* load = QJGameData::Instance->DictCurrentLoadData();
     if (load != nullptr && load->is_object() && load->contains("ep2") &&
@@ -145,10 +152,26 @@ void QJBattleMain::startGameFadeIn() {
 }
 
 void QJBattleMain::EndAllUI() {
+    QJBattleMenuSeam& menus = QJBattleMenuSeam::Get();
+    menus.Panels_EndUI();
     if (m_LinesManager != nullptr) m_LinesManager->ResetLines();
+    menus.SharedPanels_EndAllUI();
 }
 
-void QJBattleMain::TutorialCloseAllWindows() {}
+// A tutorial plays over a bare main screen: no tab (the layout back to three strips), no panel.
+// The balloons stay: the tutorial's own lines may already be up.
+void QJBattleMain::TutorialCloseAllWindows() {
+    QJBattleMenuSeam& menus = QJBattleMenuSeam::Get();
+    menus.Menu_ChangeMenuTab(-1);
+    menus.Panels_EndUI();
+    menus.SharedPanels_EndAllUI();
+}
+
+void QJBattleMain::OnGoldChanged() { QJBattleMenuSeam::Get().Menu_OnGoldChanged(); }
+void QJBattleMain::OnPigTailChanged() { QJBattleMenuSeam::Get().Menu_OnPigTailChanged(); }
+void QJBattleMain::OnGemChanged() { QJBattleMenuSeam::Get().Menu_OnGemChanged(); }
+void QJBattleMain::OnPignoseChanged() { QJBattleMenuSeam::Get().Menu_OnPignoseChanged(); }
+void QJBattleMain::OnMonsterOrbChanged() { QJBattleMenuSeam::Get().Menu_OnMonsterOrbChanged(); }
 
 // ---- Frame -------------------------------------------------------------------------------------
 
@@ -186,10 +209,31 @@ void QJBattleMain::CameraMode_InitFor(float fPixelWidth, float fPixelHeight) {
     m_aCameraRect = {engine::Rect{0, (bar + 2 * view) / H, 1, 1}, engine::Rect{0, (bar + view) / H, 1, 1},
                      engine::Rect{0, bar / H, 1, 1}};
     m_aCameraRect_start = m_aCameraRect_target = m_aCameraRect;
+    m_aCanvasScaler.fill(kUIFull);
+    m_aCanvasScaler_start = m_aCanvasScaler_target = m_aCanvasScaler;
     m_fCamerModeTime = -1.0f;
     for (int i = 0; i < 3; ++i) {
         if (engine::Camera* cam = stripCamera(i)) cam->m_Viewport = Viewport(i);
     }
+}
+
+float QJBattleMain::StripUIScale(int nStrip) const {
+    const float w = m_aCanvasScaler[static_cast<size_t>(nStrip)].x;
+    return w > 0.0f ? kUIFull.x / w : 1.0f;
+}
+
+void QJBattleMain::FitToStrip(engine::Object* overlay, int nStrip) {
+    const QJBattleMain* m = Instance;
+    if (m == nullptr || overlay == nullptr || nStrip < 0 || nStrip > 2) return;
+    const engine::Rect v = m->Viewport(nStrip);
+    const float s = m->StripUIScale(nStrip);
+    engine::RectData& r = overlay->Rect();
+    r.anchorMin = {v.x, v.y};
+    r.anchorMax = {v.x + v.w / s, v.y + v.h / s};
+    r.pivot = {0.0f, 0.0f};
+    r.anchoredPosition = {0.0f, 0.0f, 0.0f};
+    r.sizeDelta = {0.0f, 0.0f};
+    overlay->GetTransform().localScale = {s, s, 1.0f};
 }
 
 engine::Camera* QJBattleMain::stripCamera(int n) const {
@@ -211,19 +255,25 @@ void QJBattleMain::startCameraMode(eCameraMode mode) {
     const engine::Rect full{0, 0.5f, 1, 1}, left{0, view / H + 0.5f, 0.5f, 0.5f},
         right{0.5f, view / H + 0.5f, 0.5f, 0.5f};
     m_aCameraRect_start = m_aCameraRect;
+    m_aCanvasScaler_start = m_aCanvasScaler;
+    const engine::Vec2 F = kUIFull, h = kUIHalf;
     switch (mode) {
         case eCameraMode::Default:
             m_aCameraRect_target = {engine::Rect{0, (bar + 2 * view) / H, 1, 1},
                                     engine::Rect{0, (bar + view) / H, 1, 1}, engine::Rect{0, bar / H, 1, 1}};
+            m_aCanvasScaler_target = {F, F, F};
             break;
         case eCameraMode::Castle:
             m_aCameraRect_target = {full, right, left};
+            m_aCanvasScaler_target = {F, h, h};
             break;
         case eCameraMode::Dungeon:
             m_aCameraRect_target = {left, full, right};
+            m_aCanvasScaler_target = {h, F, h};
             break;
         case eCameraMode::Realty:
             m_aCameraRect_target = {left, right, full};
+            m_aCanvasScaler_target = {h, h, F};
             break;
     }
     m_fCamerModeTime = 1.0f;
@@ -244,6 +294,8 @@ void QJBattleMain::updateCameraMove(float dt) {
         const engine::Rect& b = m_aCameraRect_target[i];
         m_aCameraRect[i] = {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f, a.w + (b.w - a.w) * f,
                             a.h + (b.h - a.h) * f};
+        const engine::Vec2 ua = m_aCanvasScaler_start[i], ub = m_aCanvasScaler_target[i];
+        m_aCanvasScaler[i] = {ua.x + (ub.x - ua.x) * f, ua.y + (ub.y - ua.y) * f};
         if (engine::Camera* cam = stripCamera(static_cast<int>(i))) {
             cam->m_Viewport = Viewport(static_cast<int>(i));
             // Half-size strips show the same picture, smaller.

@@ -78,9 +78,12 @@ public:
     void PauseBattle();
     void ResumeBattle();
 
-    void OnGoldChanged() {}
-    void OnPigTailChanged() {}
-    void OnMonsterOrbChanged() {}
+    // A counter changed: the open menu tab's view redraws what depends on it.
+    void OnGoldChanged();
+    void OnPigTailChanged();
+    void OnGemChanged();
+    void OnPignoseChanged();
+    void OnMonsterOrbChanged();
     uint64_t TempStartNotifyAddPoint() const { return m_ulTempStartNotifyAddPoint; }
     void SetTempStartNotifyAddPoint(uint64_t ul) { m_ulTempStartNotifyAddPoint = ul; }
 
@@ -95,6 +98,13 @@ public:
     float ScreenHeight() const { return m_fScreenHeight; }
     float TopBottomSize() const { return m_fTopBottomSize; }
     engine::Rect Viewport(int nStrip) const;
+    // The size of a strip's own UI: 1 at the reference resolution 720 x 1280, 0.5 at 1440 x 2560
+    // (a strip shown at half size beside another); blended with the viewports during a change.
+    float StripUIScale(int nStrip) const;
+    // Places a strip's overlay over the strip's band: laid out at full strip size and scaled by the
+    // strip's UI size from its lower-left corner, so it shrinks and moves with the strip. Nothing
+    // without a battle driver.
+    static void FitToStrip(engine::Object* overlay, int nStrip);
 
     // The timed steps of the start.
     void onCompleteEp2StartSaveGame(bool ok);
@@ -112,6 +122,7 @@ private:
     eCameraMode m_CameraMode = eCameraMode::Default;
     uint64_t m_ulTempStartNotifyAddPoint = 0;
     std::array<engine::Rect, 3> m_aCameraRect_start{}, m_aCameraRect_target{}, m_aCameraRect{};
+    std::array<engine::Vec2, 3> m_aCanvasScaler_start{}, m_aCanvasScaler_target{}, m_aCanvasScaler{};
     float m_fCamerModeTime = -1.0f;
     float m_fScreenHeight = 1280.0f;
     float m_fTopBottomSize = 100.0f;

@@ -21,6 +21,17 @@ public:
     virtual void Menu_OnStageDistChanged() {}
     virtual void Menu_SetTextAP() {}
     virtual void Menu_OnSkillStatChanged() {}
+    // Starts the bottom menu once the loaded state is applied (its tab buttons follow the
+    // tutorial step); nothing while the menus are not set up yet (they start themselves then).
+    virtual void Menu_StartUI() {}
+    // Opens a tab, or closes the open one with -1 (the layout follows the tab).
+    virtual void Menu_ChangeMenuTab(int nTab) { (void)nTab; }
+    // Counter changes, handed to the open tab's view.
+    virtual void Menu_OnGoldChanged() {}
+    virtual void Menu_OnPigTailChanged() {}
+    virtual void Menu_OnGemChanged() {}
+    virtual void Menu_OnPignoseChanged() {}
+    virtual void Menu_OnMonsterOrbChanged() {}
     // By reference: a balloon asks on every line change, and a copy of the paths would allocate.
     virtual const engine::PictureAsset& FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
         (void)uiFaceID, (void)uiCostumeSlot;
@@ -97,6 +108,12 @@ public:
     virtual void Settings_StartUI() {}
     virtual void Trophy_StartUI() {}
     virtual void Counters_Refresh() {}
+    virtual void Counters_SetTextGem() {}
+    virtual void Counters_SetTextPignose() {}
+    // The battle screen's description panels and windows all close (each one's EndUI).
+    virtual void Panels_EndUI() {}
+    // The shared panels close their point, doll, pig-shop and settings windows.
+    virtual void SharedPanels_EndAllUI() {}
     virtual void SharedPanels_Pause(bool bPause) { (void)bPause; }
 
     float DungeonPos() const { return m_fDungeonPos; }

@@ -24,13 +24,4 @@ void QJInGameUI_StripArea::Start() {
 
 void QJInGameUI_StripArea::Update(float) { FollowStrip(); }
 
-void QJInGameUI_StripArea::FollowStrip() {
-    const QJBattleMain* main = QJBattleMain::Instance;
-    if (main == nullptr) return;
-    const engine::Rect v = main->Viewport(m_nStrip);
-    engine::RectData& r = GetObject()->Rect();
-    r.anchorMin = {v.x, v.y};
-    r.anchorMax = {v.x + v.w, v.y + v.h};
-    r.anchoredPosition = {0.0f, 0.0f, 0.0f};
-    r.sizeDelta = {0.0f, 0.0f};
-}
+void QJInGameUI_StripArea::FollowStrip() { QJBattleMain::FitToStrip(GetObject(), m_nStrip); }

@@ -14,6 +14,6 @@ public:
     void Start() override;
     void Update(float dt) override;
 
-    // Sets the rectangle's anchors to the strip's camera rectangle; nothing without a battle driver.
+    // Covers the strip's camera rectangle, at the strip's UI size; nothing without a battle driver.
     void FollowStrip();
 };

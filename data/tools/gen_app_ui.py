@@ -236,12 +236,15 @@ def title_scene():
             obj("Logo", rect((0, -150), (660, 220), (0.5, 1)), [image("#FFFFFFC8", False)], [
                 label("Text_GameTitle", "GameTitle", (0, 25), (640, 100), 60, INK),
                 label("Text_SubTitle", "GameSubTitle", (0, -60), (640, 60), 30, "#6E3C5AFF")]),
-            button("Button_StartGame", T, (0, 250), (520, 100), "#FFFFFFD8", "Title_TapToStart", 36,
+            # Opaque: the title picture's outlines showing through would cross the label's strokes.
+            button("Button_StartGame", T, (0, 250), (520, 100), "#FFFDF8FF", "Title_TapToStart", 36,
                    anchor=(0.5, 0)),
             label("Text_Loading", "Title_Loading", (0, 250), (520, 80), 36, "#FFFFFFFF", anchor=(0.5, 0)),
             obj("Text_Version", rect((-20, 24), (300, 40), (1, 0), None, (1, 0)),
                 text("Version", 24, "#FFFFFFFF", 5, key=False)),
-            obj("CurrentLogin", rect((20, -20), (330, 90), (0, 1), None, (0, 1)), [image("#FFFFFFC8", False)], [
+            # A returning player's account and its logout, in the lower-left corner, clear of the title
+            # card above and of the play button.
+            obj("CurrentLogin", rect((20, 20), (330, 90), (0, 0), None, (0, 0)), [image("#FFFFFFC8", False)], [
                 obj("Image", rect((45, 0), (70, 70), (0, 0.5)), [image("#FFFFFFFF", False)]),
                 button("Button_Logout", T, (-90, 0), (150, 64), "#C8C8C8FF", "Logout", 26, anchor=(1, 0.5))]),
         ]),
@@ -260,7 +263,9 @@ def title_scene():
         obj("TestServerLogin", rect(), None),
         obj("TestServer", rect(), None),
     ])
-    ci = obj("Canvas_CI", None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 50}}], [
+    # The splash logos play while the common overlay's fade still covers the screen (it lifts when
+    # the title shows), so their layer draws above it; they carry their own black cover.
+    ci = obj("Canvas_CI", None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 150}}], [
         obj("Image_CI_BG", stretch(), [image("#FFFFFFFF")]),
         obj("RawImage_CI", rect((0, 0), (720, 1280)), [{"type": "RawImage", "fields": {"m_bRaycastTarget": False}}]),
         obj("Image_CI_Fade", stretch(), [image("#000000FF", False)])], active=False)

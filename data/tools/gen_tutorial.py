@@ -35,7 +35,8 @@ TUTORIAL_1 = [
     (100, "tutorial1_05", "tuto 10"),
     (101, "tutorial1_07", "tuto 12"),
     (102, "tutorial1_06", None),
-    (140, None, "tuto 16"),
+    # The last line says what the other tabs wait for (the first boss); it stays long enough to read.
+    (165, None, "tuto 16"),
 ]
 TUTORIAL_2 = [
     (1, "tutorial2_03", "tuto 1"),

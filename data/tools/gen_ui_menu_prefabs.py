@@ -422,12 +422,14 @@ def bottom_menu():
     icons = ["tab_defenders", "tab_raiders", "tab_buildings", "tab_presents", "tab_museum", "tab_store"]
     for i in range(6):
         p = root + "/TabBar/Button_Tab_%d" % i
+        # A tab the tutorial keeps closed is dimmed, icon and name too, so it reads as locked.
         tabs.append(o("Button_Tab_%d" % i, rect((i / 6, 0), ((i + 1) / 6, 1), omin=(3, 4), omax=(-3, -4)),
-                      [img("frames/tab", WHITE, True), button(root, p + "/ToggleOn")], [
+                      [img("frames/tab", WHITE, True), button(root, p + "/ToggleOn", {"m_GO_DisableImage": ref(p + "/Locked")})], [
                           o("ToggleOn", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
                           o("Icon", at(0.5, 1, 0, -6, 64, 64, 0.5, 1), [img("icons/" + icons[i], ray=False)]),
                           label("Text", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 4), omax=(0, 36)), keys[i], 19, 4, WHITE,
-                                True)]))
+                                True),
+                          o("Locked", stretch(), [img(None, "#14101CB4", ray=False)], active=False)]))
     auto_marks = []
     for n, i in [("Defender", 0), ("Raider", 1), ("Realty", 2)]:
         auto_marks.append(o("BgAuto_" + n, rect((i / 6, 1), ((i + 1) / 6, 1), (0.5, 0), omin=(10, -4), omax=(-10, 22)),

@@ -11,8 +11,11 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiSystem.h"
 #include "tables/QJGameOnOff.h"
 
 namespace {
@@ -58,6 +61,43 @@ TEST_F(Title, ShowsTheTitleAfterTheSplashLogosAndOnlyThenTakesATap) {
     EXPECT_FALSE(T().IsLoginTypeWindowOpen());
     EXPECT_TRUE(Play()->ActiveSelf());
     EXPECT_EQ(m_net.Count("login"), 0);
+}
+
+// The common overlay's fade covers the screen from its creation until the title fades in, so the
+// splash logos, which play before that, must draw above it or they are never seen.
+TEST_F(Title, TheSplashLogosDrawAboveTheOverlaysStartingCover) {
+    Load();
+    D().StepSeconds(0.8f);
+    engine::Object* splash = D().Find("Canvas_CI");
+    engine::Object* overlay = D().Find("CommonUI");
+    ASSERT_TRUE(splash && overlay);
+    ASSERT_TRUE(splash->ActiveInHierarchy());
+    ASSERT_TRUE(overlay->GetComponent<QJCommonUI>()->m_Image_Fade_All->GetObject()->ActiveInHierarchy());
+    EXPECT_GT(splash->GetComponent<engine::Canvas>()->m_nSortingOrder,
+              overlay->GetComponent<engine::Canvas>()->m_nSortingOrder);
+}
+
+// A returning player's title shows the account and its logout button: clear of the title card
+// and of the play button at every window shape.
+TEST_F(Title, TheLogoutButtonCoversNeitherTheTitleCardNorThePlayButton) {
+    Load();
+    engine::Object* login = D().Find("Canvas_Title/TitleUI/CurrentLogin");
+    ASSERT_NE(login, nullptr);
+    login->SetActive(true);
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{720, 1560}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        D().Step();
+        const engine::Rect r = engine::UiSystem::ScreenRectOf(login);
+        EXPECT_FALSE(overlap(r, engine::UiSystem::ScreenRectOf(D().Find("Canvas_Title/TitleUI/Logo"))));
+        EXPECT_FALSE(overlap(r, engine::UiSystem::ScreenRectOf(Play())));
+        EXPECT_GE(r.x, 0.0f);
+        EXPECT_GE(r.y, 0.0f);
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 TEST_F(Title, WithNoSplashEntriesTheTitleComesStraightAway) {

@@ -8,6 +8,7 @@
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJTutorialManager.h"
+#include "battle/QJBattleMain.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/PointerInput.h"
@@ -18,6 +19,8 @@
 #include "framework/HWLEvent.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleSettingsUI.h"
 
 namespace {
 
@@ -310,4 +313,93 @@ TEST_F(TutorialInTheGameScene, TheSecondTutorialHoldsTheDungeonUntilItsFlagPasse
         t->OnEventTuto(c.flag);
         EXPECT_EQ(t->OnDungeonNext(), c.next);
     }
+}
+
+// A tutorial plays over a bare main screen: the open tab (and its enlarged strip), the settings
+// panel and every window close when it starts; the top bar's menu and trophy buttons stay off
+// until it ends, so nothing opens under it.
+TEST_F(TutorialInTheGameScene, StartingATutorialClosesTheTabAndEveryWindow) {
+    t->SetTutorialStep(1);
+    QJBattleMenuUI* menu = QJBattleMenuUI::Instance;
+    QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance;
+    engine::Object* timeSlip = D().Find("Canvas_Menu/UI_TimeSlip");
+    engine::Object* menuButton = D().Find("Canvas_Battle/TopDisplay/Button_Menu");
+    engine::Object* trophyButton = D().Find("Canvas_Battle/TopDisplay/Button_Trophy");
+    ASSERT_TRUE(menu && settings && timeSlip && menuButton && trophyButton && QJBattleMain::Instance);
+    menu->ChangeMenuTab(1);
+    settings->StartUI();
+    timeSlip->SetActive(true);
+    D().StepSeconds(0.5f);
+    ASSERT_EQ(QJBattleMain::Instance->CurrentCameraMode(), QJBattleMain::eCameraMode::Dungeon);
+
+    QJGameData::Instance->SetDungeonStage(2);
+    EXPECT_FALSE(t->OnDungeonStartFirst());  // the second tutorial plays
+    ASSERT_EQ(t->GetTutorialStep(), eTutorialStep::tutorial_2);
+    D().StepSeconds(0.5f);
+    EXPECT_EQ(menu->GetCurrentMenuTab(), -1);
+    EXPECT_EQ(QJBattleMain::Instance->CurrentCameraMode(), QJBattleMain::eCameraMode::Default);
+    EXPECT_FALSE(settings->GetObject()->ActiveSelf());
+    EXPECT_FALSE(timeSlip->ActiveSelf());
+    EXPECT_FALSE(menuButton->ActiveSelf());
+    EXPECT_FALSE(trophyButton->ActiveSelf());
+
+    t->OnEventTuto(13);  // its last step
+    EXPECT_FALSE(t->IsTutotialPlaying());
+    EXPECT_TRUE(menuButton->ActiveSelf());
+    EXPECT_TRUE(trophyButton->ActiveSelf());
+}
+
+// The game reset and the stop of play close every panel and window, the shared ones too.
+TEST_F(TutorialInTheGameScene, TheBattleScreensEndAllUIClosesEveryPanel) {
+    QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance;
+    engine::Object* timeSlip = D().Find("Canvas_Menu/UI_TimeSlip");
+    engine::Object* building = D().Find("Canvas_Menu/UI_BuildingDesc");
+    ASSERT_TRUE(settings && timeSlip && building && QJBattleMain::Instance);
+    settings->StartUI();
+    timeSlip->SetActive(true);
+    building->SetActive(true);
+    QJBattleMain::Instance->EndAllUI();
+    EXPECT_FALSE(settings->GetObject()->ActiveSelf());
+    EXPECT_FALSE(timeSlip->ActiveSelf());
+    EXPECT_FALSE(building->ActiveSelf());
+}
+
+// A tab the tutorial keeps closed looks locked (dimmed, its icon too), so the player sees why a
+// tap on it does nothing; the last line of the first tutorial tells what opens them.
+TEST_F(TutorialInTheGameScene, TabsTheTutorialKeepsClosedLookLocked) {
+    auto locked = [this](int tab) {
+        engine::Object* o =
+            D().Find("Canvas_Menu/UI_Menu/TabBar/Button_Tab_" + std::to_string(tab) + "/Locked");
+        return o != nullptr && o->ActiveInHierarchy();
+    };
+    for (int tab = 0; tab < 6; ++tab)
+        EXPECT_TRUE(locked(tab)) << tab;
+    t->SetTutorialStep(1);
+    QJBattleMenuUI::Instance->TutorialSetUI();
+    for (int tab = 0; tab < 6; ++tab)
+        EXPECT_EQ(locked(tab), tab != 1) << tab;  // waiting for the first boss: only the raiders
+    t->SetTutorialStep(3);
+    QJBattleMenuUI::Instance->TutorialSetUI();
+    for (int tab = 0; tab < 6; ++tab)
+        EXPECT_FALSE(locked(tab)) << tab;
+}
+
+// The two guides never talk at once: the first one leaves with its tutorial, before the second
+// tutorial's guide comes.
+TEST_F(TutorialInTheGameScene, OnlyTheRunningTutorialsGuideShows) {
+    engine::Object* guide1 = D().Find("GameMain/Canvas_Tutorial/Tutorial_1/RootCharacter");
+    engine::Object* guide2 = D().Find("GameMain/Canvas_Tutorial/Tutorial_2/RootCharacter");
+    ASSERT_TRUE(guide1 && guide2);
+    D().StepSeconds(1.0f);
+    EXPECT_TRUE(guide1->ActiveInHierarchy());
+    EXPECT_FALSE(guide2->ActiveInHierarchy());
+    t->OnEventTuto(16);  // the first tutorial's end
+    ASSERT_EQ(t->GetTutorialStep(), eTutorialStep::tutorial_2);
+    D().StepSeconds(0.5f);
+    EXPECT_FALSE(guide1->ActiveInHierarchy());
+    QJGameData::Instance->SetDungeonStage(2);
+    EXPECT_FALSE(t->OnDungeonStartFirst());
+    D().StepSeconds(1.0f);
+    EXPECT_FALSE(guide1->ActiveInHierarchy());
+    EXPECT_TRUE(guide2->ActiveInHierarchy());
 }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/QJLinesManager.h"
 #include "engine/Random.h"
@@ -72,4 +73,43 @@ TEST_F(BattleTest, BalloonsStayInsideTheirStripAtEveryWindowShape) {
         }
     }
     engine::Screen::SetSize(720, 1280);
+}
+
+// While a tab is open one strip is enlarged and the other two show at half size: their balloons
+// and timers shrink and move with them, staying inside their strip's band.
+TEST_F(BattleTest, AStripsOverlayShrinksAndMovesWithItsStripInEveryLayout) {
+    StartScene();
+    QJBattleMain* m = QJBattleMain::Instance;
+    QJLinesManager* lines = m->m_LinesManager;
+    const struct {
+        engine::Object* obj;
+        int strip;
+    } items[] = {{lines->m_LineObj_Defender.m_GO_line, 0},
+                 {lines->m_LineObj_Raider.m_GO_line, 1},
+                 {QJBattleCastle::Instance->m_GO_PigTime, 0}};
+    std::vector<float> fullWidth;
+    for (const auto& it : items)
+        fullWidth.push_back(engine::UiSystem::ScreenRectOf(it.obj).w);
+    using M = QJBattleMain::eCameraMode;
+    for (const M mode : {M::Castle, M::Dungeon, M::Realty, M::Default}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        mode == M::Castle    ? m->CameraMode_Castle()
+        : mode == M::Dungeon ? m->CameraMode_Dungeon()
+        : mode == M::Realty  ? m->CameraMode_Realty()
+                             : m->CameraMode_Default();
+        Step(20);  // the change takes 0.2 s
+        for (size_t i = 0; i < std::size(items); ++i) {
+            const auto& it = items[i];
+            SCOPED_TRACE(it.obj->Name());
+            const bool enlarged = mode == M::Default || static_cast<int>(mode) == it.strip + 1;
+            EXPECT_FLOAT_EQ(m->StripUIScale(it.strip), enlarged ? 1.0f : 0.5f);
+            const engine::Rect v = m->Viewport(it.strip);
+            const engine::Rect r = engine::UiSystem::ScreenRectOf(it.obj);
+            EXPECT_NEAR(r.w, fullWidth[i] * (enlarged ? 1.0f : 0.5f), 0.5f);
+            EXPECT_GE(r.x, v.x * 720.0f - 0.5f);
+            EXPECT_LE(r.x + r.w, (v.x + v.w) * 720.0f + 0.5f);
+            EXPECT_GE(r.y, v.y * 1280.0f - 0.5f);
+            EXPECT_LE(r.y + r.h, (v.y + v.h) * 1280.0f + 0.5f);
+        }
+    }
 }

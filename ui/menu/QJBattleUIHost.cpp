@@ -10,6 +10,14 @@
 
 ENGINE_REGISTER_COMPONENT(QJBattleUIHost);
 
+QJBattleUIHost* QJBattleUIHost::Instance = nullptr;
+
+QJBattleUIHost::~QJBattleUIHost() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void QJBattleUIHost::Awake() { Instance = this; }
+
 void QJBattleUIHost::Bind(engine::Binder<QJBattleUIHost>& b) {
     b.Field("m_aShownWindows", &QJBattleUIHost::m_aShownWindows);
     b.Field("m_aHiddenWindows", &QJBattleUIHost::m_aHiddenWindows);
@@ -51,10 +59,17 @@ void QJBattleUIHost::Update(float) {
     if (!m_bInitialized) Start();
 }
 
-void QJBattleUIHost::EndAllUI() {
+void QJBattleUIHost::EndAllPanels() {
     for (auto& h : m_aHiddenWindows)
         if (QJBattleUIBase* w = h.Get()) w->EndUI();
+}
+
+void QJBattleUIHost::EndAllUI() {
+    EndAllPanels();
     if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->EndAllUI();
 }
 
-void QJBattleUIHost::OnDestroy() { QJBattleUI_ClearAllCounterLists(); }
+void QJBattleUIHost::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+    QJBattleUI_ClearAllCounterLists();
+}

@@ -17,14 +17,19 @@ public:
     // Started here while the shell's start-up chain, which starts it in the game, is absent.
     engine::Handle<QJBattleNetworkNoticeUI> m_NetworkNotice;
 
+    void Awake() override;
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
-    // Closes every hidden-at-start window and the shared panels' closable ones (the game reset, a tutorial).
+    // Closes every hidden-at-start window (the battle screen's panels and windows).
+    void EndAllPanels();
+    // The same, and the shared panels' closable ones.
     void EndAllUI();
     bool IsInitialized() const { return m_bInitialized; }
 
     static void Bind(engine::Binder<QJBattleUIHost>& b);
+    static QJBattleUIHost* Instance;
+    ~QJBattleUIHost() override;
 
 private:
     bool m_bInitialized = false;

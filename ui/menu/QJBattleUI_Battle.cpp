@@ -72,16 +72,7 @@ void QJBattleUI_Battle::SetScreenShow() {
     hideCover();
 }
 
-void QJBattleUI_Battle::followStrip() {
-    const QJBattleMain* main = QJBattleMain::Instance;
-    if (m_nStrip < 0 || m_nStrip > 2 || main == nullptr) return;
-    const engine::Rect v = main->Viewport(m_nStrip);
-    engine::RectData& r = GetObject()->Rect();
-    r.anchorMin = {v.x, v.y};
-    r.anchorMax = {v.x + v.w, v.y + v.h};
-    r.anchoredPosition = {0.0f, 0.0f, 0.0f};
-    r.sizeDelta = {0.0f, 0.0f};
-}
+void QJBattleUI_Battle::followStrip() { QJBattleMain::FitToStrip(GetObject(), m_nStrip); }
 
 void QJBattleUI_Battle::Update(float dt) {
     followStrip();

@@ -6,6 +6,7 @@
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
+#include "ui/menu/QJBattleUIHost.h"
 #include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJBattleUI_FighterContent.h"
@@ -22,13 +23,18 @@ QJBattleMenuUI* menu() { return QJBattleMenuUI::Instance; }
 bool QJMenuGameDataHooks::HaveBattleMain() {
     return QJBattleGameDataHooks::HaveBattleMain() || menu() != nullptr;
 }
+// Through the battle screen when it exists; a menu without it (its own tests) hears them directly.
 void QJMenuGameDataHooks::BattleMain_OnGoldChanged() {
+    if (QJBattleGameDataHooks::HaveBattleMain()) return QJBattleGameDataHooks::BattleMain_OnGoldChanged();
     if (menu()) menu()->OnGoldChanged();
 }
 void QJMenuGameDataHooks::BattleMain_OnPigTailChanged() {
+    if (QJBattleGameDataHooks::HaveBattleMain()) return QJBattleGameDataHooks::BattleMain_OnPigTailChanged();
     if (menu()) menu()->OnPigTailChanged();
 }
 void QJMenuGameDataHooks::BattleMain_OnMonsterOrbChanged() {
+    if (QJBattleGameDataHooks::HaveBattleMain())
+        return QJBattleGameDataHooks::BattleMain_OnMonsterOrbChanged();
     if (menu()) menu()->OnMonsterOrbChanged();
 }
 void QJMenuGameDataHooks::Menu_StartUI() {
@@ -116,6 +122,38 @@ void QJMenuBattleMenuSeam::Trophy_StartUI() {
 
 bool QJMenuGameDataHooks::Trophy_IsShowing() { return QJMenuRecordWindowsSeam::TrophyShowing(); }
 void QJMenuGameDataHooks::Trophy_RefreshContents() { QJMenuRecordWindowsSeam::TrophyRefresh(); }
+
+void QJMenuBattleMenuSeam::Menu_StartUI() {
+    const QJBattleUIHost* host = QJBattleUIHost::Instance;
+    if (menu() && host != nullptr && host->IsInitialized()) menu()->StartUI();
+}
+void QJMenuBattleMenuSeam::Menu_ChangeMenuTab(int nTab) {
+    if (menu()) menu()->ChangeMenuTab(nTab);
+}
+void QJMenuBattleMenuSeam::Menu_OnGoldChanged() {
+    if (menu()) menu()->OnGoldChanged();
+}
+void QJMenuBattleMenuSeam::Menu_OnPigTailChanged() {
+    if (menu()) menu()->OnPigTailChanged();
+}
+void QJMenuBattleMenuSeam::Menu_OnGemChanged() {
+    if (menu()) menu()->OnGemChanged();
+}
+void QJMenuBattleMenuSeam::Menu_OnPignoseChanged() {
+    if (menu()) menu()->OnPignoseChanged();
+}
+void QJMenuBattleMenuSeam::Menu_OnMonsterOrbChanged() {
+    if (menu()) menu()->OnMonsterOrbChanged();
+}
+void QJMenuBattleMenuSeam::Counters_SetTextGem() { QJBattleUI_Component_Gem::SetTextGem(); }
+void QJMenuBattleMenuSeam::Counters_SetTextPignose() { QJBattleUI_Component_Pignose::SetTextPignose(); }
+
+void QJMenuBattleMenuSeam::Panels_EndUI() {
+    if (QJBattleUIHost* host = QJBattleUIHost::Instance) host->EndAllPanels();
+}
+void QJMenuBattleMenuSeam::SharedPanels_EndAllUI() {
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->EndAllUI();
+}
 
 void QJMenuBattleMenuSeam::Settings_StartUI() {
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) settings->StartUI();

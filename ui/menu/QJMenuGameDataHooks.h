@@ -64,7 +64,18 @@ public:
     void Menu_SetTextAP() override;
     void Menu_OnSkillStatChanged() override;
     const engine::PictureAsset& FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) override;
+    void Menu_StartUI() override;
+    void Menu_ChangeMenuTab(int nTab) override;
+    void Menu_OnGoldChanged() override;
+    void Menu_OnPigTailChanged() override;
+    void Menu_OnGemChanged() override;
+    void Menu_OnPignoseChanged() override;
+    void Menu_OnMonsterOrbChanged() override;
     void Counters_Refresh() override;
+    void Counters_SetTextGem() override;
+    void Counters_SetTextPignose() override;
+    void Panels_EndUI() override;
+    void SharedPanels_EndAllUI() override;
     void Settings_StartUI() override;
     // The strip overlays (QJMenuBattleMenuSeam_Overlays.cpp): the overlay's own answer once it is
     // in the scene, the seam before it otherwise.
