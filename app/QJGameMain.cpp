@@ -378,6 +378,8 @@ void QJGameMain::endStandaloneEvent_step2() {
 void QJGameMain::StartOfflineCalcMode() {
     QJShellBattle& battle = QJShellBattle::Get();
     battle.DoStopGame();
+    battle.OnStartOfflineCalc();
+    battle.ReadyOfflineCalcMode();
     battle.PauseBattle();
     QJShellMenuHooks::Get().PauseParallelCommonUI();
     m_GameMode = eGameMode::OfflineCalcMode;
@@ -390,8 +392,10 @@ void QJGameMain::StartOfflineCalcMode() {
 void QJGameMain::EndOfflineCalcMode() {
     if (QJCommonUI* c = ui(); c && c->m_WaitServerUI) c->m_WaitServerUI->HideWaitServer();
     m_GameMode = eGameMode::Battle;
-    QJShellBattle::Get().DoResumeGame();
-    QJShellBattle::Get().ResumeBattle();
+    QJShellBattle& battle = QJShellBattle::Get();
+    battle.EndOfflineCalcMode();
+    battle.DoResumeGame();
+    battle.ResumeBattle();
     QJShellMenuHooks::Get().ResumeParallelCommonUI();
     fadeIn(0.5f);
 }
