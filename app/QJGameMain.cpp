@@ -112,8 +112,8 @@ void QJGameMain::ForceQuit() {
 // --- start-up chain -------------------------------------------------------------------------
 
 void QJGameMain::failStep() {
-    // A request dropped by a server error fails after the restart it caused has begun: the
-    // restart carries on, nothing quits.
+    // A request of an older chain that fails once a restart has begun (a dropped one never
+    // answers) leaves the restart to carry on: nothing quits.
     if (m_GameMode == eGameMode::Restart && m_nRestartGeneration != m_nChainGeneration) return;
     ForceQuit();
 }
