@@ -119,8 +119,8 @@ void QJGameMain::ForceQuit() {
 // --- start-up chain -------------------------------------------------------------------------
 
 void QJGameMain::failStep() {
-    // A request dropped by a server error fails after the restart it caused has begun: the
-    // restart carries on, nothing quits.
+    // A request of an older chain that fails once a restart has begun (a dropped one never
+    // answers) leaves the restart to carry on: nothing quits.
     if (m_GameMode == eGameMode::Restart && m_nRestartGeneration != m_nChainGeneration) return;
     ForceQuit();
 }
@@ -394,6 +394,8 @@ void QJGameMain::endStandaloneEvent_step2() {
 void QJGameMain::StartOfflineCalcMode() {
     QJShellBattle& battle = QJShellBattle::Get();
     battle.DoStopGame();
+    battle.OnStartOfflineCalc();
+    battle.ReadyOfflineCalcMode();
     battle.PauseBattle();
     QJShellMenuHooks::Get().PauseParallelCommonUI();
     m_GameMode = eGameMode::OfflineCalcMode;
@@ -406,8 +408,10 @@ void QJGameMain::StartOfflineCalcMode() {
 void QJGameMain::EndOfflineCalcMode() {
     if (QJCommonUI* c = ui(); c && c->m_WaitServerUI) c->m_WaitServerUI->HideWaitServer();
     m_GameMode = eGameMode::Battle;
-    QJShellBattle::Get().DoResumeGame();
-    QJShellBattle::Get().ResumeBattle();
+    QJShellBattle& battle = QJShellBattle::Get();
+    battle.EndOfflineCalcMode();
+    battle.DoResumeGame();
+    battle.ResumeBattle();
     QJShellMenuHooks::Get().ResumeParallelCommonUI();
     fadeIn(0.5f);
 }

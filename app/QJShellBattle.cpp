@@ -40,6 +40,9 @@ void QJShellBattle::DoResumeGame() {
 void QJShellBattle::CheckTimeSpan(int64_t utcTicks) {
     if (gd()) gd()->CheckTimeSpan(utcTicks);
 }
+void QJShellBattle::OnStartOfflineCalc() {
+    if (gd()) gd()->OnStartOfflineCalc();
+}
 void QJShellBattle::DoProcessOfflineCalc() {
     if (gd()) gd()->DoProcessOfflineCalc();
 }

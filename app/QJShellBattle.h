@@ -43,7 +43,12 @@ public:
     virtual void DoResumeGame();
     // Credits the time since the UTC tick count as time away.
     virtual void CheckTimeSpan(int64_t utcTicks);
+    // The simulated offline run: the player state prepares and steps it; the dungeon and the
+    // castle (battle screen calls) make ready for it and leave it.
+    virtual void OnStartOfflineCalc();
     virtual void DoProcessOfflineCalc();
+    virtual void ReadyOfflineCalcMode() {}
+    virtual void EndOfflineCalcMode() {}
     // Achievements and platform achievements of every kind, new seal-book entries.
     virtual void CheckAchievements();
 

@@ -70,6 +70,14 @@ public:
     void CommonUI_TutorialShowPigTail() override {
         if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowPigTail();
     }
+    void ReadyOfflineCalcMode() override {
+        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->ReadyOfflineCalcMode();
+        if (QJBattleCastle::Instance) QJBattleCastle::Instance->ReadyOfflineCalcMode();
+    }
+    void EndOfflineCalcMode() override {
+        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->EndOfflineCalcMode();
+        if (QJBattleCastle::Instance) QJBattleCastle::Instance->EndOfflineCalcMode();
+    }
     engine::Object* GetSkillButton1() override {
         return QJBattleDungeon::Instance ? QJBattleDungeon::Instance->GetSkillButton1() : nullptr;
     }

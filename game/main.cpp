@@ -16,15 +16,16 @@
 #include "game/QJGameRoot.h"
 #include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
+#include "tables/QJGameOnOff.h"
 
 int main(int argc, char** argv) {
     engine::EngineOptions options;
     options.startScene = "Scene_00_Title";
     std::string error;
-    // The game server's address, key and authority are the network's options; the engine reads
-    // the rest.
+    // The feature switches of this run, and the game server's address, key and authority are
+    // the game's options; the engine reads the rest.
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (!QJNetwork_Settings::TakeArguments(args, error)) {
+    if (!QJGameOnOff::TakeSwitchArguments(args, error) || !QJNetwork_Settings::TakeArguments(args, error)) {
         std::fprintf(stderr, "error: %s\n", error.c_str());
         return 2;
     }
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
                      "usage: game [--headless] [--frames N] [--data DIR] [--seed N] [--scene NAME] "
                      "[--screenshot FILE] [--screenshot-frames N,N,...] [--window WxH] [--report FILE] "
                      "[--input FILE] [--server URL] [--server-key FILE] "
-                     "[--server-ca FILE]\n");
+                     "[--server-ca FILE] [--switch NAME=on|off]...\n");
         return 2;
     }
     // The title starts the game. The game scene given on its own plays offline (a fresh player,
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
         QJAppComponents::RegisterAll();
         QJGameRoot::Install();
         QJGameRoot::ReportEmptySlots();
+        for (const std::string& line : QJGameOnOff::ChangedSwitches())
+            engine::Log::Info("game: feature switch " + line);
         // The design tables load once, synchronously, and stay for the whole run.
         QJDataTableManager::LoadDataTableScene();
         if (!QJDataTableManager::Instance()) {

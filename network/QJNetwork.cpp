@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "network/QJNetwork_CommandTable.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Packet.h"
 #include "network/QJNetwork_Settings.h"
@@ -153,6 +154,18 @@ bool QJNetwork::IsSendingSavePacket() const {
     for (const auto& p : m_listPacketQueue) {
         if (p->IsSavePacket()) return true;
     }
+    return false;
+}
+
+bool QJNetwork::IsCommandQueued(std::string_view strCommand) const {
+    const QJNetwork_CommandTable::cRow* row = QJNetwork_CommandTable::FindByCommand(strCommand);
+    if (row == nullptr) return false;
+    const int nCommand = row->nNumber;
+    for (const Queue* q : {&m_listPacketQueue, &m_listPacketQueue_backup})
+        for (const auto& p : *q)
+            if (p->CommandNumber() == nCommand &&
+                p->PacketStatus() != QJNetwork_Packet::ePacketStatus::Finished)
+                return true;
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -76,13 +77,16 @@ public:
     void ProcessPacketNow();
     bool IsSendingSavePacket() const;
     // Requests that leave the queue without having completed (cleared, held back over a restart,
-    // dropped by a server error) complete once, with failure; after a server error that happens
-    // once the restart has begun, so the callers see the top controller in its Restart mode.
+    // dropped by a server error) never call back; a caller that waits for its answer asks
+    // IsCommandQueued whether it is still coming.
     void ClearPacketQueue();
     void ClearSavePacketQueue();
     void BackupPacketQueue();
     void RestoreBackupPacketQueue();
     size_t QueueLength() const { return m_listPacketQueue.size(); }
+    // A request of the command ("attendance", ...) is queued or held back over a restart and has
+    // not completed.
+    bool IsCommandQueued(std::string_view strCommand) const;
     size_t BackupLength() const { return m_listPacketQueue_backup.size(); }
     const QJNetwork_Packet* HeadPacket() const;
 
@@ -204,7 +208,7 @@ private:
     using Queue = std::vector<std::unique_ptr<QJNetwork_Packet>>;
     // Starts the head as the pump does: retry count reset, then ProcessPacket.
     void startHead();
-    // Completes every dropped request once, with failure, after the queue no longer holds them.
+    // Releases every dropped request (its callback never runs) after the queue no longer holds them.
     void dropPackets(Queue&& dropped);
     void onGoToStore();
     void onSendMail();

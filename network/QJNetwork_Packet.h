@@ -24,7 +24,8 @@ public:
     // The command number of the request's row.
     virtual int CommandNumber() const = 0;
     // The request left the queue without completing (server error, restart hold, clear): its
-    // completion runs now, once, with failure. Nothing happens when it has already completed.
+    // completion never runs (a caller's failure path, such as a retry or a quit, must not run
+    // while the game restarts) and is released here.
     virtual void OnDropped() = 0;
 
 protected:

@@ -307,6 +307,6 @@ void QJNetwork_PacketCommand::onFinished(bool bSuccess, const Dict* pDict) {
 }
 
 void QJNetwork_PacketCommand::OnDropped() {
-    if (m_packetStatus == ePacketStatus::Finished) return;
-    onFinished(false, nullptr);
+    m_callback = cCallback();
+    m_packetStatus = ePacketStatus::Finished;
 }

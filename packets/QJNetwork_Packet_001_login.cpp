@@ -218,6 +218,6 @@ void QJNetwork_Packet_001_login::onFinished(int nError) {
 }
 
 void QJNetwork_Packet_001_login::OnDropped() {
-    if (m_packetStatus == ePacketStatus::Finished) return;
-    onFinished(-1);
+    m_completeDelegate = nullptr;
+    m_packetStatus = ePacketStatus::Finished;
 }

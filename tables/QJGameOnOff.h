@@ -64,6 +64,15 @@ public:
     const std::vector<cCI>& ListCI() const { return m_values.m_listCI; }
     const std::string& StringTitleTexture() const { return m_values.m_strTitleTexture; }
 
+    // One run's own feature switches: takes every "--switch NAME=on|off" out of listArgs (NAME is
+    // a switch's property name, SwitchNames) and sets it over the shipped value for the whole run.
+    // False with strError, and nothing set, on an unknown name or a value other than on and off.
+    static bool TakeSwitchArguments(std::vector<std::string>& listArgs, std::string& strError);
+    // The switches a run may set, in the order of the properties.
+    static std::vector<std::string> SwitchNames();
+    // One line per switch whose value differs from the shipped one ("Doll: on (shipped off)").
+    static std::vector<std::string> ChangedSwitches();
+
     // Tests only: switches values for the scope's lifetime and puts the shipped values back after.
     class cTestScope {
     public:
@@ -75,6 +84,12 @@ public:
     };
 
 private:
+    struct cSwitch {
+        const char* name;
+        bool cValues::*member;
+    };
+    static const std::vector<cSwitch>& switches();
+
     QJGameOnOff();
     static QJGameOnOff& mutableInstance();
     void setOnOff();

@@ -332,7 +332,9 @@ def grace_row(p, gem):
         label("Text_Desc", rect((0, 0), (0.64, 1), (0, 0), omin=(94, 6), omax=(0, -40)), "", 17, 0, SUB),
         o("LevelUp", rect((0.64, 0), (1, 1), omin=(0, 0), omax=(0, 0)), [], [
             o("Button_LevelUp", at(1, 0.5, -92, 0, 170, 92), [img("frames/button_green" if not gem else "frames/button_pink",
-                                                                WHITE, True), button(p)], [
+                                                                WHITE, True),
+                                                            button(p, extra=None if gem else {
+                                                                "m_PressRepeatFunction": "OnButtonRepeat"})], [
                 label("Text_Gain", top(38, 4, 4, 4), "", 18, 4, WHITE),
                 o("Icon_Price", at(0, 0, 30, 24, 28, 28), [img("icons/gem" if gem else "icons/pigtail", ray=False)]),
                 label("Text_Price", rect((0, 0), (1, 0), (0.5, 0), omin=(48, 6), omax=(-4, 42)), "", 22, 3, WHITE)])]),

@@ -1,6 +1,7 @@
 // The game executable ends with a failure code, and a clear line, when a run could not do its
-// job: its design data did not load, its start scene did not, or its report has no player to tell
-// about. The game scene given on its own plays offline.
+// job: its design data did not load, its start scene did not, its report has no player to tell
+// about, or a feature switch it was given does not exist. A run's switches are logged at start-up;
+// the game scene given on its own plays offline.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -87,6 +88,38 @@ TEST_F(ExitCode, TheGameSceneOnItsOwnPlaysOfflineAsAFreshPlayer) {
     ASSERT_NE(kills, std::string::npos) << text;
     EXPECT_GT(std::stoi(text.substr(kills + 9)), 50) << text;
     EXPECT_FALSE(fs::exists(m_dir / "p" / "savegamedata.dat")) << "nothing is saved offline";
+}
+
+TEST_F(ExitCode, AnUnknownOrBadSwitchIsRefusedAndAGoodOneIsLogged) {
+    struct cCase {
+        const char* args;
+        const char* said;
+    };
+    const cCase refused[] = {
+        {"--switch Dolls=on", "no feature switch is named \"Dolls\""},
+        {"--switch doll=on", "no feature switch is named \"doll\""},  // names are as they stand
+        {"--switch Doll=yes", "the value is on or off, not \"yes\""},
+        {"--switch Doll", "the value is on or off"},
+        {"--switch", "--switch needs NAME=on or NAME=off"},
+        {"--switch Doll=on --switch Season=on", "no feature switch is named \"Season\""},
+    };
+    for (const cCase& c : refused) {
+        SCOPED_TRACE(c.args);
+        const cRun r = runGame(
+            std::string("--data '" ZB_DATA_DIR_DEFAULT "' --scene Scene_02_DataTable_Jpn ") + c.args, m_dir);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("feature switch Doll"), std::string::npos) << "nothing runs";
+    }
+    // Switches set on, one set to its shipped value (off): only the changed ones are logged.
+    const cRun r = runGame("--data '" ZB_DATA_DIR_DEFAULT
+                           "' --scene Scene_02_DataTable_Jpn --switch Doll=on --switch Raid=off "
+                           "--switch Raid=on --switch Pet=off",
+                           m_dir);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("game: feature switch Doll: on (shipped off)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("game: feature switch Raid: on (shipped off)"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("feature switch Pet"), std::string::npos) << r.err;
 }
 
 }  // namespace

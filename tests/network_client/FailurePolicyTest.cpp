@@ -21,7 +21,7 @@ TEST_F(NetTest, CommandFailuresEndInTheirReaction) {
         int posts;       // posts made
         int boxes;       // retry boxes shown
         int restart;     // restart code, 0 for none
-        int callbacks;   // times the callback ran
+        int callbacks;   // times the callback ran (never for a request dropped by a restart)
         bool ok;         // the callback's success flag
     };
     const std::vector<Case> cases = {
@@ -29,15 +29,15 @@ TEST_F(NetTest, CommandFailuresEndInTheirReaction) {
         {"three drops: box", {drop(), drop(), drop()}, true, 3, 1, 0, 0, false},
         {"three drops, no box: failure", {drop(), drop(), drop()}, false, 3, 0, 0, 1, false},
         {"two code 5 absorbed", {code(5), code(5)}, true, 3, 0, 0, 1, true},
-        {"three code 5: restart 5", {code(5), code(5), code(5)}, true, 3, 0, 5, 1, false},
-        {"drop and code 5 share the count", {drop(), code(5), code(5)}, true, 3, 0, 5, 1, false},
-        {"1000", {code(1000)}, true, 1, 0, 1000, 1, false},
-        {"10", {code(10)}, true, 1, 0, 10, 1, false},
-        {"any code", {code(4321)}, true, 1, 0, 4321, 1, false},
-        {"not JSON", {body("<html>busy</html>")}, true, 1, 0, -20, 1, false},
-        {"JSON array", {body("[1,2]")}, true, 1, 0, -20, 1, false},
-        {"no error key", {body("{\"data\":\"x\"}")}, true, 1, 0, -20, 1, false},
-        {"error not a number", {body("{\"error\":\"0\"}")}, true, 1, 0, -20, 1, false},
+        {"three code 5: restart 5", {code(5), code(5), code(5)}, true, 3, 0, 5, 0, false},
+        {"drop and code 5 share the count", {drop(), code(5), code(5)}, true, 3, 0, 5, 0, false},
+        {"1000", {code(1000)}, true, 1, 0, 1000, 0, false},
+        {"10", {code(10)}, true, 1, 0, 10, 0, false},
+        {"any code", {code(4321)}, true, 1, 0, 4321, 0, false},
+        {"not JSON", {body("<html>busy</html>")}, true, 1, 0, -20, 0, false},
+        {"JSON array", {body("[1,2]")}, true, 1, 0, -20, 0, false},
+        {"no error key", {body("{\"data\":\"x\"}")}, true, 1, 0, -20, 0, false},
+        {"error not a number", {body("{\"error\":\"0\"}")}, true, 1, 0, -20, 0, false},
         // Codes the 32-bit code cannot hold: cut down they would read as 0 (success) and 5.
         {"error 2^32 beside a payload",
          {{.code = 4294967296, .payload = {{"success", true}}, .bPayloadWithCode = true}},
@@ -45,13 +45,13 @@ TEST_F(NetTest, CommandFailuresEndInTheirReaction) {
          1,
          0,
          -20,
-         1,
+         0,
          false},
-        {"error 2^32 + 5", {{.code = 4294967301}}, true, 1, 0, -20, 1, false},
-        {"error 2^64 - 1", {body("{\"error\":18446744073709551615}")}, true, 1, 0, -20, 1, false},
-        {"no payload", {{.bNoPayload = true}}, true, 1, 0, -22, 1, false},
-        {"payload does not decipher", {{.bBadPayload = true}}, true, 1, 0, -21, 1, false},
-        {"payload not an object", {{.payload = Dict::array({1})}}, true, 1, 0, -21, 1, false},
+        {"error 2^32 + 5", {{.code = 4294967301}}, true, 1, 0, -20, 0, false},
+        {"error 2^64 - 1", {body("{\"error\":18446744073709551615}")}, true, 1, 0, -20, 0, false},
+        {"no payload", {{.bNoPayload = true}}, true, 1, 0, -22, 0, false},
+        {"payload does not decipher", {{.bBadPayload = true}}, true, 1, 0, -21, 0, false},
+        {"payload not an object", {{.payload = Dict::array({1})}}, true, 1, 0, -21, 0, false},
         {"compressed payload", {{.payload = {{"success", true}}, .bDataz = true}}, true, 1, 0, 0, 1, true},
     };
     for (const Case& c : cases) {
@@ -283,7 +283,7 @@ TEST_F(NetTest, PlainClientLogBeforeLoginAndItsRetryBox) {
     EXPECT_EQ(Server().posts.back().request["clientlog"], "late");
 }
 
-TEST_F(NetTest, ARequestDroppedWhileItsRetryBoxShowsCompletesOnceAndItsRetryDoesNothing) {
+TEST_F(NetTest, ARequestDroppedWhileItsRetryBoxShowsNeverCallsBackAndItsRetryDoesNothing) {
     LogInDirectly();
     for (int i = 0; i < 3; ++i)
         Server().script.push_back(drop());
@@ -298,10 +298,10 @@ TEST_F(NetTest, ARequestDroppedWhileItsRetryBoxShowsCompletesOnceAndItsRetryDoes
     Step(5);
     ASSERT_EQ(retryBoxes, 1);
     Net().ClearPacketQueue();
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 0);
     lastRetry();  // the box's Retry after the request is gone
     Step(5);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 0);
     EXPECT_EQ(Server().posts.size(), 3u);
 }
 
@@ -337,7 +337,7 @@ TEST_F(NetTest, OddReplyBodiesEndInARestartByCodeAndNeverInACrash) {
         Step(5);
         ASSERT_EQ(restarts.size(), 1u);
         EXPECT_EQ(restarts.front(), c.restart);
-        EXPECT_EQ(calls, 1);  // dropped with the queue: once, with failure
+        EXPECT_EQ(calls, 0);  // dropped with the queue: never called back
         Step(2);
     }
 }

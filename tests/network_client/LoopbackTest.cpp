@@ -149,7 +149,7 @@ TEST_F(Loopback, EveryInjectedFaultEndsInTheClientsReactionWithNothingLostOrAppl
     struct Case {
         const char* command;
         const char* fault;
-        int restart;  // 0: the client absorbs it
+        int restart;  // 0: the client absorbs it; else the request is dropped and never calls back
         bool ok;      // the callback's success flag
     };
     const std::vector<Case> cases = {
@@ -228,9 +228,9 @@ TEST_F(Loopback, EveryInjectedFaultEndsInTheClientsReactionWithNothingLostOrAppl
                 },
                 true, false);
         }
-        stepUntil([&] { return calls > 0 && m_net->QueueLength() == 0; });
+        stepUntil([&] { return (calls > 0 || !m_restarts.empty()) && m_net->QueueLength() == 0; });
         setTimeOut(fullTimeOut);
-        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(calls, c.restart == 0 ? 1 : 0);
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(m_restarts.empty() ? 0 : m_restarts.front(), c.restart);
         EXPECT_EQ(m_retryBoxes, 0);

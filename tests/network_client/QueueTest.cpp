@@ -50,7 +50,7 @@ TEST_F(NetTest, ImmediateSavePostsInTheSameCallOnlyWhenTheQueueIsEmpty) {
     EXPECT_EQ(Server().posts.size(), 2u);
 }
 
-TEST_F(NetTest, BackupKeepsOnlyUnstartedRequestsAndTheRestCompleteOnceWithFailure) {
+TEST_F(NetTest, BackupKeepsOnlyUnstartedRequestsAndTheDroppedNeverCallBack) {
     LogInDirectly();
     Server().script.push_back({.kind = FakeServer::eKind::Hang});
     int inFlight = 0;
@@ -67,17 +67,22 @@ TEST_F(NetTest, BackupKeepsOnlyUnstartedRequestsAndTheRestCompleteOnceWithFailur
     Step(3);
     ASSERT_EQ(Net().HeadPacket()->PacketStatus(), Status::Processing);
     Net().BackupPacketQueue();
-    EXPECT_EQ(inFlight, 1);  // dropped: told once, with failure and no dictionary
-    EXPECT_FALSE(inFlightOk);
+    EXPECT_EQ(inFlight, 0);  // dropped: never told, so its caller's failure path does not run
     EXPECT_EQ(Net().BackupLength(), 2u);
+    EXPECT_TRUE(Net().IsCommandQueued("attendance"));
+    EXPECT_FALSE(Net().IsCommandQueued("buy_costume"));
     EXPECT_EQ(Net().QueueLength(), 0u);
     EXPECT_EQ(Server().cancelled, 1);
     Step(5);
-    EXPECT_EQ(inFlight, 1);
+    EXPECT_EQ(inFlight, 0);
+    LogInDirectly();  // the restart logs in again (a new cipher chain) before the held requests go
     Net().RestoreBackupPacketQueue();
     Drain();
+    EXPECT_TRUE(restarts.empty());
     EXPECT_EQ(later, (std::vector<int>{1, 2}));
-    EXPECT_EQ(inFlight, 1);
+    EXPECT_EQ(inFlight, 0);
+    EXPECT_TRUE(inFlightOk);
+    EXPECT_FALSE(Net().IsCommandQueued("attendance"));
 }
 
 TEST_F(NetTest, AdvertReportsWaitInTheBackupListWhileTheGameRestarts) {
@@ -95,7 +100,7 @@ TEST_F(NetTest, AdvertReportsWaitInTheBackupListWhileTheGameRestarts) {
     EXPECT_EQ(Server().posts.size(), 2u);
 }
 
-TEST_F(NetTest, ServerErrorDropsTheQueueAndEveryCallbackRunsOnceWithFailureAfterTheRestartBegan) {
+TEST_F(NetTest, ServerErrorDropsTheQueueAndNoCallbackRuns) {
     LogInDirectly();
     Server().script.push_back({.code = 1000});
     std::vector<std::string> events;
@@ -116,12 +121,12 @@ TEST_F(NetTest, ServerErrorDropsTheQueueAndEveryCallbackRunsOnceWithFailureAfter
     };
     QJNetwork_ShellHooks::Install(hooks);
     Step(3);
-    EXPECT_EQ(events, (std::vector<std::string>{"restart", "a:fail", "g:fail", "m", "p:fail"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"restart"}));
     EXPECT_EQ(restarts, std::vector<int>{1000});
     EXPECT_EQ(Net().LoginStatus(), QJNetwork::eLoginStatus::FailedGameServer);
     EXPECT_EQ(Net().QueueLength(), 0u);
     Step(5);
-    EXPECT_EQ(events.size(), 5u);
+    EXPECT_EQ(events.size(), 1u);
 }
 
 TEST_F(NetTest, ARequestWithoutCallbackStillLeavesTheQueue) {
@@ -196,7 +201,7 @@ TEST_F(NetTest, ClearingTheSavesKeepsTheOtherRequestsInOrder) {
     EXPECT_TRUE(Net().IsSendingSavePacket());
     Net().ClearSavePacketQueue();
     EXPECT_FALSE(Net().IsSendingSavePacket());
-    EXPECT_EQ(events, (std::vector<std::string>{"s1:fail", "s2:fail"}));
+    EXPECT_TRUE(events.empty());  // the saves taken out never call back
     EXPECT_EQ(Net().QueueLength(), 2u);
     EXPECT_EQ(Server().cancelled, 0);  // the request in flight goes on
 }

@@ -58,7 +58,8 @@ protected:
         QJNetwork_Settings::SetValues(v);
     }
 
-    // Runs until the request's callback ran, pressing Retry once when the box shows.
+    // Runs until the request's callback ran or the game restarts (which drops the request without
+    // an answer), pressing Retry once when the box shows.
     void awaitReaction(const int& calls) {
         setTimeOut(2.0f);
         StepUntil([&] { return calls > 0 || retryBoxes > 0 || !restarts.empty(); });
@@ -67,13 +68,16 @@ protected:
             lastRetry = nullptr;
             retry();
         }
-        StepUntil([&] { return calls > 0; });
+        StepUntil([&] { return calls > 0 || !restarts.empty(); });
         setTimeOut(60.0f);
     }
 
     void expectReaction(int calls, bool ok) {
         const cCase& c = GetParam();
-        EXPECT_EQ(calls, 1) << "the completion runs exactly once";
+        if (c.reaction == eReaction::Restart)
+            EXPECT_EQ(calls, 0) << "a request dropped by the restart never answers";
+        else
+            EXPECT_EQ(calls, 1) << "the completion runs exactly once";
         switch (c.reaction) {
             case eReaction::Silent:
             case eReaction::MissingKey:

@@ -39,6 +39,40 @@ TEST(GameOnOff, ShippedValues) {
     EXPECT_FALSE(QJGameOnOff::Instance().OnePunch());
 }
 
+// A run's switches from the command line: every name is taken, the last value of a name wins, the
+// other arguments stay in order, and a refused list sets nothing.
+TEST(GameOnOff, ARunsSwitchesComeFromItsArgumentsAndAnUnknownNameSetsNothing) {
+    QJGameOnOff::cTestScope scope;  // the shipped values come back after the test
+    std::vector<std::string> args = {"--headless"};
+    for (const std::string& name : QJGameOnOff::SwitchNames()) {
+        args.push_back("--switch");
+        args.push_back(name + "=on");
+    }
+    args.insert(args.end(), {"--frames", "5", "--switch", "Pet=off"});
+    std::string error;
+    ASSERT_TRUE(QJGameOnOff::TakeSwitchArguments(args, error)) << error;
+    EXPECT_EQ(args, (std::vector<std::string>{"--headless", "--frames", "5"}));
+    const QJGameOnOff& s = QJGameOnOff::Instance();
+    EXPECT_TRUE(s.Pignose() && s.OnePunch() && s.OnePunchOffline() && s.BlessOfPig() && s.GloryOfPig() &&
+                s.ParallelVuzezUzo() && s.Raid() && s.PigShop() && s.Doll());
+    EXPECT_FALSE(s.Pet());
+    EXPECT_EQ(QJGameOnOff::ChangedSwitches().size(), QJGameOnOff::SwitchNames().size() - 1);
+    EXPECT_EQ(QJGameOnOff::ChangedSwitches().front(), "Pignose: on (shipped off)");
+
+    QJGameOnOff::cTestScope fresh;
+    for (std::vector<std::string> bad :
+         {std::vector<std::string>{"--switch", "Raid=on", "--switch", "Raids=on"},
+          std::vector<std::string>{"--switch", "Raid=on", "--switch", "Pet=1"}}) {
+        SCOPED_TRACE(bad.back());
+        const std::vector<std::string> before = bad;
+        EXPECT_FALSE(QJGameOnOff::TakeSwitchArguments(bad, error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(QJGameOnOff::Instance().Raid());
+        EXPECT_EQ(bad, before);
+        EXPECT_TRUE(QJGameOnOff::ChangedSwitches().empty());
+    }
+}
+
 std::vector<TestColumn> CostumeColumns() {
     return {
         {"ID", "uint", "1"},        {"CHAR_ID", "uint", "1"},       {"COSTUME_SLOT_ID", "uint", "1"},

@@ -6,6 +6,7 @@
 #include "app/QJSoundManager.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
+#include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/HeadlessAudioSink.h"
@@ -16,6 +17,7 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
+#include "ui/menu/QJBattleUI_Component_Orb.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJBattleUI_View.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
@@ -130,6 +132,21 @@ TEST_F(MenuTest, ACounterLeavesItsRegistryWhenItsObjectIsDestroyed) {
     EXPECT_EQ(list.size(), before);
     GD().setGold(ZBBigDouble(8.0));  // writes only into live labels (the sanitizer build checks)
     EXPECT_EQ(TextOf("UI_TopBar/Counter_Gold/Text"), "8");
+}
+
+// The orb label is named in data files by its class and field; it follows no total, so an orb
+// change rewrites the orb counters and leaves it as the scene wrote it.
+TEST_F(MenuTest, AnOrbLabelIsCreatedByNameAndFollowsNoTotal) {
+    LoadScreen();
+    const engine::TypeInfo* type = engine::ComponentTypes::Find("QJBattleUI_Component_Orb");
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(type->bindings->FindField("m_Text_Orb"), nullptr);
+    engine::Object* o = Driver().GetWorld().CreateObject("Orb", Find("UI_TopBar"));
+    auto* text = o->AddComponent<engine::Text>();
+    text->SetText("orbs");
+    o->AddComponent<QJBattleUI_Component_Orb>()->m_Text_Orb = text;
+    GD().setMonsterOrbs(ZBBigDouble(42.0));
+    EXPECT_EQ(text->GetText(), "orbs");
 }
 
 TEST_F(MenuTest, APigNoseCounterHidesItselfWhileTheFeatureIsOff) {

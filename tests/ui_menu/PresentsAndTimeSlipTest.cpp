@@ -57,6 +57,58 @@ TEST_F(PresentsTest, TheAmountButtonCyclesEveryPigTailRowAndABuyStopsAtTheMaximu
     EXPECT_EQ(GD().ZBNPigTail(), ZBBigDouble(5.0));
 }
 
+// Holding a pig-tail row's level-up button buys again on every repeat until the price is out of
+// reach; the release after repeats is no extra click. A gem row does not repeat.
+TEST_F(PresentsTest, HoldingAPigTailRowsLevelUpRepeatsUntilThePriceIsOutOfReach) {
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+    QJBattleUI_GraceOfPigContent* row = nullptr;
+    for (QJBattleUI_GraceOfPigContent* r : Get<QJBattleUI_View_GraceOfPig>(kGrace)->ListContent())
+        if (r->m_Button_LevelUpAmount.Alive() && r->GetObject()->ActiveInHierarchy()) row = row ? row : r;
+    ASSERT_NE(row, nullptr);
+    QJGameData_GraceOfPig* node = row->GameData();
+    ASSERT_EQ(node->GetLevel(), 0u);
+    // Pig tails for exactly four levels, one at a time.
+    ZBBigDouble price = ZBBigDouble::Zero;
+    for (uint32_t lv = 0; lv < 4; ++lv) {
+        GD().SetLevelUpNewLevel_GraceOfPig(node, lv);
+        price += node->GetNeedPigTail();
+    }
+    GD().SetLevelUpNewLevel_GraceOfPig(node, 0);
+    GD().AddPigTail(price);
+    Driver().Step(1);
+    auto hold = [&](ZBButton* b, float seconds) {
+        const engine::PointerEvent e{};
+        b->OnPointerDown(e);
+        Driver().StepSeconds(seconds);
+        b->OnPointerUp(e);
+        b->OnPointerClick(e);
+        Driver().Step(1);
+    };
+    ZBButton* buy = row->m_Button_LevelUpButton.Get();
+    ASSERT_TRUE(buy->IsButtonEnabled());
+    hold(buy, 0.05f);  // too short to repeat: one click
+    EXPECT_EQ(node->GetLevel(), 1u);
+    hold(buy, 3.0f);  // repeats, and stops when the fourth level leaves no pig tails
+    EXPECT_EQ(node->GetLevel(), 4u);
+    EXPECT_FALSE(buy->IsButtonEnabled());
+    EXPECT_EQ(GD().ZBNPigTail(), ZBBigDouble::Zero);
+
+    QJBattleUI_GraceOfPigContent* gem = RowOf(10101);
+    ASSERT_NE(gem, nullptr);
+    QJMenuNetSeam::SetTotalGem(gem->GameData()->GetNeedGem() * 10);
+    m_replyGop = [](uint32_t) {
+        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        d["success"] = true;
+        d["newlevel"] = 1;
+        d["totalGem"] = 0;
+        return d;
+    };
+    const size_t requests = m_requests.size();
+    hold(gem->m_Button_LevelUpButton.Get(), 3.0f);
+    EXPECT_EQ(m_requests.size(), requests + 1) << "a held gem row buys once, on its release";
+}
+
 TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
     LoadScreen();
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));

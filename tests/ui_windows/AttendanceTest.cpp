@@ -103,7 +103,7 @@ TEST_F(AttendanceTest, WithTheCheckInUsedTheCountdownShowsMinutesAndNoBoxIsStamp
     EXPECT_EQ(Pulsing(), 0);
 }
 
-TEST_F(AttendanceTest, AFailedOrRefusedCheckInOpensTheWindowWithoutAPrize) {
+TEST_F(AttendanceTest, ACheckInDroppedByARestartAsksAgainAndARefusalOpensWithoutAPrize) {
     LoadScreen();
     SetState(true, 3);
     m_replies["attendance"] = {{.kind = FakeServer::eKind::Drop},
@@ -114,15 +114,24 @@ TEST_F(AttendanceTest, AFailedOrRefusedCheckInOpensTheWindowWithoutAPrize) {
         Step(1);
     ASSERT_EQ(retryBoxes, 1);
     EXPECT_FALSE(Active(kWin));
-    // The player gives up at the network box: the request fails and the window opens as it was.
-    Net().ClearPacketQueue();
+    // A restart drops the check-in on its way: nothing answers it, nothing changes, no box.
+    Net().BackupPacketQueue();
+    LogInDirectly();
+    Net().RestoreBackupPacketQueue();
     Drain();
     Step(1);
-    EXPECT_TRUE(Active(kWin));
-    EXPECT_TRUE(Mirror().canAttendance()) << "a failed request keeps today's check-in open";
-    EXPECT_EQ(Pulsing(), 0);
+    EXPECT_FALSE(Active(kWin));
+    EXPECT_TRUE(Mirror().canAttendance()) << "a dropped request keeps today's check-in open";
+    EXPECT_EQ(Mirror().attendanceCount(), 3u);
     EXPECT_TRUE(m_boxes.empty());
+    // The next opening asks again, and is answered.
+    Open();
+    EXPECT_EQ(Attendances(), 4u);
+    EXPECT_TRUE(Active(kWin));
+    EXPECT_EQ(Mirror().attendanceCount(), 1u);
     QJMenuRecordWindowsSeam::EndPanelWindows();
+    SetState(true, 3);
+    m_boxes.clear();
     // A refusal closes today's check-in (the server only refuses a day already attended).
     m_replies["attendance"] = {{.payload = Recorded("attendance_fail")}};
     Open();

@@ -119,13 +119,13 @@ TEST_F(MailBoxTest, ClaimsPayWhatTheGameKeepsForBothItemsAndRebuildTheList) {
     EXPECT_FALSE(QJNetwork_GameData::Instance->HaveMails()) << "an empty list puts the badge out";
 }
 
-TEST_F(MailBoxTest, AFailedListLeavesTheBadgeAndTheNextOpeningAsksAgain) {
+TEST_F(MailBoxTest, AListDroppedByARestartLeavesTheBadgeAndTheNextOpeningAsksAgain) {
     LoadScreen();
     QJNetwork_GameData::Instance->SetHaveMails(true);
     Open();
     ASSERT_EQ(Box().m_listMailBoxContent.size(), 3u);
     ASSERT_TRUE(Click(kWin + "/Window/Button_Close"));
-    // Past the 10 seconds the list is asked for again; this time the request fails.
+    // Past the 10 seconds the list is asked for again; this time a restart drops the request.
     Box().m_dtLastPacketTime = ZBDateTime();
     m_replies["req_mailbox"] = {{.kind = FakeServer::eKind::Drop},
                                 {.kind = FakeServer::eKind::Drop},
@@ -134,14 +134,14 @@ TEST_F(MailBoxTest, AFailedListLeavesTheBadgeAndTheNextOpeningAsksAgain) {
     for (int i = 0; i < 50 && retryBoxes == 0; ++i)
         Step(1);
     ASSERT_EQ(retryBoxes, 1);
-    // The player gives up at the network box.
-    Net().ClearPacketQueue();
+    Net().BackupPacketQueue();
+    LogInDirectly();
+    Net().RestoreBackupPacketQueue();
     Drain();
     Step(1);
-    EXPECT_TRUE(Active(kWin));
-    EXPECT_TRUE(Box().m_listMailBoxContent.empty());
-    EXPECT_TRUE(QJNetwork_GameData::Instance->HaveMails()) << "a failure is no empty mailbox";
-    ASSERT_TRUE(Click(kWin + "/Window/Button_Close"));
+    EXPECT_TRUE(QJNetwork_GameData::Instance->HaveMails()) << "a dropped list is no empty mailbox";
+    EXPECT_TRUE(m_boxes.empty());
+    QJMenuRecordWindowsSeam::EndPanelWindows();
     EXPECT_FALSE(Active(kWin));
     Open();
     EXPECT_EQ(Count("req_mailbox"), 5u);

@@ -35,6 +35,7 @@ void QJBattleUI_GraceOfPigContent::Bind(engine::Binder<QJBattleUI_GraceOfPigCont
     b.Field("m_Image_LvUpGlow", &C::m_Image_LvUpGlow);
     b.Field("m_Image_LvUp", &C::m_Image_LvUp);
     b.Method("OnButtonClick", &C::OnButtonClick);
+    b.Method("OnButtonRepeat", &C::OnButtonRepeat);
 }
 
 namespace {
@@ -151,6 +152,14 @@ void QJBattleUI_GraceOfPigContent::OnButtonClick(engine::Object* sender) {
         if (next > 1000) next = 1;
         m_Owner->SetLevelUpAmount(next);
     }
+}
+
+void QJBattleUI_GraceOfPigContent::OnButtonRepeat(engine::Object* sender) {
+    if (sender == nullptr || sender->Name() != "Button_LevelUp" || m_gameData == nullptr ||
+        m_gameData->GetTableData() == nullptr)
+        return;
+    const GopType type = m_gameData->GetTableData()->m_TYPE;
+    if (type == GopType::PIGTAIL || type == GopType::PIGTAIL2) buyByPigtail();
 }
 
 void QJBattleUI_GraceOfPigContent::buyGopLevelup() {

@@ -33,6 +33,9 @@ public:
     QJGameData_GraceOfPig* GameData() const { return m_gameData; }
     uint32_t CurrentLevelUpAmount() const { return m_uiCurrentLevelUpAmount; }
     void OnButtonClick(engine::Object* sender);
+    // The level-up button held down: each repeat buys again with pig tails (gem nodes never
+    // repeat); the button stops repeating once the price is out of reach and disables it.
+    void OnButtonRepeat(engine::Object* sender);
     void Update(float dt) override;
 
     static void Bind(engine::Binder<QJBattleUI_GraceOfPigContent>& b);

@@ -102,8 +102,9 @@ void QJBattleUI_AttendanceCheck::StartUI() {
     QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     QJNetwork* client = QJNetwork::Find();
     if (net == nullptr || !net->canAttendance() || client == nullptr) return startUI_show(false);
-    // One check-in at a time: a second tap while it is on its way waits for the same reply.
-    if (m_bWaiting) return;
+    // One check-in at a time: a second tap while it is on its way waits for the same reply. One
+    // dropped by a restart never answers, so the next tap asks again.
+    if (m_bWaiting && client->IsCommandQueued("attendance")) return;
     m_bWaiting = true;
     const engine::Handle<QJBattleUI_AttendanceCheck> self(this);
     client->AddSendPacket_attendance([self](bool bSuccess, const QJNetwork_Reply::Dict* pDict) {

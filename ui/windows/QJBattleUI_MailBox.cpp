@@ -208,7 +208,8 @@ void QJBattleUI_MailBox::StartUI() {
     QJNetwork* net = QJNetwork::Find();
     const bool stale = (ZBDateTime::UtcNow() - m_dtLastPacketTime).TotalSeconds() >= kListSeconds;
     if (net == nullptr || !stale) return startUI_show();
-    if (m_bAsking) return;
+    // One list at a time; one dropped by a restart never answers, so the next opening asks again.
+    if (m_bAsking && net->IsCommandQueued("req_mailbox")) return;
     m_bAsking = true;
     const engine::Handle<QJBattleUI_MailBox> self(this);
     net->AddSendPacket_req_mailbox([self](bool bSuccess, const R::Dict* pDict) {
