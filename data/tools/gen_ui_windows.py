@@ -12,6 +12,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common as C  # noqa: E402
+import ui_store  # noqa: E402
 from common import P, at, button, label, rect, ref, rgba, stretch, top, write  # noqa: E402
 from common import node as o  # noqa: E402
 
@@ -143,6 +144,7 @@ def draw_pictures():
     draw_envelope()
     draw_drink()
     draw_claim_button()
+    ui_store.draw_pictures()
 
 
 # ---- template pieces ----------------------------------------------------------------------------
