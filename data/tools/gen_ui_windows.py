@@ -145,6 +145,7 @@ def draw_pictures():
     draw_drink()
     draw_claim_button()
     ui_store.draw_pictures()
+    ui_store.draw_pigshop_pictures()
 
 
 # ---- template pieces ----------------------------------------------------------------------------
@@ -402,7 +403,9 @@ WINDOWS = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck
            ("MailBox", "UI_MailBox", "QJBattleUI_MailBox", mailbox_window),
            ("Coupon", "UI_Coupon", "QJBattleUI_Coupon", coupon_window),
            ("Statistics", "UI_Statistics", "QJBattleUI_Statistics", statistics_window),
-           ("Trophy", "UI_Trophy", "QJBattleUI_Trophy", trophy_window)]
+           ("Trophy", "UI_Trophy", "QJBattleUI_Trophy", trophy_window),
+           # One of the shared panels: the game places it with them (ui_menu_panels.parallel_common).
+           ("PigShop", "UI_PigShop", "QJBattleUI_GachaView", ui_store.pigshop_window)]
 
 
 def test_scene():

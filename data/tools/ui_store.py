@@ -200,3 +200,221 @@ def store_view(root, costume_row):
             C.label("Text_ClosetDesc", C.stretch(16, 0, 8, 0), "", 19, 3, C.SUB)], active=False),
         C.o("Content_Closet", C.stretch(8, 8, 8, 206), [], [faces, costume_scroll], active=False),
     ], active=False)
+
+
+# ---- the pig shop -------------------------------------------------------------------------------
+# Names the code dispatches on: "Button_Close" of the window, the tab, refresh, play, count and
+# exchange buttons by reference, the result panel's "Button_Ok" and "Image_Black"; the item cell
+# templates "Item_01" and "Result_01" (clones end in their number). Ball pictures are named
+# "ball_" + the server's item type word.
+PIGSHOP = OWN + "pigshop/"
+PETS = [(3001, P.PIG_PINK), (3002, P.GOLD), (3003, P.SKIN_DARK), (3004, P.PANEL_LIGHT), (3005, P.SKIN_LIGHT),
+        (3006, P.PURPLE_LIGHT), (3007, P.GREEN_LIGHT)]
+BALLS = ["ds", "pn", "raidtoken", "kkuri", "stticket", "utticket"] + ["pet_%d" % p for p, _ in PETS]
+
+
+def _ball(name, colour, glyph):
+    """A lottery ball: a shaded sphere in the kind's colour with the kind's glyph on a white disc."""
+    n = 64
+    img = C.canvas(n, n)
+    d = ImageDraw.Draw(img)
+    C.circle(d, n / 2, n / 2, n * 0.47, C.rgba(P.darker(colour, 0.55)))
+    C.circle(d, n / 2, n / 2, n * 0.43, C.rgba(colour))
+    C.circle(d, n * 0.36, n * 0.3, n * 0.1, C.rgba(P.WHITE, 150))
+    C.circle(d, n / 2, n / 2, n * 0.27, C.rgba(P.WHITE, 235))
+    _glyph_at(img, glyph, n * 0.44, n * 0.28, n * 0.28)
+    C.save(img, "pigshop", "ball_" + name, n, n, folder="ui/windows")
+
+
+def _glyph_paw(colour):
+    def draw(d, n):
+        C.circle(d, n * 0.5, n * 0.62, n * 0.22, C.rgba(colour), C.rgba(P.INK), 1)
+        for x, y in [(0.24, 0.36), (0.42, 0.22), (0.6, 0.22), (0.78, 0.36)]:
+            C.circle(d, n * x, n * y, n * 0.1, C.rgba(colour), C.rgba(P.INK), 1)
+    return draw
+
+
+def _glyph_doll(d, n):
+    C.circle(d, n * 0.5, n * 0.38, n * 0.22, C.rgba(P.SKIN_LIGHT), C.rgba(P.INK), 1)
+    C.circle(d, n * 0.42, n * 0.36, n * 0.04, C.rgba(P.INK))
+    C.circle(d, n * 0.58, n * 0.36, n * 0.04, C.rgba(P.INK))
+    C.rounded(d, (n * 0.3, n * 0.58, n * 0.7, n * 0.92), 6, C.rgba(P.GEM_RED), C.rgba(P.INK), 1)
+
+
+def _glyph_ticket(colour):
+    def draw(d, n):
+        C.rounded(d, (n * 0.08, n * 0.26, n * 0.92, n * 0.74), 4, C.rgba(colour), C.rgba(P.INK), 1)
+        C.glyph_hourglass(d, n, P.WHITE)
+    return draw
+
+
+def _glyph_pigcoin(d, n):
+    C.glyph_coin(d, n, P.PIG_PINK)
+    C.glyph_pignose(d, n)
+
+
+def draw_pigshop_pictures():
+    _ball("ds", P.GEM_RED, C.glyph_gem)
+    _ball("pn", P.PIG_PINK, C.glyph_pignose)
+    _ball("raidtoken", P.PURPLE_DARK, C.glyph_crown)
+    _ball("kkuri", P.GOLD, _glyph_doll)
+    _ball("stticket", P.ORB_BLUE, _glyph_ticket(P.ORB_BLUE))
+    _ball("utticket", P.GOLD, _glyph_ticket(P.darker(P.GOLD)))
+    for pet, colour in PETS:
+        _ball("pet_%d" % pet, P.GREEN_DARK if colour == P.GREEN_LIGHT else P.PURPLE_LIGHT, _glyph_paw(colour))
+    img = C.canvas(48, 48)
+    _glyph_at(img, _glyph_pigcoin, 48, 0, 0)
+    C.save(img, "pigshop", "pigcoin", 48, 48, folder="ui/windows")
+    # The drawn mark over a box's item: a red ring with a tick.
+    img = C.canvas(48, 48)
+    d = ImageDraw.Draw(img)
+    C.circle(d, 24, 24, 20, C.rgba(P.GEM_RED, 60), C.rgba(P.GEM_RED), 3)
+    C.line(d, [(13, 25), (21, 33), (36, 15)], C.rgba(P.GEM_RED), 5)
+    C.save(img, "pigshop", "sold", 48, 48, folder="ui/windows")
+
+
+def _cell(name, p, sold):
+    f = {"m_Image_ItemIcon": C.ref(p + "/Image_ItemIcon", "Image"),
+         "m_Text_ItemName": C.ref(p + "/Text_ItemName", "Text")}
+    ch = [C.o("Image_ItemIcon", C.at(0, 0.5, 34, 0, 48, 48), [_img(PIGSHOP + "ball_ds", ray=False)]),
+          C.label("Text_ItemName", C.stretch(68, 2, 56, 2), "", 21, 3, C.INK)]
+    if sold:
+        f["m_GO_Check"] = C.ref(p + "/GO_Check")
+        ch.append(C.o("GO_Check", C.at(1, 0.5, -30, 0, 44, 44), [_img(PIGSHOP + "sold", ray=False)], active=False))
+    return C.o(name, C.rect(size=(0, 56)), [_img(OWN + "attendance/day", C.WHITE, True, ray=False),
+                                            {"type": "QJBattleUI_Gacha_Content", "fields": f}], ch)
+
+
+def _list(p, children, r):
+    """A scrolling list of cells at r; p is the list object's path."""
+    return C.o("Scroll_List", r, [_img(None, "#00000030"), {"type": "ScrollView", "fields": {
+        "m_Content": C.ref(p + "/Content")}}], [
+        C.o("Content", C.rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)), [{"type": "LayoutGroup", "fields": {
+            "m_fSpacing": 4, "m_fPaddingTop": 6, "m_fPaddingBottom": 6, "m_fPaddingLeft": 6, "m_fPaddingRight": 6,
+            "m_bControlChildWidth": True, "m_bFitContent": True}}], children)])
+
+
+def _result_panel(root):
+    p = root + "/Window/PigShopResult"
+    panel = p + "/Panel"
+    lst = panel + "/Scroll_List"
+    return C.o("PigShopResult", C.stretch(), [{"type": "QJBattleUI_PigShopResult", "fields": {
+        "m_Text_Title": C.ref(panel + "/Text_Title", "Text"),
+        "m_Text_TotalResult": C.ref(panel + "/Text_TotalResult", "Text"),
+        "m_Text_ButtonOk": C.ref(panel + "/Button_Ok/Text_ButtonOk", "Text"),
+        "m_Content": C.ref(lst + "/Content/Result_01", "QJBattleUI_Gacha_Content")}}], [
+        C.o("Image_Black", C.stretch(), [_img(None, "#000000B0"), C.button(p)]),
+        C.o("Panel", C.at(0.5, 0.5, 0, 0, 580, 820), [C.img("frames/panel_dark", C.WHITE, True)], [
+            C.label("Text_Title", C.top(56, 16, 20, 20), "", 30, 4, C.CREAM),
+            _list(lst, [_cell("Result_01", lst + "/Content/Result_01", False)], C.stretch(24, 330, 24, 84)),
+            C.label("Text_TotalResult", C.rect((0, 0), (1, 0), (0.5, 0), omin=(30, 120), omax=(-30, 320)), "", 21, 1,
+                    C.GOLDTXT),
+            C.o("Button_Ok", C.at(0.5, 0, 0, 64, 240, 76), [C.img("frames/button_green", C.WHITE, True), C.button(p)], [
+                C.label("Text_ButtonOk", C.stretch(), "", 26, 4, C.WHITE)])])], active=False)
+
+
+def pigshop_window():
+    root = "UI_PigShop"
+    w = root + "/Window"
+    items = w + "/Items/Scroll_List"
+    ex = w + "/Exchange"
+    fields = {"m_Button_Close": C.ref(w + "/Button_Close", "ZBButton"),
+              "m_Text_Title": C.ref(w + "/Text_Title", "Text"),
+              "m_Button_Refresh": C.ref(w + "/Refresh/Button_Refresh", "ZBButton"),
+              "m_Text_RefreshTime": C.ref(w + "/Refresh/Text_RefreshTime", "Text"),
+              "m_Image_RefreshTime_Gauge": C.ref(w + "/Refresh/Gauge/Image_Gauge", "Image"),
+              "m_Text_BtnRefresh": C.ref(w + "/Refresh/Button_Refresh/Text_BtnRefresh", "Text"),
+              "m_Text_RefreshDS": C.ref(w + "/Refresh/Button_Refresh/Text_RefreshDS", "Text"),
+              "m_Button_GoGacha": C.ref(w + "/Play/Button_GoGacha", "ZBButton"),
+              "m_Button_Up": C.ref(w + "/Play/Button_Up", "ZBButton"),
+              "m_Button_Down": C.ref(w + "/Play/Button_Down", "ZBButton"),
+              "m_Text_GoGacha": C.ref(w + "/Play/Button_GoGacha/Text_GoGacha", "Text"),
+              "m_Text_PigCoin": C.ref(w + "/Play/Button_GoGacha/Text_PigCoin", "Text"),
+              "m_Text_Log": C.ref(w + "/Text_Log", "Text"),
+              "m_Text_RemainItemCount": C.ref(w + "/Counts/Text_RemainItemCount", "Text"),
+              "m_Text_RemainItemCount_value": C.ref(w + "/Counts/Text_RemainItemCount_value", "Text"),
+              "m_Text_TotalItemCount_value": C.ref(w + "/Counts/Text_TotalItemCount_value", "Text"),
+              "m_Text_RemainPlayCount": C.ref(w + "/Counts/Text_RemainPlayCount", "Text"),
+              "m_Text_RemainPlayCount_value": C.ref(w + "/Counts/Text_RemainPlayCount_value", "Text"),
+              "m_ItemContent": C.ref(items + "/Content/Item_01", "QJBattleUI_Gacha_Content"),
+              "m_PigShopResult": C.ref(w + "/PigShopResult", "QJBattleUI_PigShopResult"),
+              "m_ArrayBallSprite": [{"asset": PIGSHOP + "ball_" + b} for b in BALLS]}
+    tabs, descs = [], []
+    for i in (1, 2, 3):
+        p = w + "/Button_Shop%d" % i
+        fields["m_Button_Shop%d" % i] = C.ref(p, "ZBButton")
+        fields["m_Text_Shop%d" % i] = C.ref(p + "/Text_Shop", "Text")
+        fields["m_GO_Shop%d" % i] = C.ref(w + "/GO_Shop%d" % i)
+        fields["m_Text_Shop%dDesc" % i] = C.ref(w + "/GO_Shop%d/Text_ShopDesc" % i, "Text")
+        tabs.append(C.o("Button_Shop%d" % i, C.at(0.5, 1, -212 + (i - 1) * 212, -170, 204, 60),
+                        [C.img("frames/tab", C.WHITE, True), C.button(root, p + "/ToggleOn")], [
+                            C.o("ToggleOn", C.stretch(), [C.img("frames/tab_on", C.WHITE, True, ray=False)], active=False),
+                            C.label("Text_Shop", C.stretch(4, 2, 4, 2), "", 21, 4, C.WHITE)]))
+        descs.append(C.o("GO_Shop%d" % i, C.top(36, 206, 30, 30), [], [
+            C.label("Text_ShopDesc", C.stretch(), "", 19, 4, C.SUB)], active=i == 1))
+    lots = []
+    for i, lot in enumerate((10, 100, 1000), start=1):
+        p = ex + "/Button_RaidTokenChange_%d" % i
+        fields["m_Button_RaidTokenChange_%d" % i] = C.ref(p, "ZBButton")
+        fields["m_Text_RaidTokenChange_%d_pigcoin" % i] = C.ref(p + "/Text_Pigcoin", "Text")
+        lots.append(C.o("Button_RaidTokenChange_%d" % i, C.at(0.5, 0, -206 + (i - 1) * 206, 58, 196, 92),
+                        [C.img("frames/button_blue", C.WHITE, True), C.button(root)], [
+                            C.o("Icon_Token", C.at(0, 1, 26, -24, 30, 30), [C.img("modes/raidtoken", ray=False)]),
+                            C.label("Text_Lot", C.rect((0, 1), (1, 1), (0, 1), omin=(44, -42), omax=(-6, -6)),
+                                    "×%d" % lot, 20, 3, C.WHITE),
+                            C.o("Icon_Coin", C.at(0, 0, 26, 24, 30, 30), [_img(PIGSHOP + "pigcoin", ray=False)]),
+                            C.label("Text_Pigcoin", C.rect((0, 0), (1, 0), (0, 0), omin=(44, 6), omax=(-6, 42)), "",
+                                    20, 3, C.GOLDTXT)]))
+    gauge = C.img("frames/gauge_fill", C.WHITE, ray=False, filled=True)
+    counters = C.o("Counters", C.top(40, 84, 30, 30), [], [
+        C.o("Counter_Pigcoin", C.rect((0, 0), (0.5, 1), omin=(0, 0), omax=(-6, 0)),
+            [_img(None, "#00000055", ray=False), {"type": "QJBattleUI_Component_Pigcoin", "fields": {
+                "m_Text_Pigcoin": C.ref(w + "/Counters/Counter_Pigcoin/Text", "Text")}}], [
+                C.o("Icon", C.at(0, 0.5, 22, 0, 32, 32), [_img(PIGSHOP + "pigcoin", ray=False)]),
+                C.label("Text", C.stretch(44, 0, 8, 0), "0", 22, 3, C.WHITE)]),
+        C.o("Counter_Raidtoken", C.rect((0.5, 0), (1, 1), omin=(6, 0), omax=(0, 0)),
+            [_img(None, "#00000055", ray=False), {"type": "QJBattleUI_Component_Raidtoken", "fields": {
+                "m_Text_Raidtoken": C.ref(w + "/Counters/Counter_Raidtoken/Text", "Text")}}], [
+                C.o("Icon", C.at(0, 0.5, 22, 0, 32, 32), [C.img("modes/raidtoken", ray=False)]),
+                C.label("Text", C.stretch(44, 0, 8, 0), "0", 22, 3, C.WHITE)])])
+    window = C.o("Window", C.at(0.5, 0.5, 0, 0, 680, 1190), [C.img("frames/panel_dark", C.WHITE, True)], [
+        C.label("Text_Title", C.top(60, 16, 24, 84), "", 32, 4, C.CREAM),
+        C.o("Button_Close", C.at(1, 1, -42, -46, 60, 60), [_img(C.PIC + "frames/close"), C.button(root)]),
+        counters] + tabs + descs + [
+        C.o("Refresh", C.top(84, 250, 24, 24), [_img(None, "#00000040", ray=False)], [
+            C.label("Text_RefreshTime", C.rect((0, 0.5), (0.7, 1), omin=(14, 0), omax=(0, -4)), "", 19, 3, C.CREAM),
+            C.o("Gauge", C.rect((0, 0), (0.7, 0.5), omin=(14, 10), omax=(0, -6)),
+                [C.img("frames/gauge_bg", C.WHITE, True, ray=False)], [C.o("Image_Gauge", C.stretch(3, 3, 3, 3), [gauge])]),
+            C.o("Button_Refresh", C.at(1, 0.5, -90, 0, 164, 72), [C.img("frames/button_pink", C.WHITE, True),
+                                                                  C.button(root)], [
+                C.label("Text_BtnRefresh", C.top(30, 4, 4, 4), "", 19, 4, C.WHITE),
+                C.o("Icon_Gem", C.at(0, 0, 34, 20, 26, 26), [C.img("icons/gem", ray=False)]),
+                C.label("Text_RefreshDS", C.rect((0, 0), (1, 0), (0.5, 0), omin=(50, 4), omax=(-6, 36)), "", 20, 3,
+                        C.WHITE)])]),
+        C.o("Counts", C.top(40, 342, 24, 24), [], [
+            C.label("Text_RemainItemCount", C.rect((0, 0), (0.3, 1), omin=(6, 0), omax=(0, 0)), "", 18, 3, C.SUB),
+            C.label("Text_RemainItemCount_value", C.rect((0.3, 0), (0.38, 1), omin=(0, 0), omax=(0, 0)), "", 21, 5,
+                    C.WHITE),
+            C.label("Text_TotalItemCount_value", C.rect((0.38, 0), (0.5, 1), omin=(2, 0), omax=(0, 0)), "", 18, 3,
+                    C.SUB),
+            C.label("Text_RemainPlayCount", C.rect((0.5, 0), (0.8, 1), omin=(6, 0), omax=(0, 0)), "", 18, 3, C.SUB),
+            C.label("Text_RemainPlayCount_value", C.rect((0.8, 0), (1, 1), omin=(0, 0), omax=(-6, 0)), "", 21, 5,
+                    C.WHITE)]),
+        C.o("Items", C.stretch(24, 360, 24, 388), [], [
+            _list(items, [_cell("Item_01", items + "/Content/Item_01", True)], C.stretch())]),
+        C.o("Play", C.rect((0, 0), (1, 0), (0.5, 0), omin=(24, 250), omax=(-24, 346)), [], [
+            C.o("Button_Down", C.at(0.5, 0.5, -210, 0, 76, 76), [C.img("frames/arrow_left"), C.button(root)]),
+            C.o("Button_GoGacha", C.at(0.5, 0.5, 0, 0, 300, 92), [C.img("frames/button_green", C.WHITE, True),
+                                                                 C.button(root)], [
+                C.label("Text_GoGacha", C.top(44, 4, 6, 6), "", 27, 4, C.WHITE),
+                C.o("Icon_Coin", C.at(0, 0, 60, 24, 28, 28), [_img(PIGSHOP + "pigcoin", ray=False)]),
+                C.label("Text_PigCoin", C.rect((0, 0), (1, 0), (0.5, 0), omin=(80, 6), omax=(-10, 42)), "", 19, 3,
+                        C.CREAM)]),
+            C.o("Button_Up", C.at(0.5, 0.5, 210, 0, 76, 76), [C.img("frames/arrow_right"), C.button(root)])]),
+        C.label("Text_Log", C.rect((0, 0), (1, 0), (0.5, 0), omin=(24, 222), omax=(-24, 248)), "", 16, 4, C.SUB),
+        C.o("Exchange", C.rect((0, 0), (1, 0), (0.5, 0), omin=(12, 16), omax=(-12, 216)),
+            [_img(None, "#00000040", ray=False)], [
+                C.label("Text_ChangeCoin", C.top(40, 6, 10, 10), "PIGSHOP_CHANGECOIN", 21, 4, C.GOLDTXT, True)] + lots),
+        _result_panel(root)])
+    return C.o(root, C.stretch(), [_img(None, "#000000A0"), {"type": "QJBattleUI_GachaView", "fields": fields}],
+               [window], active=False)

@@ -1,5 +1,6 @@
-// The store tab against the local game server in strict validation: adverts and gem exchanges by
-// taps, each checked against the server's database afterwards.
+// The store tab and the pig shop against the local game server in strict validation: adverts, gem
+// exchanges, plays in each shop, refreshes and the raid-token exchange by taps, each checked
+// against the server's database afterwards.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,10 +12,13 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_GameDataEquip.h"
+#include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
+#include "ui/windows/QJBattleUI_GachaView.h"
 #include "ui/windows/QJBattleUI_StoreContent.h"
 #include "ui/windows/QJBattleUI_View_Store.h"
 #include "ui/windows/QJWindowsInstall.h"
@@ -144,6 +148,98 @@ TEST_F(ShopServerTest, StoreAdvertsAndGemExchangesAreSettledWithTheServer) {
     EXPECT_EQ(state.ZBNGold(), gold2 + toGold->m_bdAddValue);
     EXPECT_EQ(state.GetMonsterOrb(), orb + toOrb->m_bdAddValue);
     EXPECT_FLOAT_EQ(state.BuffTime_MoveSpeed(), move2 + 1800.0f);
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+TEST_F(ShopServerTest, PigShopPlaysRefreshesAndExchangesAreSettledWithTheServer) {
+    QJGameOnOff::cTestScope onOff;
+    onOff.Values().m_bPigShop = true;
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("PigShop"));
+    MakePlayerState();
+    Query("UPDATE accounts SET gem = 1000, pigcoin = 1000, raidtoken = 1000");
+    ASSERT_EQ(Gems(), 1000u);
+    // The start-up's raid data carries the pig coins and raid tokens.
+    bool raidData = false;
+    Net().AddSendPacket_getraiddata([&](bool) { raidData = true; });
+    StepUntil([&] { return raidData; });
+    ASSERT_EQ(QJNetwork_GameData::Instance->pigcoin(), 1000u);
+    ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
+    m_driver->Step(2);
+    QJBattleUI_GachaView& shop = *QJBattleUI_GachaView::Instance;
+    // The account's first dolls, which the mirror has not loaded here: only new ones are compared.
+    const int64_t dollsBefore = Query("SELECT COUNT(*) FROM dolls WHERE doll_id = 10006");
+    shop.StartUI();
+    StepUntil([&] { return Net().QueueLength() == 0 && shop.CurrentPigShopData() != nullptr; });
+    const std::string w = "Canvas/UI_PigShop/Window";
+    auto tap = [&](const std::string& path) {
+        ASSERT_TRUE(m_driver->Click(w + "/" + path)) << path;
+        m_driver->Step(1);
+        StepUntil([&] { return Net().QueueLength() == 0; });
+        m_driver->Step(1);
+    };
+    auto sold = [&](int shopId) {
+        return Query("SELECT value FROM owned WHERE kind = 'pigshop_sold' AND item = " +
+                     std::to_string(shopId));
+    };
+
+    // One play in each shop: the server takes the box's price and marks one item drawn.
+    int64_t coins = 1000;
+    for (uint32_t tab = 1; tab <= 3; ++tab) {
+        ASSERT_NO_FATAL_FAILURE(tap("Button_Shop" + std::to_string(tab)));
+        const QJBattleUI_PigShopData* box = shop.CurrentPigShopData();
+        ASSERT_NE(box, nullptr) << tab;
+        EXPECT_EQ(box->m_uiShopID, tab + 10);
+        const int64_t price = box->m_uiNeedPigcoin;
+        shop.m_uiCurrentGoGachaCount = 1;
+        ASSERT_NO_FATAL_FAILURE(tap("Button_Shop" + std::to_string(tab)));
+        ASSERT_NO_FATAL_FAILURE(tap("Play/Button_GoGacha"));
+        coins -= price;
+        EXPECT_EQ(Query("SELECT pigcoin FROM accounts"), coins) << tab;
+        EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->pigcoin()), coins);
+        EXPECT_EQ(sold(static_cast<int>(tab + 10)), 1) << tab;
+        EXPECT_EQ(shop.CurrentPigShopData()->m_uiSoldCount, 1u);
+        ASSERT_TRUE(m_driver->Click(w + "/PigShopResult/Panel/Button_Ok"));
+        m_driver->Step(1);
+    }
+    EXPECT_EQ(AccountGems(), static_cast<int64_t>(QJNetwork_GameData::Instance->gem()));
+    for (const auto& e : m_driver->Log().Entries())
+        if (e.message.find("DEBUGK") != std::string::npos) ADD_FAILURE() << e.message;
+
+    // The third shop's last plays, then its spent box is replaced for nothing.
+    const int64_t gems = AccountGems();
+    shop.m_uiCurrentGoGachaCount = 2;
+    ASSERT_NO_FATAL_FAILURE(tap("Button_Shop3"));
+    ASSERT_NO_FATAL_FAILURE(tap("Play/Button_GoGacha"));
+    ASSERT_EQ(shop.CurrentPigShopData()->GetRemainPlayCount(), 0u);
+    ASSERT_TRUE(m_driver->Click(w + "/PigShopResult/Panel/Button_Ok"));
+    const int64_t afterPlays = AccountGems();  // gem items may have paid
+    ASSERT_NO_FATAL_FAILURE(tap("Refresh/Button_Refresh"));
+    EXPECT_EQ(sold(13), 0);
+    EXPECT_EQ(AccountGems(), afterPlays) << "a spent box is replaced for nothing";
+    EXPECT_GE(afterPlays, gems);
+    // The first shop still has plays: replacing it costs the gem price.
+    ASSERT_NO_FATAL_FAILURE(tap("Button_Shop1"));
+    ASSERT_NO_FATAL_FAILURE(tap("Refresh/Button_Refresh"));
+    EXPECT_EQ(AccountGems(), afterPlays - 50);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), afterPlays - 50);
+    EXPECT_EQ(sold(11), 0);
+    EXPECT_EQ(LedgerRows("pigshop2_forcerefresh"), 1);
+
+    // A thousand raid tokens into pig coins.
+    const int64_t tokens = Query("SELECT raidtoken FROM accounts");
+    ASSERT_GE(tokens, 1000);
+    const int64_t coinsNow = Query("SELECT pigcoin FROM accounts");
+    ASSERT_NO_FATAL_FAILURE(tap("Exchange/Button_RaidTokenChange_3"));
+    EXPECT_EQ(Query("SELECT raidtoken FROM accounts"), tokens - 1000);
+    EXPECT_EQ(Query("SELECT pigcoin FROM accounts"), coinsNow + 500);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->raidtoken()), tokens - 1000);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->pigcoin()), coinsNow + 500);
+    // Every kkuri doll the plays made is in the mirror's inventory, under the server's ids.
+    int64_t kkuri = 0;
+    for (const auto& d : QJNetwork_GameData::Instance->EquipData()->ListDolls())
+        kkuri += d->DollID() == 10006;
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM dolls WHERE doll_id = 10006") - dollsBefore, kkuri);
     EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
 }
 
