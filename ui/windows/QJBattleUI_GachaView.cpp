@@ -1,6 +1,7 @@
 #include "ui/windows/QJBattleUI_GachaView.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -128,6 +129,12 @@ void QJBattleUI_GachaView::InitializeUI(QJBattleUIBase*) {
     setText(m_Text_RemainItemCount, text("PIGSHOP_RemainItemCount"));
     setText(m_Text_RemainPlayCount, text("PIGSHOP_RemainPlayCount"));
     setText(m_Text_RefreshDS, "50");
+    m_strRefreshTimeFormat = text("PIGSHOP_refresh_time");
+    m_strUnits[0] = text("HOUR");
+    m_strUnits[1] = text("MINUTE");
+    m_strUnits[2] = text("SECOND");
+    m_strRefreshTime.reserve(m_strRefreshTimeFormat.size() + 64 + m_strUnits[0].size() +
+                             m_strUnits[1].size() + m_strUnits[2].size());
     m_listItemContent.clear();
     if (QJBattleUI_Gacha_Content* first = m_ItemContent.Get()) m_listItemContent.push_back(first);
     if (QJBattleUI_PigShopResult* result = m_PigShopResult.Get()) result->InitializeUI();
@@ -389,16 +396,13 @@ void QJBattleUI_GachaView::onServerTimeChanged() {
     }
     const double T = (r->m_dtEndTime - mirror->ServerNow()).TotalSeconds();
     if (T > 0) {
-        setText(m_Text_RefreshTime,
-                ZBStringFormat::Format(text("PIGSHOP_refresh_time"),
-                                       ZBMath::ToFullStringFromSecond(static_cast<float>(T))));
+        writeRefreshTime(T);
         const float life = static_cast<float>(r->m_uiRfreshTime) * 3600.0f;
         if (gauge != nullptr)
             gauge->SetFillAmount(life > 0 ? std::clamp(static_cast<float>(T) / life, 0.0f, 1.0f) : 0.0f);
         return;
     }
-    setText(m_Text_RefreshTime,
-            ZBStringFormat::Format(text("PIGSHOP_refresh_time"), ZBMath::ToFullStringFromSecond(0)));
+    writeRefreshTime(0);
     if (gauge != nullptr) gauge->SetFillAmount(0);
     // The box ran out: ask for the new one, but one request at a time and not every second, so a
     // server that keeps the old box (or a clock that runs ahead of it) is not flooded.
@@ -407,6 +411,33 @@ void QJBattleUI_GachaView::onServerTimeChanged() {
         (ZBDateTime::UtcNow() - m_dtShopListAsked).TotalSeconds() < kShopListRetrySeconds)
         return;
     requestShopList();
+}
+
+void QJBattleUI_GachaView::writeRefreshTime(double dSeconds) {
+    // As ZBMath::ToFullStringFromSecond: " <n><unit>" per part from the first part that is not 0,
+    // trimmed; no time left reads as 0 seconds.
+    const int64_t s = dSeconds > 0 ? static_cast<int64_t>(std::min(dSeconds, 2.0e9)) : 0;
+    if (s == m_lShownSeconds && m_Text_RefreshTime.Get() != nullptr &&
+        !m_Text_RefreshTime.Get()->GetText().empty())
+        return;
+    m_lShownSeconds = s;
+    const int64_t parts[3] = {s / 3600, s / 60 % 60, s % 60};
+    char number[24];
+    std::string& out = m_strRefreshTime;
+    out.clear();
+    const size_t slot = m_strRefreshTimeFormat.find("{0}");
+    out.append(m_strRefreshTimeFormat, 0, slot);
+    bool any = false;
+    for (int i = 0; i < 3; ++i) {
+        if (!any && parts[i] == 0 && !(i == 2 && s == 0)) continue;
+        if (any) out += ' ';
+        any = true;
+        const auto [end, ec] = std::to_chars(number, number + sizeof number, parts[i]);
+        out.append(number, ec == std::errc() ? end : number);
+        out += m_strUnits[i];
+    }
+    if (slot != std::string::npos) out.append(m_strRefreshTimeFormat, slot + 3);
+    setText(m_Text_RefreshTime, out);
 }
 
 void QJBattleUI_GachaView::checkCoinChangeButtonDisable() {
@@ -489,6 +520,7 @@ void QJBattleUI_GachaView::onFinished_forcerefresh(bool bSuccess, const Dict* pD
         if (succeeded(d, kReply)) {
             QJBattleUI_PigShopData data;
             const Dict* result = QJShopReply::Object(d, "result", kReply);
+            if (result == nullptr && !R::Has(d, "result")) QJShopReply::Error(kReply, "'result' is missing");
             if (result != nullptr && data.InitializeShop(*result)) {
                 std::erase_if(m_listPigShopData, [&](const QJBattleUI_PigShopData& o) {
                     return o.m_uiShopID == data.m_uiShopID;
@@ -537,6 +569,8 @@ void QJBattleUI_GachaView::onFinished_play(bool bSuccess, const Dict* pDict) {
                 if (QJBattleUI_PigShopResult* panel = m_PigShopResult.Get()) panel->MakeResult(*result);
                 applyPlayTotals(*result);
                 if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnStageDistChanged();
+            } else if (!R::Has(d, "result")) {
+                QJShopReply::Error(kReply, "'result' is missing");
             }
         } else if (int64_t code = 0; QJShopReply::Int(d, "errcode", code, kReply)) {
             notify(text("PIGSHOP_play_fail_title"),

@@ -96,6 +96,8 @@ private:
     void showShopDataUI();
     void onServerTimeChanged();
     void checkCoinChangeButtonDisable();
+    // The countdown text for T seconds, composed in place once a second without allocating.
+    void writeRefreshTime(double dSeconds);
     void setExchangeLabels();
     void askRefresh();
     void askChangeCoint(int64_t lRaidTokens);
@@ -115,4 +117,7 @@ private:
     int m_nTickID = -1;
     bool m_bShopListPending = false;
     ZBDateTime m_dtShopListAsked = ZBDateTime::MinValue;
+    // The countdown's texts, read once: its format and the hour, minute and second units.
+    std::string m_strRefreshTimeFormat, m_strUnits[3], m_strRefreshTime;
+    int64_t m_lShownSeconds = -1;
 };

@@ -58,21 +58,30 @@ void growCells(std::vector<QJBattleUI_Gacha_Content*>& cells, size_t count) {
 // ---- the record of one shop's box ------------------------------------------------------------
 
 bool QJBattleUI_PigShopData::InitializeShop(const Dict& shop) {
+    // Read without logging key by key: a broken shop is one error, however many keys it lacks.
+    auto integer = [&](const char* key, int64_t& out) {
+        return shop.is_object() && shop.contains(key) && QJNetwork_Reply::AsInt64(shop[key], out);
+    };
+    auto text = [&](const char* key, std::string& out) {
+        if (!shop.is_object() || !shop.contains(key) || !shop[key].is_string()) return false;
+        out = shop[key].get<std::string>();
+        return true;
+    };
     int64_t id = 0, sold = 0, coin = 0, count = 0, plays = 0, hours = 0;
     std::string end, item;
-    const bool ok = QJShopReply::Int(shop, "shop_id", id, kShopReply) &&
-                    QJShopReply::Int(shop, "soldcount", sold, kShopReply) &&
-                    QJShopReply::Int(shop, "needpigcoin", coin, kShopReply) &&
-                    QJShopReply::Int(shop, "itemcount", count, kShopReply) &&
-                    QJShopReply::Int(shop, "maxplaycount", plays, kShopReply) &&
-                    QJShopReply::Int(shop, "refreshtime", hours, kShopReply) &&
-                    QJShopReply::Text(shop, "end_datetime", end, kShopReply) &&
-                    QJShopReply::Text(shop, "item", item, kShopReply);
+    // Server date-times end in "Z", which the parser does not take.
+    auto time = [&](ZBDateTime& out) {
+        if (!text("end_datetime", end)) return false;
+        std::erase(end, 'Z');
+        return ZBDateTime::TryParse(end, out);
+    };
     ZBDateTime dtEnd;
-    std::erase(end, 'Z');
-    if (!ok || !ZBDateTime::TryParse(end, dtEnd)) {
+    const bool ok = integer("shop_id", id) && integer("soldcount", sold) && integer("needpigcoin", coin) &&
+                    integer("itemcount", count) && integer("maxplaycount", plays) &&
+                    integer("refreshtime", hours) && text("item", item) && time(dtEnd);
+    if (!ok) {
         QJShopReply::Error(kShopReply,
-                           "a shop without all its keys or with an unreadable end time is skipped");
+                           "a shop without all its keys, or with an unreadable end time, is skipped");
         return false;
     }
     // The wire's integers are 64-bit; the record keeps their low 32 bits.

@@ -154,11 +154,13 @@ void QJBattleUI_StoreContent_Ads::setButtonAdsState() {
     const ZBDateTime now = ZBDateTime::Now();
     const bool free = slot <= now;
     if (ZBButton* button = m_Button_Ads.Get()) button->SetButtonEnableDisable(free);
-    // The wait changes once a second; the text is rewritten only then.
-    std::string text = free ? QJMenuText::Get("free") : WaitText((slot - now).TotalSeconds());
-    if (text == m_strButton) return;
-    m_strButton = std::move(text);
-    if (engine::Text* t = m_Text_Button.Get()) t->SetText(m_strButton);
+    // The label changes at most once a second: it is rewritten only then, so a steady frame
+    // builds no text.
+    const int64_t wait = free ? -1 : static_cast<int64_t>((slot - now).TotalSeconds());
+    if (wait == m_lShownWait) return;
+    m_lShownWait = wait;
+    if (engine::Text* t = m_Text_Button.Get())
+        t->SetText(free ? QJMenuText::Get("free") : WaitText(static_cast<double>(wait)));
 }
 
 void QJBattleUI_StoreContent_Ads::OnButtonClick(engine::Object* sender) {

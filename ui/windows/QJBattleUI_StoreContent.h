@@ -67,8 +67,8 @@ private:
     void sendPacket(bool bSuccess, int nAdsType);
     void onSendPacketComplete(bool bSuccess, const QJNetwork_Reply::Dict* pDict);
 
-    // The text last written into the button, so a steady wait writes nothing new.
-    std::string m_strButton;
+    // The whole seconds of wait the button shows (-1 free, -2 nothing yet).
+    int64_t m_lShownWait = -2;
 };
 
 class QJBattleUI_StoreContent_ExchangeGemTo : public QJBattleUI_StoreContent {
