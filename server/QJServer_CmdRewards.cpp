@@ -32,22 +32,31 @@ void buy_exchangegemto(QJServer_Context& ctx) {
     ctx.reply["totalGem"] = ctx.acc.gem;
 }
 
+// A rewarded advert of a store row. The gem row waits on advert slot 1, every other advert row on
+// slot 2; the reply carries the waiting time of the row's own slot only, the one the game reads.
+// An advert that could not be played ("viewsuccess" false) still pays the base reward and starts
+// the wait; a watched one adds the bonus. Only the gem row pays on the server: the gold row's
+// reward is the game's own.
 void view_ads(QJServer_Context& ctx) {
+    constexpr int64_t kAdsGems = 5, kAdsGemBonus = 5;
+    const auto* row = ctx.rules.Store().GetStoreTableData(static_cast<uint32_t>(ctx.Int("storeid")));
+    const bool gemRow = row != nullptr && row->m_STORE_ID == "ads_to_gem";
+    const int slot = gemRow ? 0 : 1;
     const int64_t type = ctx.Int("adstype", -1);
-    if (!ctx.Bool("viewsuccess") || type < 0 || type > 1 || R::AdsRemain(ctx, static_cast<int>(type)) > 0) {
+    const bool watched = ctx.Bool("viewsuccess");
+    if (row == nullptr || row->m_ENUM_STORETYPE != QJDataTable_Store::eStoreType::Ads ||
+        (watched && (type < 0 || type > 1)) || R::AdsRemain(ctx, slot) > 0) {
         ctx.Refuse("success", "errcode", 1);
     } else {
-        // Only the gem advert pays on the server; the gold and orb adverts are paid by the game.
-        const auto* row = ctx.rules.Store().GetStoreTableData(static_cast<uint32_t>(ctx.Int("storeid")));
-        const int64_t gems = row != nullptr && row->m_STORE_ID == "ads_to_gem" ? 10 : 0;
-        ctx.AddGems(gems);
-        ctx.acc.SetOwned(ctx.db, "ads_next", type, ctx.lNow + kAdsCooldown);
+        const int64_t gems = gemRow ? kAdsGems : 0;
+        const int64_t bonus = gemRow && watched ? kAdsGemBonus : 0;
+        ctx.AddGems(gems + bonus);
+        ctx.acc.SetOwned(ctx.db, "ads_next", slot, ctx.lNow + kAdsCooldown);
         ctx.reply["success"] = true;
         ctx.reply["addedGem"] = gems;
-        ctx.reply["addedGemBonus"] = 0;
+        ctx.reply["addedGemBonus"] = bonus;
     }
-    ctx.reply["ads1_remainseconds"] = R::AdsRemain(ctx, 0);
-    ctx.reply["ads2_remainseconds"] = R::AdsRemain(ctx, 1);
+    ctx.reply[slot == 0 ? "ads1_remainseconds" : "ads2_remainseconds"] = R::AdsRemain(ctx, slot);
     ctx.reply["totalGem"] = ctx.acc.gem;
 }
 

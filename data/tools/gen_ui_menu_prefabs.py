@@ -10,6 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ui_menu_panels as more  # noqa: E402
 import ui_menu_presents as PRESENTS  # noqa: E402
+import ui_store as STORE  # noqa: E402
 from common import (  # noqa: E402
     CREAM, DATA, GOLDTXT, INK, PIC, SUB, WHITE, at, button, header, img, label, o, rect, ref, scroll, stretch,
     top, txt, write)
@@ -440,10 +441,12 @@ def bottom_menu():
     menu_fields = {"m_aTabMenus": [], "m_aFaceSprites": [{"asset": PIC + "faces/" + n} for n in FACES],
                    "m_aBuildingSprites": [{"asset": PIC + "buildings/" + n} for n in BUILDINGS],
                    "m_aStageSprites": [{"asset": PIC + "stages/" + n} for n in STAGES],
-                   "m_aStatueSprites": [{"asset": PIC + "statues/" + n} for n in STATUES]}
-    views = ["View_Defenders", "View_Raiders", "View_Realty", "View_PresentOfPig", None, None]
+                   "m_aStatueSprites": [{"asset": PIC + "statues/" + n} for n in STATUES],
+                   "m_aStoreIconSprites": STORE.icon_assets()}
+    views = ["View_Defenders", "View_Raiders", "View_Realty", "View_PresentOfPig", None, "View_Store"]
     comps = {"View_Defenders": "QJBattleUI_View_Defenders", "View_Raiders": "QJBattleUI_View_Raiders",
-             "View_Realty": "QJBattleUI_View_Realty", "View_PresentOfPig": "QJBattleUI_View_PresentOfPig"}
+             "View_Realty": "QJBattleUI_View_Realty", "View_PresentOfPig": "QJBattleUI_View_PresentOfPig",
+             "View_Store": "QJBattleUI_View_Store"}
     for i in range(6):
         t = {"m_Button": ref(root + "/TabBar/Button_Tab_%d" % i, "ZBButton")}
         if views[i]:
@@ -456,7 +459,7 @@ def bottom_menu():
     panels = o("Panels", rect((0, TABS), (1, 0.56), omin=(0, 0), omax=(0, 0)), [], [
         fighter_view("d", root), fighter_desc("d", root), fighter_view("r", root), fighter_desc("r", root),
         more.with_broker(realty_view(root), root), presents_view(root),
-        more.broker_view(root)])
+        more.broker_view(root), STORE.store_view(root, costume_row)])
     menu = o(root, stretch(), [{"type": "QJBattleMenuUI", "fields": menu_fields}], [
         panels,
         o("TabBar", rect((0, 0), (1, TABS), (0.5, 0), omin=(0, 0), omax=(0, 0)),

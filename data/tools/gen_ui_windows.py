@@ -12,6 +12,7 @@ from PIL import Image, ImageDraw
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common as C  # noqa: E402
+import ui_store  # noqa: E402
 from common import P, at, button, label, rect, ref, rgba, stretch, top, write  # noqa: E402
 from common import node as o  # noqa: E402
 
@@ -143,6 +144,8 @@ def draw_pictures():
     draw_envelope()
     draw_drink()
     draw_claim_button()
+    ui_store.draw_pictures()
+    ui_store.draw_pigshop_pictures()
 
 
 # ---- template pieces ----------------------------------------------------------------------------
@@ -400,7 +403,9 @@ WINDOWS = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck
            ("MailBox", "UI_MailBox", "QJBattleUI_MailBox", mailbox_window),
            ("Coupon", "UI_Coupon", "QJBattleUI_Coupon", coupon_window),
            ("Statistics", "UI_Statistics", "QJBattleUI_Statistics", statistics_window),
-           ("Trophy", "UI_Trophy", "QJBattleUI_Trophy", trophy_window)]
+           ("Trophy", "UI_Trophy", "QJBattleUI_Trophy", trophy_window),
+           # One of the shared panels: the game places it with them (ui_menu_panels.parallel_common).
+           ("PigShop", "UI_PigShop", "QJBattleUI_GachaView", ui_store.pigshop_window)]
 
 
 def test_scene():

@@ -94,9 +94,10 @@ def parallel_common():
     return C.o(root, C.stretch(), [{"type": "QJBattleParallelCommonUI", "fields": {
         "m_NotifyUI": C.ref(root + "/UI_Notify", "QJBattleNotifyUI"),
         "m_NetworkNotice": C.ref(root + "/UI_Notice", "QJBattleNetworkNoticeUI"),
-        "m_SettingsUI": C.ref(root + "/UI_Settings", "QJBattleSettingsUI")}}], [
+        "m_SettingsUI": C.ref(root + "/UI_Settings", "QJBattleSettingsUI"),
+        "m_GachaViewUI": C.ref(root + "/UI_PigShop", "QJBattleUI_GachaView")}}], [
         {"include": "prefab/ui/menu/Notice"}, {"include": "prefab/ui/menu/Notify"},
-        {"include": "prefab/ui/menu/Settings"}])
+        {"include": "prefab/ui/menu/Settings"}, {"include": "prefab/ui/windows/PigShop"}])
 
 
 def debug_panel():

@@ -80,8 +80,11 @@ const cCase kCases[] = {
     {"buy_costume", R"({"costumeid":12})", "success:b totalGem:i"},
     {"buy_gop_lvup", R"({"gopid":10101})", "success:b newlevel:i totalGem:i"},
     {"buy_exchangegemto", R"({"store_version":2,"storeid":11})", "success:b totalGem:i"},
+    // The gem row waits on advert slot 1, the gold row on slot 2: each reply names its own slot.
     {"view_ads", R"({"storeid":2,"viewsuccess":true,"adstype":0,"pos":"1:2"})",
-     "success:b addedGem:i addedGemBonus:i ads1_remainseconds:i ads2_remainseconds:i totalGem:i"},
+     "success:b addedGem:i addedGemBonus:i ads1_remainseconds:i totalGem:i"},
+    {"view_ads", R"({"storeid":1,"viewsuccess":false,"adstype":-1,"pos":"1:2"})",
+     "success:b addedGem:i ads2_remainseconds:i totalGem:i"},
     {"attendance", "{}", "success:b attendanceCount:i now:s totalGem:i totalPignose:i earnPointData:o"},
     {"achievement", R"({"achievementid":1})", "success:b addedGem:i totalGem:i"},
     {"achievement", R"({"achievementid":1})", "success:b errcode:i totalGem:i"},

@@ -60,6 +60,7 @@ void QJBattleMenuUI::Bind(engine::Binder<QJBattleMenuUI>& b) {
     b.Field("m_aBuildingSprites", &QJBattleMenuUI::m_aBuildingSprites);
     b.Field("m_aStageSprites", &QJBattleMenuUI::m_aStageSprites);
     b.Field("m_aStatueSprites", &QJBattleMenuUI::m_aStatueSprites);
+    b.Field("m_aStoreIconSprites", &QJBattleMenuUI::m_aStoreIconSprites);
     b.Method("OnButtonClick", &QJBattleMenuUI::OnButtonClick);
 }
 
@@ -314,4 +315,9 @@ const engine::PictureAsset& QJBattleMenuUI::FindStatueSprite(uint32_t uiID) cons
     if (const engine::PictureAsset* p = findByName(m_aStatueSprites, name)) return *p;
     engine::Log::Error("FindStatueSprite error (sprite not found) : " + std::to_string(uiID));
     return firstOf(m_aStatueSprites);
+}
+
+const engine::PictureAsset& QJBattleMenuUI::FindStoreIconSprite(std::string_view name) const {
+    if (const engine::PictureAsset* p = findByName(m_aStoreIconSprites, name)) return *p;
+    return firstOf(m_aStoreIconSprites);
 }

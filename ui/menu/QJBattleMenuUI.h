@@ -4,6 +4,7 @@
 // also serves the pictures kept on it (faces, buildings, statues, stages).
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AssetRef.h"
@@ -34,6 +35,8 @@ public:
     engine::Handle<engine::Object> m_GO_BgAuto_Defender, m_GO_BgAuto_Raider, m_GO_BgAuto_Realty;
     engine::SoundAsset m_AudioClip_AutoLevelup;
     std::vector<engine::PictureAsset> m_aFaceSprites, m_aBuildingSprites, m_aStageSprites, m_aStatueSprites;
+    // The store tab's row icons, found by picture name.
+    std::vector<engine::PictureAsset> m_aStoreIconSprites;
 
     ~QJBattleMenuUI() override;
     void OnDestroy() override;
@@ -82,6 +85,8 @@ public:
     const engine::PictureAsset& FindBuildingSprite(uint32_t uiID, uint32_t uiSubID) const;
     const engine::PictureAsset& FindStageSprite(uint32_t uiID) const;
     const engine::PictureAsset& FindStatueSprite(uint32_t uiID) const;
+    // The store icon of exactly that name, else the first store icon.
+    const engine::PictureAsset& FindStoreIconSprite(std::string_view name) const;
 
     static void Bind(engine::Binder<QJBattleMenuUI>& b);
 
