@@ -332,7 +332,7 @@ def reward_groups(root, win, y):
             label("Text_GetReward", rect((0, 0.45), (1, 1), omin=(8, 0), omax=(-8, -6)), "MUSEUM_GETREWARD", 24, 4,
                   WHITE),
             o("Image_Gem", at(0.5, 0, -34, 24, 34, 34), [img(MENU + "icons/gem", ray=False)]),
-            label("Text_Reward", rect((0.5, 0), (0.5, 0), (0, 0.5), (-12, 24), (90, 34)), "", 24, 3, C.GOLDTXT)]),
+            label("Text_Reward", rect((0.5, 0), (0.5, 0), (0, 0.5), (-12, 24), (90, 34)), "", 24, 3, WHITE)]),
         big_button("Button_Share", at(0.5, 0.5, 142, 0, 272, 88), root, "button_blue", "Text_Share", "MUSEUM_SHARE", 24),
     ], active=False)
     fields = {"m_GO_ButtonsNormal": ref(win + "/ButtonsNormal"), "m_GO_ButtonsReward": ref(win + "/ButtonsReward"),
@@ -447,7 +447,7 @@ def storybook_window():
     pg = root + "/Window/Page"
     page = o("Page", rect((0, 0), (1, 1), omin=(28, 130), omax=(-28, -96)), [img(OWN + "museum/page", WHITE, True,
                                                                               ray=False)], [
-        o("RawImage_Illist", at(0.5, 1, 0, -230, 480, 360), [raw()]),
+        o("RawImage_Illist", at(0.5, 0.5, 0, 50, 560, 420), [raw()]),
         label("Text_Story", rect((0, 0), (1, 1), omin=(48, 120), omax=(-48, -40)), "", 28, 1, INK),
         label("Text_Page", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 44), omax=(0, 84)), "", 24, 4, INK_SOFT),
         o("Button_PrevPage", at(0, 0, 48, 48, 96, 96), [img(OWN + "museum/corner_left"), button(root)]),
@@ -568,7 +568,7 @@ def tutorial_pager():
               "m_RawImage_Tutotial": ref(win + "/RawImage_Tutotial", "RawImage"),
               "m_Button_Prev": ref(win + "/Button_Prev", "ZBButton"),
               "m_Button_Next": ref(win + "/Button_Next", "ZBButton"), "m_nPage_Max": 4}
-    return o(root, rect((0, 0), (1, 1), omin=(-40, -200), omax=(40, 200)),
+    return o(root, rect((0, 0), (1, 1), omin=(-600, -600), omax=(600, 600)),
              [img(None, "#000000C0"), {"type": "QJBattleUI_TutorialImages", "fields": fields}], [window], active=False)
 
 
