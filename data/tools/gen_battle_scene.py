@@ -333,6 +333,10 @@ def menu_objects():
                ("MailBox", "UI_MailBox", "QJBattleUI_MailBox"), ("Coupon", "UI_Coupon", "QJBattleUI_Coupon"),
                ("Statistics", "UI_Statistics", "QJBattleUI_Statistics"),
                ("Trophy", "UI_Trophy", "QJBattleUI_Trophy")]
+    windows += [("StoryBookDesc", "UI_StoryBookDesc", "QJBattleUI_StoryBookDesc"),
+                ("SealBookDesc", "UI_SealBookDesc", "QJBattleUI_SealBookDesc"),
+                ("ReviewEvents", "UI_ReviewEvents", "QJBattleUI_ReviewEvents"),
+                ("Credit", "UI_Credit", "QJBattleUI_Credit"), ("MyInfos", "UI_MyInfos", "QJBattleUI_MyInfos")]
     canvas = {"name": "Canvas_Menu",
               "components": [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                            "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 20}}],

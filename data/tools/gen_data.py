@@ -595,9 +595,10 @@ def story_table():
     for cid, label in people:
         for sub, page in enumerate(pages, start=1):
             t.row(ID=pid, CHARACTER_ID=cid, SUB_ID=sub, REWARD_GEM=5, SHARE_GEM=5, EPISODE=1,
-                  BOSSSTAGE=1 if (sub == 1 and cid <= 9) else 0, ICON_NAME=f"face_{cid}",
+                  BOSSSTAGE=1 if (sub == 1 and cid <= 9) else 0, ICON_NAME=f"face_{cid:04d}_01",
                   TEXT_NAME=(f"STORY_NAME_{cid}", f"{label}の物語"),
-                  PICTURE_NAME=f"story_{cid}_{sub}" if sub != 1 else "none",
+                  # The first page is the book's cover: a picture (StoryBook/), the others are text.
+                  PICTURE_NAME=f"story_{cid:04d}" if sub == 1 else "none",
                   TEXT_STORY=(f"STORY_TEXT_{cid}_{sub}", page.format(label)))
             pid += 1
     return t

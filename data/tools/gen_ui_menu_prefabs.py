@@ -38,6 +38,8 @@ def glow():
 
 def fix_content(node, path):
     """Fills the scroll views' content references with their real paths."""
+    if "include" in node:
+        return
     here = path + "/" + node["name"] if path else node["name"]
     for c in node.get("components", []):
         if c.get("type") == "ScrollView" and c["fields"]["m_Content"]["ref"] == "__CONTENT__":
@@ -443,10 +445,10 @@ def bottom_menu():
                    "m_aStageSprites": [{"asset": PIC + "stages/" + n} for n in STAGES],
                    "m_aStatueSprites": [{"asset": PIC + "statues/" + n} for n in STATUES],
                    "m_aStoreIconSprites": STORE.icon_assets()}
-    views = ["View_Defenders", "View_Raiders", "View_Realty", "View_PresentOfPig", None, "View_Store"]
+    views = ["View_Defenders", "View_Raiders", "View_Realty", "View_PresentOfPig", "View_Museum", "View_Store"]
     comps = {"View_Defenders": "QJBattleUI_View_Defenders", "View_Raiders": "QJBattleUI_View_Raiders",
              "View_Realty": "QJBattleUI_View_Realty", "View_PresentOfPig": "QJBattleUI_View_PresentOfPig",
-             "View_Store": "QJBattleUI_View_Store"}
+             "View_Museum": "QJBattleUI_View_Museum", "View_Store": "QJBattleUI_View_Store"}
     for i in range(6):
         t = {"m_Button": ref(root + "/TabBar/Button_Tab_%d" % i, "ZBButton")}
         if views[i]:
@@ -456,10 +458,14 @@ def bottom_menu():
         menu_fields["m_Text_AutoLevelup_" + n] = ref(root + "/TabBar/BgAuto_%s/Text_Auto" % n, "Text")
         menu_fields["m_GO_BgAuto_" + n] = ref(root + "/TabBar/BgAuto_%s" % n)
     menu_fields["m_AudioClip_AutoLevelup"] = {"asset": "Sound/levelup"}
+    # The museum (its own template, written with the record windows) and its tab's badge.
+    menu_fields["m_ImageChallengeNew"] = ref(root + "/TabBar/Button_Tab_4/New", "Image")
+    tabs[4]["children"].append(o("New", at(1, 1, -14, -12, 30, 30), [img("icons/badge_new", ray=False)],
+                                 active=False))
     panels = o("Panels", rect((0, TABS), (1, 0.56), omin=(0, 0), omax=(0, 0)), [], [
         fighter_view("d", root), fighter_desc("d", root), fighter_view("r", root), fighter_desc("r", root),
         more.with_broker(realty_view(root), root), presents_view(root),
-        more.broker_view(root), STORE.store_view(root, costume_row)])
+        more.broker_view(root), {"include": "prefab/ui/windows/Museum"}, STORE.store_view(root, costume_row)])
     menu = o(root, stretch(), [{"type": "QJBattleMenuUI", "fields": menu_fields}], [
         panels,
         o("TabBar", rect((0, 0), (1, TABS), (0.5, 0), omin=(0, 0), omax=(0, 0)),

@@ -84,8 +84,8 @@ def etc_page(pp, w, fields, tabs):
     fields["m_Button_Logout"] = C.ref(page + "/Button_Logout", "ZBButton")
     fields["m_Text_Button_Logout"] = C.ref(page + "/Button_Logout/Text", "Text")
     fields["m_GO_ButtonDebug"] = C.ref(page + "/Button_Debug")
-    # The tutorial pictures' pager comes with the record windows; its place is kept hidden here.
-    ch.append(C.o("TutorialImages", C.stretch(), [], [], active=False))
+    # The tutorial pictures' pager (its template written with the record windows), hidden here.
+    ch.append({"include": "prefab/ui/windows/TutorialImages"})
     return C.o("Page_ETC", C.stretch(0, 0, 0, 140), [], ch)
 
 

@@ -12,6 +12,8 @@
 #include "gamedata/QJGameData_Achievement.h"
 #include "gamedata/QJGameData_Achievement_daily.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
+#include "gamedata/QJGameData_SealBook.h"
+#include "gamedata/QJGameData_StoryBook.h"
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
@@ -242,6 +244,57 @@ TEST_F(WindowsServerTest, ADailyMissionAndAnAchievementArePaidOnceThenAnsweredAl
     EXPECT_EQ(Query("SELECT gem FROM accounts"), gems + dailyGem + chainGem);
     EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind IN ('claim_daily', 'claim_achievement')"), 2);
     EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), gems + dailyGem + chainGem);
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
+TEST_F(WindowsServerTest, AStoryPageAndASealArePaidOnceByTapsThenAnsweredAlreadyPaid) {
+    ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
+    ASSERT_NO_FATAL_FAILURE(LoginNewGuest("Museum"));
+    MakePlayerState();
+    LoadGameData();
+    ASSERT_TRUE(m_driver->LoadScene("ui_museum_test/Museum"));
+    m_driver->Step(2);
+    QJGameData& gd = *QJGameData::Instance;
+    QJGameData_StoryBook& book = *gd.ListStoryBook().at(0);
+    QJGameData_SealBook& seal = *gd.ListSealBook().at(3);
+    const int64_t gems = Query("SELECT gem FROM accounts");
+    const int64_t pageGem = book.GetTableData(2)->m_REWARD_GEM, sealGem = seal.GetTableData()->m_SHARE_GEM;
+    const std::string museum = "UI_Menu/Panels/View_Museum";
+    auto claim = [&](const std::string& button) {
+        m_messages.clear();
+        ASSERT_TRUE(Tap(button));
+        StepUntil([&] { return !m_messages.empty() && Net().QueueLength() == 0; });
+    };
+    ASSERT_TRUE(Tap("UI_Menu/TabBar/Button_Tab_4"));
+    // Twice each: the second time as from another device that has not heard of the first claim.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const std::string paid = round == 0 ? "ジェムを手に入れました" : "もう受け取っています";
+        book.ClearState();
+        book.SetStateHave(2);
+        ASSERT_TRUE(Tap(museum + "/Button_StoryBook"));
+        ASSERT_TRUE(
+            Tap(museum + "/StoryBook/View_StoryBook/Scroll_List/Content/StoryBook_01/Button_Paper_3"));
+        ASSERT_TRUE(Active("UI_StoryBookDesc"));
+        ASSERT_NO_FATAL_FAILURE(claim("UI_StoryBookDesc/Window/ButtonsReward/Button_Reward"));
+        EXPECT_EQ(book.GetState(2), QJGameData_StoryBook::eState::Rewarded);
+        EXPECT_NE(m_messages[0].find(paid), std::string::npos) << m_messages[0];
+        ASSERT_TRUE(Tap("UI_StoryBookDesc/Window/ButtonsNormal/Button_Ok"));
+
+        seal.ClearState();
+        seal.SetStateHave();
+        ASSERT_TRUE(Tap(museum + "/Button_SealBook"));
+        ASSERT_TRUE(Tap(museum + "/SealBook/View_SealBook/Scroll_List/Content/Seal_01/Button_View"));
+        ASSERT_TRUE(Active("UI_SealBookDesc"));
+        ASSERT_NO_FATAL_FAILURE(claim("UI_SealBookDesc/Window/ButtonsReward/Button_Share"));
+        EXPECT_EQ(seal.GetState(), QJGameData_SealBook::eState::Rewarded);
+        EXPECT_NE(m_messages[0].find(paid), std::string::npos) << m_messages[0];
+        ASSERT_TRUE(Tap("UI_SealBookDesc/Window/ButtonsNormal/Button_Ok"));
+    }
+    EXPECT_EQ(Query("SELECT gem FROM accounts"), gems + pageGem + sealGem);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind = 'claim_story'"), 1);
+    EXPECT_EQ(Query("SELECT COUNT(*) FROM owned WHERE kind = 'claim_seal_share'"), 1);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), gems + pageGem + sealGem);
     EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
 }
 

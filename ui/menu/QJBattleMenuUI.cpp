@@ -6,13 +6,16 @@
 
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
+#include "battle/QJBattleCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameDataHooks.h"
+#include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleNotifyUI.h"
+#include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
 #include "ui/menu/QJMenuBattleSeam.h"
@@ -61,6 +64,7 @@ void QJBattleMenuUI::Bind(engine::Binder<QJBattleMenuUI>& b) {
     b.Field("m_aStageSprites", &QJBattleMenuUI::m_aStageSprites);
     b.Field("m_aStatueSprites", &QJBattleMenuUI::m_aStatueSprites);
     b.Field("m_aStoreIconSprites", &QJBattleMenuUI::m_aStoreIconSprites);
+    b.Field("m_ImageChallengeNew", &QJBattleMenuUI::m_ImageChallengeNew);
     b.Method("OnButtonClick", &QJBattleMenuUI::OnButtonClick);
 }
 
@@ -103,7 +107,23 @@ void QJBattleMenuUI::StartUI() {
 
 void QJBattleMenuUI::EndUI() { GetObject()->SetActive(false); }
 
-void QJBattleMenuUI::CheckChallgengeMenuNew() { QJMenuRecordWindowsSeam::TrophyCheckNew(); }
+void QJBattleMenuUI::CheckChallgengeMenuNew() {
+    const QJGameData* gd = QJGameData::Instance;
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (QJBattleCommonUI* top = QJBattleCommonUI::Instance) {
+        top->SetVisibleNewTrophy(gd != nullptr &&
+                                 (gd->ExistAchievementComplete() || gd->ExistAchievementDailyComplete()));
+        top->SetVisibleNewMenu(net != nullptr && (net->canAttendance() || net->HaveMails()));
+    }
+    QJMenuRecordWindowsSeam::TrophyCheckNew();
+    if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) {
+        settings->CheckNewAttendance();
+        settings->CheckNewMails();
+    }
+    const bool bMuseum = QJMenuRecordWindowsSeam::MuseumCheckNew();
+    if (engine::Image* badge = m_ImageChallengeNew.Get())
+        if (badge->GetObject()->ActiveSelf() != bMuseum) badge->GetObject()->SetActive(bMuseum);
+}
 
 void QJBattleMenuUI::ChangeMenuTab(int nTab) {
     if (nTab != -1 && (nTab < 0 || nTab >= static_cast<int>(m_aTabMenus.size()))) return;
@@ -280,6 +300,12 @@ void QJBattleMenuUI::Tutotial_SetMenuDisable(int nMenuIdx) {
 void QJBattleMenuUI::ChangeNotifyPosition() {
     if (QJBattleNotifyUI* notify = QJBattleNotifyUI::Instance)
         notify->ChangeNotifyPosition(m_nCurrentMenuTab >= 0);
+}
+
+const engine::PictureAsset& QJBattleMenuUI::FindFaceSpriteByName(const std::string& strName) const {
+    if (const engine::PictureAsset* p = findByName(m_aFaceSprites, strName)) return *p;
+    engine::Log::Error("FindFaceSpriteByName error (sprite not found) : " + strName);
+    return firstOf(m_aFaceSprites);
 }
 
 const engine::PictureAsset& QJBattleMenuUI::FindFaceSprite(uint32_t uiID, uint32_t uiCostumeID) const {

@@ -10,6 +10,7 @@
 #include "engine/AssetRef.h"
 #include "engine/Handle.h"
 #include "engine/render/Color.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "ui/menu/QJBattleUIBase.h"
@@ -37,6 +38,8 @@ public:
     std::vector<engine::PictureAsset> m_aFaceSprites, m_aBuildingSprites, m_aStageSprites, m_aStatueSprites;
     // The store tab's row icons, found by picture name.
     std::vector<engine::PictureAsset> m_aStoreIconSprites;
+    // The museum tab's badge: a story page or a seal has its reward waiting.
+    engine::Handle<engine::Image> m_ImageChallengeNew;
 
     ~QJBattleMenuUI() override;
     void OnDestroy() override;
@@ -62,7 +65,8 @@ public:
     void OnSkillStatChanged();
 
     void SetTextAP();
-    // The challenge badges; today the trophy window's tab badges.
+    // Every badge of something to claim: the top bar's trophy and menu badges, the trophy
+    // window's tabs, the settings panel's attendance and mail, the museum tab.
     void CheckChallgengeMenuNew();
     void SetAutoLevelUpOnOff();
     void OnAutoLevelup_defender();
@@ -82,6 +86,8 @@ public:
     const engine::Color& ColorHide() const { return m_Col_Hide; }
 
     const engine::PictureAsset& FindFaceSprite(uint32_t uiID, uint32_t uiCostumeID) const;
+    // By the picture's name ("face_0001_01"); a missing one logs and gives the first.
+    const engine::PictureAsset& FindFaceSpriteByName(const std::string& strName) const;
     const engine::PictureAsset& FindBuildingSprite(uint32_t uiID, uint32_t uiSubID) const;
     const engine::PictureAsset& FindStageSprite(uint32_t uiID) const;
     const engine::PictureAsset& FindStatueSprite(uint32_t uiID) const;

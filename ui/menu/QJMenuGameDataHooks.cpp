@@ -78,6 +78,10 @@ void QJMenuRecordHooks::Menu_OnSkillStatChanged() {
 void QJMenuRecordHooks::Menu_SetTextAP() {
     if (menu()) menu()->SetTextAP();
 }
+void QJMenuRecordHooks::StoryBookView_SetContents() { QJMenuRecordWindowsSeam::StoryListRedraw(); }
+
+void QJMenuRecordHooks::SealBookView_SetContents() { QJMenuRecordWindowsSeam::SealListRedraw(); }
+
 void QJMenuRecordHooks::Menu_CheckChallgengeMenuNew() {
     if (menu()) menu()->CheckChallgengeMenuNew();
     // The settings panel's attendance and mail badges follow the same flags.

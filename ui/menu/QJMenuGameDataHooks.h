@@ -51,6 +51,9 @@ public:
     void Menu_SetTextAP() override;
     void Menu_CheckChallgengeMenuNew() override;
     void ShowNotify(const std::string& strTitle, const std::string& strText, eNotifyKind kind) override;
+    // The museum's lists, when shown.
+    void StoryBookView_SetContents() override;
+    void SealBookView_SetContents() override;
 };
 
 // The battles' calls into the menus: the menu's and the strip overlays' own answers here (an

@@ -39,3 +39,13 @@ void QJMenuRecordWindowsSeam::TrophyRefresh() {
 void QJMenuRecordWindowsSeam::TrophyCheckNew() {
     if (Get().trophyCheckNew) Get().trophyCheckNew();
 }
+
+bool QJMenuRecordWindowsSeam::MuseumCheckNew() { return Get().museumCheckNew && Get().museumCheckNew(); }
+
+void QJMenuRecordWindowsSeam::StoryListRedraw() {
+    if (Get().storyListRedraw) Get().storyListRedraw();
+}
+
+void QJMenuRecordWindowsSeam::SealListRedraw() {
+    if (Get().sealListRedraw) Get().sealListRedraw();
+}

@@ -30,6 +30,11 @@ public:
         std::function<bool()> trophyShowing;
         std::function<void()> trophyRefresh;
         std::function<void()> trophyCheckNew;
+        // The museum: light its tab badges and say whether either is lit; redraw its story or
+        // seal list when it is shown (a page or seal was just found).
+        std::function<bool()> museumCheckNew;
+        std::function<void()> storyListRedraw;
+        std::function<void()> sealListRedraw;
     };
     static Hooks& Get();
     static void Reset() { Get() = Hooks{}; }
@@ -40,5 +45,8 @@ public:
     static bool TrophyShowing();
     static void TrophyRefresh();
     static void TrophyCheckNew();
+    static bool MuseumCheckNew();
+    static void StoryListRedraw();
+    static void SealListRedraw();
     static const char* Name(eWindow window);
 };

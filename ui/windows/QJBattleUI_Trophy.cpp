@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
-#include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Achievement.h"
 #include "gamedata/QJGameData_Achievement_daily.h"
@@ -16,6 +15,7 @@
 #include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/windows/QJWindowsClaim.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Achievement_Content);
 ENGINE_REGISTER_COMPONENT(QJBattleUI_DailyMission_Content);
@@ -92,36 +92,7 @@ void QJBattleUI_TrophyRowBase::showState(int32_t nState, uint32_t uiGem) {
 
 bool QJBattleUI_TrophyRowBase::readClaimReply(const QJNetwork_Reply::Dict* pDict, int64_t nPaidCode,
                                               const char* szLog) {
-    if (pDict == nullptr || !pDict->is_object()) {
-        engine::Log::Error(std::string(szLog) + " : the reply is not a dictionary");
-        return false;
-    }
-    const QJNetwork_Reply::Dict& d = *pDict;
-    bool bRewarded = false;
-    bool bSuccess = false;
-    if (QJMenuNetSeam::DictBool(d, "success", bSuccess)) {
-        int64_t code = 0;
-        if (bSuccess) {
-            bRewarded = true;
-        } else if (QJMenuNetSeam::DictInt(d, "errcode", code)) {
-            engine::Log::Info(std::string(szLog) + " failed. errcode = " + std::to_string(code));
-            // The server paid it before (another device, a lost reply): the record follows it.
-            if (code == nPaidCode) {
-                QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"),
-                                                       QJMenuText::Get("ALREADY_REWARDED"));
-                bRewarded = true;
-            }
-        }
-        int64_t added = 0;
-        if (QJMenuNetSeam::DictInt(d, "addedGem", added))
-            QJMenuShellSeam::ShowMessageBox_Notify(
-                QJMenuText::Get("GETGEM_TITLE"),
-                ZBStringFormat::Format(QJMenuText::Get("GETGEM_MSG"), added));
-    } else {
-        engine::Log::Error(std::string(szLog) + " : the reply has no \"success\" flag");
-    }
-    QJMenuNetSeam::ApplyTotals(d);
-    return bRewarded;
+    return QJWindowsClaim::ReadReply(pDict, nPaidCode, szLog);
 }
 
 void QJBattleUI_Achievement_Content::Bind(engine::Binder<QJBattleUI_Achievement_Content>& b) { bindRow(b); }

@@ -9,6 +9,7 @@
 #include "ui/windows/QJBattleUI_MailBox.h"
 #include "ui/windows/QJBattleUI_Statistics.h"
 #include "ui/windows/QJBattleUI_Trophy.h"
+#include "ui/windows/QJWindowsInstall_Museum.h"
 
 void QJWindows::Install() {
     using S = QJMenuRecordWindowsSeam;
@@ -27,6 +28,7 @@ void QJWindows::Install() {
                 if (QJBattleUI_Statistics* w = QJBattleUI_Statistics::Instance) return w->StartUI();
                 break;
             default:
+                if (QJWindowsMuseum::Open(window)) return;
                 break;
         }
         engine::Log::Info(std::string("QJWindows : no window ") + S::Name(window) + " yet");
@@ -35,6 +37,7 @@ void QJWindows::Install() {
         if (QJBattleUI_AttendanceCheck* w = QJBattleUI_AttendanceCheck::Instance) w->EndUI();
         if (QJBattleUI_Coupon* w = QJBattleUI_Coupon::Instance) w->EndUI();
         if (QJBattleUI_Statistics* w = QJBattleUI_Statistics::Instance) w->EndUI();
+        QJWindowsMuseum::EndPanelWindows();
     };
     S::Get().trophyStart = [] {
         if (QJBattleUI_Trophy* w = QJBattleUI_Trophy::Instance) w->StartUI();
@@ -48,4 +51,5 @@ void QJWindows::Install() {
     S::Get().trophyCheckNew = [] {
         if (QJBattleUI_Trophy* w = QJBattleUI_Trophy::Instance) w->CheckNew();
     };
+    QJWindowsMuseum::Install();
 }
