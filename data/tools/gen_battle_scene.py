@@ -333,11 +333,14 @@ def menu_objects():
                ("MailBox", "UI_MailBox", "QJBattleUI_MailBox"), ("Coupon", "UI_Coupon", "QJBattleUI_Coupon"),
                ("Statistics", "UI_Statistics", "QJBattleUI_Statistics"),
                ("Trophy", "UI_Trophy", "QJBattleUI_Trophy")]
+    # The doll window (ui/dolls), which the shared-panel holder closes with its other windows.
+    dolls = [("ToyView", "UI_ToyView", "QJBattleUI_ToyView")]
     canvas = {"name": "Canvas_Menu",
               "components": [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                            "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 20}}],
               "children": [{"include": "prefab/ui/menu/" + n} for n in includes] +
-                          [{"include": "prefab/ui/windows/" + n} for n, _, _ in windows]}
+                          [{"include": "prefab/ui/windows/" + n} for n, _, _ in windows] +
+                          [{"include": "prefab/ui/dolls/" + n} for n, _, _ in dolls]}
     host = {"name": "UIHost", "components": [{"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [{"ref": "Canvas_Menu/UI_Menu", "component": "QJBattleMenuUI"}],
         "m_aHiddenWindows": [{"ref": "Canvas_Menu/UI_TimeSlip", "component": "QJBattleUI_TimeSlip"},
@@ -345,7 +348,7 @@ def menu_objects():
                              {"ref": "Canvas_Menu/UI_BuildingDesc", "component": "QJBattleUI_BuildingDesc"},
                              {"ref": "Canvas_Menu/UI_Debug", "component": "QJBattleDebugUI"},
                              {"ref": "Canvas_Menu/UI_BlessOfPigDesc", "component": "QJBattleUI_BlessOfPigDesc"}] +
-                            [{"ref": "Canvas_Menu/" + root, "component": comp} for _, root, comp in windows],
+                            [{"ref": "Canvas_Menu/" + root, "component": comp} for _, root, comp in windows + dolls],
         "m_NetworkNotice": {"ref": "Canvas_Menu/UI_ParallelCommon/UI_Notice",
                             "component": "QJBattleNetworkNoticeUI"}}}]}
     return [canvas, host]

@@ -42,6 +42,7 @@ GENERATORS = [
     "gen_modes_art",
     "gen_modes_ui",
     "gen_ui_windows",  # the reward and record windows, on the menus' pictures
+    "gen_ui_dolls",  # the doll window, on the menus' pictures and the doll table
 ]
 
 # What no generator writes: edited by hand (files, or folders with everything under them).
