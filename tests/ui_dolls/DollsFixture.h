@@ -58,9 +58,9 @@ protected:
     };
     std::vector<Box> m_boxes;
     bool m_bConfirm = true;
+    QJGameOnOff::cTestScope m_switches;
 
 private:
-    QJGameOnOff::cTestScope m_switches;
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
     NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJShellSideModes, QJBattleShellSeam>
