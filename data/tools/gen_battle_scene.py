@@ -337,11 +337,14 @@ def menu_objects():
                 ("SealBookDesc", "UI_SealBookDesc", "QJBattleUI_SealBookDesc"),
                 ("ReviewEvents", "UI_ReviewEvents", "QJBattleUI_ReviewEvents"),
                 ("Credit", "UI_Credit", "QJBattleUI_Credit"), ("MyInfos", "UI_MyInfos", "QJBattleUI_MyInfos")]
+    # The doll window (ui/dolls), which the shared-panel holder closes with its other windows.
+    dolls = [("ToyView", "UI_ToyView", "QJBattleUI_ToyView")]
     canvas = {"name": "Canvas_Menu",
               "components": [{"type": "Canvas", "fields": {"m_vReferenceResolution": [720, 1280],
                                                            "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 20}}],
               "children": [{"include": "prefab/ui/menu/" + n} for n in includes] +
-                          [{"include": "prefab/ui/windows/" + n} for n, _, _ in windows]}
+                          [{"include": "prefab/ui/windows/" + n} for n, _, _ in windows] +
+                          [{"include": "prefab/ui/dolls/" + n} for n, _, _ in dolls]}
     host = {"name": "UIHost", "components": [{"type": "QJBattleUIHost", "fields": {
         "m_aShownWindows": [{"ref": "Canvas_Menu/UI_Menu", "component": "QJBattleMenuUI"}],
         "m_aHiddenWindows": [{"ref": "Canvas_Menu/UI_TimeSlip", "component": "QJBattleUI_TimeSlip"},
@@ -349,7 +352,7 @@ def menu_objects():
                              {"ref": "Canvas_Menu/UI_BuildingDesc", "component": "QJBattleUI_BuildingDesc"},
                              {"ref": "Canvas_Menu/UI_Debug", "component": "QJBattleDebugUI"},
                              {"ref": "Canvas_Menu/UI_BlessOfPigDesc", "component": "QJBattleUI_BlessOfPigDesc"}] +
-                            [{"ref": "Canvas_Menu/" + root, "component": comp} for _, root, comp in windows],
+                            [{"ref": "Canvas_Menu/" + root, "component": comp} for _, root, comp in windows + dolls],
         "m_NetworkNotice": {"ref": "Canvas_Menu/UI_ParallelCommon/UI_Notice",
                             "component": "QJBattleNetworkNoticeUI"}}}]}
     return [canvas, host]

@@ -1,0 +1,88 @@
+#include "ui/dolls/QJDollsCommon.h"
+
+#include <cstdio>
+
+#include "battle/QJBattleMenuSeam.h"
+#include "engine/Object.h"
+#include "framework/ZBStringFormat.h"
+#include "network/QJNetwork_GameData.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuText.h"
+
+namespace QJDollsUI {
+
+void SetActive(engine::Object* o, bool bActive) {
+    if (o != nullptr && o->ActiveSelf() != bActive) o->SetActive(bActive);
+}
+
+QJNetwork_GameData* Net() { return QJNetwork_GameData::Instance; }
+
+QJNetwork_GameDataEquip* Equip() { return Net() != nullptr ? Net()->EquipData() : nullptr; }
+
+uint64_t Gem() { return QJMenuNetSeam::Gem(); }
+
+namespace {
+engine::Color gradeColor(uint32_t uiGrade, engine::Color other) {
+    switch (uiGrade) {
+        case 2:
+            return engine::Color::FromBytes(0, 96, 255);
+        case 3:
+            return engine::Color::FromBytes(110, 0, 193);
+        case 4:
+            return engine::Color::FromBytes(138, 100, 0);
+        case 5:
+            return engine::Color::FromBytes(136, 0, 0);
+        default:
+            return other;
+    }
+}
+}  // namespace
+
+engine::Color CellFrameColor(uint32_t uiGrade) {
+    if (uiGrade == 1) return engine::Color::FromBytes(31, 129, 0);
+    return gradeColor(uiGrade, engine::Color::FromBytes(104, 104, 104));
+}
+
+engine::Color BalloonFrameColor(uint32_t uiGrade) {
+    return gradeColor(uiGrade, engine::Color::FromBytes(61, 255, 0));
+}
+
+engine::Color EvolveFrameColor(uint32_t uiGrade) {
+    return gradeColor(uiGrade, engine::Color::FromBytes(31, 129, 0));
+}
+
+const engine::PictureAsset& FaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
+    if (const QJBattleMenuUI* menu = QJBattleMenuUI::Instance)
+        return menu->FindFaceSprite(uiFaceID, uiCostumeSlot);
+    return QJBattleMenuSeam::Get().FindFaceSprite(uiFaceID, uiCostumeSlot);
+}
+
+void ToyPictureName(char (&buf)[32], uint32_t uiFaceID, uint32_t uiCostumeSlot) {
+    std::snprintf(buf, sizeof buf, "toys_%04u_%02u", uiFaceID, uiCostumeSlot);
+}
+
+cReply ReadReply(bool bSuccess, const QJNetwork_Reply::Dict* pDict) {
+    cReply r;
+    if (!bSuccess || pDict == nullptr || !pDict->is_object()) return r;
+    r.pDict = pDict;
+    QJMenuNetSeam::DictInt(*pDict, "failcode", r.nFailCode);
+    QJMenuNetSeam::DictBool(*pDict, "result", r.bResult);
+    return r;
+}
+
+void ApplyTotalGem(const QJNetwork_Reply::Dict* pDict) {
+    if (pDict == nullptr || !pDict->is_object()) return;
+    int64_t total = 0;
+    if (QJMenuNetSeam::DictInt(*pDict, "totalGem", total) && total >= 0)
+        QJMenuNetSeam::SetTotalGem(static_cast<uint64_t>(total));
+}
+
+void ShowPacketFail(int64_t nFailCode) {
+    QJMenuShellSeam::ShowMessageBox_Notify(
+        QJMenuText::Get("doll_packetfail_title"),
+        ZBStringFormat::Format(QJMenuText::Get("doll_packetfail_msg"), nFailCode));
+}
+
+}  // namespace QJDollsUI

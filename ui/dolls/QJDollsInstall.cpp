@@ -1,0 +1,24 @@
+#include "ui/dolls/QJDollsInstall.h"
+
+#include "tables/QJGameOnOff.h"
+#include "ui/dolls/QJBattleUI_ToyView.h"
+#include "ui/menu/QJBattleParallelCommonUI.h"
+#include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuText.h"
+
+void QJDolls::Install() {
+    // The doll window is found through the shared-panel holder and calls down only; nothing of
+    // its own needs an upward slot yet.
+}
+
+void QJDolls::OpenToyView() {
+    if (!QJGameOnOff::Instance().Doll()) {
+        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("dollnotyet_title"),
+                                               QJMenuText::Get("dollnotyet_msg"));
+        return;
+    }
+    QJBattleUIBase* w = nullptr;
+    if (QJBattleParallelCommonUI* holder = QJBattleParallelCommonUI::Instance) w = holder->m_ToyViewUI.Get();
+    if (w == nullptr) w = QJBattleUI_ToyView::Instance;
+    if (w != nullptr) w->StartUI();
+}
