@@ -42,6 +42,7 @@ GENERATORS = [
     "gen_modes_art",
     "gen_modes_ui",
     "gen_ui_windows",  # the reward and record windows, on the menus' pictures
+    "gen_ui_points",  # the travel-point panel and window, on the menus' pictures
 ]
 
 # What no generator writes: edited by hand (files, or folders with everything under them).
