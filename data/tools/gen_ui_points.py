@@ -22,7 +22,7 @@ WHITE, INK, CREAM, SUB, GOLD = C.WHITE, C.INK, C.CREAM, C.SUB, C.GOLDTXT
 S = C.S
 # One emblem per invader grade the server gives (0 best; the last one is a player without a rank).
 GRADES = 6
-EMBLEM_COLOURS = [(120, 220, 255), (250, 196, 40), (210, 214, 226), (226, 150, 70), (150, 120, 200),
+EMBLEM_COLOURS = [(246, 120, 170), (120, 220, 255), (250, 196, 40), (210, 214, 226), (226, 150, 70),
                   (120, 110, 130)]
 MEDAL_COLOURS = [(250, 196, 40), (210, 214, 226), (226, 150, 70)]
 ROWS = 10
@@ -56,8 +56,7 @@ def draw_medal(i, colour):
     C.poly(d, [(30, 0), (40, 0), (36, 22), (26, 22)], rgba(P.ORB_BLUE))
     C.circle(d, 28, 36, 18, rgba(P.darker(colour, 0.6)))
     C.circle(d, 28, 36, 15, rgba(colour))
-    img2 = ImageDraw.Draw(img)
-    img2.text((23 * S, 26 * S), str(i + 1), fill=rgba(P.INK), font_size=16 * S)
+    C.circle(d, 28, 36, 9, rgba(P.lighter(colour, 0.3)))
     save(img, "medal_%d" % (i + 1), n, n)
 
 
@@ -145,12 +144,12 @@ def txt_label(name, r, s, size, align=4, color=WHITE):
 def travel_point_panel():
     root = "UI_TravelPoint"
     g = root + "/Panel"
-    w, h = 236, 150
+    w, h = 250, 150
 
     def line(name, y, label_name, value_name, value_colour):
         return o(name, top(28, y, 8, 8), [], [
-            txt_label(label_name, rect((0, 0), (0.62, 1), omin=(0, 0), omax=(0, 0)), "", 15, 3, SUB),
-            txt_label(value_name, rect((0.62, 0), (1, 1), omin=(0, 0), omax=(0, 0)), "0", 18, 5, value_colour)])
+            txt_label(label_name, rect((0, 0), (0.68, 1), omin=(0, 0), omax=(0, 0)), "", 14, 3, SUB),
+            txt_label(value_name, rect((0.68, 0), (1, 1), omin=(0, 0), omax=(0, 0)), "0", 18, 5, value_colour)])
 
     def round_btn(name, x, pic):
         return o(name, at(0, 0, x, 30, 54, 54), [img(OWN + pic), button(root)])
@@ -162,16 +161,16 @@ def travel_point_panel():
             o("Image_Emblem", at(0, 1, 22, -45, 30, 30), [img(OWN + "emblem_%d" % (GRADES - 1), ray=False)])]),
         o("Invader_Off", stretch(), [], [line("Today", 14, "Text_Today", "Text_Today_Point", GOLD)],
           active=False),
-        txt_label("Text_Add_Point", at(1, 1, -50, 8, 120, 30), "+0", 24, 5, "#7CFF7CFF")])
+        txt_label("Text_Add_Point", at(1, 1, -58, 16, 100, 28), "+0", 22, 5, "#7CFF7CFF")])
     # The invader line keeps room for the emblem on its left.
-    points["children"][0]["children"][1]["rect"] = top(28, 30, 40, 8)
-    panel = o("Panel", at(0, 1, 330 + w / 2, -104 - h / 2, w, h), [img(MENU + "frames/panel_dark", "#FFFFFFE6", True)], [
+    points["children"][0]["children"][1]["rect"] = top(28, 30, 38, 8)
+    panel = o("Panel", at(0.5, 1, 68, -104 - h / 2, w, h), [img(MENU + "frames/panel_dark", "#FFFFFFE6", True)], [
         txt_label("Text_Nickname", top(28, 4, 10, 10), "", 18, 3, CREAM),
         o("Nickname_Disable", top(30, 3, 4, 4), [img(None, "#000000B0", ray=False)], active=False),
         points,
-        round_btn("Rirerurav Travel Point", 38, "button_point"),
-        round_btn("Vuzezuzo_Toy", 118, "button_doll"),
-        round_btn("Gacha", 198, "button_gacha"),
+        round_btn("Rirerurav Travel Point", 42, "button_point"),
+        round_btn("Vuzezuzo_Toy", 125, "button_doll"),
+        round_btn("Gacha", 208, "button_gacha"),
         o("EventMark", at(0, 0, 60, 52, 24, 24), [img(OWN + "event", ray=False)], active=False),
     ])
     on = g + "/Points/Invader_On"
@@ -208,11 +207,11 @@ def tab_button(root, win, name, x, text_name, k):
     return o(name, at(0.5, 1, x, -124, 200, 64), [img(MENU + "frames/tab", WHITE, True),
                                                    button(root, toggle=p + "/ToggleOn")], [
         o("ToggleOn", stretch(), [img(MENU + "frames/tab_on", WHITE, True, ray=False)], active=False),
-        key_label(text_name, stretch(6, 4, 6, 4), k, 22, 4, WHITE)])
+        key_label(text_name, stretch(6, 4, 6, 4), k, 15, 4, WHITE)])
 
 
 def tab_desc(name, text_name, k):
-    return o(name, top(40, 160, 30, 30), [], [key_label(text_name, stretch(), k, 17, 4, SUB)])
+    return o(name, top(40, 160, 30, 30), [], [key_label(text_name, stretch(), k, 14, 4, SUB)])
 
 
 def score_line(path, name, y, label_name, k, value_name):
