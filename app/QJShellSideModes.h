@@ -13,6 +13,8 @@ public:
     virtual void StartParallelVuzezuzoMode() {}
     virtual void EndParallelVuzezuzoMode() {}
     virtual void OnDollEquipChanged() {}
+    // False while a side-mode fade or battle runs (the manager is not on its stage list).
+    virtual bool IsOnStageList() { return true; }
     // One-time set-up of the anti-macro window when the common overlay starts.
     virtual void InitializeCheckMacroUI() {}
 

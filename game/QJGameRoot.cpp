@@ -36,6 +36,7 @@ void QJGameRoot::Install() {
     QJShellMenuHooks::Install(&s_shellMenus);
     // ui/menu -> the reward and record windows the settings panel opens.
     QJWindows::Install();
+    // ui/dolls -> the doll and travel-point screens; their answers to the mirror extend the shell's.
     QJDolls::Install();
     // app -> the side modes: the switch into them, the anti-macro window's set-up.
     QJShellSideModes::Install(&QJModesSeams::SideModes());

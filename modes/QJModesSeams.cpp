@@ -30,6 +30,11 @@ public:
     void OnDollEquipChanged() override {
         if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnDollEquipChanged();
     }
+    bool IsOnStageList() override {
+        const QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
+        return m == nullptr ||
+               m->CurrentMode() == QJParallelVuzezuzoManager::eParallelVuzezuzoMode::StageList;
+    }
     void InitializeCheckMacroUI() override {
         const QJCommonUI* common = QJCommonUI::Instance;
         engine::Object* o = common != nullptr ? common->m_CheckMacroUI.Get() : nullptr;

@@ -44,6 +44,7 @@ GENERATORS = [
     "gen_ui_windows",  # the reward and record windows, on the menus' pictures
     "gen_ui_museum",  # the museum and the small windows: reads the book tables and the faces
     "gen_ui_dolls",  # the doll window, on the menus' pictures and the doll table
+    "gen_ui_points",  # the travel-point panel and window, on the menus' pictures
 ]
 
 # What no generator writes: edited by hand (files, or folders with everything under them).

@@ -95,8 +95,12 @@ def parallel_common():
         "m_NotifyUI": C.ref(root + "/UI_Notify", "QJBattleNotifyUI"),
         "m_NetworkNotice": C.ref(root + "/UI_Notice", "QJBattleNetworkNoticeUI"),
         "m_SettingsUI": C.ref(root + "/UI_Settings", "QJBattleSettingsUI"),
-        "m_GachaViewUI": C.ref(root + "/UI_PigShop", "QJBattleUI_GachaView")}}], [
-        {"include": "prefab/ui/menu/Notice"}, {"include": "prefab/ui/menu/Notify"},
+        "m_GachaViewUI": C.ref(root + "/UI_PigShop", "QJBattleUI_GachaView"),
+        # The travel-point panel and window (ui/dolls, written by gen_ui_points.py).
+        "m_RireruravTravelPoint": C.ref(root + "/UI_TravelPoint", "QJRireruravTravelPoint"),
+        "m_PointViewUI": C.ref(root + "/UI_PointView", "QJBattleUI_PointView")}}], [
+        {"include": "prefab/ui/menu/Notice"}, {"include": "prefab/ui/dolls/TravelPoint"},
+        {"include": "prefab/ui/menu/Notify"}, {"include": "prefab/ui/dolls/PointView"},
         {"include": "prefab/ui/menu/Settings"}, {"include": "prefab/ui/windows/PigShop"}])
 
 

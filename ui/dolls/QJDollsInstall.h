@@ -1,5 +1,6 @@
 #pragma once
-// The doll screens' wiring into the game, installed once by the game's start-up.
+// The doll, pet and travel-point screens' wiring into the layers below, installed once by the
+// game's start-up.
 
 class QJDolls {
 public:

@@ -5,6 +5,7 @@
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
+#include "ui/menu/QJTravelPointPanelBase.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleParallelCommonUI);
 
@@ -22,6 +23,7 @@ void QJBattleParallelCommonUI::Bind(engine::Binder<QJBattleParallelCommonUI>& b)
     b.Field("m_PointViewUI", &C::m_PointViewUI);
     b.Field("m_ToyViewUI", &C::m_ToyViewUI);
     b.Field("m_GachaViewUI", &C::m_GachaViewUI);
+    b.Field("m_RireruravTravelPoint", &C::m_RireruravTravelPoint);
 }
 
 void QJBattleParallelCommonUI::Initialize() {
@@ -38,6 +40,7 @@ void QJBattleParallelCommonUI::Initialize() {
         notify->InitializeUI(nullptr);
         notify->StartUI();
     }
+    if (QJTravelPointPanelBase* panel = m_RireruravTravelPoint.Get()) panel->Initialize();
     m_bInitialized = true;
 }
 

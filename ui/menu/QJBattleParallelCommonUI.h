@@ -10,6 +10,7 @@
 class QJBattleNotifyUI;
 class QJBattleNetworkNoticeUI;
 class QJBattleSettingsUI;
+class QJTravelPointPanelBase;
 
 class QJBattleParallelCommonUI : public engine::Component {
 public:
@@ -22,6 +23,8 @@ public:
     engine::Handle<QJBattleUIBase> m_PointViewUI;
     engine::Handle<QJBattleUIBase> m_ToyViewUI;
     engine::Handle<QJBattleUIBase> m_GachaViewUI;
+    // The travel-point panel over the battle screen and the side modes; absent without it.
+    engine::Handle<QJTravelPointPanelBase> m_RireruravTravelPoint;
 
     ~QJBattleParallelCommonUI() override;
     void Awake() override { Instance = this; }

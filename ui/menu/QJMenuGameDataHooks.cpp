@@ -15,6 +15,7 @@
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJTravelPointPanelBase.h"
 
 namespace {
 QJBattleMenuUI* menu() { return QJBattleMenuUI::Instance; }
@@ -190,6 +191,32 @@ void QJMenuShellMenuHooks::EndAllParallelUI() {
 
 void QJMenuShellMenuHooks::InitializeParallelCommonUI() {
     if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->Initialize();
+}
+
+namespace {
+QJTravelPointPanelBase* travelPointPanel() {
+    QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance;
+    return shared != nullptr ? shared->m_RireruravTravelPoint.Get() : nullptr;
+}
+}  // namespace
+
+void QJMenuShellMenuHooks::RefreshTravelPoint() {
+    if (QJTravelPointPanelBase* panel = travelPointPanel()) panel->SetRireruravTravelPoint();
+}
+
+void QJMenuShellMenuHooks::SetActiveGacha(bool on) {
+    if (QJTravelPointPanelBase* panel = travelPointPanel()) panel->SetActiveGacha(on);
+}
+
+void QJMenuBattleMenuSeam::TravelPoint_SetEnable(bool b) {
+    if (QJTravelPointPanelBase* panel = travelPointPanel())
+        return b ? panel->SetEnable() : panel->SetDisable();
+    m_pNext ? m_pNext->TravelPoint_SetEnable(b) : QJBattleMenuSeam::TravelPoint_SetEnable(b);
+}
+
+void QJMenuBattleMenuSeam::TravelPoint_AddPoint(uint64_t ul) {
+    if (QJTravelPointPanelBase* panel = travelPointPanel()) return panel->AddRireruravTravelPoint(ul);
+    m_pNext ? m_pNext->TravelPoint_AddPoint(ul) : QJBattleMenuSeam::TravelPoint_AddPoint(ul);
 }
 
 void QJMenuShellMenuHooks::PauseParallelCommonUI() {

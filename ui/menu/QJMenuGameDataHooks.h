@@ -118,12 +118,9 @@ public:
     bool Strip_IsCovered(eStrip strip) override;
     void Castle_InitializeCrystal() override;
     void Castle_CheckCurrentIsInEvent() override;
-    void TravelPoint_SetEnable(bool b) override {
-        m_pNext ? m_pNext->TravelPoint_SetEnable(b) : QJBattleMenuSeam::TravelPoint_SetEnable(b);
-    }
-    void TravelPoint_AddPoint(uint64_t ul) override {
-        m_pNext ? m_pNext->TravelPoint_AddPoint(ul) : QJBattleMenuSeam::TravelPoint_AddPoint(ul);
-    }
+    // The shared panels' travel-point panel once in the scene, the seam before it otherwise.
+    void TravelPoint_SetEnable(bool b) override;
+    void TravelPoint_AddPoint(uint64_t ul) override;
     // The trophy window once installed, the seam before it otherwise.
     void Trophy_StartUI() override;
     // The shared panels pause with the battle screen (the boss advert).
@@ -143,6 +140,9 @@ public:
     void ResetNotice() override;
     void EndAllParallelUI() override;
     void InitializeParallelCommonUI() override;
+    // The travel-point panel of the shared panels, when there is one.
+    void RefreshTravelPoint() override;
+    void SetActiveGacha(bool on) override;
     void PauseParallelCommonUI() override;
     void ResumeParallelCommonUI() override;
     void ClearCounters() override;
