@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetRef.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
@@ -117,7 +118,15 @@ public:
     void EndParallelVuzezuzoMode();
     // The lobby's back button (and the device's back key through it).
     void OnBackButtonPressed();
-    void OnDollEquipChanged() {}
+    void OnDollEquipChanged();
+    // The start request succeeded: fade out, then the stage battle of the stage list's stage.
+    void OnGameStart(uint64_t ulStartedCheckID);
+    // The stage HUD is done with its result: fade out, then back to the lobby.
+    void OnGameEnd();
+    // The give-up box's OK: the running stage counts as failed.
+    void onForceQuitGame();
+    // A side-mode fighter's face picture (none without the menus).
+    static engine::PictureAsset GetFaceSprite(uint32_t uiID);
     // The stage battle's list: the five party members at full strength and scale 1, for uiStage.
     void MakePlayerGD(uint32_t uiStage);
     // The raid show's list: every side-mode fighter at full strength and scale 0.7.
@@ -138,6 +147,13 @@ public:
     void ClearListPlayer() { m_listPlayer.clear(); }
 
 private:
+    void onFadeOutForGameStart();
+    void onFadeOutForGameEnd();
+    void startStageBattle();
+    void endStageBattle();
+    void endStageByUser();
+    bool isStagePlaying() const;
+
     eParallelVuzezuzoMode m_eCurrentMode = eParallelVuzezuzoMode::StageList;
     uint32_t m_uiCurrentStage = 1;
     uint64_t m_ulStartedCheckID = 0;
