@@ -406,6 +406,140 @@ def party_panel(lb):
             pdd_node, raid_node])])
 
 
+STAGE_Y = 8000  # the stage battle's world, away from the strips
+
+
+def stage_battle(root):
+    """The stage battle (world objects and its camera, hidden until a stage starts) and its HUD
+    canvas: title, time, course bar, the member cards and skill buttons, and the result panel."""
+    game = root + "/Game_ParallelVuzezuzo"
+    battle = game + "/Battle"
+    scroll = battle + "/BGScroll"
+    hud = game + "/Canvas_Stage/HUD"
+    tiles = [{"name": "Tile_%d" % i, "transform": {"position": [-1024 + 1024 * i, 0, 0]},
+              "components": [{"type": "SpriteRenderer", "fields": {"m_fPixelsPerUnit": 1, "m_nSortingOrder": -10}}]}
+             for i in range(5)]
+    camera = {"name": "Camera_Stage", "transform": {"position": [150, STAGE_Y, -10]},
+              "components": [{"type": "Camera", "fields": {"m_fOrthographicSize": 640, "m_fDepth": 8,
+                                                           "m_BackgroundColor": "#101018FF"}}]}
+    world = {"name": "Battle", "transform": {"position": [0, STAGE_Y, 0]},
+             "components": [{"type": "QJParallelVuzezuzo_GameMain", "fields": {
+                 "m_GO_BgRoot": ref(scroll + "/BgRoot"), "m_GO_PlayersRoot": ref(scroll + "/PlayersRoot"),
+                 "m_GO_MonstersRoot": ref(scroll + "/MonstersRoot"), "m_GO_EffectsRoot": ref(scroll + "/EffectsRoot"),
+                 "m_BoxCollider_Area": ref(scroll + "/WalkArea", "QJBoxCollider2D"),
+                 "m_BattleUI": ref(hud), "m_TransformBGScroll": ref(scroll)}}],
+             "children": [{"name": "BGScroll", "children": [
+                 {"name": "BgRoot", "children": tiles}, {"name": "PlayersRoot"}, {"name": "MonstersRoot"},
+                 {"name": "EffectsRoot"},
+                 {"name": "WalkArea", "transform": {"position": [300, 0, 0]},
+                  "components": [{"type": "QJBoxCollider2D", "fields": {"m_Offset": [0, -120], "m_Size": [600, 150]}}]}]}]}
+    tl = lambda x, y, w, h: rect((0, 1), (0, 1), (0, 1), (x, y), (w, h))
+    card_path = hud + "/Cards/Card_01"
+    card_fields = {"m_Image_face": ref(card_path + "/Face", "Image"), "m_Image_Attacked": ref(card_path + "/Attacked", "Image")}
+    card_kids = [o("Face", tl(6, -6, 44, 44), [img(None, WHITE, ray=False)]),
+                 plain("Text_Name", tl(52, -4, 84, 22), "", 14, CREAM, 3),
+                 plain("Text_Level", tl(52, -26, 84, 20), "", 12, SUB, 3),
+                 plain("Text_HP", tl(4, -52, 128, 20), "", 12, WHITE, 3)]
+    for k, (name, cap) in enumerate([("Text_Atk", "ATK"), ("Text_ASPD", "SPD"), ("Text_CD", "CD"), ("Text_CP", "CP"),
+                                     ("Text_Def", "DEF"), ("Text_HPSteal", "STL"), ("Text_HPRegen", "RGN")]):
+        y = -72 - k * 15
+        card_kids += [plain("Cap_" + name, tl(4, y, 36, 15), cap, 11, SUB, 3), plain(name, tl(40, y, 94, 15), "", 11, WHITE, 3)]
+        card_fields["m_" + name] = ref(card_path + "/" + name, "Text")
+    card_kids += [plain("Text_SkillName", tl(4, -178, 128, 18), "", 12, WHITE, 3),
+                  plain("Text_SkillTime_1", tl(4, -194, 128, 16), "", 10, SUB, 3),
+                  plain("Text_SkillDesc", tl(4, -208, 128, 0), "", 10, WHITE, 0),
+                  o("Attacked", stretch(), [img(None, "#FF000000", ray=False)])]
+    for name in ("Text_Name", "Text_Level", "Text_HP", "Text_SkillName", "Text_SkillTime_1", "Text_SkillDesc"):
+        card_fields["m_" + name] = ref(card_path + "/" + name, "Text")
+    card = o("Card_01", tl(8, -8, 136, 212), [img("frames/panel_dark", WHITE, True, ray=False),
+                                            {"type": "QJParallelVuzezuzo_BattleUI_Player", "fields": card_fields}], card_kids)
+    skill_path = hud + "/Skills/Skill_01"
+    gauge = img("frames/gauge_fill", "#E04848FF", True, ray=False)
+    gauge["fields"].update({"m_nType": 3, "m_nFillMethod": 0, "m_fFillAmount": 1.0})
+    cool = img("frames/gauge_fill", WHITE, True, ray=False)
+    cool["fields"].update({"m_nType": 3, "m_nFillMethod": 0, "m_fFillAmount": 0.0})
+    skill = o("Skill_01", rect((0.5, 0), (0.5, 0), (0.5, 0), (-250, 8), (118, 170)), [
+        {"type": "QJParallelVuzezuzo_BattleUI_Skill", "fields": {
+            "m_Image_HPGauge_BGBlack": ref(skill_path + "/HP_BGBlack", "Image"),
+            "m_Image_HPGauge_BG": ref(skill_path + "/HP_BGBlack/HP_BG", "Image"),
+            "m_Image_HPGauge": ref(skill_path + "/HP_BGBlack/HP_BG/HP", "Image"),
+            "m_Text_HPGauge": ref(skill_path + "/HP_BGBlack/Text_HP", "Text"),
+            "m_Image_Face": ref(skill_path + "/SkillButton/Button/Face", "Image"),
+            "m_Image_Button": ref(skill_path + "/SkillButton/Button", "Image"),
+            "m_Button_Skill": ref(skill_path + "/SkillButton", "ZBButton"),
+            "m_RT_CoolTime": ref(skill_path + "/SkillButton/Button/CoolTime"),
+            "m_Image_CoolTimeGaugeFrame": ref(skill_path + "/SkillButton/Button/CoolTime", "Image"),
+            "m_Image_CoolTimeGauge": ref(skill_path + "/SkillButton/Button/CoolTime/Gauge", "Image"),
+            "m_Text_CoolTime": ref(skill_path + "/SkillButton/Button/CoolTime/Text", "Text"),
+            "m_Image_Attacked": ref(skill_path + "/SkillButton/Button/Attacked", "Image"),
+            "m_Text_Damage": ref(skill_path + "/Text_Damage", "Text"),
+            "m_Color_Damage": "#FFFFFFFF", "m_Color_DamageCritical": "#FFC030FF", "m_Color_DamageHeal": "#60FF60FF",
+            "m_Text_SkillName": ref(skill_path + "/Text_SkillName", "Text")}}], [
+        o("SkillButton", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 30), omax=(0, 150)), [img(None, "#00000001"), button(skill_path)], [
+            o("Button", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (110, 110)), [img("frames/button_blue", WHITE, True, ray=False)], [
+                o("Face", stretch(10, 10), [img(None, WHITE, ray=False)]),
+                o("Attacked", stretch(4, 4), [img(None, "#FF000000", ray=False)]),
+                o("CoolTime", rect((0, 0), (1, 0), (0.5, 0), omin=(6, 6), omax=(-6, 30)), [img("frames/gauge_bg", WHITE, True, ray=False)], [
+                    o("Gauge", stretch(2, 2), [cool]), plain("Text", stretch(), "", 16)], active=False)])]),
+        o("HP_BGBlack", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 0), omax=(-4, 26)), [img(None, "#000000FF", ray=False)], [
+            o("HP_BG", stretch(2, 2), [img("frames/gauge_bg", WHITE, True, ray=False)], [o("HP", stretch(1, 1), [gauge])]),
+            plain("Text_HP", stretch(), "", 12)]),
+        plain("Text_Damage", rect((0.5, 1), (0.5, 1), (0.5, 0), (0, 4), (118, 30)), "", 22),
+        o("Text_SkillName", rect((0.5, 1), (0.5, 1), (0.5, 0), (0, 30), (240, 40)),
+          [{"type": "Text", "fields": {"m_strText": "", "m_nFontSize": 26, "m_nAlignment": 4, "m_Color": WHITE,
+                                       "m_bRaycastTarget": False}}], active=False)])
+    line = lambda name, y: o(name, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, y), (440, 44)), [], [
+        plain("Text", stretch(), "", 24, WHITE)])
+    result = o("Result", stretch(), [img(None, "#000000B0"), button(hud)], [
+        o("Window", at(0, 60, 540, 460), [img("frames/panel_dark", WHITE, True, ray=False)], [
+            plain("Text_ResultTitle", rect((0, 1), (1, 1), (0.5, 1), omin=(20, -90), omax=(-20, -20)), "", 34, CREAM),
+            line("InvaderLevel", -110), line("Pignose", -160), line("Raidtoken", -210),
+            o("Success", stretch(), [], [
+                o("Doll", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -260), (440, 110)), [], [
+                    o("Image_Doll", rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (100, 100)), [img(None, WHITE, ray=False)]),
+                    plain("Text_Doll", rect((0, 0), (1, 1), omin=(116, 0), omax=(0, 0)), "", 24, WHITE, 3)]),
+                plain("Text_DollMileage", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -270), (440, 44)), "", 24, "#FFE08AFF")]),
+            o("Failed", stretch(), [], [plain("Text", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -300), (440, 44)), "", 22, SUB)]),
+            plain("Text_Tap", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 20), (440, 30)), "", 16, SUB)])], active=False)
+    w = hud + "/Result/Window"
+    fields = {"m_Text_MapName": ref(hud + "/Top/Text_MapName", "Text"),
+              "m_Text_Time": ref(hud + "/Top/Text_Time", "Text"),
+              "m_RT_DistInfoMyPos": ref(hud + "/Top/Course/MyPos"),
+              "m_UI_Player": ref(card_path, "QJParallelVuzezuzo_BattleUI_Player"),
+              "m_GO_DummyPlayerUI": [],
+              "m_UI_Skill": ref(skill_path, "QJParallelVuzezuzo_BattleUI_Skill"),
+              "m_GO_Result": ref(hud + "/Result"),
+              "m_Text_ResultTitle": ref(w + "/Text_ResultTitle", "Text"),
+              "m_GO_Result_InvaderLevel": ref(w + "/InvaderLevel"),
+              "m_Text_Result_InvaderLevel": ref(w + "/InvaderLevel/Text", "Text"),
+              "m_GO_Result_Pignose": ref(w + "/Pignose"),
+              "m_Text_Result_Pignose": ref(w + "/Pignose/Text", "Text"),
+              "m_GO_Result_Raidtoken": ref(w + "/Raidtoken"),
+              "m_Text_Result_Raidtoken": ref(w + "/Raidtoken/Text", "Text"),
+              "m_GO_ResultSuccess": ref(w + "/Success"),
+              "m_GO_ResultSuccess_Doll": ref(w + "/Success/Doll"),
+              "m_Image_Result_Doll": ref(w + "/Success/Doll/Image_Doll", "Image"),
+              "m_Text_Result_Doll": ref(w + "/Success/Doll/Text_Doll", "Text"),
+              "m_Text_Result_DollMileage": ref(w + "/Success/Text_DollMileage", "Text"),
+              "m_GO_ResultFailed": ref(w + "/Failed"),
+              "m_Text_LivingPoint": ref(w + "/Failed/Text", "Text")}
+    top = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -380), omax=(0, -296)), [img(None, "#00000080", ray=False)], [
+        plain("Text_MapName", rect((0, 1), (0, 1), (0, 1), (16, -4), (420, 44)), "", 22, CREAM, 3),
+        plain("Text_Time", rect((1, 1), (1, 1), (1, 1), (-16, -4), (200, 44)), "", 30, WHITE, 5),
+        o("Course", rect((0, 0), (1, 0), (0.5, 0), omin=(20, 10), omax=(-20, 26)), [img("frames/gauge_bg", WHITE, True, ray=False)], [
+            o("MyPos", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (0, 0), (26, 26)),
+              [{"type": "Image", "fields": {"m_Sprite": {"asset": "ui/menu/icons/star"}, "m_bRaycastTarget": False}}])])])
+    hud_node = o("HUD", stretch(), [{"type": "QJParallelVuzezuzo_BattleUI", "fields": fields}], [
+        top,
+        o("Cards", rect((0, 0), (1, 0), (0.5, 0), omin=(8, 186), omax=(-8, 416)), [{"type": "LayoutGroup", "fields": {
+            "m_nDirection": 1, "m_fSpacing": 4, "m_fPaddingLeft": 2}}], [card]),
+        o("Skills", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 186)), [img(None, "#00000080", ray=False)], [skill]),
+        result], active=False)
+    canvas = o("Canvas_Stage", None, [{"type": "Canvas", "fields": {
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}], [hud_node])
+    return o("Game_ParallelVuzezuzo", None, [], [camera, world, canvas], active=False)
+
+
 def lobby():
     """The side modes' manager and its lobby: top bar with the back and menu buttons, the crystal,
     record and raid-token counters, the three tab buttons over their panes, and the fade image."""
@@ -490,7 +624,10 @@ def lobby():
     canvas = o("Canvas_ParallelVuzezuzo", None, [{"type": "Canvas", "fields": {
         "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 30}}], [lobby_node])
     return o(root, None, [{"type": "QJParallelVuzezuzoManager", "fields": {
-        "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common")}}], [canvas])
+        "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common"),
+        "m_GO_GameParallelVuzezuzo": ref(root + "/Game_ParallelVuzezuzo"),
+        "m_GameMain": ref(root + "/Game_ParallelVuzezuzo/Battle", "QJParallelVuzezuzo_GameMain")}}],
+             [canvas, stage_battle(root)])
 
 
 def main():

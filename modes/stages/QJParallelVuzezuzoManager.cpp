@@ -18,6 +18,8 @@
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 #include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
+#include "modes/stages/QJParallelVuzezuzo_BattleUI.h"
+#include "modes/stages/QJParallelVuzezuzo_GameMain.h"
 #include "modes/stages/QJZPartyUI.h"
 #include "modes/stages/QJZPartyUI_Panes.h"
 #include "network/QJNetwork_GameData.h"
@@ -177,6 +179,8 @@ void Manager::cRaidPlayingData::Fill(eRaidType type, const stAttackedRaid& row, 
 
 void Manager::Bind(engine::Binder<QJParallelVuzezuzoManager>& b) {
     b.Field("m_UI_Common", &Manager::m_UI_Common);
+    b.Field("m_GO_GameParallelVuzezuzo", &Manager::m_GO_GameParallelVuzezuzo);
+    b.Field("m_GameMain", &Manager::m_GameMain);
 }
 
 void Manager::Awake() {
@@ -195,6 +199,8 @@ void Manager::OnDestroy() {
 void Manager::InitializeManager() {
     m_eCurrentMode = Mode::StageList;
     m_uiCurrentStage = 1;
+    if (QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get()) battle->Initialize();
+    if (engine::Object* o = m_GO_GameParallelVuzezuzo.Get()) o->SetActive(false);
     GetObject()->SetActive(false);
 }
 
@@ -206,6 +212,7 @@ void Manager::StartParallelVuzezuzoMode() {
         lobby->GetObject()->SetActive(true);
         lobby->StartUI();
     }
+    endStageBattle();
 }
 
 void Manager::EndParallelVuzezuzoMode() {
@@ -387,12 +394,31 @@ void Manager::Update(float dt) {
 
 // --- the stage battle ----------------------------------------------------------------------
 
-bool Manager::isStagePlaying() const { return false; }
-
-void Manager::startStageBattle() {
-    engine::Log::Error("startStageBattle error : no stage battle in the scene");
+bool Manager::isStagePlaying() const {
+    const QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get();
+    const QJParallelVuzezuzo_BattleUI* hud = battle != nullptr ? battle->HUD() : nullptr;
+    return hud != nullptr && hud->GameStatus() == QJParallelVuzezuzo_BattleUI::eStatus::Playing;
 }
 
-void Manager::endStageBattle() {}
+void Manager::startStageBattle() {
+    QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get();
+    if (engine::Object* o = m_GO_GameParallelVuzezuzo.Get()) o->SetActive(true);
+    if (battle != nullptr) battle->StartBattle();
+    if (battle == nullptr || battle->MapTableData() == nullptr) {
+        // Nothing to fight (no battle in the scene, or a stage without a row): straight back.
+        engine::Log::Error("startStageBattle error : stage " + std::to_string(m_uiCurrentStage) +
+                           " cannot start");
+        OnGameEnd();
+    }
+}
 
-void Manager::endStageByUser() {}
+void Manager::endStageBattle() {
+    if (QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get();
+        battle != nullptr && battle->IsBattleInitialized())
+        battle->EndBattle();
+    if (engine::Object* o = m_GO_GameParallelVuzezuzo.Get()) o->SetActive(false);
+}
+
+void Manager::endStageByUser() {
+    if (QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get()) battle->EndBattleByUser();
+}

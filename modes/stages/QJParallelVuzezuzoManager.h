@@ -20,6 +20,7 @@ class Random;
 }
 class QJGameData_CharacterParallelPlayer;
 class QJParallelVuzezuzoUI_Common;
+class QJParallelVuzezuzo_GameMain;
 
 class QJParallelVuzezuzoManager : public engine::Component {
 public:
@@ -99,6 +100,8 @@ public:
     static inline QJParallelVuzezuzoManager* Instance = nullptr;
 
     engine::Handle<QJParallelVuzezuzoUI_Common> m_UI_Common;
+    engine::Handle<engine::Object> m_GO_GameParallelVuzezuzo;
+    engine::Handle<QJParallelVuzezuzo_GameMain> m_GameMain;
 
     eParallelVuzezuzoMode CurrentMode() const { return m_eCurrentMode; }
     uint32_t CurrentStage() const { return m_uiCurrentStage; }

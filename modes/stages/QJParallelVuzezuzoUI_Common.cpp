@@ -129,19 +129,27 @@ void Lobby::StartUI() {
 }
 
 void Lobby::EndUI() {
+    showBackdrop(true);
     if (QJBackButtonManager* m = QJBackButtonManager::Existing(); m != nullptr && m_Button_Back)
         m->RemoveBackButton(m_Button_Back.Get());
     CheckGameMode();
     endSubUI();
 }
 
+void Lobby::showBackdrop(bool bShow) {
+    // The lobby's picture would cover the battle's camera; the bar and tabs stay over it.
+    if (engine::Image* backdrop = GetObject()->GetComponent<engine::Image>()) backdrop->SetEnabled(bShow);
+}
+
 void Lobby::OnGameStart() {
+    showBackdrop(false);
     CheckGameMode();
     endSubUI();
     if (QJZPartyUI* party = m_PartyUI.Get()) party->OnGameStart();
 }
 
 void Lobby::OnGameEnd() {
+    showBackdrop(true);
     m_fReturnTime = AUTORETURNTIME;
     CheckGameMode();
     startSubUI(true, false);

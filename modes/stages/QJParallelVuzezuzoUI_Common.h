@@ -80,6 +80,7 @@ private:
     void onFinished_FadeIn();
     engine::Object* pane(ePDD_Mode mode) const;
     void playStage(uint64_t ulPrice);
+    void showBackdrop(bool bShow);
     void onPlayFailed();
 
     FadeCompleteDelegate m_delegate_CompleteFadeIn;
