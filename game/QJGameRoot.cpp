@@ -23,8 +23,8 @@ void QJGameRoot::Install() {
     // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
     static QJMenuGameDataHooks s_gameData;
     QJGameDataHooks::Install(&s_gameData);
-    static QJMenuRecordHooks s_records;
-    QJRecordHooks::Install(&s_records);
+    // gamedata records -> the menus, and the party skills -> the stage battle.
+    QJRecordHooks::Install(&QJModesSeams::RecordHooks());
     // battle -> the shell and the menus' overlays.
     QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
     static QJMenuBattleMenuSeam s_battleMenus;

@@ -5,7 +5,10 @@
 #include "engine/Object.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "modes/stages/QJParallelVuzezuzo_BattleUI.h"
+#include "modes/stages/QJParallelVuzezuzo_GameMain.h"
 #include "tables/QJGameOnOff.h"
+#include "ui/menu/QJMenuGameDataHooks.h"
 
 namespace {
 
@@ -43,7 +46,35 @@ public:
     }
 };
 
+class ModesRecordHooks : public QJMenuRecordHooks {
+public:
+    void Parallel_CalcAllCharactersSkillAttackDamages() override {
+        if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance)
+            m->CalcAllCharactersSkillAttackDamages();
+    }
+    void Parallel_CalcSkillAttackStats(uint32_t uiPlayerID) override {
+        if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance)
+            m->CalcSkillAttackStats(uiPlayerID);
+    }
+    void Parallel_OnHeal(float fPercent) override {
+        if (QJParallelVuzezuzo_GameMain* b = QJParallelVuzezuzo_GameMain::Instance) b->OnHeal(fPercent);
+    }
+    void Parallel_OnStatChanged() override {
+        const QJParallelVuzezuzo_GameMain* b = QJParallelVuzezuzo_GameMain::Instance;
+        if (QJParallelVuzezuzo_BattleUI* hud = b != nullptr ? b->HUD() : nullptr) hud->OnStatChanged();
+    }
+    void Parallel_ClearMonsterAttackTargets() override {
+        if (QJParallelVuzezuzo_GameMain* b = QJParallelVuzezuzo_GameMain::Instance)
+            b->ClearMonsterAttackTargets();
+    }
+};
+
 }  // namespace
+
+QJRecordHooks& QJModesSeams::RecordHooks() {
+    static ModesRecordHooks hooks;
+    return hooks;
+}
 
 QJShellSideModes& QJModesSeams::SideModes() {
     static ModesSideModes sideModes;

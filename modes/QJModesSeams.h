@@ -4,11 +4,15 @@
 // by the game's start-up code.
 
 class QJShellSideModes;
+class QJRecordHooks;
 
 class QJModesSeams {
 public:
     // The side modes' one answer to the shell; the composition root installs it.
     static QJShellSideModes& SideModes();
+    // The player records' answers: the menus' own, plus the party skills' calls into the stage
+    // battle (recomputed stats, the party heal, the HUD's cards, the monsters' targets).
+    static QJRecordHooks& RecordHooks();
     // Tests and tools that run without the root install and remove it themselves.
     static void Install();
     static void Uninstall();

@@ -228,6 +228,12 @@ public:
     float GetEvent_il() const { return m_bIsInEventNow && m_bEventHave_il ? m_fEvent_il : 1.0f; }
     float GetEvent_pn() const { return m_bIsInEventNow && m_bEventHave_pn ? m_fEvent_pn : 1.0f; }
     float GetEvent_dp() const { return m_bIsInEventNow && m_bEventHave_dp ? m_fEvent_dp : 1.0f; }
+    bool EventHave_il() const { return m_bEventHave_il; }
+    bool EventHave_pn() const { return m_bEventHave_pn; }
+    bool EventHave_dp() const { return m_bEventHave_dp; }
+    float Event_il() const { return m_fEvent_il; }
+    float Event_pn() const { return m_fEvent_pn; }
+    float Event_dp() const { return m_fEvent_dp; }
 
     // ---- Side mode, invaders and doll prices ----------------------------------------------
     void SetStartDS(uint64_t ul) { m_ulStartDS = ul; }

@@ -177,6 +177,369 @@ def minigame():
              [camera, scene, canvas])
 
 
+
+def plain(name, r, s, size, color=WHITE, align=4):
+    """A text the code writes (no key look-up)."""
+    return o(name, r, [{"type": "Text", "fields": {"m_strText": s, "m_nFontSize": size, "m_nAlignment": align,
+                                                     "m_Color": color, "m_bRaycastTarget": False}}])
+
+
+def stage_row_body(row, top):
+    """The children of a stage row below `top` pixels: icon, texts, obtainable dolls, play buttons."""
+    tl = lambda x, y, w, h: rect((0, 1), (0, 1), (0, 1), (x, y - top), (w, h))
+    tr = lambda x, y, w, h: rect((1, 1), (1, 1), (1, 1), (x, y - top), (w, h))
+    frames = [o("Frame_%d" % i, tl(136 + i * 52, -112, 46, 46), [img("frames/panel_light", WHITE, True, ray=False)], [
+        o("Image", stretch(4, 4), [img(None, WHITE, ray=False)])]) for i in range(4)]
+    return [
+        o("Icon", tl(12, -12, 112, 112), [img("frames/panel_light", WHITE, True, ray=False)], [
+            o("Image_ProfileIcon", stretch(6, 6), [img(None, WHITE, ray=False)])]),
+        o("Events", tl(6, -6, 70, 26), [img("frames/button_orange", WHITE, True, ray=False)],
+          [plain("Text", stretch(), "EVENT", 14)], active=False),
+        plain("Text_Stage", tl(136, -10, 250, 32), "", 24, CREAM, 3),
+        plain("Text_StageName", tl(136, -40, 250, 26), "", 18, SUB, 3),
+        plain("Text_RewardClear_Desc", tl(136, -66, 300, 22), "", 14, WHITE, 3),
+        plain("Text_Statues", tl(136, -88, 300, 22), "", 14, "#FFE08AFF", 3),
+    ] + frames + [
+        o("Button_UseCrystal", tr(-12, -12, 170, 64), [img("frames/button_blue", WHITE, True), button(row)], [
+            o("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (36, 36)),
+              [{"type": "Image", "fields": {"m_Sprite": {"asset": "ui/menu/modes/crystal"}, "m_bRaycastTarget": False}}]),
+            plain("Text", rect((0, 0), (1, 1), omin=(46, 0), omax=(-6, 0)), "x 1", 24)]),
+        o("Button_UseStone", tr(-12, -84, 170, 64), [img("frames/button_pink", WHITE, True), button(row)], [
+            o("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (10, 0), (36, 36)),
+              [{"type": "Image", "fields": {"m_Sprite": {"asset": "ui/menu/icons/gem"}, "m_bRaycastTarget": False}}]),
+            plain("Text_NeedGem", rect((0, 0), (1, 1), omin=(46, 0), omax=(-6, 0)), "", 24)]),
+        o("AutoClear", tr(-190, -12, 110, 64), [img("frames/button_green", WHITE, True, ray=False)], [
+            plain("Text_AutoClear", rect((0, 0.5), (1, 1), omin=(2, 0), omax=(-2, -2)), "", 16),
+            plain("Text_Immediately", rect((0, 0), (1, 0.5), omin=(2, 2), omax=(-2, 0)), "", 14, CREAM)], active=False)]
+
+
+def stage_row_fields(row, body_path):
+    return {
+        "m_Image_ProfileIcon": ref(body_path + "/Icon/Image_ProfileIcon", "Image"),
+        "m_Text_Stage": ref(body_path + "/Text_Stage", "Text"),
+        "m_Text_StageName": ref(body_path + "/Text_StageName", "Text"),
+        "m_Text_RewardClear_Desc": ref(body_path + "/Text_RewardClear_Desc", "Text"),
+        "m_Text_Statues": ref(body_path + "/Text_Statues", "Text"),
+        "m_Image_Obtainables": [ref(body_path + "/Frame_%d/Image" % i, "Image") for i in range(4)],
+        "m_Button_PlayCrystal": ref(body_path + "/Button_UseCrystal", "ZBButton"),
+        "m_Button_PlayGem": ref(body_path + "/Button_UseStone", "ZBButton"),
+        "m_GO_Events": ref(body_path + "/Events"),
+        "m_Text_NeedGem": ref(body_path + "/Button_UseStone/Text_NeedGem", "Text"),
+        "m_GO_AutoClear": ref(body_path + "/AutoClear"),
+        "m_Text_AutoClear": ref(body_path + "/AutoClear/Text_AutoClear", "Text"),
+        "m_Text_Immediately": ref(body_path + "/AutoClear/Text_Immediately", "Text")}
+
+
+def stage_list(pane_path):
+    """The stage tab: header with the doll mileage and help, the special row over 21 stage rows in a
+    scrolling list, the sweep result and the help balloon."""
+    content = pane_path + "/Scroll_List/Content"
+    bonus = content + "/Row_Bonus"
+    row = content + "/Row_00"
+    result = pane_path + "/Result"
+    balloon = pane_path + "/Balloon"
+    bonus_fields = stage_row_fields(bonus, bonus)
+    bonus_fields.update({
+        "m_Button_ChangeStage_Prev": ref(bonus + "/Button_Prev", "ZBButton"),
+        "m_Button_ChangeStage_Next": ref(bonus + "/Button_Next", "ZBButton"),
+        "m_GO_PlayTime": ref(bonus + "/PlayTime"),
+        "m_GO_WaitTime": ref(bonus + "/WaitTime"),
+        "m_Text_RemainTime": ref(bonus + "/PlayTime/Text_RemainTime", "Text"),
+        "m_Text_WaitTime": ref(bonus + "/WaitTime/Text_WaitTime", "Text"),
+        "m_Text_ChangeStage": ref(bonus + "/Text_ChangeStage", "Text")})
+    tl = lambda x, y, w, h: rect((0, 1), (0, 1), (0, 1), (x, y), (w, h))
+    tr = lambda x, y, w, h: rect((1, 1), (1, 1), (1, 1), (x, y), (w, h))
+    bonus_row = o("Row_Bonus", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 222)),
+                  [img("frames/row", "#FFE6B0FF", True, ray=False),
+                   {"type": "QJParallelVuzezuzoUI_StageList_Content_Bonus", "fields": bonus_fields}], [
+        o("Button_Prev", tl(10, -8, 56, 40), [img("frames/arrow_left", WHITE), button(bonus)]),
+        plain("Text_ChangeStage", tl(70, -8, 150, 40), "", 18, CREAM),
+        o("Button_Next", tl(224, -8, 56, 40), [img("frames/arrow_right", WHITE), button(bonus)]),
+        o("PlayTime", tr(-10, -8, 360, 40), [img("frames/button_green", WHITE, True, ray=False)], [
+            plain("Text_RemainTime", stretch(6, 2), "", 18)]),
+        o("WaitTime", tr(-10, -8, 360, 40), [img("frames/panel_dark", WHITE, True, ray=False)], [
+            plain("Text_WaitTime", stretch(6, 2), "", 18, SUB)], active=False)] + stage_row_body(bonus, 52))
+    template = o("Row_00", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 170)),
+                 [img("frames/row", WHITE, True, ray=False),
+                  {"type": "QJParallelVuzezuzoUI_StageList_Content", "fields": stage_row_fields(row, row)}],
+                 stage_row_body(row, 0))
+    scroll = o("Scroll_List", rect((0, 0), (1, 1), omin=(8, 0), omax=(-8, -112)),
+               [img(None, "#00000030"), {"type": "ScrollView", "fields": {"m_Content": ref(content)}}], [
+        o("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)), [{"type": "LayoutGroup", "fields": {
+            "m_fSpacing": 8, "m_fPaddingTop": 6, "m_fPaddingBottom": 6, "m_fPaddingLeft": 4, "m_fPaddingRight": 4,
+            "m_bControlChildWidth": True, "m_bFitContent": True}}], [bonus_row, template])])
+    gauge = img("frames/gauge_fill", WHITE, True, ray=False)
+    gauge["fields"].update({"m_nType": 3, "m_nFillMethod": 0, "m_fFillAmount": 0.0})
+    header = [
+        plain("Text_Title", tl(20, -14, 300, 50), "PDD_TAB_STAGE", 30, CREAM, 3),
+        plain("Text_TitleDescription", tr(-84, -12, 300, 32), "", 20, WHITE, 5),
+        o("Gauge", tr(-84, -48, 300, 20), [img("frames/gauge_bg", WHITE, True, ray=False)], [
+            o("Fill", stretch(2, 2), [gauge])]),
+        o("Button_Help", tr(-16, -14, 56, 56), [img("frames/info", WHITE), button(pane_path)]),
+        o("EventMark", tl(20, -66, 380, 44), [img("frames/button_orange", WHITE, True, ray=False)], [
+            plain("Text_EventDesc", stretch(8, 2), "", 14)], active=False)]
+    line = lambda name, y, icon: o(name, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, y), (420, 44)), [], [
+        o("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (40, 40)),
+          [{"type": "Image", "fields": {"m_Sprite": {"asset": icon}, "m_bRaycastTarget": False}}]),
+        plain("Text", rect((0, 0), (1, 1), omin=(52, 0), omax=(0, 0)), "", 24, WHITE, 3)])
+    result_node = o("Result", stretch(), [img(None, "#000000B0"), button(pane_path)], [
+        o("Window", at(0, 60, 520, 420), [img("frames/panel_dark", WHITE, True, ray=False)], [
+            plain("Text_ResultTitle", rect((0, 1), (1, 1), (0.5, 1), omin=(20, -80), omax=(-20, -20)), "", 32, CREAM),
+            line("InvaderLevel", -100, "ui/menu/icons/star"),
+            line("Pignose", -150, "ui/menu/icons/pignose"),
+            line("Raidtoken", -200, "ui/menu/modes/raidtoken"),
+            o("Doll", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -250), (420, 110)), [], [
+                o("Image_Doll", rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (100, 100)), [img(None, WHITE, ray=False)]),
+                plain("Text_Doll", rect((0, 0), (1, 1), omin=(116, 0), omax=(0, 0)), "", 24, WHITE, 3)]),
+            plain("Text_DollMileage", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -260), (420, 44)), "", 24, "#FFE08AFF")])],
+                    active=False)
+    balloon_node = o("Balloon", stretch(), [img(None, "#00000090")], [
+        o("Window", at(0, 40, 640, 720), [img("frames/balloon", WHITE, True, ray=False)], [
+            plain("Text_BalloonInfo", stretch(28, 28), "", 18, INK, 0),
+            o("Button_BalloonClose", rect((1, 1), (1, 1), (0.5, 0.5), (-18, -18), (64, 64)),
+              [img("frames/close", WHITE), button(pane_path)])])], active=False)
+    fields = {
+        "m_ContentBonus": ref(bonus, "QJParallelVuzezuzoUI_StageList_Content_Bonus"),
+        "m_Content": ref(row, "QJParallelVuzezuzoUI_StageList_Content"),
+        "m_Text_Title": ref(pane_path + "/Text_Title", "Text"),
+        "m_Text_TitleDescription": ref(pane_path + "/Text_TitleDescription", "Text"),
+        "m_Gauge_DollMileage": ref(pane_path + "/Gauge/Fill", "Image"),
+        "m_GO_Result": ref(result),
+        "m_Text_ResultTitle": ref(result + "/Window/Text_ResultTitle", "Text"),
+        "m_GO_Result_InvaderLevel": ref(result + "/Window/InvaderLevel"),
+        "m_Text_Result_InvaderLevel": ref(result + "/Window/InvaderLevel/Text", "Text"),
+        "m_GO_Result_Pignose": ref(result + "/Window/Pignose"),
+        "m_Text_Result_Pignose": ref(result + "/Window/Pignose/Text", "Text"),
+        "m_GO_Result_Raidtoken": ref(result + "/Window/Raidtoken"),
+        "m_Text_Result_Raidtoken": ref(result + "/Window/Raidtoken/Text", "Text"),
+        "m_GO_ResultSuccess_Doll": ref(result + "/Window/Doll"),
+        "m_Image_Result_Doll": ref(result + "/Window/Doll/Image_Doll", "Image"),
+        "m_Text_Result_Doll": ref(result + "/Window/Doll/Text_Doll", "Text"),
+        "m_Text_Result_DollMileage": ref(result + "/Window/Text_DollMileage", "Text"),
+        "m_GO_BalloonInfo": ref(balloon),
+        "m_Button_BalloonClose": ref(balloon + "/Window/Button_BalloonClose", "ZBButton"),
+        "m_Text_BalloonInfo": ref(balloon + "/Window/Text_BalloonInfo", "Text"),
+        "m_GO_EventMark": ref(pane_path + "/EventMark"),
+        "m_Text_EventDesc": ref(pane_path + "/EventMark/Text_EventDesc", "Text")}
+    return o("Pane_StageList", stretch(), [img("frames/panel_dark", WHITE, True, ray=False),
+                                           {"type": "QJParallelVuzezuzoUI_StageList", "fields": fields}],
+             header + [scroll, result_node, balloon_node], active=False)
+
+
+STATS = [("Text_Level", "Lv"), ("Text_HP", "HP"), ("Text_Atk", "ATK"), ("Text_ASPD", "ASPD"), ("Text_CD", "CRI DMG"),
+         ("Text_CP", "CRI %"), ("Text_Def", "DEF"), ("Text_HPSteal", "STEAL"), ("Text_HPRegen", "REGEN")]
+
+
+def party_panel(lb):
+    """The party panel: a handle that slides it over the stage pane (five slots, the chosen member's
+    sheet) or the raid pane (every side-mode fighter and the pets with their attack power)."""
+    root = lb + "/PartyUI"
+    box = root + "/Root"
+    pdd = box + "/PDD"
+    raid = box + "/Raid"
+    tl = lambda x, y, w, h: rect((0, 1), (0, 1), (0, 1), (x, y), (w, h))
+    slots = []
+    for i in range(5):
+        p = pdd + "/Image_party_%d" % i
+        kids = [o("On", stretch(-4, -4), [img("frames/step_selected", WHITE, True, ray=False)], active=False),
+                o("Face", stretch(6, 6), [img(None, WHITE, ray=False)])]
+        slots.append(o("Image_party_%d" % i, tl(12 + i * 86, -12, 78, 78),
+                       [img("frames/panel_light", WHITE, True), button(pdd, p + "/On")], kids))
+        if i in (1, 2, 3):
+            slots.append(o("Button_Change_%d" % i, tl(20 + i * 86, -96, 62, 40),
+                           [img("frames/button_green", WHITE, True), button(pdd)], [plain("Text", stretch(), ">", 26)]))
+    sheet = [plain("Text_Name", tl(450, -10, 230, 30), "", 22, CREAM, 3)]
+    for k, (name, cap) in enumerate(STATS):
+        x = 450 + (k % 2) * 118
+        y = -42 - (k // 2) * 24
+        sheet.append(plain("Cap_" + name, tl(x, y, 50, 22), cap, 12, SUB, 3))
+        sheet.append(plain(name, tl(x + 48, y, 70, 22), "", 14, WHITE, 3))
+    sheet += [plain("Text_SkillName", tl(12, -142, 200, 26), "", 18, "#A0A0FFFF", 3),
+              plain("Text_SkillTime_1", tl(214, -142, 220, 26), "", 14, SUB, 3),
+              plain("Text_SkillDesc", tl(12, -168, 430, 52), "", 14, WHITE, 0)]
+    pdd_fields = {"m_ArrayButton_Party": [ref(pdd + "/Image_party_%d" % i, "ZBButton") for i in range(5)],
+                  "m_ArrayImage_Party": [ref(pdd + "/Image_party_%d/Face" % i, "Image") for i in range(5)]}
+    for name in ["Text_Name", "Text_SkillName", "Text_SkillTime_1", "Text_SkillDesc"] + [n for n, _ in STATS]:
+        pdd_fields["m_" + name] = ref(pdd + "/" + name, "Text")
+    pdd_node = o("PDD", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, -52)), [{"type": "QJZPartyUI_PDD", "fields": pdd_fields}],
+                 slots + sheet)
+    raid_buttons = []
+    for i in range(15):
+        p = raid + "/Image_party_%02d" % i
+        raid_buttons.append(o("Image_party_%02d" % i, tl(10 + (i % 8) * 56, -8 - (i // 8) * 58, 52, 52),
+                              [img("frames/panel_light", WHITE, True), button(raid, p + "/On")], [
+            o("On", stretch(-3, -3), [img("frames/step_selected", WHITE, True, ray=False)], active=False),
+            o("Face", stretch(4, 4), [img("icons/pigtail" if i == 14 else None, WHITE, ray=False)])]))
+    raid_text = [plain("Text_Name", tl(462, -10, 220, 28), "", 20, CREAM, 3),
+                 plain("Text_Name_ATK", tl(462, -40, 220, 26), "", 16, WHITE, 3)]
+    for k in range(3):
+        raid_text += [plain("Text_Stat%d_Name" % (k + 1), tl(462, -70 - k * 26, 130, 24), "", 14, SUB, 3),
+                      plain("Text_Stat%d_Value" % (k + 1), tl(592, -70 - k * 26, 90, 24), "", 14, WHITE, 5)]
+    raid_fields = {"m_ArrayButton_Party": [ref(raid + "/Image_party_%02d" % i, "ZBButton") for i in range(15)],
+                   "m_ArrayImage_Party": [ref(raid + "/Image_party_%02d/Face" % i, "Image") for i in range(14)]}
+    for name in ["Text_Name", "Text_Name_ATK"] + ["Text_Stat%d_%s" % (k, w) for k in (1, 2, 3) for w in ("Name", "Value")]:
+        raid_fields["m_" + name] = ref(raid + "/" + name, "Text")
+    raid_node = o("Raid", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, -52)),
+                  [{"type": "QJZPartyUI_Raid", "fields": raid_fields}], raid_buttons + raid_text, active=False)
+    handle = o("Button_Show", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (320, 50)),
+               [img("frames/tab_on", WHITE, True), button(root)], [
+        plain("Text_Button", stretch(40, 2), "", 20),
+        o("Arrow_up", rect((0, 0.5), (0, 0.5), (0, 0.5), (8, 0), (28, 28)),
+          [img("frames/arrow_right", WHITE, ray=False)], active=False),
+        o("Arrow_down", rect((1, 0.5), (1, 0.5), (1, 0.5), (-8, 0), (28, 28)),
+          [img("frames/arrow_left", WHITE, ray=False)])])
+    fields = {"m_Text_Button": ref(box + "/Button_Show/Text_Button", "Text"),
+              "m_Text_MyRaidDamage": ref(box + "/Text_MyRaidDamage", "Text"),
+              "m_GO_Arrow_up": ref(box + "/Button_Show/Arrow_up"),
+              "m_GO_Arrow_down": ref(box + "/Button_Show/Arrow_down"),
+              "m_PDDParty": ref(pdd, "QJZPartyUI_PDD"),
+              "m_RaidParty": ref(raid, "QJZPartyUI_Raid"),
+              "m_RT_RootParty": ref(box),
+              "m_PosRootParty_Show": [0, 6], "m_PosRootParty_Hide": [0, -240],
+              "m_RT_ScrollView_PDD": ref(lb + "/Panes/Pane_StageList/Scroll_List")}
+    return o("PartyUI", rect((0, 0), (1, 0), (0.5, 0), omin=(12, 0), omax=(-12, 0)),
+             [{"type": "QJZPartyUI", "fields": fields}], [
+        o("Root", rect((0, 0), (1, 0), (0.5, 0), (0, 6), (0, 296)), [], [
+            o("Panel", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, -48)), [img("frames/panel_dark", WHITE, True)]),
+            handle,
+            plain("Text_MyRaidDamage", rect((1, 1), (1, 1), (1, 1), (-10, -8), (200, 34)), "", 16, CREAM, 5),
+            pdd_node, raid_node])])
+
+
+STAGE_Y = 8000  # the stage battle's world, away from the strips
+
+
+def stage_battle(root):
+    """The stage battle (world objects and its camera, hidden until a stage starts) and its HUD
+    canvas: title, time, course bar, the member cards and skill buttons, and the result panel."""
+    game = root + "/Game_ParallelVuzezuzo"
+    battle = game + "/Battle"
+    scroll = battle + "/BGScroll"
+    hud = game + "/Canvas_Stage/HUD"
+    tiles = [{"name": "Tile_%d" % i, "transform": {"position": [-1024 + 1024 * i, 0, 0]},
+              "components": [{"type": "SpriteRenderer", "fields": {"m_fPixelsPerUnit": 1, "m_nSortingOrder": -10}}]}
+             for i in range(5)]
+    camera = {"name": "Camera_Stage", "transform": {"position": [150, STAGE_Y, -10]},
+              "components": [{"type": "Camera", "fields": {"m_fOrthographicSize": 640, "m_fDepth": 8,
+                                                           "m_BackgroundColor": "#101018FF"}}]}
+    world = {"name": "Battle", "transform": {"position": [0, STAGE_Y, 0]},
+             "components": [{"type": "QJParallelVuzezuzo_GameMain", "fields": {
+                 "m_GO_BgRoot": ref(scroll + "/BgRoot"), "m_GO_PlayersRoot": ref(scroll + "/PlayersRoot"),
+                 "m_GO_MonstersRoot": ref(scroll + "/MonstersRoot"), "m_GO_EffectsRoot": ref(scroll + "/EffectsRoot"),
+                 "m_BoxCollider_Area": ref(scroll + "/WalkArea", "QJBoxCollider2D"),
+                 "m_BattleUI": ref(hud), "m_TransformBGScroll": ref(scroll)}}],
+             "children": [{"name": "BGScroll", "children": [
+                 {"name": "BgRoot", "children": tiles}, {"name": "PlayersRoot"}, {"name": "MonstersRoot"},
+                 {"name": "EffectsRoot"},
+                 {"name": "WalkArea", "transform": {"position": [300, 0, 0]},
+                  "components": [{"type": "QJBoxCollider2D", "fields": {"m_Offset": [0, -120], "m_Size": [600, 150]}}]}]}]}
+    tl = lambda x, y, w, h: rect((0, 1), (0, 1), (0, 1), (x, y), (w, h))
+    card_path = hud + "/Cards/Card_01"
+    card_fields = {"m_Image_face": ref(card_path + "/Face", "Image"), "m_Image_Attacked": ref(card_path + "/Attacked", "Image")}
+    card_kids = [o("Face", tl(6, -6, 44, 44), [img(None, WHITE, ray=False)]),
+                 plain("Text_Name", tl(52, -4, 84, 22), "", 14, CREAM, 3),
+                 plain("Text_Level", tl(52, -26, 84, 20), "", 12, SUB, 3),
+                 plain("Text_HP", tl(4, -52, 128, 20), "", 12, WHITE, 3)]
+    for k, (name, cap) in enumerate([("Text_Atk", "ATK"), ("Text_ASPD", "SPD"), ("Text_CD", "CD"), ("Text_CP", "CP"),
+                                     ("Text_Def", "DEF"), ("Text_HPSteal", "STL"), ("Text_HPRegen", "RGN")]):
+        y = -72 - k * 15
+        card_kids += [plain("Cap_" + name, tl(4, y, 36, 15), cap, 11, SUB, 3), plain(name, tl(40, y, 94, 15), "", 11, WHITE, 3)]
+        card_fields["m_" + name] = ref(card_path + "/" + name, "Text")
+    card_kids += [plain("Text_SkillName", tl(4, -178, 128, 18), "", 12, WHITE, 3),
+                  plain("Text_SkillTime_1", tl(4, -194, 128, 16), "", 10, SUB, 3),
+                  plain("Text_SkillDesc", tl(4, -208, 128, 0), "", 10, WHITE, 0),
+                  o("Attacked", stretch(), [img(None, "#FF000000", ray=False)])]
+    for name in ("Text_Name", "Text_Level", "Text_HP", "Text_SkillName", "Text_SkillTime_1", "Text_SkillDesc"):
+        card_fields["m_" + name] = ref(card_path + "/" + name, "Text")
+    card = o("Card_01", tl(8, -8, 136, 212), [img("frames/panel_dark", WHITE, True, ray=False),
+                                            {"type": "QJParallelVuzezuzo_BattleUI_Player", "fields": card_fields}], card_kids)
+    skill_path = hud + "/Skills/Skill_01"
+    gauge = img("frames/gauge_fill", "#E04848FF", True, ray=False)
+    gauge["fields"].update({"m_nType": 3, "m_nFillMethod": 0, "m_fFillAmount": 1.0})
+    cool = img("frames/gauge_fill", WHITE, True, ray=False)
+    cool["fields"].update({"m_nType": 3, "m_nFillMethod": 0, "m_fFillAmount": 0.0})
+    skill = o("Skill_01", rect((0.5, 0), (0.5, 0), (0.5, 0), (-250, 8), (118, 170)), [
+        {"type": "QJParallelVuzezuzo_BattleUI_Skill", "fields": {
+            "m_Image_HPGauge_BGBlack": ref(skill_path + "/HP_BGBlack", "Image"),
+            "m_Image_HPGauge_BG": ref(skill_path + "/HP_BGBlack/HP_BG", "Image"),
+            "m_Image_HPGauge": ref(skill_path + "/HP_BGBlack/HP_BG/HP", "Image"),
+            "m_Text_HPGauge": ref(skill_path + "/HP_BGBlack/Text_HP", "Text"),
+            "m_Image_Face": ref(skill_path + "/SkillButton/Button/Face", "Image"),
+            "m_Image_Button": ref(skill_path + "/SkillButton/Button", "Image"),
+            "m_Button_Skill": ref(skill_path + "/SkillButton", "ZBButton"),
+            "m_RT_CoolTime": ref(skill_path + "/SkillButton/Button/CoolTime"),
+            "m_Image_CoolTimeGaugeFrame": ref(skill_path + "/SkillButton/Button/CoolTime", "Image"),
+            "m_Image_CoolTimeGauge": ref(skill_path + "/SkillButton/Button/CoolTime/Gauge", "Image"),
+            "m_Text_CoolTime": ref(skill_path + "/SkillButton/Button/CoolTime/Text", "Text"),
+            "m_Image_Attacked": ref(skill_path + "/SkillButton/Button/Attacked", "Image"),
+            "m_Text_Damage": ref(skill_path + "/Text_Damage", "Text"),
+            "m_Color_Damage": "#FFFFFFFF", "m_Color_DamageCritical": "#FFC030FF", "m_Color_DamageHeal": "#60FF60FF",
+            "m_Text_SkillName": ref(skill_path + "/Text_SkillName", "Text")}}], [
+        o("SkillButton", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 30), omax=(0, 150)), [img(None, "#00000001"), button(skill_path)], [
+            o("Button", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (110, 110)), [img("frames/button_blue", WHITE, True, ray=False)], [
+                o("Face", stretch(10, 10), [img(None, WHITE, ray=False)]),
+                o("Attacked", stretch(4, 4), [img(None, "#FF000000", ray=False)]),
+                o("CoolTime", rect((0, 0), (1, 0), (0.5, 0), omin=(6, 6), omax=(-6, 30)), [img("frames/gauge_bg", WHITE, True, ray=False)], [
+                    o("Gauge", stretch(2, 2), [cool]), plain("Text", stretch(), "", 16)], active=False)])]),
+        o("HP_BGBlack", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 0), omax=(-4, 26)), [img(None, "#000000FF", ray=False)], [
+            o("HP_BG", stretch(2, 2), [img("frames/gauge_bg", WHITE, True, ray=False)], [o("HP", stretch(1, 1), [gauge])]),
+            plain("Text_HP", stretch(), "", 12)]),
+        plain("Text_Damage", rect((0.5, 1), (0.5, 1), (0.5, 0), (0, 4), (118, 30)), "", 22),
+        o("Text_SkillName", rect((0.5, 1), (0.5, 1), (0.5, 0), (0, 30), (240, 40)),
+          [{"type": "Text", "fields": {"m_strText": "", "m_nFontSize": 26, "m_nAlignment": 4, "m_Color": WHITE,
+                                       "m_bRaycastTarget": False}}], active=False)])
+    line = lambda name, y: o(name, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, y), (440, 44)), [], [
+        plain("Text", stretch(), "", 24, WHITE)])
+    result = o("Result", stretch(), [img(None, "#000000B0"), button(hud)], [
+        o("Window", at(0, 60, 540, 460), [img("frames/panel_dark", WHITE, True, ray=False)], [
+            plain("Text_ResultTitle", rect((0, 1), (1, 1), (0.5, 1), omin=(20, -90), omax=(-20, -20)), "", 34, CREAM),
+            line("InvaderLevel", -110), line("Pignose", -160), line("Raidtoken", -210),
+            o("Success", stretch(), [], [
+                o("Doll", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -260), (440, 110)), [], [
+                    o("Image_Doll", rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (100, 100)), [img(None, WHITE, ray=False)]),
+                    plain("Text_Doll", rect((0, 0), (1, 1), omin=(116, 0), omax=(0, 0)), "", 24, WHITE, 3)]),
+                plain("Text_DollMileage", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -270), (440, 44)), "", 24, "#FFE08AFF")]),
+            o("Failed", stretch(), [], [plain("Text", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -300), (440, 44)), "", 22, SUB)]),
+            plain("Text_Tap", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 20), (440, 30)), "", 16, SUB)])], active=False)
+    w = hud + "/Result/Window"
+    fields = {"m_Text_MapName": ref(hud + "/Top/Text_MapName", "Text"),
+              "m_Text_Time": ref(hud + "/Top/Text_Time", "Text"),
+              "m_RT_DistInfoMyPos": ref(hud + "/Top/Course/MyPos"),
+              "m_UI_Player": ref(card_path, "QJParallelVuzezuzo_BattleUI_Player"),
+              "m_GO_DummyPlayerUI": [],
+              "m_UI_Skill": ref(skill_path, "QJParallelVuzezuzo_BattleUI_Skill"),
+              "m_GO_Result": ref(hud + "/Result"),
+              "m_Text_ResultTitle": ref(w + "/Text_ResultTitle", "Text"),
+              "m_GO_Result_InvaderLevel": ref(w + "/InvaderLevel"),
+              "m_Text_Result_InvaderLevel": ref(w + "/InvaderLevel/Text", "Text"),
+              "m_GO_Result_Pignose": ref(w + "/Pignose"),
+              "m_Text_Result_Pignose": ref(w + "/Pignose/Text", "Text"),
+              "m_GO_Result_Raidtoken": ref(w + "/Raidtoken"),
+              "m_Text_Result_Raidtoken": ref(w + "/Raidtoken/Text", "Text"),
+              "m_GO_ResultSuccess": ref(w + "/Success"),
+              "m_GO_ResultSuccess_Doll": ref(w + "/Success/Doll"),
+              "m_Image_Result_Doll": ref(w + "/Success/Doll/Image_Doll", "Image"),
+              "m_Text_Result_Doll": ref(w + "/Success/Doll/Text_Doll", "Text"),
+              "m_Text_Result_DollMileage": ref(w + "/Success/Text_DollMileage", "Text"),
+              "m_GO_ResultFailed": ref(w + "/Failed"),
+              "m_Text_LivingPoint": ref(w + "/Failed/Text", "Text")}
+    top = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -380), omax=(0, -296)), [img(None, "#00000080", ray=False)], [
+        plain("Text_MapName", rect((0, 1), (0, 1), (0, 1), (16, -4), (420, 44)), "", 22, CREAM, 3),
+        plain("Text_Time", rect((1, 1), (1, 1), (1, 1), (-16, -4), (200, 44)), "", 30, WHITE, 5),
+        o("Course", rect((0, 0), (1, 0), (0.5, 0), omin=(20, 10), omax=(-20, 26)), [img("frames/gauge_bg", WHITE, True, ray=False)], [
+            o("MyPos", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (0, 0), (26, 26)),
+              [{"type": "Image", "fields": {"m_Sprite": {"asset": "ui/menu/icons/star"}, "m_bRaycastTarget": False}}])])])
+    hud_node = o("HUD", stretch(), [{"type": "QJParallelVuzezuzo_BattleUI", "fields": fields}], [
+        top,
+        o("Cards", rect((0, 0), (1, 0), (0.5, 0), omin=(8, 186), omax=(-8, 416)), [{"type": "LayoutGroup", "fields": {
+            "m_nDirection": 1, "m_fSpacing": 4, "m_fPaddingLeft": 2}}], [card]),
+        o("Skills", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 186)), [img(None, "#00000080", ray=False)], [skill]),
+        result], active=False)
+    canvas = o("Canvas_Stage", None, [{"type": "Canvas", "fields": {
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}], [hud_node])
+    return o("Game_ParallelVuzezuzo", None, [], [camera, world, canvas], active=False)
+
+
 def lobby():
     """The side modes' manager and its lobby: top bar with the back and menu buttons, the crystal,
     record and raid-token counters, the three tab buttons over their panes, and the fade image."""
@@ -228,7 +591,9 @@ def lobby():
         "m_Text_Crystal": ref(top + "/Text_Crystal", "Text"),
         "m_Text_RemainTime": ref(top + "/Text_RemainTime", "Text"),
         "m_Text_RaidBigCount": ref(tabs + "/Button_RaidBig/Text_RaidBigCount", "Text"),
-        "m_Text_RaidToken": ref(top + "/Text_RaidToken", "Text")}
+        "m_Text_RaidToken": ref(top + "/Text_RaidToken", "Text"),
+        "m_StageList": ref(panes + "/Pane_StageList", "QJParallelVuzezuzoUI_StageList"),
+        "m_PartyUI": ref(lb + "/PartyUI", "QJZPartyUI")}
     bar = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -190), omax=(0, 0)), [img("frames/topbar", WHITE, True)], [
         o("Button_Back", rect((0, 1), (0, 1), (0, 1), (16, -14), (150, 76)),
           [img("frames/button_blue", WHITE, True), button(lb)], [label("Text", stretch(4, 4), "MINIGAME_BACK", 24)]),
@@ -250,16 +615,19 @@ def lobby():
         tab("Button_RaidBig", 0, "PDD_TAB_RAIDBIG", [raid_count]),
         tab("Button_RaidSmall", 236, "PDD_TAB_RAIDSMALL")])
     pane_box = o("Panes", rect((0, 0), (1, 1), omin=(12, 12), omax=(-12, -320)), [], [
-        pane("Pane_StageList", "PDD_TAB_STAGE"),
+        stage_list(panes + "/Pane_StageList"),
         pane("Pane_RaidBig", "PDD_TAB_RAIDBIG"),
         pane("Pane_RaidSmall", "PDD_TAB_RAIDSMALL")])
     backdrop = {"type": "Image", "fields": {"m_Sprite": {"asset": MODES + "backdrop"}, "m_Color": WHITE}}
     lobby_node = o("Lobby", stretch(), [backdrop, {"type": "QJParallelVuzezuzoUI_Common", "fields": fields}], [
-        bar, tabs_row, pane_box, o("Image_Fade", stretch(), [img(None, "#000000FF")], active=False)], active=False)
+        bar, tabs_row, pane_box, party_panel(lb), o("Image_Fade", stretch(), [img(None, "#000000FF")], active=False)], active=False)
     canvas = o("Canvas_ParallelVuzezuzo", None, [{"type": "Canvas", "fields": {
         "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 30}}], [lobby_node])
     return o(root, None, [{"type": "QJParallelVuzezuzoManager", "fields": {
-        "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common")}}], [canvas])
+        "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common"),
+        "m_GO_GameParallelVuzezuzo": ref(root + "/Game_ParallelVuzezuzo"),
+        "m_GameMain": ref(root + "/Game_ParallelVuzezuzo/Battle", "QJParallelVuzezuzo_GameMain")}}],
+             [canvas, stage_battle(root)])
 
 
 def main():

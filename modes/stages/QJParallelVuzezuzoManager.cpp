@@ -3,19 +3,29 @@
 #include <array>
 #include <cstdio>
 
+#include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
+#include "app/QJSoundManager.h"
+#include "battle/QJBattleMenuSeam.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
+#include "engine/render/Color.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
+#include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
+#include "modes/stages/QJParallelVuzezuzo_BattleUI.h"
+#include "modes/stages/QJParallelVuzezuzo_GameMain.h"
+#include "modes/stages/QJZPartyUI.h"
+#include "modes/stages/QJZPartyUI_Panes.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "network/QJNetwork_Reply.h"
+#include "tables/QJDataTableManager.h"
 
 ENGINE_REGISTER_COMPONENT(QJParallelVuzezuzoManager);
 
@@ -30,6 +40,10 @@ constexpr uint32_t kFirstUncostumedID = 1100;
 constexpr uint32_t kPetRaid = 3005;
 constexpr uint32_t kPetMyRaid = 3006;
 constexpr size_t kMaxOtherUsers = 3;
+constexpr float kFadeSeconds = 0.5f;
+constexpr int kMusicLobby = 2;
+constexpr int kMusicBattle = 3;
+const engine::Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 std::string joinPieces(const std::vector<QJGameData_CharacterParallelPlayer*>& list, bool bHP) {
     std::string out;
@@ -165,6 +179,8 @@ void Manager::cRaidPlayingData::Fill(eRaidType type, const stAttackedRaid& row, 
 
 void Manager::Bind(engine::Binder<QJParallelVuzezuzoManager>& b) {
     b.Field("m_UI_Common", &Manager::m_UI_Common);
+    b.Field("m_GO_GameParallelVuzezuzo", &Manager::m_GO_GameParallelVuzezuzo);
+    b.Field("m_GameMain", &Manager::m_GameMain);
 }
 
 void Manager::Awake() {
@@ -183,16 +199,20 @@ void Manager::OnDestroy() {
 void Manager::InitializeManager() {
     m_eCurrentMode = Mode::StageList;
     m_uiCurrentStage = 1;
+    if (QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get()) battle->Initialize();
+    if (engine::Object* o = m_GO_GameParallelVuzezuzo.Get()) o->SetActive(false);
     GetObject()->SetActive(false);
 }
 
 void Manager::StartParallelVuzezuzoMode() {
     m_eCurrentMode = Mode::StageList;
+    QJSoundManager::Instance().PlayBGM(kMusicLobby);
     GetObject()->SetActive(true);
     if (QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get()) {
         lobby->GetObject()->SetActive(true);
         lobby->StartUI();
     }
+    endStageBattle();
 }
 
 void Manager::EndParallelVuzezuzoMode() {
@@ -201,14 +221,104 @@ void Manager::EndParallelVuzezuzoMode() {
         lobby->GetObject()->SetActive(false);
     }
     m_eCurrentMode = Mode::StageList;
+    endStageBattle();
     m_listPlayer.clear();
     GetObject()->SetActive(false);
 }
 
 void Manager::OnBackButtonPressed() {
-    // Only the lobby leaves by the back key; a battle's own back is its give-up box.
+    if (m_eCurrentMode == Mode::Play) {
+        if (!isStagePlaying()) return;
+        QJCommonUI* common = QJCommonUI::Instance;
+        const QJDataTableManager* t = QJDataTableManager::Instance();
+        if (common == nullptr || t == nullptr) return;
+        const auto life = GetObject()->LifeToken();
+        common->ShowMessageBox(
+            t->GetText("pdd_giveup_title"), t->GetText("pdd_giveup_msg"),
+            [this, life] {
+                if (!life.expired()) onForceQuitGame();
+            },
+            nullptr);
+        return;
+    }
     if (m_eCurrentMode != Mode::StageList) return;
+    // The party the player picked goes to the server first; the side modes end on its answer.
+    QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get();
+    QJZPartyUI_PDD* pane =
+        lobby != nullptr && lobby->m_PartyUI ? lobby->m_PartyUI.Get()->m_PDDParty.Get() : nullptr;
+    if (pane != nullptr && pane->ChangePartyMemberToNetworkData()) {
+        pane->SendPacketChangePartyForEndParallelVuzezuzo();
+        return;
+    }
     if (QJGameMain* g = QJGameMain::Instance) g->EndParallelVuzezuzo();
+}
+
+void Manager::onForceQuitGame() {
+    if (m_eCurrentMode != Mode::Play) return;
+    endStageByUser();
+}
+
+void Manager::OnDollEquipChanged() {
+    if (QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get()) lobby->OnDollEquipChanged();
+}
+
+engine::PictureAsset Manager::GetFaceSprite(uint32_t uiID) {
+    const QJGameData* gd = QJGameData::Instance;
+    const QJGameData_CharacterParallelPlayer* p =
+        gd != nullptr ? gd->GetParallelPlayerGameData(uiID) : nullptr;
+    if (p == nullptr) return {};
+    return QJBattleMenuSeam::Get().FindFaceSprite(p->GetFaceID(), p->GetCurrentCostumeSlotID());
+}
+
+void Manager::OnGameStart(uint64_t ulStartedCheckID) {
+    m_eCurrentMode = Mode::Fade;
+    m_ulStartedCheckID = ulStartedCheckID;
+    engine::Log::Info("StartedCheckID = " + std::to_string(ulStartedCheckID));
+    QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get();
+    if (lobby == nullptr) return;
+    const auto life = GetObject()->LifeToken();
+    lobby->FadeOut(kBlack, kFadeSeconds, [this, life] {
+        if (!life.expired()) onFadeOutForGameStart();
+    });
+    lobby->CheckGameMode();
+}
+
+void Manager::onFadeOutForGameStart() {
+    // A day change between the start reply and here has left the side modes.
+    if (m_eCurrentMode != Mode::Fade) return;
+    m_eCurrentMode = Mode::Play;
+    QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get();
+    if (lobby != nullptr && lobby->m_StageList) m_uiCurrentStage = lobby->m_StageList.Get()->CurrentStage();
+    if (lobby != nullptr) lobby->OnGameStart();
+    startStageBattle();
+    if (lobby != nullptr) lobby->FadeIn(kBlack, kFadeSeconds, nullptr);
+    QJSoundManager::Instance().PlayBGM(kMusicBattle);
+}
+
+void Manager::OnGameEnd() {
+    QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get();
+    if (lobby == nullptr) return;
+    const auto life = GetObject()->LifeToken();
+    lobby->FadeOut(kBlack, kFadeSeconds, [this, life] {
+        if (!life.expired()) onFadeOutForGameEnd();
+    });
+}
+
+void Manager::onFadeOutForGameEnd() {
+    if (m_eCurrentMode != Mode::Play) return;
+    m_listPlayer.clear();
+    m_eCurrentMode = Mode::StageList;
+    QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get();
+    if (lobby != nullptr) lobby->OnGameEnd();
+    endStageBattle();
+    if (lobby != nullptr) {
+        lobby->SetCrystalValues();
+        lobby->setRecord();
+        lobby->SetRaidTokenValue();
+        lobby->CheckGameMode();
+        lobby->FadeIn(kBlack, kFadeSeconds, nullptr);
+    }
+    QJSoundManager::Instance().PlayBGM(kMusicLobby);
 }
 
 void Manager::MakePlayerGD(uint32_t uiStage) {
@@ -280,4 +390,35 @@ void Manager::Update(float dt) {
     if (Instance != this || m_eCurrentMode != Mode::Play) return;
     for (QJGameData_CharacterParallelPlayer* p : m_listPlayer)
         p->OnSkillTick(dt);
+}
+
+// --- the stage battle ----------------------------------------------------------------------
+
+bool Manager::isStagePlaying() const {
+    const QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get();
+    const QJParallelVuzezuzo_BattleUI* hud = battle != nullptr ? battle->HUD() : nullptr;
+    return hud != nullptr && hud->GameStatus() == QJParallelVuzezuzo_BattleUI::eStatus::Playing;
+}
+
+void Manager::startStageBattle() {
+    QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get();
+    if (engine::Object* o = m_GO_GameParallelVuzezuzo.Get()) o->SetActive(true);
+    if (battle != nullptr) battle->StartBattle();
+    if (battle == nullptr || battle->MapTableData() == nullptr) {
+        // Nothing to fight (no battle in the scene, or a stage without a row): straight back.
+        engine::Log::Error("startStageBattle error : stage " + std::to_string(m_uiCurrentStage) +
+                           " cannot start");
+        OnGameEnd();
+    }
+}
+
+void Manager::endStageBattle() {
+    if (QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get();
+        battle != nullptr && battle->IsBattleInitialized())
+        battle->EndBattle();
+    if (engine::Object* o = m_GO_GameParallelVuzezuzo.Get()) o->SetActive(false);
+}
+
+void Manager::endStageByUser() {
+    if (QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get()) battle->EndBattleByUser();
 }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetRef.h"
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Handle.h"
@@ -19,6 +20,7 @@ class Random;
 }
 class QJGameData_CharacterParallelPlayer;
 class QJParallelVuzezuzoUI_Common;
+class QJParallelVuzezuzo_GameMain;
 
 class QJParallelVuzezuzoManager : public engine::Component {
 public:
@@ -98,6 +100,8 @@ public:
     static inline QJParallelVuzezuzoManager* Instance = nullptr;
 
     engine::Handle<QJParallelVuzezuzoUI_Common> m_UI_Common;
+    engine::Handle<engine::Object> m_GO_GameParallelVuzezuzo;
+    engine::Handle<QJParallelVuzezuzo_GameMain> m_GameMain;
 
     eParallelVuzezuzoMode CurrentMode() const { return m_eCurrentMode; }
     uint32_t CurrentStage() const { return m_uiCurrentStage; }
@@ -117,7 +121,15 @@ public:
     void EndParallelVuzezuzoMode();
     // The lobby's back button (and the device's back key through it).
     void OnBackButtonPressed();
-    void OnDollEquipChanged() {}
+    void OnDollEquipChanged();
+    // The start request succeeded: fade out, then the stage battle of the stage list's stage.
+    void OnGameStart(uint64_t ulStartedCheckID);
+    // The stage HUD is done with its result: fade out, then back to the lobby.
+    void OnGameEnd();
+    // The give-up box's OK: the running stage counts as failed.
+    void onForceQuitGame();
+    // A side-mode fighter's face picture (none without the menus).
+    static engine::PictureAsset GetFaceSprite(uint32_t uiID);
     // The stage battle's list: the five party members at full strength and scale 1, for uiStage.
     void MakePlayerGD(uint32_t uiStage);
     // The raid show's list: every side-mode fighter at full strength and scale 0.7.
@@ -138,6 +150,13 @@ public:
     void ClearListPlayer() { m_listPlayer.clear(); }
 
 private:
+    void onFadeOutForGameStart();
+    void onFadeOutForGameEnd();
+    void startStageBattle();
+    void endStageBattle();
+    void endStageByUser();
+    bool isStagePlaying() const;
+
     eParallelVuzezuzoMode m_eCurrentMode = eParallelVuzezuzoMode::StageList;
     uint32_t m_uiCurrentStage = 1;
     uint64_t m_ulStartedCheckID = 0;

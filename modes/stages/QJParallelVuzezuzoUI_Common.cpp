@@ -14,15 +14,23 @@
 #include "framework/ZBButton.h"
 #include "framework/ZBStringFormat.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
+#include "modes/stages/QJZPartyUI.h"
+#include "modes/stages/QJZPartyUI_Panes.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_GameDataEquip.h"
+#include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
+#include "ui/menu/QJBattleMenuUI.h"
 
 ENGINE_REGISTER_COMPONENT(QJParallelVuzezuzoUI_Common);
 
 namespace {
 
 using Lobby = QJParallelVuzezuzoUI_Common;
+using R = QJNetwork_Reply;
 using PddMode = Lobby::ePDD_Mode;
 using ManagerMode = QJParallelVuzezuzoManager::eParallelVuzezuzoMode;
 
@@ -67,6 +75,8 @@ void Lobby::Bind(engine::Binder<QJParallelVuzezuzoUI_Common>& b) {
     b.Field("m_Text_RemainTime", &C::m_Text_RemainTime);
     b.Field("m_Text_RaidBigCount", &C::m_Text_RaidBigCount);
     b.Field("m_Text_RaidToken", &C::m_Text_RaidToken);
+    b.Field("m_StageList", &C::m_StageList);
+    b.Field("m_PartyUI", &C::m_PartyUI);
     b.Method("OnButtonClick", &C::OnButtonClick);
     b.Method("onFinished_FadeIn", &C::onFinished_FadeIn);
     b.Method("onFinished_FadeOut", &C::onFinished_FadeOut);
@@ -92,6 +102,8 @@ void Lobby::StartUI() {
         m_bInitialized = true;
         replaceKey(m_Text_Menu);
         replaceKey(m_Text_EnergySaveMode);
+        if (QJParallelVuzezuzoUI_StageList* list = m_StageList.Get()) list->InitializeUI();
+        if (QJZPartyUI* party = m_PartyUI.Get()) party->InitializeUI();
         for (engine::Object* p : {pane(ePDD_Mode::PDD), pane(ePDD_Mode::RaidBig), pane(ePDD_Mode::RaidSmall)})
             if (p != nullptr) p->SetActive(false);
         if (!raids()) {
@@ -99,6 +111,7 @@ void Lobby::StartUI() {
                 if (b != nullptr) b->GetObject()->SetActive(false);
         }
     }
+    if (QJZPartyUI* party = m_PartyUI.Get()) party->StartUI();
     if (m_currentPddMode != ePDD_Mode::none) {
         startSubUI(false, true);
     } else {
@@ -116,21 +129,138 @@ void Lobby::StartUI() {
 }
 
 void Lobby::EndUI() {
+    showBackdrop(true);
     if (QJBackButtonManager* m = QJBackButtonManager::Existing(); m != nullptr && m_Button_Back)
         m->RemoveBackButton(m_Button_Back.Get());
     CheckGameMode();
     endSubUI();
 }
 
+void Lobby::showBackdrop(bool bShow) {
+    // The lobby's picture would cover the battle's camera; the bar and tabs stay over it.
+    if (engine::Image* backdrop = GetObject()->GetComponent<engine::Image>()) backdrop->SetEnabled(bShow);
+}
+
 void Lobby::OnGameStart() {
+    showBackdrop(false);
     CheckGameMode();
     endSubUI();
+    if (QJZPartyUI* party = m_PartyUI.Get()) party->OnGameStart();
 }
 
 void Lobby::OnGameEnd() {
+    showBackdrop(true);
     m_fReturnTime = AUTORETURNTIME;
     CheckGameMode();
     startSubUI(true, false);
+    if (QJZPartyUI* party = m_PartyUI.Get()) party->OnGameEnd();
+}
+
+void Lobby::OnDollEquipChanged() {
+    if (QJZPartyUI* party = m_PartyUI.Get()) party->OnDollEquipChanged(m_currentPddMode);
+}
+
+// --- playing a stage -----------------------------------------------------------------------
+
+void Lobby::PlayByCrystal() {
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (net == nullptr || net->crystal() == 0) return;
+    playStage(0);
+}
+
+void Lobby::PlayByGem() {
+    const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (net == nullptr || net->gem() < net->Parallel_NeedDS4Play()) return;
+    playStage(net->Parallel_NeedDS4Play());
+}
+
+void Lobby::playStage(uint64_t ulPrice) {
+    QJParallelVuzezuzoManager* manager = QJParallelVuzezuzoManager::Instance;
+    const QJParallelVuzezuzoUI_StageList* list = m_StageList.Get();
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (manager == nullptr || list == nullptr || net == nullptr || net->EquipData() == nullptr) return;
+    QJZPartyUI_PDD* pane = m_PartyUI ? m_PartyUI.Get()->m_PDDParty.Get() : nullptr;
+    const bool changed = pane != nullptr && pane->ChangePartyMemberToNetworkData();
+    manager->MakePlayerGD(list->CurrentStage());
+    const std::string characters = manager->GetCharacterData_forstartpacket();
+    const std::string party = changed ? net->EquipData()->GetPartyChangedString() : "0";
+    const uint32_t stage = list->CurrentStage();
+    const auto life = GetObject()->LifeToken();
+    if (net->CanSweepStage(stage)) {
+        QJNetwork::Instance().AddSendPacket_sweepparalleldevildom(
+            [this, life](bool ok, const R::Dict* d) {
+                if (!life.expired()) onFinishedSweepGamePacket(ok, d);
+            },
+            stage, ulPrice, party, characters);
+    } else {
+        QJNetwork::Instance().AddSendPacket_startparalleldevildom(
+            [this, life](bool ok, const R::Dict* d) {
+                if (!life.expired()) onFinishedStartGamePacket(ok, d);
+            },
+            stage, ulPrice, party, characters);
+    }
+}
+
+void Lobby::onPlayFailed() {
+    SetCrystalValues();
+    setRecord();
+    SetRaidTokenValue();
+    if (QJZPartyUI_PDD* pane = m_PartyUI ? m_PartyUI.Get()->m_PDDParty.Get() : nullptr) {
+        pane->RestoreOldPartyMember();
+        pane->RestartUI();
+    }
+}
+
+void Lobby::onFinishedStartGamePacket(bool bSuccess, const R::Dict* pDict) {
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (bSuccess && pDict != nullptr && pDict->is_object() && net != nullptr) {
+        const R::Dict& d = *pDict;
+        if (const R::Dict* c = R::FindDict(d, "crystal")) net->SetCrystal(c);
+        if (R::Has(d, "totalGem")) net->SetTotalGem(d["totalGem"]);
+        if (const R::Dict* p = R::FindDict(d, "parallelData")) net->SetParallelData(p);
+        if (const R::Dict* e = R::FindDict(d, "earnPointData")) net->EarnPoint(e);
+        if (R::GetBool(d, "result") && R::Has(d, "started_checkid")) {
+            if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance)
+                m->OnGameStart(R::GetUInt64(d, "started_checkid"));
+            return;
+        }
+    }
+    onPlayFailed();
+}
+
+void Lobby::onFinishedSweepGamePacket(bool bSuccess, const R::Dict* pDict) {
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (!bSuccess || pDict == nullptr || !pDict->is_object() || net == nullptr) {
+        onPlayFailed();
+        return;
+    }
+    const R::Dict& d = *pDict;
+    if (const R::Dict* c = R::FindDict(d, "crystal")) net->SetCrystal(c);
+    if (R::Has(d, "totalGem")) net->SetTotalGem(d["totalGem"]);
+    if (R::Has(d, "totalPignose")) net->SetTotalPignose(d["totalPignose"]);
+    if (R::Has(d, "totalRaidtoken")) {
+        net->SetRaidToken(R::GetInt64(d, "totalRaidtoken"));
+        SetRaidTokenValue();
+    }
+    if (const R::Dict* p = R::FindDict(d, "parallelData")) net->SetParallelData(p);
+    if (const R::Dict* e = R::FindDict(d, "earnPointData")) net->EarnPoint(e);
+    if (!R::GetBool(d, "result")) {
+        onPlayFailed();
+        return;
+    }
+    const uint64_t invader = R::GetUInt64(d, "rewardInvaderLevel");
+    const uint64_t pignose = R::GetUInt64(d, "rewardPignose");
+    uint32_t doll = 0;
+    if (R::Has(d, "rewardDoll") && R::Has(d, "rewardDoll_ID") && net->EquipData() != nullptr) {
+        doll = R::GetUInt32(d, "rewardDoll");
+        net->EquipData()->AddDoll(R::GetUInt64(d, "rewardDoll_ID"), doll, 0);
+    }
+    const uint64_t mileage = R::GetUInt64(d, "addedDollmileage");
+    QJParallelVuzezuzoUI_StageList* list = m_StageList.Get();
+    if (list != nullptr) list->ShowSweepResult(invader, pignose, 0, doll, mileage);
+    if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnInvaderLevelChanged();
+    SetCrystalValues();
+    if (list != nullptr) list->SetDollMileage();
 }
 
 void Lobby::RestartStageListUI() {
@@ -221,6 +351,8 @@ void Lobby::SetCrystalValues() {
                                             std::min(r / 60 + 1, net->CrystalStepSeconds() / 60));
     }
     setText(m_Text_RemainTime, remain);
+    if (managerMode() == ManagerMode::StageList && m_currentPddMode == ePDD_Mode::PDD)
+        if (QJParallelVuzezuzoUI_StageList* list = m_StageList.Get()) list->SetCrystalValues();
 }
 
 void Lobby::SetRaidTokenValue() {
@@ -271,9 +403,14 @@ void Lobby::setCurrentModeButton(ePDD_Mode mode) {
 
 void Lobby::startSubUI(bool, bool) {
     if (engine::Object* p = pane(m_currentPddMode)) p->SetActive(true);
+    if (m_currentPddMode == ePDD_Mode::PDD)
+        if (QJParallelVuzezuzoUI_StageList* list = m_StageList.Get()) list->StartUI();
+    if (QJZPartyUI* party = m_PartyUI.Get()) party->ChangePartyMode(m_currentPddMode);
 }
 
 void Lobby::endSubUI() {
+    if (m_currentPddMode == ePDD_Mode::PDD)
+        if (QJParallelVuzezuzoUI_StageList* list = m_StageList.Get()) list->EndUI();
     if (engine::Object* p = pane(m_currentPddMode)) p->SetActive(false);
 }
 

@@ -4,7 +4,10 @@
 // full-screen fade image behind which the manager changes between lobby and battle. With no touch
 // for 30 s while the lobby is usable it leaves the side modes by itself.
 
+#include <cstdint>
 #include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Component.h"
 #include "engine/Fields.h"
@@ -18,6 +21,8 @@ class Text;
 struct Color;
 }  // namespace engine
 class ZBButton;
+class QJParallelVuzezuzoUI_StageList;
+class QJZPartyUI;
 
 class QJParallelVuzezuzoUI_Common : public QJBattleUIBase {
 public:
@@ -33,6 +38,8 @@ public:
     engine::Handle<engine::Text> m_Text_Record, m_Text_BestRecord, m_Text_Menu, m_Text_EnergySaveMode;
     engine::Handle<ZBButton> m_Button_PDD, m_Button_RaidBig, m_Button_RaidSmall;
     engine::Handle<engine::Text> m_Text_Crystal, m_Text_RemainTime, m_Text_RaidBigCount, m_Text_RaidToken;
+    engine::Handle<QJParallelVuzezuzoUI_StageList> m_StageList;
+    engine::Handle<QJZPartyUI> m_PartyUI;
 
     static void Bind(engine::Binder<QJParallelVuzezuzoUI_Common>& b);
     void Update(float dt) override;
@@ -47,6 +54,12 @@ public:
     void OnGameEnd();
     void RestartStageListUI();
     void OnButtonClick(engine::Object* sender);
+    void OnDollEquipChanged();
+    // Play the stage list's current stage: swept when the server allows it, else fought.
+    void PlayByCrystal();
+    void PlayByGem();
+    void onFinishedStartGamePacket(bool bSuccess, const nlohmann::ordered_json* pDict);
+    void onFinishedSweepGamePacket(bool bSuccess, const nlohmann::ordered_json* pDict);
     void OnForceChangeModeToPDD() { setCurrentModeButton(ePDD_Mode::PDD); }
     void FadeOut(const engine::Color& color, float fTime, FadeCompleteDelegate completion);
     void FadeIn(const engine::Color& color, float fTime, FadeCompleteDelegate completion);
@@ -66,6 +79,9 @@ private:
     void onFinished_FadeOut();
     void onFinished_FadeIn();
     engine::Object* pane(ePDD_Mode mode) const;
+    void playStage(uint64_t ulPrice);
+    void showBackdrop(bool bShow);
+    void onPlayFailed();
 
     FadeCompleteDelegate m_delegate_CompleteFadeIn;
     FadeCompleteDelegate m_delegate_CompleteFadeOut;

@@ -5,12 +5,14 @@
 #include "app/QJGameMain.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBBigDouble.h"
 #include "framework/ZBButton.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
+#include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataDoll.h"
@@ -69,6 +71,7 @@ int slotAfter(const std::string& name, const std::string& prefix) {
 void QJZPartyUI_PDD::Bind(engine::Binder<QJZPartyUI_PDD>& b) {
     using C = QJZPartyUI_PDD;
     b.Field("m_ArrayButton_Party", &C::m_ArrayButton_Party);
+    b.Field("m_ArrayImage_Party", &C::m_ArrayImage_Party);
     b.Field("m_Text_Name", &C::m_Text_Name);
     b.Field("m_Text_Level", &C::m_Text_Level);
     b.Field("m_Text_HP", &C::m_Text_HP);
@@ -85,7 +88,16 @@ void QJZPartyUI_PDD::Bind(engine::Binder<QJZPartyUI_PDD>& b) {
     b.Method("OnButtonClick", &C::OnButtonClick);
 }
 
-void QJZPartyUI_PDD::RestartUI() { setCharacterStatus(m_nCurrentSelectedPartyIdx); }
+void QJZPartyUI_PDD::RestartUI() {
+    setPartyImage();
+    setCharacterStatus(m_nCurrentSelectedPartyIdx);
+}
+
+void QJZPartyUI_PDD::setPartyImage() {
+    for (size_t i = 0; i < m_ArrayImage_Party.size() && i < m_aParty.size(); ++i)
+        if (engine::Image* face = m_ArrayImage_Party[i].Get())
+            face->SetSprite(QJParallelVuzezuzoManager::GetFaceSprite(m_aParty[i]));
+}
 
 std::string QJZPartyUI_PDD::GetButtonString() const { return text("pdd_member"); }
 
@@ -115,6 +127,7 @@ void QJZPartyUI_PDD::changePartyMember(int nIdx) {
     auto it = std::find(list.begin(), list.end(), slot);
     const size_t at = it == list.end() ? 0 : static_cast<size_t>(it - list.begin());
     slot = list[(at + 1) % list.size()];
+    setPartyImage();
 }
 
 void QJZPartyUI_PDD::setCharacterStatus(int nSelectedPartyIdx) {
@@ -187,6 +200,7 @@ void QJZPartyUI_PDD::onFinishedChangePartyPacketForEndParallelVuzezuzo(bool bSuc
 void QJZPartyUI_Raid::Bind(engine::Binder<QJZPartyUI_Raid>& b) {
     using C = QJZPartyUI_Raid;
     b.Field("m_ArrayButton_Party", &C::m_ArrayButton_Party);
+    b.Field("m_ArrayImage_Party", &C::m_ArrayImage_Party);
     b.Field("m_Text_Name", &C::m_Text_Name);
     b.Field("m_Text_Name_ATK", &C::m_Text_Name_ATK);
     b.Field("m_Text_Stat1_Name", &C::m_Text_Stat1_Name);
@@ -211,7 +225,17 @@ int64_t QJZPartyUI_Raid::Part(size_t k, int nPart) const {
 
 void QJZPartyUI_Raid::StartUI() {
     calcDamage();
+    setPartyImage();
     setCharacterStatus(m_nCurrentSelectedPartyIdx);
+}
+
+void QJZPartyUI_Raid::setPartyImage() {
+    const QJGameData* gd = QJGameData::Instance;
+    if (gd == nullptr) return;
+    const auto& list = gd->ListParallelPlayer();
+    for (size_t k = 0; k < m_ArrayImage_Party.size() && k < list.size(); ++k)
+        if (engine::Image* face = m_ArrayImage_Party[k].Get())
+            face->SetSprite(QJParallelVuzezuzoManager::GetFaceSprite(list[k]->GetID()));
 }
 
 void QJZPartyUI_Raid::OnDollEquipChanged() {

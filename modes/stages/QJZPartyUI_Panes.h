@@ -16,6 +16,7 @@
 #include "engine/Handle.h"
 
 namespace engine {
+class Image;
 class Object;
 class Text;
 }  // namespace engine
@@ -24,6 +25,7 @@ class ZBButton;
 class QJZPartyUI_PDD : public engine::Component {
 public:
     std::vector<engine::Handle<ZBButton>> m_ArrayButton_Party;
+    std::vector<engine::Handle<engine::Image>> m_ArrayImage_Party;
     engine::Handle<engine::Text> m_Text_Name, m_Text_Level, m_Text_HP, m_Text_Def, m_Text_HPSteal,
         m_Text_HPRegen, m_Text_Atk, m_Text_ASPD, m_Text_CD, m_Text_CP, m_Text_SkillName, m_Text_SkillTime_1,
         m_Text_SkillDesc;
@@ -39,6 +41,7 @@ public:
     void RestartUI();
     std::string GetButtonString() const;
     void MakePartyFromNetworkData();
+    void setPartyImage();
     void setCharacterStatus(int nSelectedPartyIdx);
     void OnDollEquipChanged() { setCharacterStatus(m_nCurrentSelectedPartyIdx); }
     void OnButtonClick(engine::Object* sender);
@@ -66,6 +69,7 @@ public:
     static constexpr size_t kPetEntry = 14;
 
     std::vector<engine::Handle<ZBButton>> m_ArrayButton_Party;
+    std::vector<engine::Handle<engine::Image>> m_ArrayImage_Party;
     engine::Handle<engine::Text> m_Text_Name, m_Text_Name_ATK, m_Text_Stat1_Name, m_Text_Stat1_Value,
         m_Text_Stat2_Name, m_Text_Stat2_Value, m_Text_Stat3_Name, m_Text_Stat3_Value;
 
@@ -76,6 +80,7 @@ public:
     std::string GetButtonString() const;
     std::string GetMyRaidDamageString() const;
     void calcDamage();
+    void setPartyImage();
     void setCharacterStatus(int nSelectedPartyIdx);
     void OnDollEquipChanged();
     void OnButtonClick(engine::Object* sender);

@@ -579,6 +579,8 @@ bool RecordsTest::MakeShippedGameData() {
         {&h.m_TA_BlessOfPigTable, &h.m_TA_BlessOfPigTable_String, "BlessOfPigTable"},
         {&h.m_TA_GloryOfPigTable, &h.m_TA_GloryOfPigTable_String, "GloryOfPigTable"},
         {&h.m_TA_Pet, &h.m_TA_Pet_String, "Pet"},
+        {&h.m_TA_ParallelVuzezuzo, &h.m_TA_ParallelVuzezuzo_String, "ParallelVuzezuzo"},
+        {&h.m_TA_Doll, &h.m_TA_Doll_String, "Doll"},
     };
     for (const Pair& p : tables) {
         load(*p.table, std::string("table/") + p.name + ".csv");
