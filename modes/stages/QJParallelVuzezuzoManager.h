@@ -118,6 +118,10 @@ public:
     // The lobby's back button (and the device's back key through it).
     void OnBackButtonPressed();
     void OnDollEquipChanged() {}
+    // A raid row's attack succeeded and its tab filled the raid record: the show starts behind the
+    // lobby's fade. The raid HUD ends it (taps and its own countdown may both ask; it ends once).
+    void OnRaidGameStart();
+    void OnRaidGameEnd();
     // The stage battle's list: the five party members at full strength and scale 1, for uiStage.
     void MakePlayerGD(uint32_t uiStage);
     // The raid show's list: every side-mode fighter at full strength and scale 0.7.
@@ -138,6 +142,10 @@ public:
     void ClearListPlayer() { m_listPlayer.clear(); }
 
 private:
+    // The raid show's start and end, between the fades (in the raids' file).
+    void startRaidShow();
+    void endRaidShow();
+
     eParallelVuzezuzoMode m_eCurrentMode = eParallelVuzezuzoMode::StageList;
     uint32_t m_uiCurrentStage = 1;
     uint64_t m_ulStartedCheckID = 0;

@@ -18,6 +18,8 @@ class Text;
 struct Color;
 }  // namespace engine
 class ZBButton;
+class QJWorldRaidUI_RaidBig;
+class QJWorldRaidUI_RaidSmall;
 
 class QJParallelVuzezuzoUI_Common : public QJBattleUIBase {
 public:
@@ -33,6 +35,9 @@ public:
     engine::Handle<engine::Text> m_Text_Record, m_Text_BestRecord, m_Text_Menu, m_Text_EnergySaveMode;
     engine::Handle<ZBButton> m_Button_PDD, m_Button_RaidBig, m_Button_RaidSmall;
     engine::Handle<engine::Text> m_Text_Crystal, m_Text_RemainTime, m_Text_RaidBigCount, m_Text_RaidToken;
+    // The raid tabs (used only with the raid switch on).
+    engine::Handle<QJWorldRaidUI_RaidBig> m_RaidBig;
+    engine::Handle<QJWorldRaidUI_RaidSmall> m_RaidSmall;
 
     static void Bind(engine::Binder<QJParallelVuzezuzoUI_Common>& b);
     void Update(float dt) override;
@@ -59,7 +64,7 @@ public:
     void setCurrentModeButton(ePDD_Mode mode);
     void startSubUI(bool bForceRefresh, bool bCheckMacro);
     void endSubUI();
-    void refreshSubUI() {}
+    void refreshSubUI();
 
 private:
     void startFade(const engine::Color& color, float fFrom, float fTo, float fTime);
