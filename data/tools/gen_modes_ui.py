@@ -533,6 +533,101 @@ def small_pane(path):
                     result, balloon(path, "Text_BalloonInfo"), rank_window(path + "/RaidRank")], active=False)
 
 
+def raid_show(root):
+    """The raid show: a battle far from the strips with its own camera, the scrolling background,
+    the unit roots and walk area, and its overlay (under the lobby's canvas, so the lobby's fade
+    covers it): level, boss name, HP bar, the kings' name labels and the result panel."""
+    show = root + "/WorldRaid"
+    hud_canvas = root + "/Canvas_WorldRaid"
+    hud = hud_canvas + "/HUD"
+    bg = [{"name": "Background_%d" % i, "transform": {"position": [-512 + 1024 * i, 0, 0]},
+           "components": [{"type": "SpriteRenderer", "fields": {"m_fPixelsPerUnit": 1.0, "m_nSortingOrder": -10}}]}
+          for i in range(3)]
+    battle = {"name": "WorldRaid", "transform": {"position": [0, -20000, 0]},
+              "components": [{"type": "QJWorldRaid_GameMain", "fields": {
+                  "m_GO_BgRoot": ref(show + "/BGScroll/BgRoot"), "m_GO_PlayersRoot": ref(show + "/PlayersRoot"),
+                  "m_GO_MonstersRoot": ref(show + "/MonstersRoot"), "m_GO_EffectsRoot": ref(show + "/EffectsRoot"),
+                  "m_BoxCollider_Area": ref(show + "/WalkArea", "QJBoxCollider2D"),
+                  "m_BattleUI": ref(hud),
+                  "m_InGameUI_SortChildren_1": ref(hud_canvas + "/Gauges", "QJInGameUI_SortChildren"),
+                  "m_InGameUI_SortChildren_2": ref(hud_canvas + "/Texts", "QJInGameUI_SortChildren"),
+                  "m_TransformBGScroll": ref(show + "/BGScroll")}}],
+              "children": [
+                  {"name": "Camera_WorldRaid", "transform": {"position": [400, 0, -10]},
+                   "components": [{"type": "Camera", "fields": {"m_fOrthographicSize": 640, "m_fDepth": 6,
+                                                                "m_BackgroundColor": "#000000FF"}}]},
+                  {"name": "BGScroll", "children": [{"name": "BgRoot", "transform": {"position": [400, 0, 0]},
+                                                     "children": bg}]},
+                  {"name": "PlayersRoot"}, {"name": "MonstersRoot"}, {"name": "EffectsRoot"},
+                  {"name": "WalkArea", "components": [{"type": "QJBoxCollider2D", "fields": {
+                      "m_Offset": [0, -300], "m_Size": [800, 260]}}]}]}
+    teams = []
+    for t in range(4):
+        teams.append(o("Team_%d" % t, rect((0, 0), (0, 0), (0.5, 0), (0, 0), (200, 34)),
+                       [img(None, "#00000080", ray=False)], [dyn("Text_PlayerName", stretch(4, 2), 18, CREAM)],
+                       active=False))
+    result = hud + "/Result"
+    fields = {
+        "m_Text_MapName": ref(hud + "/Top/Text_MapName", "Text"),
+        "m_Text_Level": ref(hud + "/Top/Text_Level", "Text"),
+        "m_Text_MapName_RaidSmall": ref(hud + "/Top/Text_MapName_RaidSmall", "Text"),
+        "m_Text_MonsterName": ref(hud + "/Top/Text_MonsterName", "Text"),
+        "m_Array_RT_Team": [ref(hud + "/Teams/Team_%d" % t) for t in range(4)],
+        "m_Array_TextPlayerName": [ref(hud + "/Teams/Team_%d/Text_PlayerName" % t, "Text") for t in range(4)],
+        "m_Image_HPBar": ref(hud + "/Top/HPBar/Image_HPBar", "Image"),
+        "m_Image_HPBar_behind": ref(hud + "/Top/HPBar/Image_HPBar_behind", "Image"),
+        "m_Text_HP_Current": ref(hud + "/Top/Text_HP_Current", "Text"),
+        "m_Text_HP_Max": ref(hud + "/Top/Text_HP_Max", "Text"),
+        "m_GO_Result": ref(result),
+        "m_Text_Result_Damage": ref(result + "/Panel/Text_Result_Damage", "Text"),
+        "m_Text_Result_PlayCount": ref(result + "/Panel/Text_Result_PlayCount", "Text"),
+        "m_Text_Result_TotalDamage": ref(result + "/Panel/Text_Result_TotalDamage", "Text"),
+        "m_GO_Result_Reward": ref(result + "/Panel/Reward"),
+        "m_Text_Result_Dedudavudo": ref(result + "/Panel/Reward/Text_Result_Dedudavudo", "Text"),
+        "m_Text_Result_RaidToken": ref(result + "/Panel/Reward/Text_Result_RaidToken", "Text"),
+        "m_Camera": ref(show + "/Camera_WorldRaid", "Camera"),
+        "m_Canvas": ref(hud_canvas, "Canvas")}
+    bar = o("HPBar", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -96), (640, 30)),
+            [img("frames/gauge_bg", WHITE, True, ray=False)], [
+                o("Image_HPBar_behind", stretch(3, 3), [{"type": "Image", "fields": {
+                    "m_Sprite": {"asset": PIC + "frames/gauge_fill"}, "m_Color": "#FFFFFFC0", "m_nType": 3,
+                    "m_nFillMethod": 0, "m_fFillAmount": 1.0, "m_bRaycastTarget": False}}]),
+                o("Image_HPBar", stretch(3, 3), [{"type": "Image", "fields": {
+                    "m_Sprite": {"asset": PIC + "frames/gauge_fill"}, "m_Color": "#E85A5AFF", "m_nType": 3,
+                    "m_nFillMethod": 0, "m_fFillAmount": 1.0, "m_bRaycastTarget": False}}])])
+    top = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -500), omax=(0, -300)), [img(None, "#00000060", ray=False)], [
+        dyn("Text_Level", rect((0.5, 1), (0.5, 1), (0.5, 1), (-250, -12), (120, 40)), 24, GOLDEN),
+        dyn("Text_MonsterName", rect((0.5, 1), (0.5, 1), (0.5, 1), (40, -12), (440, 40)), 28, CREAM),
+        dyn("Text_MapName", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -52), (600, 34)), 20, SUB),
+        dyn("Text_MapName_RaidSmall", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -52), (600, 34)), 20, SUB),
+        bar,
+        dyn("Text_HP_Current", rect((0.5, 1), (0.5, 1), (0.5, 1), (-160, -134), (300, 34)), 22, WHITE, 5),
+        dyn("Text_HP_Max", rect((0.5, 1), (0.5, 1), (0.5, 1), (160, -134), (300, 34)), 22, SUB, 3)])
+    panel = o("Result", stretch(), [img(None, "#00000090"), button(hud)], [
+        o("Panel", at(0, -60, 600, 440), [img("frames/panel_light", WHITE, True, ray=False)], [
+            label("Text_Title", left(20, 20, 560, 50), "RAIDRESULT_title", 34, INK),
+            dyn("Text_Result_Damage", left(20, 90, 560, 44), 28, "#C04040FF"),
+            dyn("Text_Result_PlayCount", left(20, 144, 560, 40), 24, INK),
+            dyn("Text_Result_TotalDamage", left(20, 194, 560, 40), 24, INK),
+            o("Reward", left(20, 250, 560, 120), [], [
+                label("Text_RewardTitle", left(0, 0, 560, 36), "RAIDRESULT_reward_title", 22, "#5A4A70FF"),
+                o("Icon_Gem", left(120, 46, 48, 48), [{"type": "Image", "fields": {
+                    "m_Sprite": {"asset": PIC + "icons/gem"}, "m_bRaycastTarget": False}}]),
+                dyn("Text_Result_Dedudavudo", left(172, 46, 120, 48), 26, INK, 3),
+                o("Icon_Token", left(310, 46, 48, 48), [{"type": "Image", "fields": {
+                    "m_Sprite": {"asset": "ui/menu/modes/raidtoken"}, "m_bRaycastTarget": False}}]),
+                dyn("Text_Result_RaidToken", left(362, 46, 120, 48), 26, INK, 3)], active=False),
+            label("Text_Tap", left(20, 390, 560, 36), "RAIDRESULT_tap", 18, SUB)])], active=False)
+    hud_node = o("HUD", stretch(), [{"type": "QJWorldRaid_BattleUI", "fields": fields}],
+                 [o("Teams", stretch(), [], teams), top, panel], active=False)
+    holders = [{"name": n, "rect": stretch(), "components": [{"type": "QJInGameUI_SortChildren", "fields": {
+        "m_GO_StripRoot": ref(show + "/MonstersRoot"), "m_bDungeon": False}}]} for n in ("Gauges", "Texts")]
+    canvas = o("Canvas_WorldRaid", None, [{"type": "Canvas", "fields": {
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}],
+               holders + [hud_node])
+    return [battle, canvas]
+
+
 def lobby():
     """The side modes' manager and its lobby: top bar with the back and menu buttons, the crystal,
     record and raid-token counters, the three tab buttons over their panes, and the fade image."""
@@ -617,7 +712,7 @@ def lobby():
     canvas = o("Canvas_ParallelVuzezuzo", None, [{"type": "Canvas", "fields": {
         "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 30}}], [lobby_node])
     return o(root, None, [{"type": "QJParallelVuzezuzoManager", "fields": {
-        "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common")}}], [canvas])
+        "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common")}}], [canvas] + raid_show(root))
 
 
 def main():

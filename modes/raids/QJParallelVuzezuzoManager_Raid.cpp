@@ -1,7 +1,10 @@
 // The side-mode manager's raid steps: starting and ending the raid show behind the lobby's fades.
 
 #include "app/QJSoundManager.h"
+#include "engine/Object.h"
 #include "engine/render/Color.h"
+#include "engine/ui/Image.h"
+#include "modes/raids/QJWorldRaid_GameMain.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 
@@ -61,6 +64,27 @@ void Manager::OnRaidGameEnd() {
     });
 }
 
-void Manager::startRaidShow() {}
+void Manager::initializeRaidShow() {
+    if (QJWorldRaid_GameMain* show = QJWorldRaid_GameMain::Instance) show->Initialize();
+}
 
-void Manager::endRaidShow() {}
+namespace {
+
+// The lobby's backdrop would hide the show's world: it steps aside while the show runs.
+void showBackdrop(Lobby* lobby, bool bShow) {
+    if (lobby == nullptr) return;
+    if (engine::Image* backdrop = lobby->GetObject()->GetComponent<engine::Image>())
+        backdrop->SetEnabled(bShow);
+}
+
+}  // namespace
+
+void Manager::startRaidShow() {
+    showBackdrop(m_UI_Common.Get(), false);
+    if (QJWorldRaid_GameMain* show = QJWorldRaid_GameMain::Instance) show->StartBattle();
+}
+
+void Manager::endRaidShow() {
+    if (QJWorldRaid_GameMain* show = QJWorldRaid_GameMain::Instance) show->EndBattle();
+    showBackdrop(m_UI_Common.Get(), true);
+}

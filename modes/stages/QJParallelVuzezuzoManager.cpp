@@ -183,6 +183,7 @@ void Manager::OnDestroy() {
 void Manager::InitializeManager() {
     m_eCurrentMode = Mode::StageList;
     m_uiCurrentStage = 1;
+    initializeRaidShow();
     GetObject()->SetActive(false);
 }
 

@@ -143,6 +143,7 @@ public:
 
 private:
     // The raid show's start and end, between the fades (in the raids' file).
+    void initializeRaidShow();
     void startRaidShow();
     void endRaidShow();
 
