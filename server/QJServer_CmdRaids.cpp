@@ -236,7 +236,7 @@ void ensureBigRaid(QJServer_Context& ctx) {
     if (!raidsWhere(ctx, "WHERE kind = 'big' AND ends > ?1 AND hp_current > ?2", ctx.lNow, 0).empty()) return;
     QJServer_Statement& ins = ctx.db.Query(
         "INSERT INTO raids(kind, owner, name, bg_id, monster_id, level, hp_max, hp_current, ends, starts) "
-        "VALUES('big', 0, 'RAIDS_Big', 1, 2001, 500, ?1, ?1, ?2, ?3)");
+        "VALUES('big', 0, '巨大スライム', 1, 2001, 500, ?1, ?1, ?2, ?3)");
     ins.Bind(1, kBigHP).Bind(2, ctx.lNow + kBigRaidHours * kHour).Bind(3, ctx.lNow);
     ins.Run();
     const int64_t raid = ctx.db.LastInsertId();

@@ -538,6 +538,455 @@ def stage_battle(root):
     canvas = o("Canvas_Stage", None, [{"type": "Canvas", "fields": {
         "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}], [hud_node])
     return o("Game_ParallelVuzezuzo", None, [], [camera, world, canvas], active=False)
+# ---- the raid tabs: the big-raid and small-raid panes, their row templates and rank windows.
+GOLDEN = "#FFE08AFF"
+RAID = "ui/menu/raids/"
+
+
+def dyn(name, r, size=20, color=WHITE, align=4):
+    """A label the code fills (no key)."""
+    return o(name, r, txt("", size, color, False) if align == 4 else [
+        {"type": "Text", "fields": {"m_strText": "", "m_nFontSize": size, "m_nAlignment": align, "m_Color": color,
+                                    "m_bRaycastTarget": False}}])
+
+
+def left(x, y, w, h):
+    """A rectangle by its top-left corner inside its parent's top-left."""
+    return rect((0, 1), (0, 1), (0, 1), (x, -y), (w, h))
+
+
+def small_button(name, r, target, frame, key, size=20, extra=(), toggle=None):
+    return o(name, r, [img("frames/" + frame, WHITE, True), button(target, toggle)],
+             [label("Text", stretch(4, 4), key, size)] + list(extra))
+
+
+def hp_bar(path, x, y, w):
+    return o("HPBar", left(x, y, w, 22), [img("frames/gauge_bg", WHITE, True, ray=False)], [
+        o("Image_HPBar", stretch(3, 3), [{"type": "Image", "fields": {
+            "m_Sprite": {"asset": PIC + "frames/gauge_fill"}, "m_Color": "#E85A5AFF", "m_nType": 3, "m_nFillMethod": 0,
+            "m_fFillAmount": 1.0, "m_bRaycastTarget": False}}])])
+
+
+def scroll_list(path, children):
+    content = path + "/Scroll_List/Content"
+    return o("Scroll_List", rect((0, 0), (1, 1), omin=(8, 8), omax=(-8, -150)), [
+        img(None, "#00000030"), {"type": "ScrollView", "fields": {"m_Content": ref(content)}}], [
+        o("Content", rect((0, 1), (1, 1), (0.5, 1), (0, 0), (0, 0)), [{"type": "LayoutGroup", "fields": {
+            "m_fSpacing": 8, "m_fPaddingTop": 8, "m_fPaddingBottom": 8, "m_fPaddingLeft": 6, "m_fPaddingRight": 6,
+            "m_bControlChildWidth": True, "m_bFitContent": True}}], children)])
+
+
+def row_height(h):
+    return {"type": "LayoutElement", "fields": {"m_fPreferredHeight": h, "m_fMinHeight": h}}
+
+
+def rank_window(path):
+    """The rank window of one raid tab: reward and ranking tabs, ten rows each (one template
+    copied nine times), the player's rank, the special-reward note, the time and refresh."""
+    w = path + "/Window"
+    rw = w + "/Page_Reward"
+    rk = w + "/Page_Ranking"
+
+    def reward_row():
+        rp = rw + "/RewardRow_01"
+        return o("RewardRow_01", left(20, 150, 600, 52), [
+            img("frames/row", WHITE, True, ray=False), {"type": "QJWorldRaidUI_Raid_Rank_RewardContent", "fields": {
+                "m_Image_Frame": ref(rp, "Image"), "m_Text_Rank": ref(rp + "/Text_Rank", "Text"),
+                "m_Text_PigCoin": ref(rp + "/Text_PigCoin", "Text"), "m_Text_Doll": ref(rp + "/Text_Doll", "Text"),
+                "m_Text_PigNose": ref(rp + "/Text_PigNose", "Text")}}], [
+            dyn("Text_Rank", left(10, 6, 150, 40), 20, INK),
+            dyn("Text_PigNose", left(160, 6, 150, 40), 18, INK),
+            dyn("Text_PigCoin", left(310, 6, 150, 40), 18, INK),
+            dyn("Text_Doll", left(460, 6, 130, 40), 18, INK)])
+
+    def rank_row():
+        rp = rk + "/RankRow_01"
+        return o("RankRow_01", left(20, 150, 600, 52), [
+            img("frames/row", WHITE, True, ray=False), {"type": "QJWorldRaidUI_Raid_Rank_RankContent", "fields": {
+                "m_Image_Frame": ref(rp, "Image"), "m_Text_Rank": ref(rp + "/Text_Rank", "Text"),
+                "m_Text_Nickname": ref(rp + "/Text_Nickname", "Text"), "m_Text_Damage": ref(rp + "/Text_Damage", "Text"),
+                "m_Text_PlayCount": ref(rp + "/Text_PlayCount", "Text")}}], [
+            dyn("Text_Rank", left(10, 6, 90, 40), 20, INK),
+            dyn("Text_Nickname", left(100, 6, 220, 40), 18, INK, 3),
+            dyn("Text_Damage", left(320, 6, 170, 40), 18, INK, 5),
+            dyn("Text_PlayCount", left(500, 6, 90, 40), 18, INK)])
+
+    fields = {
+        "m_Button_Close": ref(w + "/Button_Close", "ZBButton"),
+        "m_Button_Tab_Reward": ref(w + "/Button_Tab_Reward", "ZBButton"),
+        "m_GO_Tab_Reward": ref(rw),
+        "m_Text_Reward": ref(rw + "/Text_Reward", "Text"),
+        "m_Text_RewardDesc": ref(rw + "/Text_RewardDesc", "Text"),
+        "m_Button_Tab_Ranking": ref(w + "/Button_Tab_Ranking", "ZBButton"),
+        "m_GO_Tab_Ranking": ref(rk),
+        "m_Text_Ranking": ref(rk + "/Text_Ranking", "Text"),
+        "m_Text_RankingDesc": ref(rk + "/Text_RankingDesc", "Text"),
+        "m_GO_MyRank": ref(rk + "/MyRank"),
+        "m_Text_MyRanking": ref(rk + "/MyRank/Text_MyRanking", "Text"),
+        "m_GO_SpecialReward": ref(w + "/SpecialReward"),
+        "m_Text_specialreward_desc": ref(w + "/SpecialReward/Text_specialreward_desc", "Text"),
+        "m_Text_Pignose": ref(w + "/SpecialReward/Text_Pignose", "Text"),
+        "m_Text_Pignose_desc": ref(w + "/SpecialReward/Text_Pignose_desc", "Text"),
+        "m_RewardContent": ref(rw + "/RewardRow_01", "QJWorldRaidUI_Raid_Rank_RewardContent"),
+        "m_RankContent": ref(rk + "/RankRow_01", "QJWorldRaidUI_Raid_Rank_RankContent"),
+        "m_Text_Time": ref(rk + "/Text_Time", "Text"),
+        "m_Text_Refresh": ref(rk + "/Button_Refresh/Text", "Text"),
+        "m_Button_Refresh": ref(rk + "/Button_Refresh", "ZBButton")}
+    return o("RaidRank", stretch(), [img(None, "#000000B0"), {"type": "QJWorldRaidUI_Raid_Rank", "fields": fields}], [
+        o("Window", at(0, 0, 660, 920), [img("frames/panel_dark", WHITE, True)], [
+            small_button("Button_Tab_Reward", left(20, 20, 200, 64), path, "tab", "RAID_TAB_REWARD", 22,
+                         [o("On", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False)],
+                         w + "/Button_Tab_Reward/On"),
+            small_button("Button_Tab_Ranking", left(230, 20, 200, 64), path, "tab", "RAID_TAB_RANKING", 22,
+                         [o("On", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False)],
+                         w + "/Button_Tab_Ranking/On"),
+            o("Button_Close", left(580, 14, 64, 64), [img("frames/close", WHITE), button(path)]),
+            o("Page_Reward", stretch(), [], [
+                dyn("Text_Reward", left(20, 92, 620, 36), 26, CREAM),
+                dyn("Text_RewardDesc", left(20, 124, 620, 26), 18, SUB),
+                reward_row()]),
+            o("Page_Ranking", stretch(), [], [
+                dyn("Text_Ranking", left(20, 92, 620, 36), 26, CREAM),
+                dyn("Text_RankingDesc", left(20, 124, 620, 26), 18, SUB),
+                rank_row(),
+                o("MyRank", left(20, 740, 620, 44), [img("frames/panel_light", "#A0E8FFFF", True, ray=False)], [
+                    dyn("Text_MyRanking", stretch(8, 2), 22, INK)], active=False),
+                dyn("Text_Time", left(20, 800, 400, 36), 18, SUB, 3),
+                small_button("Button_Refresh", left(450, 792, 190, 64), path, "button_blue", "RAID_RANK_REFRESH", 22)]),
+            o("SpecialReward", left(20, 740, 620, 160), [img("frames/panel_light", "#FFF0C8FF", True, ray=False)], [
+                label("Text_specialreward_desc", left(10, 8, 600, 60), "RAID_SPECIALREWARD_SMALL", 18, INK),
+                dyn("Text_Pignose", left(10, 70, 600, 36), 22, INK),
+                dyn("Text_Pignose_desc", left(10, 108, 600, 44), 16, INK)])])], active=False)
+
+
+def big_row(path):
+    """A big raid: portrait, level and name, HP, attackers, own attacks and damage, the play
+    reward, the time line, the attack / claim button and the rank button."""
+    btn = path + "/Button_StartRaidBig"
+    fields = {
+        "m_Text_Level": ref(path + "/Text_Level", "Text"), "m_Text_Name": ref(path + "/Text_Name", "Text"),
+        "m_Image_Profile": ref(path + "/Image_Profile", "Image"),
+        "m_Text_CurHP": ref(path + "/Text_CurHP", "Text"), "m_Text_MaxHP": ref(path + "/Text_MaxHP", "Text"),
+        "m_Image_HPBar": ref(path + "/HPBar/Image_HPBar", "Image"),
+        "m_Text_TotalUser": ref(path + "/Text_TotalUser", "Text"),
+        "m_Text_MyPlayCount": ref(path + "/Text_MyPlayCount", "Text"),
+        "m_Text_MyTotalDamage": ref(path + "/Text_MyTotalDamage", "Text"),
+        "m_Text_EnterReward": ref(path + "/Text_EnterReward", "Text"),
+        "m_Text_TimeDescription": ref(path + "/Text_TimeDescription", "Text"),
+        "m_Button_StartRaidBig": ref(btn, "ZBButton"),
+        "m_Text_StartButton": ref(btn + "/Text_StartButton", "Text"),
+        "m_Text_StartButton_Count": ref(btn + "/Text_StartButton_Count", "Text"),
+        "m_Text_RewardButton": ref(btn + "/Text_RewardButton", "Text")}
+    return o("Row_00", None, [img("frames/row", WHITE, True, ray=False), row_height(250),
+                              {"type": "QJWorldRaidUI_RaidBig_Content", "fields": fields}], [
+        o("Image_Profile", left(14, 14, 150, 150), [img(None, WHITE, ray=False)]),
+        dyn("Text_Level", left(176, 12, 110, 36), 22, GOLDEN, 3),
+        dyn("Text_Name", left(280, 12, 380, 36), 24, INK, 3),
+        hp_bar(path, 176, 56, 480),
+        dyn("Text_CurHP", left(176, 80, 240, 28), 18, INK, 3),
+        dyn("Text_MaxHP", left(416, 80, 240, 28), 18, INK, 5),
+        dyn("Text_TotalUser", left(176, 110, 240, 28), 18, INK, 3),
+        dyn("Text_MyPlayCount", left(416, 110, 240, 28), 18, INK, 5),
+        dyn("Text_MyTotalDamage", left(176, 140, 480, 28), 18, INK, 3),
+        dyn("Text_EnterReward", left(14, 176, 420, 28), 17, "#5A4A70FF", 3),
+        dyn("Text_TimeDescription", left(14, 208, 420, 30), 18, "#8A3030FF", 3),
+        o("Button_Rank", left(440, 178, 96, 60), [img("frames/button_blue", WHITE, True), button(path)],
+          [label("Text", stretch(4, 4), "RAID_RANK_BUTTON", 20)]),
+        o("Button_StartRaidBig", left(544, 170, 130, 72),
+          [img("frames/button_green", WHITE, True), button(path, btn + "/On")], [
+              o("On", stretch(), [img("frames/button_orange", WHITE, True, ray=False)], active=False),
+              dyn("Text_StartButton", rect((0, 0.5), (1, 1), omin=(4, 0), omax=(-4, -4)), 22),
+              dyn("Text_StartButton_Count", rect((0, 0), (1, 0.5), omin=(4, 4), omax=(-4, 0)), 16),
+              dyn("Text_RewardButton", stretch(4, 4), 24)])])
+
+
+def raid_pane_top(path, key):
+    return [label("Text_Title", rect((0, 1), (1, 1), (0.5, 1), omin=(20, -64), omax=(-120, -10)), key, 30, CREAM),
+            o("Button_Help", left(640, 12, 44, 44), [img("frames/info", WHITE), button(path)])]
+
+
+def balloon(path, name_text):
+    return o("Balloon", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -70), (620, 360)),
+             [img("frames/balloon", WHITE, True)], [
+                 dyn(name_text, stretch(24, 24), 20, INK, 0),
+                 o("Button_BalloonClose", left(556, 8, 56, 56), [img("frames/close", WHITE), button(path)])],
+             active=False)
+
+
+def big_pane(path):
+    content = path + "/Scroll_List/Content"
+    res = path + "/Result"
+    fields = {
+        "m_Content": ref(content + "/Row_00", "QJWorldRaidUI_RaidBig_Content"),
+        "m_RT_RefreshList": ref(content + "/RefreshList"),
+        "m_Button_Refresh": ref(content + "/RefreshList/Button_Refresh", "ZBButton"),
+        "m_Text_ButtonRefresh": ref(content + "/RefreshList/Button_Refresh/Text", "Text"),
+        "m_Raid_Rank": ref(path + "/RaidRank", "QJWorldRaidUI_Raid_Rank"),
+        "m_GO_Result": ref(res),
+        "m_Text_Result_Title": ref(res + "/Panel/Text_Result_Title", "Text"),
+        "m_Text_Result_Name": ref(res + "/Panel/Text_Result_Name", "Text"),
+        "m_Text_Result_Rank": ref(res + "/Panel/Text_Result_Rank", "Text"),
+        "m_Text_Result_Pignose": ref(res + "/Panel/Text_Result_Pignose", "Text"),
+        "m_Text_Result_Pigcoin": ref(res + "/Panel/Text_Result_Pigcoin", "Text"),
+        "m_GO_Result_Doll": ref(res + "/Panel/Doll"),
+        "m_Image_Result_Doll": ref(res + "/Panel/Doll/Image_Result_Doll", "Image"),
+        "m_Text_Result_Doll": ref(res + "/Panel/Doll/Text_Result_Doll", "Text"),
+        "m_GO_BalloonInfo": ref(path + "/Balloon"),
+        "m_Button_BalloonClose": ref(path + "/Balloon/Button_BalloonClose", "ZBButton"),
+        "m_Text_BalloonInfo": ref(path + "/Balloon/Text_BalloonInfo", "Text")}
+    refresh = o("RefreshList", None, [row_height(90)], [
+        small_button("Button_Refresh", at(0, 0, 260, 72), path, "button_blue", "RAID_REFRESH", 24)])
+    result = o("Result", stretch(), [img(None, "#000000A0"), button(path)], [
+        o("Panel", at(0, 60, 560, 440), [img("frames/panel_light", WHITE, True, ray=False)], [
+            dyn("Text_Result_Title", left(20, 20, 520, 50), 32, INK),
+            dyn("Text_Result_Name", left(20, 80, 520, 40), 24, INK),
+            dyn("Text_Result_Rank", left(20, 124, 520, 50), 34, "#C04040FF"),
+            dyn("Text_Result_Pignose", left(20, 190, 520, 40), 24, INK),
+            dyn("Text_Result_Pigcoin", left(20, 236, 520, 40), 24, INK),
+            o("Doll", left(20, 290, 520, 120), [], [
+                o("Image_Result_Doll", left(0, 0, 110, 110), [img(None, WHITE, ray=False)]),
+                dyn("Text_Result_Doll", left(120, 30, 400, 50), 22, INK, 3)], active=False)])], active=False)
+    return o("Pane_RaidBig", stretch(), [img("frames/panel_dark", WHITE, True, ray=False),
+                                         {"type": "QJWorldRaidUI_RaidBig", "fields": fields}],
+             raid_pane_top(path, "PDD_TAB_RAIDBIG") + [
+                 scroll_list(path, [big_row(content + "/Row_00"), refresh]),
+                 result, balloon(path, "Text_BalloonInfo"), rank_window(path + "/RaidRank")], active=False)
+
+
+def small_row(path, mine):
+    """A small raid: boss portrait and name, level and finder, HP, time, attackers, own attacks and
+    damage, the token / gem attack buttons, the claim and the rank button. The own-raid row holds
+    the same inside its "opened" panel, beside the discovery panels."""
+    base = path + "/Opened" if mine else path
+    fields = {
+        "m_IsMyContent": mine,
+        "m_Text_Level": ref(base + "/Text_Level", "Text"),
+        "m_Text_MonsterName": ref(base + "/Text_MonsterName", "Text"),
+        "m_Text_Name": ref(base + "/Text_Name", "Text"),
+        "m_Image_Profile": ref(base + "/Image_Profile", "Image"),
+        "m_Text_CurHP": ref(base + "/Text_CurHP", "Text"), "m_Text_MaxHP": ref(base + "/Text_MaxHP", "Text"),
+        "m_Image_HPBar": ref(base + "/HPBar/Image_HPBar", "Image"),
+        "m_Text_RemainTime": ref(base + "/Text_RemainTime", "Text"),
+        "m_Text_TotalUser": ref(base + "/Text_TotalUser", "Text"),
+        "m_Text_MyPlayCount": ref(base + "/Text_MyPlayCount", "Text"),
+        "m_Text_MyTotalDamage": ref(base + "/Text_MyTotalDamage", "Text"),
+        "m_Text_MyTotalDamage_Value": ref(base + "/Text_MyTotalDamage_Value", "Text"),
+        "m_Button_UseToken": ref(base + "/Button_UseToken", "ZBButton"),
+        "m_Text_UseToken_Token": ref(base + "/Button_UseToken/Text_UseToken_Token", "Text"),
+        "m_Button_UseStone": ref(base + "/Button_UseStone", "ZBButton"),
+        "m_Text_NeedStone_Token": ref(base + "/Button_UseStone/Text_NeedStone_Token", "Text"),
+        "m_Text_NeedStone_Stone": ref(base + "/Button_UseStone/Text_NeedStone_Stone", "Text"),
+        "m_Button_Reward": ref(base + "/Button_Reward", "ZBButton")}
+    data = [
+        o("Image_Profile", left(14, 14, 130, 130), [img(None, WHITE, ray=False)]),
+        dyn("Text_Level", left(156, 10, 100, 34), 22, GOLDEN, 3),
+        dyn("Text_MonsterName", left(250, 10, 300, 34), 22, INK, 3),
+        dyn("Text_Name", left(156, 42, 400, 28), 18, "#5A4A70FF", 3),
+        hp_bar(base, 156, 74, 500),
+        dyn("Text_CurHP", left(156, 98, 250, 26), 17, INK, 3),
+        dyn("Text_MaxHP", left(406, 98, 250, 26), 17, INK, 5),
+        dyn("Text_TotalUser", left(156, 126, 250, 26), 17, INK, 3),
+        dyn("Text_RemainTime", left(406, 126, 250, 26), 17, "#8A3030FF", 5),
+        dyn("Text_MyPlayCount", left(14, 156, 300, 26), 17, INK, 3),
+        dyn("Text_MyTotalDamage", left(14, 184, 200, 26), 17, INK, 3),
+        dyn("Text_MyTotalDamage_Value", left(180, 184, 250, 26), 17, INK, 3),
+        o("Button_Rank", left(330, 160, 96, 60), [img("frames/button_blue", WHITE, True), button(path)],
+          [label("Text", stretch(4, 4), "RAID_RANK_BUTTON", 20)]),
+        o("Button_UseToken", left(440, 156, 226, 70), [img("frames/button_green", WHITE, True), button(path)], [
+            label("Text", left(8, 6, 120, 58), "RAIDSMALL_attack", 22),
+            o("Icon", left(126, 17, 36, 36), [{"type": "Image", "fields": {
+                "m_Sprite": {"asset": "ui/menu/modes/raidtoken"}, "m_bRaycastTarget": False}}]),
+            dyn("Text_UseToken_Token", left(164, 14, 56, 40), 22, WHITE, 3)]),
+        o("Button_UseStone", left(440, 156, 226, 70), [img("frames/button_orange", WHITE, True), button(path)], [
+            label("Text", left(6, 6, 90, 58), "RAIDSMALL_attack", 20),
+            o("Icon", left(94, 20, 30, 30), [{"type": "Image", "fields": {
+                "m_Sprite": {"asset": "ui/menu/modes/raidtoken"}, "m_bRaycastTarget": False}}]),
+            dyn("Text_NeedStone_Token", left(124, 16, 30, 38), 20, WHITE, 3),
+            o("Icon2", left(152, 20, 30, 30), [{"type": "Image", "fields": {
+                "m_Sprite": {"asset": PIC + "icons/gem"}, "m_bRaycastTarget": False}}]),
+            dyn("Text_NeedStone_Stone", left(182, 16, 40, 38), 20, WHITE, 3)], active=False),
+        o("Button_Reward", left(440, 156, 226, 70), [img("frames/button_pink", WHITE, True), button(path)],
+          [label("Text", stretch(4, 4), "RAIDSMALL_reward", 24)], active=False)]
+    comps = [img("frames/row", WHITE, True, ray=False), row_height(240),
+             {"type": "QJWorldRaidUI_RaidSmall_Content", "fields": fields}]
+    if not mine:
+        return o("Row_00", None, comps, data)
+    fields.update({
+        "m_GO_NotifyDiscover": ref(path + "/NotifyDiscover"), "m_GO_Discovered": ref(path + "/Discovered"),
+        "m_GO_Opened": ref(path + "/Opened"), "m_GO_Finished": ref(path + "/Finished"),
+        "m_Button_OpenRaid": ref(path + "/Discovered/Button_OpenRaid", "ZBButton")})
+    return o("ContentMy", rect((0, 1), (1, 1), (0.5, 1), omin=(14, -390), omax=(-14, -150)), comps, [
+        o("NotifyDiscover", stretch(), [], [label("Text", stretch(20, 20), "RAIDSMALL_notify_discover", 22, INK)],
+          active=False),
+        o("Discovered", stretch(), [], [
+            label("Text", rect((0, 0), (1, 1), omin=(20, 20), omax=(-260, -20)), "RAIDSMALL_discovered", 22, INK),
+            small_button("Button_OpenRaid", rect((1, 0.5), (1, 0.5), (1, 0.5), (-20, 0), (220, 80)), path,
+                         "button_green", "RAIDSMALL_open", 24)], active=False),
+        o("Opened", stretch(), [], data, active=False),
+        o("Finished", stretch(), [], [label("Text", stretch(20, 20), "RAIDSMALL_finished", 22, INK)],
+          active=False)])
+
+
+def small_pane(path):
+    content = path + "/Scroll_List/Content"
+    res = path + "/Result"
+    sort = path + "/Sort"
+    fields = {
+        "m_ContentMy": ref(path + "/ContentMy", "QJWorldRaidUI_RaidSmall_Content"),
+        "m_Content": ref(content + "/Row_00", "QJWorldRaidUI_RaidSmall_Content"),
+        "m_Text_RaidSmallCount": ref(path + "/Text_RaidSmallCount", "Text"),
+        "m_Button_Refresh": ref(path + "/Button_Refresh", "ZBButton"),
+        "m_Text_ButtonRefresh": ref(path + "/Button_Refresh/Text", "Text"),
+        "m_RT_RefreshList": ref(content + "/RefreshList"),
+        "m_Button_Refresh2": ref(content + "/RefreshList/Button_Refresh2", "ZBButton"),
+        "m_Text_ButtonRefresh2": ref(content + "/RefreshList/Button_Refresh2/Text", "Text"),
+        "m_Raid_Rank": ref(path + "/RaidRank", "QJWorldRaidUI_Raid_Rank"),
+        "m_GO_Result": ref(res),
+        "m_Text_Result_Title": ref(res + "/Panel/Text_Result_Title", "Text"),
+        "m_Text_Result_Name": ref(res + "/Panel/Text_Result_Name", "Text"),
+        "m_Text_Result_Rank": ref(res + "/Panel/Text_Result_Rank", "Text"),
+        "m_GO_Reward_2": ref(res + "/Panel/Reward_2"),
+        "m_Text_Result_Pignose": ref(res + "/Panel/Reward_2/Text_Result_Pignose", "Text"),
+        "m_Text_Result_Pigcoin": ref(res + "/Panel/Reward_2/Text_Result_Pigcoin", "Text"),
+        "m_GO_Reward_3": ref(res + "/Panel/Reward_3"),
+        "m_Text_Result3_STTicket": ref(res + "/Panel/Reward_3/Text_Result3_STTicket", "Text"),
+        "m_Text_Result3_Pignose": ref(res + "/Panel/Reward_3/Text_Result3_Pignose", "Text"),
+        "m_Text_Result3_Pigcoin": ref(res + "/Panel/Reward_3/Text_Result3_Pigcoin", "Text"),
+        "m_GO_BalloonInfo": ref(path + "/Balloon"),
+        "m_Button_BalloonClose": ref(path + "/Balloon/Button_BalloonClose", "ZBButton"),
+        "m_Text_BalloonInfo": ref(path + "/Balloon/Text_BalloonInfo", "Text")}
+    sorts = []
+    for i, (name, key) in enumerate([("all", "RAIDSMALL_sort_all"), ("attacked", "RAIDSMALL_sort_attacked"),
+                                     ("notattacked", "RAIDSMALL_sort_notattacked"), ("reward", "RAIDSMALL_sort_reward")]):
+        b = "Button_sort_" + name
+        fields["m_Button_sort_" + name] = ref(sort + "/" + b, "ZBButton")
+        # The caption keeps its key in the scene; the tab looks it up at set-up.
+        fields["m_Text_sort_" + name] = ref(sort + "/" + b + "/Text", "Text")
+        sorts.append(o(b, left(i * 128, 0, 122, 56), [img("frames/tab", WHITE, True), button(path, sort + "/" + b + "/On")], [
+            o("On", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
+            dyn("Text", stretch(4, 4), 18)]))
+        sorts[-1]["children"][1]["components"][0]["fields"]["m_strText"] = key
+    refresh = o("RefreshList", None, [row_height(90)], [
+        small_button("Button_Refresh2", at(0, 0, 260, 72), path, "button_blue", "", 24)])
+    refresh["children"][0]["children"][0]["components"] = txt("RAID_REFRESH", 24, WHITE, False)
+    result = o("Result", stretch(), [img(None, "#000000A0"), button(path)], [
+        o("Panel", at(0, 60, 560, 400), [img("frames/panel_light", WHITE, True, ray=False)], [
+            dyn("Text_Result_Title", left(20, 20, 520, 50), 32, INK),
+            dyn("Text_Result_Name", left(20, 80, 520, 40), 24, INK),
+            dyn("Text_Result_Rank", left(20, 124, 520, 50), 34, "#C04040FF"),
+            o("Reward_2", left(20, 190, 520, 190), [], [
+                dyn("Text_Result_Pignose", left(0, 0, 520, 40), 24, INK),
+                dyn("Text_Result_Pigcoin", left(0, 46, 520, 40), 24, INK)], active=False),
+            o("Reward_3", left(20, 190, 520, 190), [], [
+                dyn("Text_Result3_STTicket", left(0, 0, 520, 40), 24, "#2060C0FF"),
+                dyn("Text_Result3_Pignose", left(0, 46, 520, 40), 24, INK),
+                dyn("Text_Result3_Pigcoin", left(0, 92, 520, 40), 24, INK)], active=False)])], active=False)
+    top = raid_pane_top(path, "PDD_TAB_RAIDSMALL")
+    top += [dyn("Text_RaidSmallCount", left(20, 64, 300, 30), 20, GOLDEN, 3),
+            o("Button_Refresh", left(520, 60, 160, 56), [img("frames/button_blue", WHITE, True), button(path)],
+              [o("Text", stretch(4, 4), txt("RAID_REFRESH", 20, WHITE, False))]),
+            o("Sort", left(20, 100, 510, 56), [], sorts)]
+    others = scroll_list(path, [small_row(content + "/Row_00", False), refresh])
+    others["rect"] = rect((0, 0), (1, 1), omin=(8, 8), omax=(-8, -400))  # below the own row
+    return o("Pane_RaidSmall", stretch(), [img("frames/panel_dark", WHITE, True, ray=False),
+                                           {"type": "QJWorldRaidUI_RaidSmall", "fields": fields}],
+             top + [small_row(path + "/ContentMy", True), others,
+                    result, balloon(path, "Text_BalloonInfo"), rank_window(path + "/RaidRank")], active=False)
+
+
+def raid_show(root):
+    """The raid show: a battle far from the strips with its own camera, the scrolling background,
+    the unit roots and walk area, and its overlay (under the lobby's canvas, so the lobby's fade
+    covers it): level, boss name, HP bar, the kings' name labels and the result panel."""
+    show = root + "/WorldRaid"
+    hud_canvas = root + "/Canvas_WorldRaid"
+    hud = hud_canvas + "/HUD"
+    bg = [{"name": "Background_%d" % i, "transform": {"position": [-512 + 1024 * i, 0, 0]},
+           "components": [{"type": "SpriteRenderer", "fields": {"m_fPixelsPerUnit": 1.0, "m_nSortingOrder": -10}}]}
+          for i in range(3)]
+    battle = {"name": "WorldRaid", "transform": {"position": [0, -20000, 0]},
+              "components": [{"type": "QJWorldRaid_GameMain", "fields": {
+                  "m_GO_BgRoot": ref(show + "/BGScroll/BgRoot"), "m_GO_PlayersRoot": ref(show + "/PlayersRoot"),
+                  "m_GO_MonstersRoot": ref(show + "/MonstersRoot"), "m_GO_EffectsRoot": ref(show + "/EffectsRoot"),
+                  "m_BoxCollider_Area": ref(show + "/WalkArea", "QJBoxCollider2D"),
+                  "m_BattleUI": ref(hud),
+                  "m_InGameUI_SortChildren_1": ref(hud_canvas + "/Gauges", "QJInGameUI_SortChildren"),
+                  "m_InGameUI_SortChildren_2": ref(hud_canvas + "/Texts", "QJInGameUI_SortChildren"),
+                  "m_TransformBGScroll": ref(show + "/BGScroll")}}],
+              "children": [
+                  {"name": "Camera_WorldRaid", "transform": {"position": [400, 0, -10]},
+                   "components": [{"type": "Camera", "fields": {"m_fOrthographicSize": 640, "m_fDepth": 6,
+                                                                "m_BackgroundColor": "#000000FF"}}]},
+                  {"name": "BGScroll", "children": [{"name": "BgRoot", "transform": {"position": [400, 0, 0]},
+                                                     "children": bg}]},
+                  {"name": "PlayersRoot"}, {"name": "MonstersRoot"}, {"name": "EffectsRoot"},
+                  {"name": "WalkArea", "components": [{"type": "QJBoxCollider2D", "fields": {
+                      "m_Offset": [0, -300], "m_Size": [800, 260]}}]}]}
+    teams = []
+    for t in range(4):
+        teams.append(o("Team_%d" % t, rect((0, 0), (0, 0), (0.5, 0), (0, 0), (200, 34)),
+                       [img(None, "#00000080", ray=False)], [dyn("Text_PlayerName", stretch(4, 2), 18, CREAM)],
+                       active=False))
+    result = hud + "/Result"
+    fields = {
+        "m_Text_MapName": ref(hud + "/Top/Text_MapName", "Text"),
+        "m_Text_Level": ref(hud + "/Top/Text_Level", "Text"),
+        "m_Text_MapName_RaidSmall": ref(hud + "/Top/Text_MapName_RaidSmall", "Text"),
+        "m_Text_MonsterName": ref(hud + "/Top/Text_MonsterName", "Text"),
+        "m_Array_RT_Team": [ref(hud + "/Teams/Team_%d" % t) for t in range(4)],
+        "m_Array_TextPlayerName": [ref(hud + "/Teams/Team_%d/Text_PlayerName" % t, "Text") for t in range(4)],
+        "m_Image_HPBar": ref(hud + "/Top/HPBar/Image_HPBar", "Image"),
+        "m_Image_HPBar_behind": ref(hud + "/Top/HPBar/Image_HPBar_behind", "Image"),
+        "m_Text_HP_Current": ref(hud + "/Top/Text_HP_Current", "Text"),
+        "m_Text_HP_Max": ref(hud + "/Top/Text_HP_Max", "Text"),
+        "m_GO_Result": ref(result),
+        "m_Text_Result_Damage": ref(result + "/Panel/Text_Result_Damage", "Text"),
+        "m_Text_Result_PlayCount": ref(result + "/Panel/Text_Result_PlayCount", "Text"),
+        "m_Text_Result_TotalDamage": ref(result + "/Panel/Text_Result_TotalDamage", "Text"),
+        "m_GO_Result_Reward": ref(result + "/Panel/Reward"),
+        "m_Text_Result_Dedudavudo": ref(result + "/Panel/Reward/Text_Result_Dedudavudo", "Text"),
+        "m_Text_Result_RaidToken": ref(result + "/Panel/Reward/Text_Result_RaidToken", "Text"),
+        "m_Camera": ref(show + "/Camera_WorldRaid", "Camera"),
+        "m_Canvas": ref(hud_canvas, "Canvas")}
+    bar = o("HPBar", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -96), (640, 30)),
+            [img("frames/gauge_bg", WHITE, True, ray=False)], [
+                o("Image_HPBar_behind", stretch(3, 3), [{"type": "Image", "fields": {
+                    "m_Sprite": {"asset": PIC + "frames/gauge_fill"}, "m_Color": "#FFFFFFC0", "m_nType": 3,
+                    "m_nFillMethod": 0, "m_fFillAmount": 1.0, "m_bRaycastTarget": False}}]),
+                o("Image_HPBar", stretch(3, 3), [{"type": "Image", "fields": {
+                    "m_Sprite": {"asset": PIC + "frames/gauge_fill"}, "m_Color": "#E85A5AFF", "m_nType": 3,
+                    "m_nFillMethod": 0, "m_fFillAmount": 1.0, "m_bRaycastTarget": False}}])])
+    top = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -500), omax=(0, -300)), [img(None, "#00000060", ray=False)], [
+        dyn("Text_Level", rect((0.5, 1), (0.5, 1), (0.5, 1), (-250, -12), (120, 40)), 24, GOLDEN),
+        dyn("Text_MonsterName", rect((0.5, 1), (0.5, 1), (0.5, 1), (40, -12), (440, 40)), 28, CREAM),
+        dyn("Text_MapName", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -52), (600, 34)), 20, SUB),
+        dyn("Text_MapName_RaidSmall", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -52), (600, 34)), 20, SUB),
+        bar,
+        dyn("Text_HP_Current", rect((0.5, 1), (0.5, 1), (0.5, 1), (-160, -134), (300, 34)), 22, WHITE, 5),
+        dyn("Text_HP_Max", rect((0.5, 1), (0.5, 1), (0.5, 1), (160, -134), (300, 34)), 22, SUB, 3)])
+    panel = o("Result", stretch(), [img(None, "#00000090"), button(hud)], [
+        o("Panel", at(0, -60, 600, 440), [img("frames/panel_light", WHITE, True, ray=False)], [
+            label("Text_Title", left(20, 20, 560, 50), "RAIDRESULT_title", 34, INK),
+            dyn("Text_Result_Damage", left(20, 90, 560, 44), 28, "#C04040FF"),
+            dyn("Text_Result_PlayCount", left(20, 144, 560, 40), 24, INK),
+            dyn("Text_Result_TotalDamage", left(20, 194, 560, 40), 24, INK),
+            o("Reward", left(20, 250, 560, 120), [], [
+                label("Text_RewardTitle", left(0, 0, 560, 36), "RAIDRESULT_reward_title", 22, "#5A4A70FF"),
+                o("Icon_Gem", left(120, 46, 48, 48), [{"type": "Image", "fields": {
+                    "m_Sprite": {"asset": PIC + "icons/gem"}, "m_bRaycastTarget": False}}]),
+                dyn("Text_Result_Dedudavudo", left(172, 46, 120, 48), 26, INK, 3),
+                o("Icon_Token", left(310, 46, 48, 48), [{"type": "Image", "fields": {
+                    "m_Sprite": {"asset": "ui/menu/modes/raidtoken"}, "m_bRaycastTarget": False}}]),
+                dyn("Text_Result_RaidToken", left(362, 46, 120, 48), 26, INK, 3)], active=False),
+            label("Text_Tap", left(20, 390, 560, 36), "RAIDRESULT_tap", 18, SUB)])], active=False)
+    hud_node = o("HUD", stretch(), [{"type": "QJWorldRaid_BattleUI", "fields": fields}],
+                 [o("Teams", stretch(), [], teams), top, panel], active=False)
+    holders = [{"name": n, "rect": stretch(), "components": [{"type": "QJInGameUI_SortChildren", "fields": {
+        "m_GO_StripRoot": ref(show + "/MonstersRoot"), "m_bDungeon": False}}]} for n in ("Gauges", "Texts")]
+    canvas = o("Canvas_WorldRaid", None, [{"type": "Canvas", "fields": {
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}],
+               holders + [hud_node])
+    return [battle, canvas]
 
 
 def lobby():
@@ -593,7 +1042,9 @@ def lobby():
         "m_Text_RaidBigCount": ref(tabs + "/Button_RaidBig/Text_RaidBigCount", "Text"),
         "m_Text_RaidToken": ref(top + "/Text_RaidToken", "Text"),
         "m_StageList": ref(panes + "/Pane_StageList", "QJParallelVuzezuzoUI_StageList"),
-        "m_PartyUI": ref(lb + "/PartyUI", "QJZPartyUI")}
+        "m_PartyUI": ref(lb + "/PartyUI", "QJZPartyUI"),
+        "m_RaidBig": ref(panes + "/Pane_RaidBig", "QJWorldRaidUI_RaidBig"),
+        "m_RaidSmall": ref(panes + "/Pane_RaidSmall", "QJWorldRaidUI_RaidSmall")}
     bar = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -190), omax=(0, 0)), [img("frames/topbar", WHITE, True)], [
         o("Button_Back", rect((0, 1), (0, 1), (0, 1), (16, -14), (150, 76)),
           [img("frames/button_blue", WHITE, True), button(lb)], [label("Text", stretch(4, 4), "MINIGAME_BACK", 24)]),
@@ -616,8 +1067,8 @@ def lobby():
         tab("Button_RaidSmall", 236, "PDD_TAB_RAIDSMALL")])
     pane_box = o("Panes", rect((0, 0), (1, 1), omin=(12, 12), omax=(-12, -320)), [], [
         stage_list(panes + "/Pane_StageList"),
-        pane("Pane_RaidBig", "PDD_TAB_RAIDBIG"),
-        pane("Pane_RaidSmall", "PDD_TAB_RAIDSMALL")])
+        big_pane(panes + "/Pane_RaidBig"),
+        small_pane(panes + "/Pane_RaidSmall")])
     backdrop = {"type": "Image", "fields": {"m_Sprite": {"asset": MODES + "backdrop"}, "m_Color": WHITE}}
     lobby_node = o("Lobby", stretch(), [backdrop, {"type": "QJParallelVuzezuzoUI_Common", "fields": fields}], [
         bar, tabs_row, pane_box, party_panel(lb), o("Image_Fade", stretch(), [img(None, "#000000FF")], active=False)], active=False)
@@ -627,7 +1078,7 @@ def lobby():
         "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common"),
         "m_GO_GameParallelVuzezuzo": ref(root + "/Game_ParallelVuzezuzo"),
         "m_GameMain": ref(root + "/Game_ParallelVuzezuzo/Battle", "QJParallelVuzezuzo_GameMain")}}],
-             [canvas, stage_battle(root)])
+             [canvas, stage_battle(root)] + raid_show(root))
 
 
 def main():

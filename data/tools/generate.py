@@ -41,6 +41,7 @@ GENERATORS = [
     "gen_ui_menu_prefabs",  # lists the pictures the art generators drew
     "gen_modes_art",
     "gen_modes_ui",
+    "gen_raids_art",
     "gen_ui_windows",  # the reward and record windows, on the menus' pictures
     "gen_ui_museum",  # the museum and the small windows: reads the book tables and the faces
     "gen_ui_dolls",  # the doll window, on the menus' pictures and the doll table

@@ -201,6 +201,7 @@ void Manager::InitializeManager() {
     m_uiCurrentStage = 1;
     if (QJParallelVuzezuzo_GameMain* battle = m_GameMain.Get()) battle->Initialize();
     if (engine::Object* o = m_GO_GameParallelVuzezuzo.Get()) o->SetActive(false);
+    initializeRaidShow();
     GetObject()->SetActive(false);
 }
 

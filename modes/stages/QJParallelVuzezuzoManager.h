@@ -130,6 +130,10 @@ public:
     void onForceQuitGame();
     // A side-mode fighter's face picture (none without the menus).
     static engine::PictureAsset GetFaceSprite(uint32_t uiID);
+    // A raid row's attack succeeded and its tab filled the raid record: the show starts behind the
+    // lobby's fade. The raid HUD ends it (taps and its own countdown may both ask; it ends once).
+    void OnRaidGameStart();
+    void OnRaidGameEnd();
     // The stage battle's list: the five party members at full strength and scale 1, for uiStage.
     void MakePlayerGD(uint32_t uiStage);
     // The raid show's list: every side-mode fighter at full strength and scale 0.7.
@@ -156,6 +160,10 @@ private:
     void endStageBattle();
     void endStageByUser();
     bool isStagePlaying() const;
+    // The raid show's start and end, between the fades (in the raids' file).
+    void initializeRaidShow();
+    void startRaidShow();
+    void endRaidShow();
 
     eParallelVuzezuzoMode m_eCurrentMode = eParallelVuzezuzoMode::StageList;
     uint32_t m_uiCurrentStage = 1;

@@ -13,6 +13,8 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "framework/ZBStringFormat.h"
+#include "modes/raids/QJWorldRaidUI_RaidBig.h"
+#include "modes/raids/QJWorldRaidUI_RaidSmall.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
 #include "modes/stages/QJZPartyUI.h"
@@ -77,6 +79,8 @@ void Lobby::Bind(engine::Binder<QJParallelVuzezuzoUI_Common>& b) {
     b.Field("m_Text_RaidToken", &C::m_Text_RaidToken);
     b.Field("m_StageList", &C::m_StageList);
     b.Field("m_PartyUI", &C::m_PartyUI);
+    b.Field("m_RaidBig", &C::m_RaidBig);
+    b.Field("m_RaidSmall", &C::m_RaidSmall);
     b.Method("OnButtonClick", &C::OnButtonClick);
     b.Method("onFinished_FadeIn", &C::onFinished_FadeIn);
     b.Method("onFinished_FadeOut", &C::onFinished_FadeOut);
@@ -109,13 +113,24 @@ void Lobby::StartUI() {
         if (!raids()) {
             for (ZBButton* b : {m_Button_RaidBig.Get(), m_Button_RaidSmall.Get()})
                 if (b != nullptr) b->GetObject()->SetActive(false);
+        } else {
+            if (QJWorldRaidUI_RaidBig* big = m_RaidBig.Get()) big->InitializeUI();
+            if (QJWorldRaidUI_RaidSmall* small = m_RaidSmall.Get()) small->InitializeUI();
         }
     }
     if (QJZPartyUI* party = m_PartyUI.Get()) party->StartUI();
+    QJWorldRaidUI_RaidBig* big = raids() ? m_RaidBig.Get() : nullptr;
     if (m_currentPddMode != ePDD_Mode::none) {
         startSubUI(false, true);
+        // Keeps the attack count on the big-raid tab button current.
+        if (big != nullptr && m_currentPddMode != ePDD_Mode::RaidBig) big->CheckServer(false);
     } else {
         setCurrentModeButton(ePDD_Mode::PDD);
+        if (big != nullptr) {
+            big->EndUI();
+            if (QJWorldRaidUI_RaidSmall* small = m_RaidSmall.Get()) small->EndUI();
+            big->CheckServer(true);
+        }
         setText(m_Text_RaidBigCount, "");
     }
     m_fReturnTime = AUTORETURNTIME;
@@ -353,6 +368,10 @@ void Lobby::SetCrystalValues() {
     setText(m_Text_RemainTime, remain);
     if (managerMode() == ManagerMode::StageList && m_currentPddMode == ePDD_Mode::PDD)
         if (QJParallelVuzezuzoUI_StageList* list = m_StageList.Get()) list->SetCrystalValues();
+    if (!raids()) return;
+    if (QJWorldRaidUI_RaidBig* big = m_RaidBig.Get()) big->OnTimeChanged();
+    if (managerMode() == ManagerMode::StageList && m_currentPddMode == ePDD_Mode::RaidSmall)
+        if (QJWorldRaidUI_RaidSmall* small = m_RaidSmall.Get()) small->OnTimeChanged();
 }
 
 void Lobby::SetRaidTokenValue() {
@@ -401,17 +420,38 @@ void Lobby::setCurrentModeButton(ePDD_Mode mode) {
     }
 }
 
-void Lobby::startSubUI(bool, bool) {
+void Lobby::startSubUI(bool bForceRefresh, bool bCheckMacro) {
     if (engine::Object* p = pane(m_currentPddMode)) p->SetActive(true);
     if (m_currentPddMode == ePDD_Mode::PDD)
         if (QJParallelVuzezuzoUI_StageList* list = m_StageList.Get()) list->StartUI();
     if (QJZPartyUI* party = m_PartyUI.Get()) party->ChangePartyMode(m_currentPddMode);
+    if (!raids()) return;
+    if (m_currentPddMode == ePDD_Mode::RaidSmall) {
+        if (QJWorldRaidUI_RaidSmall* small = m_RaidSmall.Get()) small->StartUI(bForceRefresh, bCheckMacro);
+    } else if (m_currentPddMode == ePDD_Mode::RaidBig) {
+        if (QJWorldRaidUI_RaidBig* big = m_RaidBig.Get()) big->StartUI(bForceRefresh);
+    }
 }
 
 void Lobby::endSubUI() {
     if (m_currentPddMode == ePDD_Mode::PDD)
         if (QJParallelVuzezuzoUI_StageList* list = m_StageList.Get()) list->EndUI();
     if (engine::Object* p = pane(m_currentPddMode)) p->SetActive(false);
+    if (!raids()) return;
+    if (m_currentPddMode == ePDD_Mode::RaidSmall) {
+        if (QJWorldRaidUI_RaidSmall* small = m_RaidSmall.Get()) small->EndUI();
+    } else if (m_currentPddMode == ePDD_Mode::RaidBig) {
+        if (QJWorldRaidUI_RaidBig* big = m_RaidBig.Get()) big->EndUI();
+    }
+}
+
+void Lobby::refreshSubUI() {
+    if (!raids()) return;
+    if (m_currentPddMode == ePDD_Mode::RaidSmall) {
+        if (QJWorldRaidUI_RaidSmall* small = m_RaidSmall.Get()) small->CheckServer(false, true);
+    } else if (m_currentPddMode == ePDD_Mode::RaidBig) {
+        if (QJWorldRaidUI_RaidBig* big = m_RaidBig.Get()) big->CheckServer(false);
+    }
 }
 
 // --- idle exit -----------------------------------------------------------------------------

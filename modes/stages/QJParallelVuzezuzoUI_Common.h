@@ -23,6 +23,8 @@ struct Color;
 class ZBButton;
 class QJParallelVuzezuzoUI_StageList;
 class QJZPartyUI;
+class QJWorldRaidUI_RaidBig;
+class QJWorldRaidUI_RaidSmall;
 
 class QJParallelVuzezuzoUI_Common : public QJBattleUIBase {
 public:
@@ -40,6 +42,9 @@ public:
     engine::Handle<engine::Text> m_Text_Crystal, m_Text_RemainTime, m_Text_RaidBigCount, m_Text_RaidToken;
     engine::Handle<QJParallelVuzezuzoUI_StageList> m_StageList;
     engine::Handle<QJZPartyUI> m_PartyUI;
+    // The raid tabs (used only with the raid switch on).
+    engine::Handle<QJWorldRaidUI_RaidBig> m_RaidBig;
+    engine::Handle<QJWorldRaidUI_RaidSmall> m_RaidSmall;
 
     static void Bind(engine::Binder<QJParallelVuzezuzoUI_Common>& b);
     void Update(float dt) override;
@@ -72,7 +77,7 @@ public:
     void setCurrentModeButton(ePDD_Mode mode);
     void startSubUI(bool bForceRefresh, bool bCheckMacro);
     void endSubUI();
-    void refreshSubUI() {}
+    void refreshSubUI();
 
 private:
     void startFade(const engine::Color& color, float fFrom, float fTo, float fTime);

@@ -13,6 +13,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/ZBButton.h"
 #include "modes/QJModesSeams.h"
+#include "modes/raids/QJWorldRaidUI_Util.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 #include "network/QJNetwork_GameData.h"
@@ -42,8 +43,13 @@ protected:
         // The counter shows once the server's side-mode data has come.
         ASSERT_NE(QJBattleUI_Battle_Castle_Crystal::Instance, nullptr);
         QJBattleUI_Battle_Castle_Crystal::Instance->InitializeUI();
+        // The raid tabs' lists are other tests' business: their requests are held unanswered here.
+        QJWorldRaidUI_Util::cRequests& r = QJWorldRaidUI_Util::Requests();
+        r.raidbig_getlist = [](auto) {};
+        r.raidsmall_getlist = [](auto, double) {};
     }
     void TearDown() override {
+        QJWorldRaidUI_Util::ResetRequests();
         m_ownNet.reset();
         QJModesSeams::Uninstall();
     }
