@@ -4,7 +4,9 @@
 // WINDOW: "attendance" (day 5 attended today, the countdown running), "mailbox" (a list of each
 // kind of mail, as the local server sends a new player), "coupon" (a code typed), "statistics"
 // (after a few minutes of play), "trophy" and "achievements" (the trophy window's two tabs, a few
-// records claimable, claimed or under way).
+// records claimable, claimed or under way), "store" and "closet" (the store tab's two panes, an
+// advert waiting), "pigshop" and "pigshop_result" (a box of the first shop, part drawn, and the
+// result of two plays; the replies are those the local server sends).
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +26,11 @@
 #include "gamedata/QJGameData_Achievement_daily.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
+#include "tables/QJGameOnOff.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/windows/QJBattleUI_GachaView.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
 #include "ui/windows/QJWindowsInstall.h"
 
@@ -54,7 +60,8 @@ int main(int argc, char** argv) {
     driver.LoadScene("Scene_01_Castle", true);
     driver.Step(12);
     // No server here: the shell's fade and its login boxes would cover the screen.
-    for (const char* path : {"CommonUI/Image_Fade_All", "CommonUI/MessageBox", "CommonUI/MessageBox_Network"})
+    for (const char* path : {"CommonUI/Image_Fade_All", "CommonUI/MessageBox", "CommonUI/MessageBox_Network",
+                             "CommonUI/CheckMacro"})
         if (engine::Object* cover = driver.Find(path)) cover->SetActive(false);
     QJWindows::Install();
     using W = QJMenuRecordWindowsSeam::eWindow;
@@ -106,6 +113,61 @@ int main(int argc, char** argv) {
         if (window == "achievements") {
             driver.Step(1);
             driver.Click("Canvas_Menu/UI_Trophy/Window/Button_Achievement");
+        }
+    } else if (window == "store" || window == "closet") {
+        mirror->Set_ads2_remainseconds(QJNetwork_GameData::Dict(754));
+        // As from its tab button (which the first session's tutorial may still hold back).
+        if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->ChangeMenuTab(5);
+        if (window == "closet") {
+            driver.Step(1);
+            driver.Click("Canvas_Menu/UI_Menu/Panels/View_Store/Button_Closet");
+        }
+    } else if (window == "pigshop" || window == "pigshop_result") {
+        static QJGameOnOff::cTestScope onOff;
+        onOff.Values().m_bPigShop = true;
+        if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->Initialize();
+        QJBattleUI_GachaView* shop = QJBattleUI_GachaView::Instance;
+        if (shop == nullptr) return 1;
+        mirror->SetPigCoin(240);
+        mirror->SetRaidToken(350);
+        shop->StartUI();
+        using D = QJNetwork_GameData::Dict;
+        auto item = [](int64_t id, int64_t tier, const char* t, int64_t v) {
+            return D{{"id", id}, {"tier", tier}, {"t", t}, {"v", v}};
+        };
+        const D items = {
+            {"refresh_ds", 50},
+            {"raidtoken2pigcoin", 0.5},
+            {"item", D::array({item(1, 1, "ds", 10), item(2, 2, "ds", 50), item(4, 1, "pn", 20),
+                               item(6, 1, "raidtoken", 5), item(8, 2, "kkuri", 1), item(10, 2, "stticket", 1),
+                               item(12, 1, "pet_3001", 3), item(13, 2, "pet_3002", 3)})}};
+        const D box = {{"shop_id", 11},
+                       {"end_datetime", "2026-12-30T09:12:40Z"},
+                       {"item", "4_x1_12_8_x6_2_10_4_13_1_6_12"},
+                       {"soldcount", 2},
+                       {"needpigcoin", 10},
+                       {"itemcount", 12},
+                       {"maxplaycount", 10},
+                       {"refreshtime", 24}};
+        shop->onFinished_getitemlist(true, &items);
+        const D shops = {{"success", true}, {"shoplist", D::array({box})}};
+        shop->onFinished_getshoplist(true, &shops);
+        if (window == "pigshop_result") {
+            const D play = {{"success", true},
+                            {"result",
+                             {{"ds", 0},
+                              {"pn", 20},
+                              {"raidtoken", 0},
+                              {"kkuri", 0},
+                              {"stticket", 0},
+                              {"utticket", 0},
+                              {"pet_3001", 3},
+                              {"shop_id", 11},
+                              {"soldcount", 4},
+                              {"item", "x4_x1_x12_8_x6_2_10_4_13_1_6_12"},
+                              {"getitems", D::array({4, 12})},
+                              {"totalPigcoin", 220}}}};
+            shop->onFinished_play(true, &play);
         }
     } else {
         std::fprintf(stderr, "unknown window: %s\n", window.c_str());

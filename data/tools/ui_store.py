@@ -183,9 +183,10 @@ def store_view(root, costume_row):
     faces = C.o("Faces", C.top(116, 0, 8, 8), [C.img(None, "#00000040", ray=False)], [
         C.o("Button_raiders_1", C.at(0, 1, 34, -30, 56, 52), [C.img("frames/tab", C.WHITE, True),
                                                               C.button(vp, face + "/ToggleOn")], [
-            C.o("image_face", C.stretch(3, 3, 3, 3), [C.img("faces/face_0001_01", ray=False)]),
-            C.o("ToggleOn", C.stretch(-3, -3, -3, -3), [C.img("frames/tab_on", "#FFFFFFA0", True, ray=False)],
-                active=False)])])
+            # The chosen mark frames the face from behind it.
+            C.o("ToggleOn", C.stretch(-4, -4, -4, -4), [C.img("frames/tab_on", C.WHITE, True, ray=False)],
+                active=False),
+            C.o("image_face", C.stretch(3, 3, 3, 3), [C.img("faces/face_0001_01", ray=False)])])])
     return C.o("View_Store", C.stretch(), [C.img("frames/panel_dark", C.WHITE, True),
                                            {"type": "QJBattleUI_View_Store", "fields": fields}], [
         C.header(vp, "MENU_Store", info=False),
@@ -248,6 +249,11 @@ def _glyph_ticket(colour):
     return draw
 
 
+def _glyph_at_crown(d, n):
+    C.poly(d, [(n * 0.28, n * 0.64), (n * 0.28, n * 0.38), (n * 0.4, n * 0.5), (n * 0.5, n * 0.32),
+               (n * 0.6, n * 0.5), (n * 0.72, n * 0.38), (n * 0.72, n * 0.64)], C.rgba(P.GOLD), C.rgba(P.INK))
+
+
 def _glyph_pigcoin(d, n):
     C.glyph_coin(d, n, P.PIG_PINK)
     C.glyph_pignose(d, n)
@@ -265,6 +271,10 @@ def draw_pigshop_pictures():
     img = C.canvas(48, 48)
     _glyph_at(img, _glyph_pigcoin, 48, 0, 0)
     C.save(img, "pigshop", "pigcoin", 48, 48, folder="ui/windows")
+    # The raid token as the shop shows it: a purple token with a crown.
+    img = C.canvas(48, 48)
+    _glyph_at(img, lambda d, n: (C.glyph_coin(d, n, P.PURPLE_LIGHT), _glyph_at_crown(d, n)), 48, 0, 0)
+    C.save(img, "pigshop", "raidtoken", 48, 48, folder="ui/windows")
     # The drawn mark over a box's item: a red ring with a tick.
     img = C.canvas(48, 48)
     d = ImageDraw.Draw(img)
@@ -303,11 +313,12 @@ def _result_panel(root):
         "m_Text_TotalResult": C.ref(panel + "/Text_TotalResult", "Text"),
         "m_Text_ButtonOk": C.ref(panel + "/Button_Ok/Text_ButtonOk", "Text"),
         "m_Content": C.ref(lst + "/Content/Result_01", "QJBattleUI_Gacha_Content")}}], [
-        C.o("Image_Black", C.stretch(), [_img(None, "#000000B0"), C.button(p)]),
-        C.o("Panel", C.at(0.5, 0.5, 0, 0, 580, 820), [C.img("frames/panel_dark", C.WHITE, True)], [
+        # A plain (untinted) button, so the dimming keeps its colour.
+        C.o("Image_Black", C.stretch(), [_img(None, "#000000B0"), C.button(p, extra={"m_ButtonType": 0})]),
+        C.o("Panel", C.at(0.5, 0.5, 0, 0, 580, 760), [C.img("frames/panel_dark", C.WHITE, True)], [
             C.label("Text_Title", C.top(56, 16, 20, 20), "", 30, 4, C.CREAM),
-            _list(lst, [_cell("Result_01", lst + "/Content/Result_01", False)], C.stretch(24, 330, 24, 84)),
-            C.label("Text_TotalResult", C.rect((0, 0), (1, 0), (0.5, 0), omin=(30, 120), omax=(-30, 320)), "", 21, 1,
+            _list(lst, [_cell("Result_01", lst + "/Content/Result_01", False)], C.stretch(24, 290, 24, 84)),
+            C.label("Text_TotalResult", C.rect((0, 0), (1, 0), (0.5, 0), omin=(30, 120), omax=(-30, 280)), "", 21, 1,
                     C.GOLDTXT),
             C.o("Button_Ok", C.at(0.5, 0, 0, 64, 240, 76), [C.img("frames/button_green", C.WHITE, True), C.button(p)], [
                 C.label("Text_ButtonOk", C.stretch(), "", 26, 4, C.WHITE)])])], active=False)
@@ -357,9 +368,9 @@ def pigshop_window():
         p = ex + "/Button_RaidTokenChange_%d" % i
         fields["m_Button_RaidTokenChange_%d" % i] = C.ref(p, "ZBButton")
         fields["m_Text_RaidTokenChange_%d_pigcoin" % i] = C.ref(p + "/Text_Pigcoin", "Text")
-        lots.append(C.o("Button_RaidTokenChange_%d" % i, C.at(0.5, 0, -206 + (i - 1) * 206, 58, 196, 92),
+        lots.append(C.o("Button_RaidTokenChange_%d" % i, C.at(0.5, 0, -206 + (i - 1) * 206, 56, 196, 88),
                         [C.img("frames/button_blue", C.WHITE, True), C.button(root)], [
-                            C.o("Icon_Token", C.at(0, 1, 26, -24, 30, 30), [C.img("modes/raidtoken", ray=False)]),
+                            C.o("Icon_Token", C.at(0, 1, 26, -24, 30, 30), [_img(PIGSHOP + "raidtoken", ray=False)]),
                             C.label("Text_Lot", C.rect((0, 1), (1, 1), (0, 1), omin=(44, -42), omax=(-6, -6)),
                                     "×%d" % lot, 20, 3, C.WHITE),
                             C.o("Icon_Coin", C.at(0, 0, 26, 24, 30, 30), [_img(PIGSHOP + "pigcoin", ray=False)]),
@@ -375,9 +386,12 @@ def pigshop_window():
         C.o("Counter_Raidtoken", C.rect((0.5, 0), (1, 1), omin=(6, 0), omax=(0, 0)),
             [_img(None, "#00000055", ray=False), {"type": "QJBattleUI_Component_Raidtoken", "fields": {
                 "m_Text_Raidtoken": C.ref(w + "/Counters/Counter_Raidtoken/Text", "Text")}}], [
-                C.o("Icon", C.at(0, 0.5, 22, 0, 32, 32), [C.img("modes/raidtoken", ray=False)]),
+                C.o("Icon", C.at(0, 0.5, 22, 0, 32, 32), [_img(PIGSHOP + "raidtoken", ray=False)]),
                 C.label("Text", C.stretch(44, 0, 8, 0), "0", 22, 3, C.WHITE)])])
-    window = C.o("Window", C.at(0.5, 0.5, 0, 0, 680, 1190), [C.img("frames/panel_dark", C.WHITE, True)], [
+    # The window takes the canvas's height less a margin, so a 3:4 screen (a shorter canvas) shows it
+    # whole; the item list between the fixed top and bottom rows takes what is left.
+    window = C.o("Window", C.rect((0.5, 0), (0.5, 1), omin=(-340, 28), omax=(340, -28)),
+                 [C.img("frames/panel_dark", C.WHITE, True)], [
         C.label("Text_Title", C.top(60, 16, 24, 84), "", 32, 4, C.CREAM),
         C.o("Button_Close", C.at(1, 1, -42, -46, 60, 60), [_img(C.PIC + "frames/close"), C.button(root)]),
         counters] + tabs + descs + [
@@ -400,9 +414,9 @@ def pigshop_window():
             C.label("Text_RemainPlayCount", C.rect((0.5, 0), (0.8, 1), omin=(6, 0), omax=(0, 0)), "", 18, 3, C.SUB),
             C.label("Text_RemainPlayCount_value", C.rect((0.8, 0), (1, 1), omin=(0, 0), omax=(-6, 0)), "", 21, 5,
                     C.WHITE)]),
-        C.o("Items", C.stretch(24, 360, 24, 388), [], [
+        C.o("Items", C.stretch(24, 312, 24, 388), [], [
             _list(items, [_cell("Item_01", items + "/Content/Item_01", True)], C.stretch())]),
-        C.o("Play", C.rect((0, 0), (1, 0), (0.5, 0), omin=(24, 250), omax=(-24, 346)), [], [
+        C.o("Play", C.rect((0, 0), (1, 0), (0.5, 0), omin=(24, 204), omax=(-24, 300)), [], [
             C.o("Button_Down", C.at(0.5, 0.5, -210, 0, 76, 76), [C.img("frames/arrow_left"), C.button(root)]),
             C.o("Button_GoGacha", C.at(0.5, 0.5, 0, 0, 300, 92), [C.img("frames/button_green", C.WHITE, True),
                                                                  C.button(root)], [
@@ -411,10 +425,10 @@ def pigshop_window():
                 C.label("Text_PigCoin", C.rect((0, 0), (1, 0), (0.5, 0), omin=(80, 6), omax=(-10, 42)), "", 19, 3,
                         C.CREAM)]),
             C.o("Button_Up", C.at(0.5, 0.5, 210, 0, 76, 76), [C.img("frames/arrow_right"), C.button(root)])]),
-        C.label("Text_Log", C.rect((0, 0), (1, 0), (0.5, 0), omin=(24, 222), omax=(-24, 248)), "", 16, 4, C.SUB),
-        C.o("Exchange", C.rect((0, 0), (1, 0), (0.5, 0), omin=(12, 16), omax=(-12, 216)),
+        C.label("Text_Log", C.rect((0, 0), (1, 0), (0.5, 0), omin=(24, 176), omax=(-24, 200)), "", 16, 4, C.SUB),
+        C.o("Exchange", C.rect((0, 0), (1, 0), (0.5, 0), omin=(12, 16), omax=(-12, 170)),
             [_img(None, "#00000040", ray=False)], [
-                C.label("Text_ChangeCoin", C.top(40, 6, 10, 10), "PIGSHOP_CHANGECOIN", 21, 4, C.GOLDTXT, True)] + lots),
+                C.label("Text_ChangeCoin", C.top(40, 4, 10, 10), "PIGSHOP_CHANGECOIN", 21, 4, C.GOLDTXT, True)] + lots),
         _result_panel(root)])
     return C.o(root, C.stretch(), [_img(None, "#000000A0"), {"type": "QJBattleUI_GachaView", "fields": fields}],
                [window], active=False)

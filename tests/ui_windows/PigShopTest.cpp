@@ -141,6 +141,21 @@ TEST_F(PigShopTest, PlayShowsTheResultStoresTheTotalsAndRedrawsTheBox) {
     EXPECT_EQ(QJMenuNetSeam::Gem(), 450u);
 }
 
+TEST_F(PigShopTest, APlayOfAnotherShopKeepsTheBoxButShowsItsResultAndTotals) {
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dict play = Recorded("pigshop2_play");
+    play["result"]["shop_id"] = 12;
+    m_replies["pigshop2_play"] = {Reply(play)};
+    ASSERT_TRUE(Click(kWin + "/Play/Button_GoGacha"));
+    Drain();
+    Step(1);
+    EXPECT_EQ(Shop().CurrentPigShopData()->m_strItem, "1_x4_8_12");
+    EXPECT_EQ(Shop().CurrentPigShopData()->m_uiSoldCount, 1u);
+    EXPECT_TRUE(Active(kWin + "/PigShopResult"));
+    EXPECT_EQ(QJMenuNetSeam::Gem(), 510u);
+    EXPECT_EQ(Mirror().pigcoin(), 30u);
+}
+
 TEST_F(PigShopTest, PaidRefreshAsksForTheGemPrice) {
     ASSERT_NO_FATAL_FAILURE(Open());
     QJMenuNetSeam::SetTotalGem(49);

@@ -89,11 +89,11 @@ TEST_F(StoreTest, ClosetFaceButtonsChooseTheirFighterAndTheTabReopensOnRaiderOne
     ASSERT_GE(D, 2u);
     const auto& faces = View().ListButtonFaces();
     ASSERT_EQ(faces.size(), R + D);
-    const auto base = faces[0]->GetObject()->GetTransform().localPosition;
+    const auto base = faces[0]->GetObject()->Rect().anchoredPosition;
     for (size_t k = 1; k < faces.size(); ++k) {
         const bool raider = k < R;
         const size_t i = raider ? k : k - R;
-        const auto p = faces[k]->GetObject()->GetTransform().localPosition;
+        const auto p = faces[k]->GetObject()->Rect().anchoredPosition;
         EXPECT_FLOAT_EQ(p.x - base.x, Store::kFaceStepX * static_cast<float>(i)) << k;
         EXPECT_FLOAT_EQ(p.y - base.y, raider ? 0.0f : Store::kFaceStepY) << k;
         EXPECT_EQ(faces[k]->GetObject()->Name(), raider ? "Button_raiders_" + std::to_string(k + 1)
@@ -125,6 +125,20 @@ TEST_F(StoreTest, ClosetFaceButtonsChooseTheirFighterAndTheTabReopensOnRaiderOne
     EXPECT_TRUE(Active(kView + "/Content_Closet"));
     EXPECT_EQ(View().CurrentCharacterNum(), 1);
     EXPECT_TRUE(faces[0]->GetButtonNormalOn());
+}
+
+TEST_F(StoreTest, ATabSetUpBeforeThePlayerStateBuildsItsClosetAtItsFirstOpening) {
+    // The game's menus start before the player state is loaded.
+    QJGameData* state = QJGameData::Instance;
+    QJGameData::Instance = nullptr;
+    ASSERT_TRUE(m_driver->LoadScene("ui_menu_test/MainScreen"));
+    Step(2);
+    QJGameData::Instance = state;
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_5"));
+    ASSERT_NE(Store::Instance, nullptr);
+    EXPECT_EQ(View().ListButtonFaces().size(), State().ListRaider().size() + State().ListDefender().size());
+    EXPECT_GE(View().ListCostumeContent().size(), 2u);
+    EXPECT_TRUE(Active(kView + "/Content_BrokeStore"));
 }
 
 TEST_F(StoreTest, TheClosetHasRowsForTheFighterWithTheMostCostumes) {

@@ -82,15 +82,18 @@ public:
     void ChangeTab(uint32_t uiNewShop);
     void OnButtonClick(engine::Object* sender);
 
+    // The reply handlers of the lists and of a play; the screenshot tool feeds them recorded replies.
+    void onFinished_getitemlist(bool bSuccess, const Dict* pDict);
+    void onFinished_getshoplist(bool bSuccess, const Dict* pDict);
+    void onFinished_play(bool bSuccess, const Dict* pDict);
+
     static void Bind(engine::Binder<QJBattleUI_GachaView>& b);
 
 private:
     void hideShopData();
     void checkData_itemconfig();
-    void onFinished_getitemlist(bool bSuccess, const Dict* pDict);
     void checkData_shoplist();
     void requestShopList();
-    void onFinished_getshoplist(bool bSuccess, const Dict* pDict);
     void showShopData();
     void makeItemContent(size_t count);
     void showShopDataUI();
@@ -104,7 +107,6 @@ private:
     void sendRefresh(uint32_t uiDS);
     void sendPlay();
     void onFinished_forcerefresh(bool bSuccess, const Dict* pDict);
-    void onFinished_play(bool bSuccess, const Dict* pDict);
     void onFinished_changecoin(bool bSuccess, const Dict* pDict);
     void applyPlayTotals(const Dict& result);
     void addKkuriDolls(const Dict& result);

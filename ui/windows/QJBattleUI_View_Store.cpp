@@ -36,7 +36,8 @@ int32_t numberAfter(const std::string& name, size_t prefixLength) {
     return ec == std::errc() && ptr == last ? n : -1;
 }
 
-// A copy of a template object under its parent, moved from the template's place.
+// A copy of a template object under its parent, moved from the template's place (on the canvas
+// a UI object is placed by its rectangle).
 engine::Object* cloneAt(engine::Object* source, float dx, float dy, const std::string& name) {
     engine::Object* copy = source->GetWorld()->Instantiate(*source, source->Parent());
     auto& t = copy->GetTransform();
@@ -44,6 +45,11 @@ engine::Object* cloneAt(engine::Object* source, float dx, float dy, const std::s
     t.localPosition.x += dx;
     t.localPosition.y += dy;
     t.localScale = source->GetTransform().localScale;
+    if (copy->HasRect()) {
+        copy->Rect().anchoredPosition = source->Rect().anchoredPosition;
+        copy->Rect().anchoredPosition.x += dx;
+        copy->Rect().anchoredPosition.y += dy;
+    }
     copy->SetName(name);
     return copy;
 }
@@ -112,22 +118,23 @@ void QJBattleUI_View_Store::initializeUI_View() {
     if (exchangeTemplate != nullptr) exchangeTemplate->GetObject()->SetActive(false);
 }
 
+// Both builders only add what is missing: the tab may be set up before the player state exists
+// (the game's menus start before it is loaded), and then builds its buttons and rows at its first
+// opening.
 void QJBattleUI_View_Store::initButtonFaceUI() {
-    m_listButtonFaces.clear();
     ZBButton* first = m_ButtonFace.Get();
     if (first == nullptr) return;
     engine::Object* source = first->GetObject();
-    m_listButtonFaces.push_back(first);
-    const size_t raiders = raiderCount();
-    for (size_t i = 2; i <= raiders; ++i)
+    if (m_listButtonFaces.empty()) m_listButtonFaces.push_back(first);
+    const size_t raiders = raiderCount(), defenders = defenderCount();
+    for (size_t k = m_listButtonFaces.size(); k < raiders + defenders; ++k) {
+        const bool raider = k < raiders;
+        const size_t i = raider ? k : k - raiders;  // 0-based within its kind
         m_listButtonFaces.push_back(
-            cloneAt(source, kFaceStepX * static_cast<float>(i - 1), 0, "Button_raiders_" + std::to_string(i))
+            cloneAt(source, kFaceStepX * static_cast<float>(i), raider ? 0.0f : kFaceStepY,
+                    (raider ? "Button_raiders_" : "Button_defenders_") + std::to_string(i + 1))
                 ->GetComponent<ZBButton>());
-    const size_t defenders = defenderCount();
-    for (size_t j = 1; j <= defenders; ++j)
-        m_listButtonFaces.push_back(cloneAt(source, kFaceStepX * static_cast<float>(j - 1), kFaceStepY,
-                                            "Button_defenders_" + std::to_string(j))
-                                        ->GetComponent<ZBButton>());
+    }
 }
 
 void QJBattleUI_View_Store::initCostumeUI() {
@@ -140,11 +147,10 @@ void QJBattleUI_View_Store::initCostumeUI() {
         for (size_t k = 0; k < raiderCount() + defenderCount(); ++k)
             if (const QJGameData_Character* gd = characterAt(k))
                 rows = std::max(rows, costumes->GetCostumeTableDataByCharID(gd->GetID()).size());
-    m_listCostumeContent.clear();
     QJBattleUI_CostumeContent* first = m_CostumeContent.Get();
     if (first == nullptr) return;
-    m_listCostumeContent.push_back(first);
-    for (size_t i = 2; i <= rows; ++i)
+    if (m_listCostumeContent.empty()) m_listCostumeContent.push_back(first);
+    for (size_t i = m_listCostumeContent.size() + 1; i <= rows; ++i)
         if (engine::Object* copy = QJMenuClone::CloneRow(first->GetObject(), static_cast<uint32_t>(i)))
             m_listCostumeContent.push_back(copy->GetComponent<QJBattleUI_CostumeContent>());
 }
@@ -159,6 +165,8 @@ QJGameData_Character* QJBattleUI_View_Store::characterAt(size_t k) const {
 }
 
 void QJBattleUI_View_Store::show_View() {
+    initButtonFaceUI();
+    initCostumeUI();
     for (QJBattleUI_StoreContent_Ads* row : m_list_Content_Ads)
         if (row != nullptr) row->SetContent();
     for (QJBattleUI_StoreContent_ExchangeGemTo* row : m_list_Content_ExchangeToGem)
