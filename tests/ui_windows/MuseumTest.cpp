@@ -341,6 +341,14 @@ TEST_F(MuseumTest, BrokenRepliesAndBadIndexesLeaveTheReaderAndViewerUsableWithOn
     Get<QJBattleUI_StoryBook_Content>(StoryRow(2))->OnButtonClick(paper);
     EXPECT_EQ(Log().Errors().size(), 1u);
     EXPECT_FALSE(Active(kReader));
+    // A row with fewer page buttons than its book has pages draws those it has, reported once.
+    Log().Clear();
+    auto* row = Get<QJBattleUI_StoryBook_Content>(StoryRow(2));
+    row->m_ArrayButtonPaper.resize(3);
+    row->SetContent();
+    row->SetContent();
+    EXPECT_EQ(Log().Errors().size(), 1u);
+    EXPECT_TRUE(Active(StoryRow(2) + "/Button_Paper_3"));
 }
 
 TEST_F(MuseumTest, TheSmallWindowsOpenFromTheSettingsPanelAndPageAsTheyShould) {
