@@ -130,6 +130,11 @@ public:
     virtual void Counter_SetTextGold() {}
     virtual void Counter_SetTextOrbs() {}
     virtual void Counter_SetTextPigtail() {}
+    // A server total the mirror holds changed: every counter of its kind (and the open tab).
+    virtual void Counter_OnGemChanged() {}
+    virtual void Counter_OnPignoseChanged() {}
+    virtual void Counter_SetTextPigcoin() {}
+    virtual void Counter_SetTextRaidtoken() {}
 
     // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJGameDataHooks& Get();

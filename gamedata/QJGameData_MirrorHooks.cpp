@@ -29,3 +29,8 @@ void QJGameData_MirrorHooks::Menu_SetTextAP() {
 void QJGameData_MirrorHooks::Menu_OnSkillStatChanged() {
     if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_OnSkillStatChanged();
 }
+
+void QJGameData_MirrorHooks::Counter_OnGemChanged() { QJGameDataHooks::Get().Counter_OnGemChanged(); }
+void QJGameData_MirrorHooks::Counter_OnPignoseChanged() { QJGameDataHooks::Get().Counter_OnPignoseChanged(); }
+void QJGameData_MirrorHooks::Counter_SetTextPigcoin() { QJGameDataHooks::Get().Counter_SetTextPigcoin(); }
+void QJGameData_MirrorHooks::Counter_SetTextRaidtoken() { QJGameDataHooks::Get().Counter_SetTextRaidtoken(); }

@@ -17,4 +17,9 @@ public:
     void Menu_CheckChallgengeMenuNew() override;
     void Menu_SetTextAP() override;
     void Menu_OnSkillStatChanged() override;
+    // The server totals' counters, drawn by the screens the player state's hooks reach.
+    void Counter_OnGemChanged() override;
+    void Counter_OnPignoseChanged() override;
+    void Counter_SetTextPigcoin() override;
+    void Counter_SetTextRaidtoken() override;
 };

@@ -477,8 +477,9 @@ def sealbook_window():
     win = root + "/Window"
     type0 = o("Contents_Type_0", rect((0, 0), (1, 1), omin=(28, 140), omax=(-28, -96)),
               [img(OWN + "museum/page", WHITE, True, ray=False)], [
-        label("Text_Title_0", top(50, 40, 24, 24), "", 32, 4, INK),
-        label("Text_Comments_0", rect((0, 0), (1, 1), omin=(40, 40), omax=(-40, -120)), "", 19, 1, INK)])
+        o("Image_Seal", at(0.5, 1, 0, -110, 120, 120), [img(OWN + "trophy/icon_ach_costume", ray=False)]),
+        label("Text_Title_0", top(50, 200, 24, 24), "", 32, 4, INK),
+        label("Text_Comments_0", rect((0, 0), (1, 1), omin=(40, 40), omax=(-40, -270)), "", 19, 1, INK)])
     type1 = o("Contents_Type_1", rect((0, 0), (1, 1), omin=(28, 140), omax=(-28, -96)),
               [img(OWN + "museum/page", WHITE, True, ray=False)], [
         o("RawImage_Seal", at(0.5, 1, 0, -160, 256, 256), [raw()]),

@@ -19,7 +19,9 @@
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
+#include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
+#include "ui/windows/QJBattleUI_View_Museum.h"
 
 namespace {
 
@@ -184,6 +186,27 @@ TEST_F(SideModesInTheGameScene, WithTheShippedSwitchTheCrystalDoesNotSwitch) {
     EnterByTheCrystal();
     EXPECT_EQ(Mode(), eGameMode::Battle);
     EXPECT_FALSE(D().Find(kLobby)->ActiveInHierarchy());
+}
+
+TEST_F(SideModesInTheGameScene, TheMuseumsPlaygroundButtonEntersTheSideModesOnlyFromTheMainScreen) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bParallelVuzezUzo = true;
+    ASSERT_NE(QJBattleMenuUI::Instance, nullptr);
+    QJBattleMenuUI::Instance->ChangeMenuTab(4);  // as the tab button (off in the new player's tutorial)
+    D().Step(1);
+    const std::string playground = "Canvas_Menu/UI_Menu/Panels/View_Museum/Header/Button_Playground";
+    engine::Object* button = D().Find(playground);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(D().Click(playground));
+    D().StepSeconds(1.5f);
+    ASSERT_EQ(Mode(), eGameMode::ParallelVuzezuzo);
+    EXPECT_TRUE(D().Find(kLobby)->ActiveInHierarchy());
+    // From the side modes the same button changes nothing.
+    ASSERT_NE(QJBattleUI_View_Museum::Instance, nullptr);
+    QJBattleUI_View_Museum::Instance->OnButtonClick(button);
+    D().StepSeconds(1.5f);
+    EXPECT_EQ(Mode(), eGameMode::ParallelVuzezuzo);
+    EXPECT_TRUE(D().Find(kLobby)->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 #include "app/QJAppComponents.h"
@@ -21,13 +22,17 @@
 #include "engine/ui/UiSystem.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Achievement_daily.h"
+#include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "tests/common/MenuSlots.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
+#include "ui/windows/QJWindowsInstall.h"
 
 namespace {
 
@@ -132,4 +137,40 @@ TEST(GameScene, TheTabBarCoversTheSameShareOfTheWindowAtEveryShape) {
     }
     engine::Screen::SetSize(720, 1280);
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+}
+
+// The badges of something to claim: the top bar's trophy badge for a finished mission, its menu
+// badge for mail or today's check-in, and the museum tab's for a story page or seal.
+TEST(GameScene, TheTopBarAndMuseumBadgesFollowWhatCanBeClaimed) {
+    MenusWithoutShellSlots slots;
+    NeutralSlots<QJBattleShellSeam> noShell;
+    RegisterComponents();
+    engine::TestDriver driver;
+    auto mirror = std::make_unique<QJNetwork_GameData>();
+    mirror->Awake();
+    QJWindows::Install();  // as the game's start-up does: the museum answers for its badge
+    ASSERT_TRUE(LoadGameScene(driver));
+    QJGameData& gd = *QJGameData::Instance;
+    // A new player owns the first seal with its reward waiting.
+    for (auto& seal : gd.ListSealBook())
+        seal->SetStateRewarded();
+    QJBattleMenuUI& menu = *QJBattleMenuUI::Instance;
+    menu.CheckChallgengeMenuNew();
+    auto shown = [&](const char* path) { return driver.Find(path)->ActiveSelf(); };
+    const char* trophy = "Canvas_Battle/TopDisplay/News_Achievement";
+    const char* menuBadge = "Canvas_Battle/TopDisplay/News_Menu";
+    const char* museum = "Canvas_Menu/UI_Menu/TabBar/Button_Tab_4/New";
+    EXPECT_FALSE(shown(trophy));
+    EXPECT_FALSE(shown(menuBadge));
+    EXPECT_FALSE(shown(museum));
+    gd.ListAchievementDaily().at(0)->setAchievementState_Completed();
+    EXPECT_TRUE(shown(trophy));
+    mirror->SetHaveMails(true);
+    EXPECT_TRUE(shown(menuBadge));
+    gd.ListStoryBook().at(0)->SetStateHave(1);
+    EXPECT_TRUE(shown(museum));
+    gd.ListStoryBook().at(0)->SetStateRewarded(1);
+    EXPECT_FALSE(shown(museum));
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+    QJMenuRecordWindowsSeam::Reset();
 }

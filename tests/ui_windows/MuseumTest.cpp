@@ -5,13 +5,17 @@
 
 #include "WindowsFixture.h"
 #include "app/QJShellMenuHooks.h"
+#include "engine/World.h"
 #include "engine/ui/RawImage.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
+#include "tables/QJGameOnOff.h"
 #include "tests/common/CountingAllocator.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
+#include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
+#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/windows/QJBattleUI_SealBookDesc.h"
 #include "ui/windows/QJBattleUI_SmallWindows.h"
@@ -337,6 +341,14 @@ TEST_F(MuseumTest, BrokenRepliesAndBadIndexesLeaveTheReaderAndViewerUsableWithOn
     Get<QJBattleUI_StoryBook_Content>(StoryRow(2))->OnButtonClick(paper);
     EXPECT_EQ(Log().Errors().size(), 1u);
     EXPECT_FALSE(Active(kReader));
+    // A row with fewer page buttons than its book has pages draws those it has, reported once.
+    Log().Clear();
+    auto* row = Get<QJBattleUI_StoryBook_Content>(StoryRow(2));
+    row->m_ArrayButtonPaper.resize(3);
+    row->SetContent();
+    row->SetContent();
+    EXPECT_EQ(Log().Errors().size(), 1u);
+    EXPECT_TRUE(Active(StoryRow(2) + "/Button_Paper_3"));
 }
 
 TEST_F(MuseumTest, TheSmallWindowsOpenFromTheSettingsPanelAndPageAsTheyShould) {
@@ -430,6 +442,54 @@ TEST_F(MuseumTest, ASteadyFrameWithEachWindowOpenAllocatesNothing) {
         ASSERT_TRUE(Click(kEtc + button));
         steady(button);
     }
+}
+
+TEST_F(MuseumTest, EveryServerTotalRefreshesEveryCounterOfItsKind) {
+    // The pig-nose counters show only with their feature, which ships off.
+    QJGameOnOff::cTestScope features;
+    features.Values().m_bPignose = true;
+    LoadMuseum();
+    engine::World& world = m_driver->GetWorld();
+    // Two labels of each kind, as the top bar and a shop would show them.
+    auto counter = [&]<class C>(engine::Handle<engine::Text> C::*field) {
+        std::vector<engine::Text*> texts;
+        for (int i = 0; i < 2; ++i) {
+            engine::Object* o = world.CreateObject("Counter");
+            engine::Text* t = o->AddComponent<engine::Text>();
+            C* c = o->AddComponent<C>();
+            c->*field = engine::Handle<engine::Text>(t);
+            texts.push_back(t);
+        }
+        return texts;
+    };
+    const auto gems = counter(&QJBattleUI_Component_Gem::m_Text_Gem);
+    const auto noses = counter(&QJBattleUI_Component_Pignose::m_Text_Pignose);
+    const auto coins = counter(&QJBattleUI_Component_Pigcoin::m_Text_Pigcoin);
+    const auto tokens = counter(&QJBattleUI_Component_Raidtoken::m_Text_Raidtoken);
+    auto all = [](const std::vector<engine::Text*>& texts, const std::string& want) {
+        for (engine::Text* t : texts)
+            if (t->GetText() != want) return false;
+        return true;
+    };
+    QJNetwork_GameData& mirror = *QJNetwork_GameData::Instance;
+    // A reward claim's totals, the menus' own setters, the mirror's setters and the game data.
+    Book(0).SetStateHave(1);
+    QJBattleUI_StoryBookDesc::Instance->StartUI_StoryBookDesc(&Book(0), 1);
+    m_replies["storybook"] = {{.payload = Dict{{"success", true}, {"totalGem", 1234}, {"totalPignose", 56}}}};
+    ASSERT_TRUE(Click(kReader + "/ButtonsReward/Button_Reward"));
+    Settle();
+    EXPECT_TRUE(all(gems, "1,234"));
+    EXPECT_TRUE(all(noses, "56"));
+    QJMenuNetSeam::SetTotalGem(77);
+    EXPECT_TRUE(all(gems, "77"));
+    mirror.SetPigCoin(4321);
+    EXPECT_TRUE(all(coins, "4,321"));
+    mirror.SetRaidToken(9);
+    EXPECT_TRUE(all(tokens, "9"));
+    const Dict data = {{"gamedata", Dict{{"gem", 500}, {"pignose", 8}}}};
+    mirror.SetGameData(&data);
+    EXPECT_TRUE(all(gems, "500"));
+    EXPECT_TRUE(all(noses, "8"));
 }
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include "ui/menu/QJBattleUI_Component_Pigtail.h"
 #include "ui/menu/QJBattleUI_Component_Raidtoken.h"
 
+// The one rule for a server total that changed (the mirror's hooks, or the menus' own copy of the
+// totals when there is no mirror): every counter of the kind, and the open tab of the bottom menu.
+void QJBattleUI_OnGemChanged();
+void QJBattleUI_OnPignoseChanged();
+
 // Empties every kind's list (the game scene's end).
 inline void QJBattleUI_ClearAllCounterLists() {
     QJBattleUI_Component_Gem::ClearList();

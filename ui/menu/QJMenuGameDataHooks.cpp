@@ -71,6 +71,10 @@ void QJMenuGameDataHooks::Menu_OnAutoLevelup_ShowEffect_realty(QJGameData_Realty
 void QJMenuGameDataHooks::Counter_SetTextGold() { QJBattleUI_Component_Gold::SetTextGold(); }
 void QJMenuGameDataHooks::Counter_SetTextOrbs() { QJBattleUI_Component_OrbCount::SetTextOrbs(); }
 void QJMenuGameDataHooks::Counter_SetTextPigtail() { QJBattleUI_Component_Pigtail::SetTextPigtail(); }
+void QJMenuGameDataHooks::Counter_OnGemChanged() { QJBattleUI_OnGemChanged(); }
+void QJMenuGameDataHooks::Counter_OnPignoseChanged() { QJBattleUI_OnPignoseChanged(); }
+void QJMenuGameDataHooks::Counter_SetTextPigcoin() { QJBattleUI_Component_Pigcoin::SetTextPigcoin(); }
+void QJMenuGameDataHooks::Counter_SetTextRaidtoken() { QJBattleUI_Component_Raidtoken::SetTextRaidtoken(); }
 
 bool QJMenuRecordHooks::HaveBattleMenu() { return menu() != nullptr; }
 void QJMenuRecordHooks::Menu_OnSkillStatChanged() {

@@ -29,6 +29,10 @@ public:
     void Counter_SetTextGold() override;
     void Counter_SetTextOrbs() override;
     void Counter_SetTextPigtail() override;
+    void Counter_OnGemChanged() override;
+    void Counter_OnPignoseChanged() override;
+    void Counter_SetTextPigcoin() override;
+    void Counter_SetTextRaidtoken() override;
     // The trophy window redraws its rows when a record changes while it is shown.
     bool Trophy_IsShowing() override;
     void Trophy_RefreshContents() override;

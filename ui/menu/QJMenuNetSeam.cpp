@@ -59,24 +59,19 @@ uint64_t QJMenuNetSeam::UTTicket() {
     return mirror() ? mirror()->utticket() : held().utticket;
 }
 
+// With the mirror its setter refreshes the counters through its hooks; without it the same rule.
 void QJMenuNetSeam::SetTotalGem(uint64_t ul) {
     if (Get().setTotalGem) return Get().setTotalGem(ul);
-    if (mirror())
-        mirror()->Set_gem(ul);
-    else
-        held().gem = ul;
-    QJBattleUI_Component_Gem::SetTextGem();
-    if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnGemChanged();
+    if (mirror()) return mirror()->SetTotalGem(Dict(ul));
+    held().gem = ul;
+    QJBattleUI_OnGemChanged();
 }
 
 void QJMenuNetSeam::SetTotalPignose(uint64_t ul) {
     if (Get().setTotalPignose) return Get().setTotalPignose(ul);
-    if (mirror())
-        mirror()->Set_pignose(ul);
-    else
-        held().pignose = ul;
-    QJBattleUI_Component_Pignose::SetTextPignose();
-    if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnPignoseChanged();
+    if (mirror()) return mirror()->SetTotalPignose(Dict(ul));
+    held().pignose = ul;
+    QJBattleUI_OnPignoseChanged();
 }
 
 void QJMenuNetSeam::SetSTTicket(uint64_t ul) {

@@ -77,11 +77,13 @@ void QJBattleUI_StoryBook_Content::SetContent() {
     const bool bComplete = book->IsComplete();
     setActive(m_Button_Read, bComplete);
     const int32_t nPages = book->GetLength();
-    if (static_cast<size_t>(nPages) > m_ArrayButtonPaper.size())
+    if (static_cast<size_t>(nPages) > m_ArrayButtonPaper.size() && !m_bLoggedPages) {
+        m_bLoggedPages = true;
         engine::Log::Error("QJBattleUI_StoryBook_Content : book " + std::to_string(book->GetCharacterID()) +
                            " has " + std::to_string(nPages) + " pages for " +
                            std::to_string(m_ArrayButtonPaper.size()) +
                            " page buttons; the rest are not shown");
+    }
     for (size_t k = 0; k < m_ArrayButtonPaper.size(); ++k) {
         ZBButton* paper = m_ArrayButtonPaper[k].Get();
         engine::Image* gem = k < m_ArrayImageGem.size() ? m_ArrayImageGem[k].Get() : nullptr;

@@ -30,6 +30,9 @@ public:
     void OnButtonClick(engine::Object* sender);
 
     static void Bind(engine::Binder<QJBattleUI_StoryBook_Content>& b);
+
+private:
+    bool m_bLoggedPages = false;  // a book longer than the row's page buttons is reported once
 };
 
 class QJBattleUI_SealBook_Content : public engine::Component {
