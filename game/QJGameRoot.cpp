@@ -18,8 +18,7 @@ void QJGameRoot::Install() {
     // network -> the shell and the player state: boxes, wait overlay, restart, platform; the
     // mirror's daily resets and refreshes.
     QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
-    static QJShellMirrorHooks s_mirror;
-    QJNetwork_GameDataHooks::Install(&s_mirror);
+    QJNetwork_GameDataHooks::Install(&QJModesSeams::MirrorHooks());
     // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
     static QJMenuGameDataHooks s_gameData;
     QJGameDataHooks::Install(&s_gameData);

@@ -1,6 +1,7 @@
 #include "modes/QJModesSeams.h"
 
 #include "app/QJCommonUI.h"
+#include "app/QJShellMirrorHooks.h"
 #include "app/QJShellSideModes.h"
 #include "engine/Object.h"
 #include "modes/raids/QJUI_CheckMacro.h"
@@ -69,7 +70,19 @@ public:
     }
 };
 
+class ModesMirrorHooks : public QJShellMirrorHooks {
+public:
+    void Parallel_OnServerDateChanged() override {
+        if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnServerDateChanged();
+    }
+};
+
 }  // namespace
+
+QJNetwork_GameDataHooks& QJModesSeams::MirrorHooks() {
+    static ModesMirrorHooks hooks;
+    return hooks;
+}
 
 QJRecordHooks& QJModesSeams::RecordHooks() {
     static ModesRecordHooks hooks;

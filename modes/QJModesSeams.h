@@ -5,6 +5,7 @@
 
 class QJShellSideModes;
 class QJRecordHooks;
+class QJNetwork_GameDataHooks;
 
 class QJModesSeams {
 public:
@@ -13,6 +14,8 @@ public:
     // The player records' answers: the menus' own, plus the party skills' calls into the stage
     // battle (recomputed stats, the party heal, the HUD's cards, the monsters' targets).
     static QJRecordHooks& RecordHooks();
+    // The server-state mirror's answers: the shell's own, plus the side modes' day change.
+    static QJNetwork_GameDataHooks& MirrorHooks();
     // Tests and tools that run without the root install and remove it themselves.
     static void Install();
     static void Uninstall();

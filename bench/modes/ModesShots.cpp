@@ -3,13 +3,19 @@
 // "checkmacro": the anti-macro challenge in the common overlay, as five token attacks tapped at
 // one pixel open it. "minigames": the minigame list; "runner": the runner three seconds in, in
 // the air. "lobby": the side modes' lobby on its stage tab, with the raid tabs switched on.
+// "party": the lobby with a player state, its party panel on a changed slot; "stage": a stage
+// battle four seconds in; "result": the result panel of a cleared stage.
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "app/QJAppComponents.h"
 #include "app/QJCommonUI.h"
+#include "app/QJUI_WaitServer.h"
+#include "battle/QJObjectPool.h"
+#include "battle/QJUnitStateMachine.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/render/Screen.h"
@@ -18,13 +24,21 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/ZBButton.h"
 #include "framework/ZBFrameworkUIComponents.h"
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Calc.h"
 #include "modes/QJModesSeams.h"
 #include "modes/minigame/QJMinigame.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "modes/stages/QJParallelVuzezuzoUI_Common.h"
+#include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
+#include "modes/stages/QJParallelVuzezuzo_BattleUI.h"
+#include "modes/stages/QJParallelVuzezuzo_GameMain.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/MenuSlots.h"
 #include "tests/common/ShellSlots.h"
 
 int main(int argc, char** argv) {
@@ -94,9 +108,62 @@ int main(int argc, char** argv) {
         m->InitializeManager();
         m->StartParallelVuzezuzoMode();
     }
+    static MenuSlots menuSlots;
+    std::unique_ptr<QJGameData_Calc> calc;
+    std::unique_ptr<QJGameData> gd;
+    if (what == "party" || what == "stage" || what == "result") {
+        onoff.Values().m_bParallelVuzezUzo = true;
+        // A fresh player state and the units' pool, as the game scene holds them.
+        calc = std::make_unique<QJGameData_Calc>();
+        calc->Initialize();
+        gd = std::make_unique<QJGameData>();
+        gd->InitializeGameData();
+        engine::Object* poolObject = driver.GetWorld().CreateObject("ObjectPool");
+        QJObjectPool* pool = poolObject->AddComponent<QJObjectPool>();
+        pool->m_strHPGauge = "prefab/battle/HPGauge";
+        pool->m_strDamageText = "prefab/battle/DamageText";
+        net.Set_ServerNow("2026-03-02T12:30:00");
+        net.Set_crystal(QJNetwork_GameData::Dict("2026-03-02T12:55:30"), QJNetwork_GameData::Dict(5),
+                        QJNetwork_GameData::Dict(600));
+        net.Set_gem(500);
+        net.SetParallel_NeedDS4Play(100);
+        net.SetParallelDD_LastClearStageID(12);
+        net.SetParallelDD_HighStage(15);
+        const auto windows =
+            QJNetwork_GameData::Dict::parse(R"([{"hour":12,"duration":1},{"hour":20,"duration":2}])");
+        net.SetSpecialTime(&windows);
+        const uint32_t party[5] = {1, 1004, 2, 4, 1003};
+        for (int i = 0; i < 5; ++i)
+            net.EquipData()->ChangePartyMember(i, party[i]);
+        if (driver.Instantiate("prefab/modes/ParallelVuzezuzo") == nullptr) return 1;
+        driver.Step();
+        QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
+        m->InitializeManager();
+        m->StartParallelVuzezuzoMode();
+        driver.Step(2);
+        if (what == "party") {
+            driver.Click("ParallelVuzezuzo/Canvas_ParallelVuzezuzo/Lobby/PartyUI/Root/PDD/Button_Change_2");
+        } else {
+            m->m_UI_Common.Get()->m_StageList.Get()->SelectStage(3);
+            m->MakePlayerGD(3);
+            m->OnGameStart(1);
+            driver.StepSeconds(4.0f);
+            if (what == "result") {
+                QJParallelVuzezuzo_BattleUI* hud = QJParallelVuzezuzo_GameMain::Instance->HUD();
+                hud->StageClear();
+                const auto reply = QJNetwork_GameData::Dict::parse(
+                    R"({"result":true,"rewardInvaderLevel":12,"rewardPignose":5,"addedDollmileage":1})");
+                hud->onFinishedFinishGamePacket(true, &reply);
+                // No server here: the request's wait overlay would cover the panel.
+                if (common->m_WaitServerUI) common->m_WaitServerUI->GetObject()->SetActive(false);
+            }
+        }
+    }
     driver.StepSeconds(what == "runner" ? 0.2f : 1.3f);
     const bool ok = backend.Capture(driver.GetWorld(), argv[1]);
     backend.Stop(driver.GetWorld());
+    gd.reset();
+    calc.reset();
     net.OnDestroy();
     return ok ? 0 : 1;
 }

@@ -178,6 +178,13 @@ def minigame():
 
 
 
+def dim_button(target, color="#000000B0"):
+    """A click target over the whole screen that keeps its dim colour (the tint would whiten it)."""
+    b = button(target)
+    b["fields"]["m_ButtonColorTint"] = {"m_ColorNormal": color, "m_ColorDown": color, "m_ColorDisable": color}
+    return b
+
+
 def plain(name, r, s, size, color=WHITE, align=4):
     """A text the code writes (no key look-up)."""
     return o(name, r, [{"type": "Text", "fields": {"m_strText": s, "m_nFontSize": size, "m_nAlignment": align,
@@ -282,7 +289,7 @@ def stage_list(pane_path):
         o("Icon", rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (40, 40)),
           [{"type": "Image", "fields": {"m_Sprite": {"asset": icon}, "m_bRaycastTarget": False}}]),
         plain("Text", rect((0, 0), (1, 1), omin=(52, 0), omax=(0, 0)), "", 24, WHITE, 3)])
-    result_node = o("Result", stretch(), [img(None, "#000000B0"), button(pane_path)], [
+    result_node = o("Result", stretch(), [img(None, "#000000B0"), dim_button(pane_path)], [
         o("Window", at(0, 60, 520, 420), [img("frames/panel_dark", WHITE, True, ray=False)], [
             plain("Text_ResultTitle", rect((0, 1), (1, 1), (0.5, 1), omin=(20, -80), omax=(-20, -20)), "", 32, CREAM),
             line("InvaderLevel", -100, "ui/menu/icons/star"),
@@ -447,11 +454,11 @@ def stage_battle(root):
         card_fields["m_" + name] = ref(card_path + "/" + name, "Text")
     card_kids += [plain("Text_SkillName", tl(4, -178, 128, 18), "", 12, WHITE, 3),
                   plain("Text_SkillTime_1", tl(4, -194, 128, 16), "", 10, SUB, 3),
-                  plain("Text_SkillDesc", tl(4, -208, 128, 0), "", 10, WHITE, 0),
+                  plain("Text_SkillDesc", tl(4, -208, 128, 44), "", 10, WHITE, 0),
                   o("Attacked", stretch(), [img(None, "#FF000000", ray=False)])]
     for name in ("Text_Name", "Text_Level", "Text_HP", "Text_SkillName", "Text_SkillTime_1", "Text_SkillDesc"):
         card_fields["m_" + name] = ref(card_path + "/" + name, "Text")
-    card = o("Card_01", tl(8, -8, 136, 212), [img("frames/panel_dark", WHITE, True, ray=False),
+    card = o("Card_01", tl(8, -4, 136, 256), [img("frames/panel_dark", WHITE, True, ray=False),
                                             {"type": "QJParallelVuzezuzo_BattleUI_Player", "fields": card_fields}], card_kids)
     skill_path = hud + "/Skills/Skill_01"
     gauge = img("frames/gauge_fill", "#E04848FF", True, ray=False)
@@ -490,7 +497,7 @@ def stage_battle(root):
                                        "m_bRaycastTarget": False}}], active=False)])
     line = lambda name, y: o(name, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, y), (440, 44)), [], [
         plain("Text", stretch(), "", 24, WHITE)])
-    result = o("Result", stretch(), [img(None, "#000000B0"), button(hud)], [
+    result = o("Result", stretch(), [img(None, "#000000B0"), dim_button(hud)], [
         o("Window", at(0, 60, 540, 460), [img("frames/panel_dark", WHITE, True, ray=False)], [
             plain("Text_ResultTitle", rect((0, 1), (1, 1), (0.5, 1), omin=(20, -90), omax=(-20, -20)), "", 34, CREAM),
             line("InvaderLevel", -110), line("Pignose", -160), line("Raidtoken", -210),
@@ -531,7 +538,7 @@ def stage_battle(root):
               [{"type": "Image", "fields": {"m_Sprite": {"asset": "ui/menu/icons/star"}, "m_bRaycastTarget": False}}])])])
     hud_node = o("HUD", stretch(), [{"type": "QJParallelVuzezuzo_BattleUI", "fields": fields}], [
         top,
-        o("Cards", rect((0, 0), (1, 0), (0.5, 0), omin=(8, 186), omax=(-8, 416)), [{"type": "LayoutGroup", "fields": {
+        o("Cards", rect((0, 0), (1, 0), (0.5, 0), omin=(8, 186), omax=(-8, 450)), [{"type": "LayoutGroup", "fields": {
             "m_nDirection": 1, "m_fSpacing": 4, "m_fPaddingLeft": 2}}], [card]),
         o("Skills", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 186)), [img(None, "#00000080", ray=False)], [skill]),
         result], active=False)

@@ -26,6 +26,7 @@
 #include "network/QJNetwork_GameDataEquip.h"
 #include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/menu/QJBattleNotifyUI.h"
 
 ENGINE_REGISTER_COMPONENT(QJParallelVuzezuzoManager);
 
@@ -209,6 +210,8 @@ void Manager::StartParallelVuzezuzoMode() {
     m_eCurrentMode = Mode::StageList;
     QJSoundManager::Instance().PlayBGM(kMusicLobby);
     GetObject()->SetActive(true);
+    // The toasts go to their lower place, under the lobby's top bar.
+    if (QJBattleNotifyUI* notify = QJBattleNotifyUI::Instance) notify->ChangeNotifyPosition(false);
     if (QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get()) {
         lobby->GetObject()->SetActive(true);
         lobby->StartUI();
@@ -251,6 +254,17 @@ void Manager::OnBackButtonPressed() {
         pane->SendPacketChangePartyForEndParallelVuzezuzo();
         return;
     }
+    if (QJGameMain* g = QJGameMain::Instance) g->EndParallelVuzezuzo();
+}
+
+void Manager::OnServerDateChanged() {
+    if (m_eCurrentMode != Mode::StageList && m_eCurrentMode != Mode::Fade) return;
+    // A start that was fading into its battle is dropped with the side modes.
+    m_eCurrentMode = Mode::StageList;
+    QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get();
+    if (QJZPartyUI_PDD* pane =
+            lobby != nullptr && lobby->m_PartyUI ? lobby->m_PartyUI.Get()->m_PDDParty.Get() : nullptr)
+        pane->RestoreOldPartyMember();
     if (QJGameMain* g = QJGameMain::Instance) g->EndParallelVuzezuzo();
 }
 

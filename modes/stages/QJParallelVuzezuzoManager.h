@@ -128,6 +128,9 @@ public:
     void OnGameEnd();
     // The give-up box's OK: the running stage counts as failed.
     void onForceQuitGame();
+    // The server's day changed: in the lobby (or on the way into a battle) the entry party goes
+    // back and the side modes end; during a battle or raid show nothing happens, then or later.
+    void OnServerDateChanged();
     // A side-mode fighter's face picture (none without the menus).
     static engine::PictureAsset GetFaceSprite(uint32_t uiID);
     // A raid row's attack succeeded and its tab filled the raid record: the show starts behind the

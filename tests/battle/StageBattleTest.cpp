@@ -17,6 +17,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 
@@ -192,6 +193,39 @@ TEST_F(StageBattle, ASkillFiresOnlyWhenReadyAndWhilePlaying) {
     QJGameData_CharacterParallelPlayer* third = m_manager->ListPlayer()[2];
     Hud().Skills()[2]->OnButtonClick(Hud().Skills()[2]->m_Button_Skill.Get()->GetObject());
     EXPECT_EQ(third->CurrentSkillDuration(), 0.0f);
+}
+
+TEST_F(StageBattle, ASteadyStageFrameAllocatesNothing) {
+    Start(1);
+    // The main screen stopped and paused, as the switch into the side modes leaves it.
+    GD().DoStopGame();
+    QJBattleMain::Instance->PauseBattle();
+    // A long fight at the first wave: the party kept alive, the monsters at full strength, so
+    // hits, heals, damage numbers, the countdown and the skills' gauges run without a death.
+    auto keep = [&] {
+        healParty(*m_battle);
+        for (QJCharacter* u : m_battle->ListMonsters())
+            u->GetGameData()->ForceSetHP_Current(u->GetGameData()->GetHP_Max());
+    };
+    // Every member's skill fired once, and pools and scratch lists grown, before the count.
+    for (int i = 0; i < 1800; ++i) {
+        keep();
+        if (i % 300 == 0)
+            for (auto* b : Hud().Skills())
+                b->OnButtonClick(b->m_Button_Skill.Get()->GetObject());
+        Step(1);
+    }
+    long allocations = 0, allocFrames = 0;
+    for (int i = 0; i < 1200; ++i) {
+        keep();
+        CountingAllocator::Start();
+        Step(1);
+        const long n = CountingAllocator::Stop();
+        allocations += n;
+        allocFrames += n > 0;
+    }
+    EXPECT_EQ(Hud().GameStatus(), Status::Playing);
+    EXPECT_EQ(allocations, 0) << allocFrames << " of 1200 frames allocated";
 }
 
 }  // namespace

@@ -293,3 +293,29 @@ TEST_F(StageLobby, ThePartyPanelSlidesByTheSettingAndChangesThePartyByTaps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageLobby, ADayChangeRestoresTheEntryPartyInTheLobbyButNotDuringABattle) {
+    Enter(0);
+    QJZPartyUI_PDD* pane = m_lobby->m_PartyUI.Get()->m_PDDParty.Get();
+    auto& party = Net().EquipData()->ArrayParty();
+    // A play wrote the pane's choice into the mirror, then its start failed to leave: the day
+    // change puts the entry party back (and leaves, which needs the top controller).
+    ASSERT_TRUE(m_driver->Click(kLobby + "PartyUI/Root/PDD/Button_Change_1"));
+    ASSERT_TRUE(pane->ChangePartyMemberToNetworkData());
+    ASSERT_EQ(party[1], 5u);
+    m_manager->SetMode(Mode::Fade);
+    m_manager->OnServerDateChanged();
+    EXPECT_EQ(party[1], 1004u);
+    EXPECT_EQ(m_manager->CurrentMode(), Mode::StageList);
+    // During a battle it is not acted on.
+    ASSERT_TRUE(pane->ChangePartyMemberToNetworkData());
+    m_manager->SetMode(Mode::Play);
+    m_manager->OnServerDateChanged();
+    EXPECT_EQ(party[1], 5u);
+    EXPECT_EQ(m_manager->CurrentMode(), Mode::Play);
+    m_manager->SetMode(Mode::StageList);
+}
+
+}  // namespace
