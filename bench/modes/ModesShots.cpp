@@ -5,6 +5,9 @@
 // the air. "lobby": the side modes' lobby on its stage tab, with the raid tabs switched on.
 // "party": the lobby with a player state, its party panel on a changed slot; "stage": a stage
 // battle four seconds in; "result": the result panel of a cleared stage.
+// "raidbig", "raidsmall": the raid tabs over a list of raids; "raidrank": the rank window of a big
+// raid on its reward tab, "raidranking" on its ranking tab; "raidshow": a big-raid show in its
+// last second with two other players' teams.
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +32,9 @@
 #include "modes/QJModesSeams.h"
 #include "modes/minigame/QJMinigame.h"
 #include "modes/raids/QJUI_CheckMacro.h"
+#include "modes/raids/QJWorldRaidUI_RaidBig.h"
+#include "modes/raids/QJWorldRaidUI_RaidSmall.h"
+#include "modes/raids/QJWorldRaidUI_Util.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 #include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
@@ -40,6 +46,101 @@
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ShellSlots.h"
+
+namespace {
+
+using Dict = nlohmann::ordered_json;
+
+// Canned server answers for the raid screens.
+void answerRaidRequests(QJNetwork_GameData& net) {
+    using Done = QJWorldRaidUI_Util::cRequests::Done;
+    auto big = [](int64_t id, bool alive, int64_t hp, int64_t mine) {
+        Dict d = {{"id", id},
+                  {"name", id == 1 ? "巨大スライム" : "ゴブリン王"},
+                  {"bg_id", id == 1 ? 1 : 3},
+                  {"monster_id", id == 1 ? 2001 : 2002},
+                  {"level", 500},
+                  {"hp_max", 3000000},
+                  {"hp_current", hp},
+                  {"played_user", 37},
+                  {"reward_type_id", 1},
+                  {"raid_type", 0},
+                  {"my_total_played_count", mine},
+                  {"my_total_damage", mine * 1800},
+                  {"playreward_dedudavudo", 10},
+                  {"playreward_raidtoken", 1},
+                  {"total_pignose", 3000},
+                  {"alive", alive}};
+        if (alive) {
+            d["cur_played_count"] = 1;
+            d["next_refilltime"] = "2026-03-02T16:20:00Z";
+        } else {
+            d["end_rewardtime"] = "2026-03-03T08:00:00Z";
+        }
+        return d;
+    };
+    auto small = [](int64_t id, bool mine, const char* finder, int64_t bg, int64_t played, bool alive) {
+        return Dict{{"isMyRaid", mine},
+                    {"id", id},
+                    {"name", finder},
+                    {"bg_id", bg},
+                    {"monster_id", 2002},
+                    {"level", 10 + 5 * id},
+                    {"hp_max", 40000},
+                    {"hp_current", alive ? 26000 - 3000 * id : 0},
+                    {"played_user", 3},
+                    {"reward_type_id", 2},
+                    {"my_total_played_count", played},
+                    {"my_total_damage", played * 1300},
+                    {"alive", alive},
+                    {"end_datetime", "2026-03-02T10:48:10Z"},
+                    {"needtoken", 1},
+                    {"dsfreetime", 3},
+                    {"needds", played >= 3 ? 10 : 0}};
+    };
+    QJWorldRaidUI_Util::cRequests& r = QJWorldRaidUI_Util::Requests();
+    r.raidbig_getlist = [big](Done d) {
+        const Dict reply = {{"result", Dict::array({big(1, true, 2412345, 2), big(2, false, 0, 3)})}};
+        d(true, &reply);
+    };
+    r.raidsmall_getlist = [small](Done d, double) {
+        const Dict reply = {{"result", Dict::array({small(1, true, "Looper", 1, 2, true),
+                                                    small(2, false, "Pig Baron", 2, 0, true),
+                                                    small(3, false, "<b>Tailwind</b>", 3, 3, true),
+                                                    small(4, false, "Snout", 1, 1, false)})},
+                            {"cmpd", 5}};
+        d(true, &reply);
+    };
+    auto rank = [](Done d, int64_t) {
+        Dict list = Dict::array();
+        const char* names[] = {"Pig Baron", "Tailwind", "Snout", "Looper", "<i>Moss</i>", "Bramble"};
+        for (int i = 0; i < 6; ++i)
+            list.push_back({{"rank", i + 1},
+                            {"nickname", names[i]},
+                            {"total_damage", 42000 - 6000 * i},
+                            {"total_played_count", 6 - i / 2}});
+        const Dict reply = {{"rankList", list}, {"myRank", 4}};
+        d(true, &reply);
+    };
+    r.raidbig_getrank = rank;
+    r.raidsmall_getrank = rank;
+    r.getraidrewardlist = [&net](std::function<void(bool)> d) {
+        auto bracket = [](int64_t to, int64_t pn, int64_t pc, int64_t doll) {
+            Dict items = Dict::array({Dict{{"t", "pn"}, {"a", pn}}, Dict{{"t", "pc"}, {"a", pc}}});
+            if (doll > 0) items.push_back({{"t", "doll"}, {"a", doll}, {"id", 5}});
+            return Dict{{"rank", to}, {"reward", items}};
+        };
+        const Dict list = Dict::array(
+            {Dict{{"id", 1},
+                  {"rankreward", Dict::array({bracket(1, 300, 100, 1), bracket(3, 200, 60, 0),
+                                              bracket(10, 100, 30, 0), bracket(0, 30, 10, 0)})}},
+             Dict{{"id", 2}, {"rankreward", Dict::array({bracket(1, 100, 30, 0), bracket(0, 20, 5, 0)})}}});
+        net.SetRaidRewardData(&list);
+        d(true);
+    };
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -95,7 +196,8 @@ int main(int argc, char** argv) {
         }
     }
     QJGameOnOff::cTestScope onoff;
-    if (what == "lobby") {
+    const bool raid = what.rfind("raid", 0) == 0;
+    if (what == "lobby" || raid) {
         onoff.Values().m_bParallelVuzezUzo = true;
         onoff.Values().m_bRaid = true;
         net.Set_crystal(QJNetwork_GameData::Dict("2026-03-02T10:25:30"), QJNetwork_GameData::Dict(5),
@@ -105,8 +207,53 @@ int main(int argc, char** argv) {
         if (driver.Instantiate("prefab/modes/ParallelVuzezuzo") == nullptr) return 1;
         driver.Step();
         QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
+        if (raid) {
+            answerRaidRequests(net);
+            net.SetRaidToken(7);
+            net.SetCrackPiece_today(2);
+            net.SetCrackPiece_Max_PerDay(5);
+            const Dict points = {{"nickname", "Looper"}};
+            net.SetNewPointData(&points);
+        }
         m->InitializeManager();
         m->StartParallelVuzezuzoMode();
+        QJParallelVuzezuzoUI_Common& lobby = *m->m_UI_Common.Get();
+        if (what == "raidsmall") {
+            lobby.OnButtonClick(lobby.m_Button_RaidSmall->GetObject());
+        } else if (raid) {
+            lobby.OnButtonClick(lobby.m_Button_RaidBig->GetObject());
+        }
+        if (what == "raidrank" || what == "raidranking") {
+            driver.Step();
+            QJWorldRaidUI_RaidBig_Content* row = lobby.m_RaidBig->Contents().at(0);
+            row->OnButtonClick(row->GetObject()->Find("Button_Rank"));
+            if (what == "raidranking") {
+                QJWorldRaidUI_Raid_Rank* w = lobby.m_RaidBig->m_Raid_Rank.Get();
+                w->OnButtonClick(w->m_Button_Tab_Ranking->GetObject());
+            }
+        }
+        if (what == "raidshow") {
+            driver.Step();
+            QJWorldRaidUI_RaidBig_Content* row = lobby.m_RaidBig->Contents().at(0);
+            const Dict reply = {
+                {"success", true},
+                {"damage", 1800},
+                {"newHP", 2410545},
+                {"dollCount", 3},
+                {"isDead", false},
+                {"addedGem", 10},
+                {"totalGem", 510},
+                {"addedRaidToken", 1},
+                {"totalRaidToken", 8},
+                {"otherUsers", Dict::array({Dict{{"nickname", "Pig Baron"},
+                                                 {"doll_count", 2},
+                                                 {"costume_data", "2_1_1_1_1_1_1_1_1_1_1_1_1_1_0"}},
+                                            Dict{{"nickname", "<b>Tailwind</b>"},
+                                                 {"doll_count", 1},
+                                                 {"costume_data", "1_2_1_1"}}})}};
+            row->onFinishedAttackPacket(true, &reply);
+            driver.StepSeconds(0.5f + 3.6f);
+        }
     }
     static MenuSlots menuSlots;
     std::unique_ptr<QJGameData_Calc> calc;

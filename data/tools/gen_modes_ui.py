@@ -547,6 +547,7 @@ def stage_battle(root):
     return o("Game_ParallelVuzezuzo", None, [], [camera, world, canvas], active=False)
 # ---- the raid tabs: the big-raid and small-raid panes, their row templates and rank windows.
 GOLDEN = "#FFE08AFF"
+ROWTEXT = "#F4EEFFFF"
 RAID = "ui/menu/raids/"
 
 
@@ -564,7 +565,7 @@ def left(x, y, w, h):
 
 def small_button(name, r, target, frame, key, size=20, extra=(), toggle=None):
     return o(name, r, [img("frames/" + frame, WHITE, True), button(target, toggle)],
-             [label("Text", stretch(4, 4), key, size)] + list(extra))
+             list(extra) + [label("Text", stretch(4, 4), key, size)])
 
 
 def hp_bar(path, x, y, w):
@@ -594,9 +595,13 @@ def rank_window(path):
     rw = w + "/Page_Reward"
     rk = w + "/Page_Ranking"
 
+    def rows(name, row):
+        return o(name, left(20, 156, 620, 580), [{"type": "LayoutGroup", "fields": {
+            "m_fSpacing": 6, "m_bControlChildWidth": True}}], [row])
+
     def reward_row():
-        rp = rw + "/RewardRow_01"
-        return o("RewardRow_01", left(20, 150, 600, 52), [
+        rp = rw + "/Rows/RewardRow_01"
+        return o("RewardRow_01", rect(size=(0, 52)), [row_height(52),
             img("frames/row", WHITE, True, ray=False), {"type": "QJWorldRaidUI_Raid_Rank_RewardContent", "fields": {
                 "m_Image_Frame": ref(rp, "Image"), "m_Text_Rank": ref(rp + "/Text_Rank", "Text"),
                 "m_Text_PigCoin": ref(rp + "/Text_PigCoin", "Text"), "m_Text_Doll": ref(rp + "/Text_Doll", "Text"),
@@ -607,8 +612,8 @@ def rank_window(path):
             dyn("Text_Doll", left(460, 6, 130, 40), 18, INK)])
 
     def rank_row():
-        rp = rk + "/RankRow_01"
-        return o("RankRow_01", left(20, 150, 600, 52), [
+        rp = rk + "/Rows/RankRow_01"
+        return o("RankRow_01", rect(size=(0, 52)), [row_height(52),
             img("frames/row", WHITE, True, ray=False), {"type": "QJWorldRaidUI_Raid_Rank_RankContent", "fields": {
                 "m_Image_Frame": ref(rp, "Image"), "m_Text_Rank": ref(rp + "/Text_Rank", "Text"),
                 "m_Text_Nickname": ref(rp + "/Text_Nickname", "Text"), "m_Text_Damage": ref(rp + "/Text_Damage", "Text"),
@@ -634,12 +639,14 @@ def rank_window(path):
         "m_Text_specialreward_desc": ref(w + "/SpecialReward/Text_specialreward_desc", "Text"),
         "m_Text_Pignose": ref(w + "/SpecialReward/Text_Pignose", "Text"),
         "m_Text_Pignose_desc": ref(w + "/SpecialReward/Text_Pignose_desc", "Text"),
-        "m_RewardContent": ref(rw + "/RewardRow_01", "QJWorldRaidUI_Raid_Rank_RewardContent"),
-        "m_RankContent": ref(rk + "/RankRow_01", "QJWorldRaidUI_Raid_Rank_RankContent"),
+        "m_RewardContent": ref(rw + "/Rows/RewardRow_01", "QJWorldRaidUI_Raid_Rank_RewardContent"),
+        "m_RankContent": ref(rk + "/Rows/RankRow_01", "QJWorldRaidUI_Raid_Rank_RankContent"),
         "m_Text_Time": ref(rk + "/Text_Time", "Text"),
         "m_Text_Refresh": ref(rk + "/Button_Refresh/Text", "Text"),
         "m_Button_Refresh": ref(rk + "/Button_Refresh", "ZBButton")}
-    return o("RaidRank", stretch(), [img(None, "#000000B0"), {"type": "QJWorldRaidUI_Raid_Rank", "fields": fields}], [
+    # Over the lobby's tabs too, so the window fits a 3:4 screen.
+    return o("RaidRank", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, 300)),
+             [img(None, "#000000B0"), {"type": "QJWorldRaidUI_Raid_Rank", "fields": fields}], [
         o("Window", at(0, 0, 660, 920), [img("frames/panel_dark", WHITE, True)], [
             small_button("Button_Tab_Reward", left(20, 20, 200, 64), path, "tab", "RAID_TAB_REWARD", 22,
                          [o("On", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False)],
@@ -651,15 +658,16 @@ def rank_window(path):
             o("Page_Reward", stretch(), [], [
                 dyn("Text_Reward", left(20, 92, 620, 36), 26, CREAM),
                 dyn("Text_RewardDesc", left(20, 124, 620, 26), 18, SUB),
-                reward_row()]),
+                rows("Rows", reward_row())]),
             o("Page_Ranking", stretch(), [], [
                 dyn("Text_Ranking", left(20, 92, 620, 36), 26, CREAM),
                 dyn("Text_RankingDesc", left(20, 124, 620, 26), 18, SUB),
-                rank_row(),
+                rows("Rows", rank_row()),
                 o("MyRank", left(20, 740, 620, 44), [img("frames/panel_light", "#A0E8FFFF", True, ray=False)], [
                     dyn("Text_MyRanking", stretch(8, 2), 22, INK)], active=False),
                 dyn("Text_Time", left(20, 800, 400, 36), 18, SUB, 3),
-                small_button("Button_Refresh", left(450, 792, 190, 64), path, "button_blue", "RAID_RANK_REFRESH", 22)]),
+                o("Button_Refresh", left(450, 792, 190, 64), [img("frames/button_blue", WHITE, True), button(path)],
+                  [o("Text", stretch(4, 4), txt("RAID_RANK_REFRESH", 22, WHITE, False))])]),
             o("SpecialReward", left(20, 740, 620, 160), [img("frames/panel_light", "#FFF0C8FF", True, ray=False)], [
                 label("Text_specialreward_desc", left(10, 8, 600, 60), "RAID_SPECIALREWARD_SMALL", 18, INK),
                 dyn("Text_Pignose", left(10, 70, 600, 36), 22, INK),
@@ -684,19 +692,19 @@ def big_row(path):
         "m_Text_StartButton": ref(btn + "/Text_StartButton", "Text"),
         "m_Text_StartButton_Count": ref(btn + "/Text_StartButton_Count", "Text"),
         "m_Text_RewardButton": ref(btn + "/Text_RewardButton", "Text")}
-    return o("Row_00", None, [img("frames/row", WHITE, True, ray=False), row_height(250),
+    return o("Row_00", rect(size=(0, 250)), [img("frames/row", WHITE, True, ray=False), row_height(250),
                               {"type": "QJWorldRaidUI_RaidBig_Content", "fields": fields}], [
         o("Image_Profile", left(14, 14, 150, 150), [img(None, WHITE, ray=False)]),
         dyn("Text_Level", left(176, 12, 110, 36), 22, GOLDEN, 3),
-        dyn("Text_Name", left(280, 12, 380, 36), 24, INK, 3),
+        dyn("Text_Name", left(280, 12, 380, 36), 24, ROWTEXT, 3),
         hp_bar(path, 176, 56, 480),
-        dyn("Text_CurHP", left(176, 80, 240, 28), 18, INK, 3),
-        dyn("Text_MaxHP", left(416, 80, 240, 28), 18, INK, 5),
-        dyn("Text_TotalUser", left(176, 110, 240, 28), 18, INK, 3),
-        dyn("Text_MyPlayCount", left(416, 110, 240, 28), 18, INK, 5),
-        dyn("Text_MyTotalDamage", left(176, 140, 480, 28), 18, INK, 3),
-        dyn("Text_EnterReward", left(14, 176, 420, 28), 17, "#5A4A70FF", 3),
-        dyn("Text_TimeDescription", left(14, 208, 420, 30), 18, "#8A3030FF", 3),
+        dyn("Text_CurHP", left(176, 80, 240, 28), 18, ROWTEXT, 3),
+        dyn("Text_MaxHP", left(416, 80, 240, 28), 18, ROWTEXT, 5),
+        dyn("Text_TotalUser", left(176, 110, 240, 28), 18, ROWTEXT, 3),
+        dyn("Text_MyPlayCount", left(416, 110, 240, 28), 18, ROWTEXT, 5),
+        dyn("Text_MyTotalDamage", left(176, 140, 480, 28), 18, ROWTEXT, 3),
+        dyn("Text_EnterReward", left(14, 176, 420, 28), 17, SUB, 3),
+        dyn("Text_TimeDescription", left(14, 208, 420, 30), 18, "#FFB4A0FF", 3),
         o("Button_Rank", left(440, 178, 96, 60), [img("frames/button_blue", WHITE, True), button(path)],
           [label("Text", stretch(4, 4), "RAID_RANK_BUTTON", 20)]),
         o("Button_StartRaidBig", left(544, 170, 130, 72),
@@ -741,8 +749,9 @@ def big_pane(path):
         "m_GO_BalloonInfo": ref(path + "/Balloon"),
         "m_Button_BalloonClose": ref(path + "/Balloon/Button_BalloonClose", "ZBButton"),
         "m_Text_BalloonInfo": ref(path + "/Balloon/Text_BalloonInfo", "Text")}
-    refresh = o("RefreshList", None, [row_height(90)], [
-        small_button("Button_Refresh", at(0, 0, 260, 72), path, "button_blue", "RAID_REFRESH", 24)])
+    refresh = o("RefreshList", rect(size=(0, 90)), [row_height(90)], [
+        o("Button_Refresh", at(0, 0, 260, 72), [img("frames/button_blue", WHITE, True), button(path)],
+          [o("Text", stretch(4, 4), txt("RAID_REFRESH", 24, WHITE, False))])])
     result = o("Result", stretch(), [img(None, "#000000A0"), button(path)], [
         o("Panel", at(0, 60, 560, 440), [img("frames/panel_light", WHITE, True, ray=False)], [
             dyn("Text_Result_Title", left(20, 20, 520, 50), 32, INK),
@@ -787,16 +796,16 @@ def small_row(path, mine):
     data = [
         o("Image_Profile", left(14, 14, 130, 130), [img(None, WHITE, ray=False)]),
         dyn("Text_Level", left(156, 10, 100, 34), 22, GOLDEN, 3),
-        dyn("Text_MonsterName", left(250, 10, 300, 34), 22, INK, 3),
-        dyn("Text_Name", left(156, 42, 400, 28), 18, "#5A4A70FF", 3),
+        dyn("Text_MonsterName", left(250, 10, 300, 34), 22, ROWTEXT, 3),
+        dyn("Text_Name", left(156, 42, 400, 28), 18, SUB, 3),
         hp_bar(base, 156, 74, 500),
-        dyn("Text_CurHP", left(156, 98, 250, 26), 17, INK, 3),
-        dyn("Text_MaxHP", left(406, 98, 250, 26), 17, INK, 5),
-        dyn("Text_TotalUser", left(156, 126, 250, 26), 17, INK, 3),
-        dyn("Text_RemainTime", left(406, 126, 250, 26), 17, "#8A3030FF", 5),
-        dyn("Text_MyPlayCount", left(14, 156, 300, 26), 17, INK, 3),
-        dyn("Text_MyTotalDamage", left(14, 184, 200, 26), 17, INK, 3),
-        dyn("Text_MyTotalDamage_Value", left(180, 184, 250, 26), 17, INK, 3),
+        dyn("Text_CurHP", left(156, 98, 250, 26), 17, ROWTEXT, 3),
+        dyn("Text_MaxHP", left(406, 98, 250, 26), 17, ROWTEXT, 5),
+        dyn("Text_TotalUser", left(156, 126, 250, 26), 17, ROWTEXT, 3),
+        dyn("Text_RemainTime", left(406, 126, 250, 26), 17, "#FFB4A0FF", 5),
+        dyn("Text_MyPlayCount", left(14, 156, 300, 26), 17, ROWTEXT, 3),
+        dyn("Text_MyTotalDamage", left(14, 184, 200, 26), 17, ROWTEXT, 3),
+        dyn("Text_MyTotalDamage_Value", left(180, 184, 250, 26), 17, ROWTEXT, 3),
         o("Button_Rank", left(330, 160, 96, 60), [img("frames/button_blue", WHITE, True), button(path)],
           [label("Text", stretch(4, 4), "RAID_RANK_BUTTON", 20)]),
         o("Button_UseToken", left(440, 156, 226, 70), [img("frames/button_green", WHITE, True), button(path)], [
@@ -817,7 +826,7 @@ def small_row(path, mine):
     comps = [img("frames/row", WHITE, True, ray=False), row_height(240),
              {"type": "QJWorldRaidUI_RaidSmall_Content", "fields": fields}]
     if not mine:
-        return o("Row_00", None, comps, data)
+        return o("Row_00", rect(size=(0, 240)), comps, data)
     fields.update({
         "m_GO_NotifyDiscover": ref(path + "/NotifyDiscover"), "m_GO_Discovered": ref(path + "/Discovered"),
         "m_GO_Opened": ref(path + "/Opened"), "m_GO_Finished": ref(path + "/Finished"),
@@ -873,7 +882,7 @@ def small_pane(path):
             o("On", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False),
             dyn("Text", stretch(4, 4), 18)]))
         sorts[-1]["children"][1]["components"][0]["fields"]["m_strText"] = key
-    refresh = o("RefreshList", None, [row_height(90)], [
+    refresh = o("RefreshList", rect(size=(0, 90)), [row_height(90)], [
         small_button("Button_Refresh2", at(0, 0, 260, 72), path, "button_blue", "", 24)])
     refresh["children"][0]["children"][0]["components"] = txt("RAID_REFRESH", 24, WHITE, False)
     result = o("Result", stretch(), [img(None, "#000000A0"), button(path)], [
@@ -921,7 +930,7 @@ def raid_show(root):
                   "m_InGameUI_SortChildren_2": ref(hud_canvas + "/Texts", "QJInGameUI_SortChildren"),
                   "m_TransformBGScroll": ref(show + "/BGScroll")}}],
               "children": [
-                  {"name": "Camera_WorldRaid", "transform": {"position": [400, 0, -10]},
+                  {"name": "Camera_WorldRaid", "transform": {"position": [400, 0, -10]}, "active": False,
                    "components": [{"type": "Camera", "fields": {"m_fOrthographicSize": 640, "m_fDepth": 6,
                                                                 "m_BackgroundColor": "#000000FF"}}]},
                   {"name": "BGScroll", "children": [{"name": "BgRoot", "transform": {"position": [400, 0, 0]},

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/input/Input.h"
@@ -269,6 +270,10 @@ void Macro::startUI_sub() {
     if (tables != nullptr) {
         tables->ShuffleListCharacters(12, 0, m_random);
         const std::vector<char16_t>& chars = tables->ListCharacters();
+        if (chars.size() < std::max(m_arrayLetterData.size(), m_ArrayButton.size()))
+            engine::Log::Error("startUI_sub error : " + std::to_string(chars.size()) +
+                               " puzzle characters for " + std::to_string(m_ArrayButton.size()) +
+                               " buttons; the rest stay blank");
         for (size_t i = 0; i < m_arrayLetterData.size(); ++i)
             if (m_arrayLetterData[i].m_TextLetter != nullptr && i < chars.size())
                 m_arrayLetterData[i].m_TextLetter->SetText(utf8(chars[i]));

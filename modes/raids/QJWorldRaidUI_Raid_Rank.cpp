@@ -357,6 +357,11 @@ void Rank::makeRankUI() {
     SetActive(m_GO_MyRank, false);
     IQJWorldRaidUI_Raid_Content* raid = m_current_RaidContent;
     if (raid == nullptr) return;
+    // The special-reward block holds the small raids' note or the big raids' pig-nose share.
+    const bool big = raid->IsRaidBig();
+    for (const auto* h : {&m_Text_Pignose, &m_Text_Pignose_desc})
+        if (engine::Text* t = h->Get()) t->GetObject()->SetActive(big);
+    if (engine::Text* t = m_Text_specialreward_desc.Get()) t->GetObject()->SetActive(!big);
     const QJWorldRaidUI_UserRankPage& page = raid->GetRankingData();
     if (page.m_dtTime.IsMinValue()) return;
     if (page.m_lMyRank > 0) {

@@ -121,6 +121,24 @@ float Fill(int64_t lCurrent, int64_t lMax) {
 
 std::string Number(int64_t l) { return ZBStringFormat::Format("{0:n0}", l); }
 
+size_t FormatNumber(char* buffer, size_t size, int64_t l) {
+    char digits[24];
+    size_t n = 0;
+    uint64_t u = l < 0 ? 0 - static_cast<uint64_t>(l) : static_cast<uint64_t>(l);
+    do {
+        digits[n++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    size_t out = 0;
+    if (l < 0 && out + 1 < size) buffer[out++] = '-';
+    for (size_t i = n; i > 0 && out + 1 < size; --i) {
+        buffer[out++] = digits[i - 1];
+        if (i > 1 && (i - 1) % 3 == 0 && out + 1 < size) buffer[out++] = ',';
+    }
+    buffer[out] = '\0';
+    return out;
+}
+
 std::string PortraitName(uint32_t uiBGID, uint32_t uiMonsterID) {
     char name[48];
     if (uiBGID == 3 && uiMonsterID == 2002)

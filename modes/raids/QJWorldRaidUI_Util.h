@@ -60,6 +60,8 @@ bool ParseServerTime(const std::string& strText, ZBDateTime& result);
 float Fill(int64_t lCurrent, int64_t lMax);
 // "{0:n0}": thousands separators, no decimals.
 std::string Number(int64_t l);
+// The same into a caller's buffer (at least 32 characters), allocating nothing: the text's length.
+size_t FormatNumber(char* buffer, size_t size, int64_t l);
 
 // The raid portrait "boss_{monster:0000}_{bg:00}" (background 3 with monster 2002 uses "_xx").
 std::string PortraitName(uint32_t uiBGID, uint32_t uiMonsterID);

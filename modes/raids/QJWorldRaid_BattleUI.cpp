@@ -121,7 +121,10 @@ void HUD::setHP(int64_t lShown) {
     const Record* r = record();
     if (r == nullptr || lShown == m_lShownHP) return;
     m_lShownHP = lShown;
-    SetText(m_Text_HP_Current, Number(lShown));
+    // Every frame of the last two seconds: formatted in place, so a frame allocates nothing.
+    char buf[32];
+    const size_t n = FormatNumber(buf, sizeof buf, lShown);
+    if (engine::Text* t = m_Text_HP_Current.Get()) t->SetText(std::string_view(buf, n));
     if (engine::Image* i = m_Image_HPBar.Get()) i->SetFillAmount(Fill(lShown, r->m_lMaxHP));
 }
 

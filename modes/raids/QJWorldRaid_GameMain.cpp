@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/render/Camera.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterMonster.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
@@ -55,6 +56,8 @@ void teamSide(int nTeam, int& nPosY, int& nPosX) {
         nPosX = 1;
     }
 }
+
+void showCamera(QJWorldRaid_BattleUI* ui, bool bShow);
 
 const Manager::cRaidPlayingData* record() {
     Manager* m = Manager::Instance;
@@ -98,9 +101,20 @@ float Show::areaY() const {
     return m_BoxCollider_Area->GetObject()->GetTransform().localPosition.y + m_BoxCollider_Area->m_vOffset.y;
 }
 
+namespace {
+
+// The show's camera draws only while the show runs: it never covers the main screen.
+void showCamera(QJWorldRaid_BattleUI* ui, bool bShow) {
+    if (ui != nullptr)
+        if (engine::Camera* c = ui->m_Camera.Get()) c->GetObject()->SetActive(bShow);
+}
+
+}  // namespace
+
 void Show::StartBattle() {
     if (m_BattleUI != nullptr) m_BattleUI->SetActive(true);
     QJWorldRaid_BattleUI* ui = hud();
+    showCamera(ui, true);
     const bool bFirst = !IsBattleInitialized();
     QJBattle::StartBattle();
     if (ui != nullptr) {
@@ -356,7 +370,10 @@ void Show::EndBattle() {
     ClearBG();
     CancelInvoke();
     QJBattle::EndBattle();
-    if (QJWorldRaid_BattleUI* ui = hud()) ui->EndUI();
+    if (QJWorldRaid_BattleUI* ui = hud()) {
+        ui->EndUI();
+        showCamera(ui, false);
+    }
     if (m_BattleUI != nullptr) m_BattleUI->SetActive(false);
     if (QJObjectPool* pool = QJObjectPool::Instance();
         pool != nullptr && m_InGameUI_SortChildren_2 != nullptr)

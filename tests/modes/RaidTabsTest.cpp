@@ -112,6 +112,12 @@ TEST_F(BigRaidTab, PortraitsHitPointsAndDefaultsOfTheRecord) {
     GotList(List({plain}));
     EXPECT_EQ(QJWorldRaidUI_Util::PortraitName(3, 2002), "boss_2002_xx");
     EXPECT_EQ(QJWorldRaidUI_Util::PortraitName(5, 2002), "boss_2002_05");
+    // The in-place number format reads as the "n0" one.
+    for (int64_t v : {0LL, 7LL, 999LL, 1000LL, 2410634LL, -1234567LL, 9223372036854775807LL}) {
+        char buf[32];
+        QJWorldRaidUI_Util::FormatNumber(buf, sizeof buf, v);
+        EXPECT_EQ(std::string(buf), QJWorldRaidUI_Util::Number(v)) << v;
+    }
     // A record without the play reward shows 100 gems and 1 token per attack.
     EXPECT_EQ(Row(0).PlayRewardGems(), 100);
     EXPECT_EQ(Row(0).PlayRewardRaidTokens(), 1);
