@@ -206,7 +206,12 @@ TEST_F(DollWindowTest, MultiSellChoosesUnwornDollsAndOneRequestSellsThemAll) {
 
 TEST_F(DollWindowTest, SellingOneDollAndChangingAPinkyDollGoThroughTheBalloon) {
     // The sale price in 64 bits in the confirmation.
+    // The power-up's extra sale value near 2^32 carries the price past it.
+    const Dict sell = Dict::parse(
+        R"({"powerup_sell_ds": [4294967295, 4294967295, 4294967295], "change_ds": [5, 6, 7, 8]})");
+    QJNetwork_GameData::Instance->SetDollEvolutionPrice(&sell);
     const uint64_t price = Doll(9223372036854775809ull)->GetSellCost();
+    ASSERT_GT(price, uint64_t(UINT32_MAX));
     Click(CellOf(9223372036854775809ull));
     EXPECT_FALSE(Active(kBalloon + "Button_change"));
     Reply("selldoll_2", Dict::parse(R"({"result": true, "totalGem": 40})"));
