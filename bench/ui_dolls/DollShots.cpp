@@ -79,7 +79,18 @@ int main(int argc, char** argv) {
                 "11_10006", "12_325_1", "13_115", "14_241", "15_222", "16_10002", "17_531", "18_612"],
       "equip": {"c_1": 3, "d_1": "1_3_0", "c_2": 2, "d_2": "4_0", "c_1001": 2, "d_1001": "6_0", "c_1101": 2,
                 "d_1101": "7_0", "collection": "", "collection_s": "", "party": "1 2 3"}})");
-    mirror->SetEquipData(&equip);
+    // The collection: every owned doll and a few more of the first stage.
+    std::string bits(2500, '0');  // one bit per table id up to 9999
+    for (uint32_t id :
+         {111u, 112u, 113u, 121u, 122u, 131u, 132u, 141u, 143u, 115u, 214u, 241u, 222u, 325u, 531u, 612u}) {
+        const uint32_t bit = id - 1;
+        const int v = std::stoi(std::string(1, bits[bit / 4]), nullptr, 16) | (1 << (bit % 4));
+        bits[bit / 4] = "0123456789abcdef"[v];
+    }
+    Dict withCollection = equip;
+    withCollection["equip"]["collection"] = bits;
+    withCollection["equip"]["collection_s"] = "0000";
+    mirror->SetEquipData(&withCollection);
     const Dict pets =
         Dict::parse(R"({"petdata": {"lv_3001": 3, "piece_3001": 4, "lv_3002": 0, "piece_3002": 12,
         "lv_3003": 1, "piece_3003": 10, "lv_3004": 0, "piece_3004": 0, "lv_3005": 0, "piece_3005": 2,
@@ -92,7 +103,6 @@ int main(int argc, char** argv) {
         if (engine::Object* cover = driver.Find(path)) cover->SetActive(false);
     if (QJGameData* gd = QJGameData::Instance) gd->CalcAllCharactersAttackDamages();
     QJDolls::Install();
-    std::fprintf(stderr, "dolls %zu\n", mirror->EquipData()->ListDolls().size());
     QJDolls::OpenToyView();
     driver.Step(1);
     QJBattleUI_ToyView* win = QJBattleUI_ToyView::Instance;

@@ -560,7 +560,7 @@ def toy_view():
             label("Text_BalloonInfo", stretch(24, 24, 24, 24), "", 20, 0, INK),
             o("Button_BalloonClose", at(1, 1, -30, -30, 50, 50), [img(MENU + "frames/close"), button(ROOT)])])],
         active=False)
-    window = o("Window", stretch(), [img(MENU + "frames/panel_dark", WHITE, True)], [
+    window = o("Window", at(0.5, 0.5, 0, 0, 720, 1280), [img(MENU + "frames/panel_dark", WHITE, True)], [
         label("Text_Title", top(64, 8, 24, 150), "TOY_TITLE", 30, 3, CREAM, True),
         o("Button_Help", at(1, 1, -110, -40, 52, 52), [img(MENU + "frames/info"), button(ROOT)]),
         o("Button_Close", at(1, 1, -42, -40, 60, 60), [img(MENU + "frames/close"), button(ROOT)]),
@@ -593,7 +593,8 @@ def toy_view():
               "m_PetCollection": ref(WIN + "/Pet/PetCollection", "QJBattleUI_PetCollection"),
               "m_Spr_BrightStar": {"asset": OWN + "cells/star_bright"},
               "m_Spr_DarkStar": {"asset": OWN + "cells/star_dark"},
-              "m_aToySprites": [{"asset": OWN + "toys/toys_%04d_%02d" % fs} for fs in doll_faces()]}
+              "m_aToySprites": [{"asset": OWN + "toys/toys_%04d_%02d" % fs} for fs in doll_faces()],
+              "m_GO_Window": ref(WIN)}
     return o(ROOT, stretch(), [img(None, "#000000A0"), {"type": "QJBattleUI_ToyView", "fields": fields}], [window])
 
 

@@ -206,7 +206,12 @@ TEST_F(DollWindowTest, MultiSellChoosesUnwornDollsAndOneRequestSellsThemAll) {
 
 TEST_F(DollWindowTest, SellingOneDollAndChangingAPinkyDollGoThroughTheBalloon) {
     // The sale price in 64 bits in the confirmation.
+    // The power-up's extra sale value near 2^32 carries the price past it.
+    const Dict sell = Dict::parse(
+        R"({"powerup_sell_ds": [4294967295, 4294967295, 4294967295], "change_ds": [5, 6, 7, 8]})");
+    QJNetwork_GameData::Instance->SetDollEvolutionPrice(&sell);
     const uint64_t price = Doll(9223372036854775809ull)->GetSellCost();
+    ASSERT_GT(price, uint64_t(UINT32_MAX));
     Click(CellOf(9223372036854775809ull));
     EXPECT_FALSE(Active(kBalloon + "Button_change"));
     Reply("selldoll_2", Dict::parse(R"({"result": true, "totalGem": 40})"));
@@ -292,6 +297,43 @@ TEST_F(DollWindowTest, TheBackKeyClosesTheBalloonThenTheWindowAndASteadyFrameAll
     Step(1);
     EXPECT_FALSE(W().IsShowing());
     EXPECT_FALSE(Active(kWin));
+}
+
+TEST_F(DollWindowTest, BrokenSlotAndMultiSaleRepliesAreBoundedAndLeaveTheTabUsable) {
+    struct Case {
+        const char* command;
+        const char* reply;
+        size_t slots;  // raider 1's slot list afterwards
+    };
+    const Case cases[] = {
+        {"buyequipslot", R"({"result": true, "totalGem": 5})", 2},  // no "equip"
+        {"buyequipslot", R"({"result": false, "failcode": 4})", 2},
+        // A count of 10^9: bounded by the mirror (64), and the panel shows five cells.
+        {"buyequipslot", R"({"result": true, "equip": {"c_1": 1000000000, "d_1": "101"}})", 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        SetGem(100000);
+        Log().Clear();
+        m_boxes.clear();
+        Reply(c.command, Dict::parse(c.reply));
+        Click(kPanel + "CharacterToyContent/ToySlot_4");
+        Settle();
+        EXPECT_EQ(Equip().FindSlots(1)->size(), c.slots);
+        EXPECT_LE(Log().CountErrors(), 1);
+    }
+    // Five cells at most, none for sale.
+    EXPECT_FALSE(Active(kPanel + "CharacterToyContent/ToySlot_4/AddSlot"));
+    // A refused multi-sale keeps the mode and the choice.
+    Click(kPanel + "Button_sell");
+    Click(CellOf(103));
+    Reply("selldoll_multi", Dict::parse(R"({"result": false, "failcode": 9})"));
+    Click(kPanel + "SellMode/Button_sell_ok");
+    Settle();
+    EXPECT_TRUE(Tab().IsSellSelectMode());
+    EXPECT_EQ(Tab().m_listSellDollID, std::vector<uint64_t>{103});
+    EXPECT_NE(Doll(103), nullptr);
+    EXPECT_EQ(m_boxes.back().msg, "処理に失敗しました（9）");
 }
 
 }  // namespace

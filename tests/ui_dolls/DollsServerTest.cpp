@@ -212,4 +212,60 @@ TEST_F(DollsServerTest, AKkuriDollChangesIntoItsPinkyAndAPetIsRaisedForItsPieces
     EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
 }
 
+TEST_F(DollsServerTest, NormalForcedAndByPigEvolutionsAndAPowerUpByTapsAsTheDatabaseRecords) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Query("UPDATE accounts SET gem = 5000");
+    Request(&QJNetwork::AddSendPacket_getgamedata);
+    ASSERT_EQ(QJNetwork_GameData::Instance->gem(), 5000u);
+    ASSERT_TRUE(Tap("UI_ToyView/Window/Tabs/Button_EvolveMode"));
+    const std::string evolve = "UI_ToyView/Window/EvolveMenu/ToyEvolution/Button_DoEvolve";
+    const auto dollId = [&](uint64_t uid) {
+        return Query("SELECT doll_id FROM dolls WHERE uid = " + std::to_string(static_cast<int64_t>(uid)));
+    };
+    const auto gone = [&](uint64_t uid) {
+        return Query("SELECT COUNT(*) FROM dolls WHERE uid = " + std::to_string(static_cast<int64_t>(uid))) ==
+               0;
+    };
+    const auto evolveWith = [&](uint64_t host, uint64_t material) {
+        ASSERT_TRUE(Tap(CellOf(host)));
+        ASSERT_TRUE(Tap(kBalloon + "Button_equip"));
+        ASSERT_TRUE(Tap(CellOf(material)));
+        ASSERT_TRUE(Tap(kBalloon + "Button_evolve"));
+        ASSERT_TRUE(Tap(evolve));
+    };
+    // Normal: the worn pig doll with an unworn one of its kind.
+    const uint64_t worn = Equip().FindSlots(1)->at(0)->ID();
+    const uint64_t twin = Unworn(111);
+    int64_t gems = Query("SELECT gem FROM accounts");
+    ASSERT_NO_FATAL_FAILURE(evolveWith(worn, twin));
+    EXPECT_EQ(dollId(worn), 112);
+    EXPECT_TRUE(gone(twin));
+    EXPECT_EQ(Query("SELECT gem FROM accounts"), gems - 100);
+    EXPECT_EQ(Equip().FindDoll(worn)->DollID(), 112u);
+    // Forced: a pig doll with the stage's rabbit.
+    const uint64_t pig = Unworn(111), rabbit = Unworn(121);
+    gems = Query("SELECT gem FROM accounts");
+    ASSERT_NO_FATAL_FAILURE(evolveWith(pig, rabbit));
+    EXPECT_EQ(dollId(pig), 112);
+    EXPECT_TRUE(gone(rabbit));
+    EXPECT_EQ(Query("SELECT gem FROM accounts"), gems - 300);
+    // By pig: a kkuri doll as the material.
+    const uint64_t second = Unworn(211), kkuri = Unworn(10006);
+    ASSERT_NO_FATAL_FAILURE(evolveWith(second, kkuri));
+    EXPECT_EQ(dollId(second), 212);
+    EXPECT_TRUE(gone(kkuri));
+    // A power-up of the grade-5 doll with one pig doll.
+    const uint64_t top = Unworn(145), pinky = Unworn(10001);
+    ASSERT_TRUE(Tap(CellOf(top)));
+    ASSERT_TRUE(Tap(kBalloon + "Button_equip"));
+    ASSERT_TRUE(Tap(evolve));
+    EXPECT_EQ(Query("SELECT power FROM dolls WHERE uid = " + std::to_string(top)), 1);
+    EXPECT_TRUE(gone(pinky));
+    EXPECT_EQ(Equip().FindDoll(top)->Power(), 1u);
+    EXPECT_EQ(static_cast<int64_t>(QJNetwork_GameData::Instance->gem()), Query("SELECT gem FROM accounts"));
+    EXPECT_EQ(static_cast<int64_t>(Equip().ListDolls().size()), Query("SELECT COUNT(*) FROM dolls"));
+    EXPECT_TRUE(m_notices.empty()) << m_notices.front();
+    EXPECT_EQ(server.Log().find("validation:"), std::string::npos) << server.Log();
+}
+
 }  // namespace

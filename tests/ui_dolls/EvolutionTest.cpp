@@ -190,4 +190,34 @@ TEST_F(EvolutionTest, TheKkuriAutoEvolutionGoesOnToTheNextGradeAndARefusalChange
     EXPECT_EQ(m_boxes.back().title, "確定進化");
 }
 
+TEST_F(EvolutionTest, PriceListsShorterThanTheirIndexGiveNoPriceWithOneErrorEachAndNothingIsSent) {
+    // Three power-up steps by the pig counts, but one price; no normal prices at all.
+    const Dict shortLists = Dict::parse(R"({"evolve_normal": [], "evolve_forced": [50], "evolve_bypig": [1],
+        "powerup_pig": [1, 1, 1], "powerup_ds": [100], "change_ds": [5], "max_doll_count": 300})");
+    QJNetwork_GameData::Instance->SetDollEvolutionPrice(&shortLists);
+    Log().Clear();
+    // The grade-5 doll at power 2 reads element 2 of the price list: none, shown as 0.
+    for (int i = 0; i < 3; ++i) {
+        ChooseHost(9223372036854775809ull);
+        ASSERT_TRUE(E().IsPowerUpMode());
+        EXPECT_EQ(Price(), "0");
+        E().SetHostDoll(nullptr);
+    }
+    // A normal evolution of grade 1 reads element 0 of an empty list: price 0, the action does nothing.
+    ChooseHost(1);
+    ChooseMaterial(2);
+    EXPECT_EQ(Price(), "0");
+    Click(kEvolve + "Button_DoEvolve");
+    Settle();
+    EXPECT_TRUE(Sent("evolvedoll").empty());
+    // One error per list, however often it is read.
+    int powerup = 0, normal = 0;
+    for (const std::string& e : Log().Errors()) {
+        powerup += e.find("DollPowerUp_ds") != std::string::npos;
+        normal += e.find("DollEvolutionPrice_normal") != std::string::npos;
+    }
+    EXPECT_EQ(powerup, 1);
+    EXPECT_EQ(normal, 1);
+}
+
 }  // namespace

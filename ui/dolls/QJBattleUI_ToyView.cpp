@@ -1,10 +1,12 @@
 #include "ui/dolls/QJBattleUI_ToyView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/ui/Canvas.h"
 #include "framework/ZBStringFormat.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/dolls/QJBattleUI_Inventory.h"
@@ -19,6 +21,10 @@
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_ToyView);
+
+namespace {
+constexpr engine::Vec2 kWindowSize{720.0f, 1280.0f};
+}  // namespace
 
 QJBattleUI_ToyView* QJBattleUI_ToyView::Instance = nullptr;
 
@@ -57,6 +63,7 @@ void QJBattleUI_ToyView::Bind(engine::Binder<QJBattleUI_ToyView>& b) {
     b.Field("m_Spr_BrightStar", &C::m_Spr_BrightStar);
     b.Field("m_Spr_DarkStar", &C::m_Spr_DarkStar);
     b.Field("m_aToySprites", &C::m_aToySprites);
+    b.Field("m_GO_Window", &C::m_GO_Window);
     b.Method("OnButtonClick", &C::OnButtonClick);
 }
 
@@ -94,9 +101,19 @@ void QJBattleUI_ToyView::InitializeUI(QJBattleUIBase*) {
     QJDollsUI::SetActive(m_GO_TabPet.Get(), bPet);
 }
 
+void QJBattleUI_ToyView::fitWindow() {
+    engine::Object* window = m_GO_Window.Get();
+    const engine::Canvas* canvas = GetObject()->GetComponentInParent<engine::Canvas>();
+    if (window == nullptr || canvas == nullptr) return;
+    const engine::Rect r = canvas->CanvasRect();
+    const float s = std::min({1.0f, r.w / kWindowSize.x, r.h / kWindowSize.y});
+    window->GetTransform().localScale = {s, s, 1.0f};
+}
+
 void QJBattleUI_ToyView::StartUI() {
     m_bShow = true;
     GetObject()->SetActive(true);
+    fitWindow();
     QJDollsUI::SetActive(m_GO_BalloonInfo.Get(), false);
     ChangeTab(m_ToyViewTab);
     if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);

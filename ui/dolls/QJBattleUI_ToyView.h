@@ -46,6 +46,8 @@ public:
     engine::PictureAsset m_Spr_BrightStar, m_Spr_DarkStar;
     // Every doll picture, named "toys_FFFF_SS".
     std::vector<engine::PictureAsset> m_aToySprites;
+    // The window's frame, laid out at 720 x 1280 and scaled down to fit a shorter canvas.
+    engine::Handle<engine::Object> m_GO_Window;
     bool m_bShow = false;
     eToyViewTab m_ToyViewTab = eToyViewTab::Tab_Equip;
 
@@ -65,5 +67,6 @@ public:
     static void Bind(engine::Binder<QJBattleUI_ToyView>& b);
 
 private:
+    void fitWindow();
     bool m_bSetUp = false;
 };
