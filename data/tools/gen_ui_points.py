@@ -144,34 +144,37 @@ def txt_label(name, r, s, size, align=4, color=WHITE):
 def travel_point_panel():
     root = "UI_TravelPoint"
     g = root + "/Panel"
-    w, h = 250, 150
+    # One low strip at the top right of the building strip, clear of the castle's and the dungeon's
+    # views (the building map scrolls under it).
+    w, h = 340, 62
+    text_w = 196
 
-    def line(name, y, label_name, value_name, value_colour):
-        return o(name, top(28, y, 8, 8), [], [
-            txt_label(label_name, rect((0, 0), (0.68, 1), omin=(0, 0), omax=(0, 0)), "", 14, 3, SUB),
-            txt_label(value_name, rect((0.68, 0), (1, 1), omin=(0, 0), omax=(0, 0)), "0", 18, 5, value_colour)])
+    def line(name, y, label_name, value_name, value_colour, left=8):
+        return o(name, top(20, y, left, 4), [], [
+            txt_label(label_name, rect((0, 0), (0.66, 1), omin=(0, 0), omax=(0, 0)), "", 12, 3, SUB),
+            txt_label(value_name, rect((0.66, 0), (1, 1), omin=(0, 0), omax=(0, 0)), "0", 15, 5, value_colour)])
 
     def round_btn(name, x, pic):
-        return o(name, at(0, 0, x, 30, 54, 54), [img(OWN + pic), button(root)])
+        return o(name, at(0, 0.5, x, 0, 46, 46), [img(OWN + pic), button(root)])
 
-    points = o("Points", top(66, 30), [], [
+    points = o("Points", rect((0, 0), (0, 1), (0, 1), omin=(0, 0), omax=(text_w, -20)), [], [
         o("Invader_On", stretch(), [], [
             line("Today", 0, "Text_Today", "Text_Today_Point", GOLD),
-            line("Invader", 30, "Text_InvaderLevel", "Text_InvaderLevelValue", CREAM),
-            o("Image_Emblem", at(0, 1, 22, -45, 30, 30), [img(OWN + "emblem_%d" % (GRADES - 1), ray=False)])]),
-        o("Invader_Off", stretch(), [], [line("Today", 14, "Text_Today", "Text_Today_Point", GOLD)],
+            line("Invader", 20, "Text_InvaderLevel", "Text_InvaderLevelValue", CREAM, left=24),
+            o("Image_Emblem", at(0, 1, 14, -30, 18, 18), [img(OWN + "emblem_%d" % (GRADES - 1), ray=False)])]),
+        o("Invader_Off", stretch(), [], [line("Today", 10, "Text_Today", "Text_Today_Point", GOLD)],
           active=False),
-        txt_label("Text_Add_Point", at(1, 1, -58, 16, 100, 28), "+0", 22, 5, "#7CFF7CFF")])
-    # The invader line keeps room for the emblem on its left.
-    points["children"][0]["children"][1]["rect"] = top(28, 30, 38, 8)
-    panel = o("Panel", at(0.5, 1, 68, -104 - h / 2, w, h), [img(MENU + "frames/panel_dark", "#FFFFFFE6", True)], [
-        txt_label("Text_Nickname", top(28, 4, 10, 10), "", 18, 3, CREAM),
-        o("Nickname_Disable", top(30, 3, 4, 4), [img(None, "#000000B0", ray=False)], active=False),
+        txt_label("Text_Add_Point", at(1, 1, -40, 10, 80, 22), "+0", 18, 5, "#7CFF7CFF")])
+    panel = o("Panel", at(1, 0.5, -8 - w / 2, -0.140625 * 1280 - 6 - h / 2, w, h), [img(MENU + "frames/panel_dark", "#FFFFFFE6", True)], [
+        txt_label("Text_Nickname", rect((0, 1), (0, 1), (0, 1), omin=(10, -21), omax=(text_w - 4, -2)), "", 15, 3,
+                  CREAM),
+        o("Nickname_Disable", rect((0, 1), (0, 1), (0, 1), omin=(4, -21), omax=(text_w, -1)),
+          [img(None, "#000000B0", ray=False)], active=False),
         points,
-        round_btn("Rirerurav Travel Point", 42, "button_point"),
-        round_btn("Vuzezuzo_Toy", 125, "button_doll"),
-        round_btn("Gacha", 208, "button_gacha"),
-        o("EventMark", at(0, 0, 60, 52, 24, 24), [img(OWN + "event", ray=False)], active=False),
+        round_btn("Rirerurav Travel Point", text_w + 24, "button_point"),
+        round_btn("Vuzezuzo_Toy", text_w + 72, "button_doll"),
+        round_btn("Gacha", text_w + 120, "button_gacha"),
+        o("EventMark", at(0, 1, text_w + 38, -10, 20, 20), [img(OWN + "event", ray=False)], active=False),
     ])
     on = g + "/Points/Invader_On"
     off = g + "/Points/Invader_Off"

@@ -281,13 +281,19 @@ TEST_F(PointViewTest, BadRepliesAreLoggedOnceAndChangeNothingElse) {
                       {"rewardDoll", 10001},
                       {"rewardCount", 1000000000}},
                      1});
+    cases.push_back({"a reward without its dolls",
+                     nullptr,
+                     "/Me/Button_Reward",
+                     "getinvaderreward",
+                     {{"result", true}, {"addedGem", 5}},
+                     0});
     cases.push_back({"an offer without its price", "/Button_Tab_Point", nullptr, nullptr, shopNoPrice, 1});
     cases.push_back({"a purchase without result", nullptr, "offer", "usepoint", {{"pointData", "none"}}, 0});
     for (Case& c : cases) {
         SCOPED_TRACE(c.name);
         QJNetwork_Reply::ForgetLoggedErrors();
         if (c.tab) Tap(kWin + c.tab);
-        if (std::string(c.name).find("reward count") != std::string::npos) {
+        if (std::string(c.tap ? c.tap : "").find("Reward") != std::string::npos) {
             const Dict parallel = {{"haveReward", true}};
             QJNetwork_GameData::Instance->SetParallelData(&parallel);
             Invaders().OnServerDateChanged_Monday();  // shows the reward button again

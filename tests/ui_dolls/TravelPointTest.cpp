@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Reply.h"
 #include "ui/dolls/QJBattleUI_PointView.h"
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
 #include "ui/dolls/QJRireruravTravelPoint.h"
@@ -65,6 +66,17 @@ TEST_F(TravelPointTest, TheSideModeSwitchChoosesTheLayoutThePointsAndTheEmblem) 
         EXPECT_EQ(TextOf(kPanel + "/Points/Invader_On/Invader/Text_InvaderLevelValue"),
                   c.bParallel ? "1,234" : "0");
     }
+}
+
+TEST_F(TravelPointTest, AGradePastTheEmblemsShowsTheLastOneWithOneError) {
+    m_switches.Values().m_bParallelVuzezUzo = true;
+    LoadScreen();
+    QJNetwork_Reply::ForgetLoggedErrors();
+    Log().Clear();
+    SetGrade(99);
+    SetGrade(99);
+    EXPECT_NE(EmblemPath().find("emblem_5"), std::string::npos) << EmblemPath();
+    EXPECT_EQ(Log().CountErrors(), 1) << ::testing::PrintToString(Log().Errors());
 }
 
 TEST_F(TravelPointTest, AGainPopsAndToastsOnlyWhileThePointsShowAndEachGainRestartsThePop) {

@@ -242,11 +242,14 @@ void QJBattleUI_PointView_Invaders::onFinishedReward(bool bSuccess, const R::Dic
     if (!R::Has(d, "result") || !R::GetBool(d, "result")) return;
     QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     if (net == nullptr) return;
-    const uint64_t ulFirst = R::GetUInt64(d, "rewardDoll_ID");
-    const uint32_t uiDoll = static_cast<uint32_t>(R::GetInt64(d, "rewardDoll"));
-    // A count past the inventory limit is capped there, with one logged error.
-    const uint64_t ulAdded =
-        QJDollActions(*net).AddRewardDolls(ulFirst, uiDoll, R::GetUInt64(d, "rewardCount"));
+    uint64_t ulAdded = 0;
+    uint32_t uiDoll = 0;
+    if (R::Has(d, "rewardDoll_ID") && R::Has(d, "rewardDoll") && R::Has(d, "rewardCount")) {
+        uiDoll = static_cast<uint32_t>(R::GetInt64(d, "rewardDoll"));
+        // A count past the inventory limit is capped there, with one logged error.
+        ulAdded = QJDollActions(*net).AddRewardDolls(R::GetUInt64(d, "rewardDoll_ID"), uiDoll,
+                                                     R::GetUInt64(d, "rewardCount"));
+    }
     const int64_t lGem = R::Has(d, "addedGem") ? R::GetInt64(d, "addedGem") : 0;
     const int64_t lRank = R::Has(d, "rewardRank") ? R::GetInt64(d, "rewardRank") : 0;
     std::string dollName;
