@@ -19,6 +19,7 @@ constexpr long long kReportAfterFrames = 600;
 bool InputScript::Parse(const std::string& text, std::string& error) {
     m_commands.clear();
     m_next = 0;
+    m_lastActed = 0;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -31,6 +32,10 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         std::istringstream words(line.substr(start));
         Command c;
         c.line = number;
+        if (words.peek() == '+') {
+            words.get();
+            c.relative = true;
+        }
         if (!(words >> c.frame) || c.frame < 0 || !(words >> c.kind)) {
             error = "input script line " + std::to_string(number) + ": expected '<frame> <command> ...'";
             return false;
@@ -47,11 +52,11 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
                     c.arg + "'";
             return false;
         }
-        if (c.frame < last) {
+        if (!c.relative && c.frame < last) {
             error = "input script line " + std::to_string(number) + ": frames must not go back";
             return false;
         }
-        last = c.frame;
+        if (!c.relative) last = c.frame;
         m_commands.push_back(std::move(c));
     }
     return true;
@@ -92,8 +97,9 @@ bool InputScript::run(World& world, const Command& c) {
 }
 
 void InputScript::Apply(World& world, long long frame) {
-    while (m_next < m_commands.size() && m_commands[m_next].frame <= frame) {
+    while (m_next < m_commands.size()) {
         const Command& c = m_commands[m_next];
+        if ((c.relative ? m_lastActed + c.frame : c.frame) > frame) return;
         if (!run(world, c)) {
             if (m_waitingSince < 0) m_waitingSince = frame;
             if (frame - m_waitingSince == kReportAfterFrames)
@@ -103,6 +109,7 @@ void InputScript::Apply(World& world, long long frame) {
         }
         Log::Info("input script: frame " + std::to_string(frame) + " " + c.kind + " " + c.arg);
         m_waitingSince = -1;
+        m_lastActed = frame;
         ++m_next;
         // One tap per frame, so the screen it opens is laid out before the next one.
         if (c.kind == "tap") return;

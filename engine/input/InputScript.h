@@ -6,8 +6,10 @@
 //   310 back                                the back key
 //   320 key return                          an editing key: return or backspace
 //   900 quit                                ends the run
+//   +45 tap Canvas/Menu/Button_Close         45 frames after the command before it acted
 // A command waits past its frame until it can act (the object is on screen and takes the tap, an
-// input field has the focus), so a script also plays when a server answers a few frames late.
+// input field has the focus), so a script also plays when a server answers a few frames late. A
+// "+N" frame keeps a player's pace after a wait of unknown length.
 
 #include <string>
 #include <vector>
@@ -19,8 +21,9 @@ class World;
 class InputScript {
 public:
     struct Command {
-        long long frame = 0;
-        std::string kind;  // tap, text, back, key, quit
+        long long frame = 0;    // absolute, or frames after the previous command acted
+        bool relative = false;  // written "+N"
+        std::string kind;       // tap, text, back, key, quit
         std::string arg;
         int line = 0;
     };
@@ -40,6 +43,7 @@ private:
     std::vector<Command> m_commands;
     size_t m_next = 0;
     long long m_waitingSince = -1;
+    long long m_lastActed = 0;  // the frame the previous command acted in
 };
 
 }  // namespace engine
