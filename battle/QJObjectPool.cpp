@@ -16,10 +16,10 @@
 ENGINE_REGISTER_COMPONENT(QJObjectPool);
 
 void QJObjectPool::Bind(engine::Binder<QJObjectPool>& b) {
-    b.Field("m_strHitEffect", &QJObjectPool::m_strHitEffect);
-    b.Field("m_strSmokeEffect", &QJObjectPool::m_strSmokeEffect);
-    b.Field("m_strHPGauge", &QJObjectPool::m_strHPGauge);
-    b.Field("m_strDamageText", &QJObjectPool::m_strDamageText);
+    b.Field("m_HitEffect", &QJObjectPool::m_HitEffect);
+    b.Field("m_SmokeEffect", &QJObjectPool::m_SmokeEffect);
+    b.Field("m_HPGauge", &QJObjectPool::m_HPGauge);
+    b.Field("m_DamageText", &QJObjectPool::m_DamageText);
     b.Field("m_strProjectileSprites", &QJObjectPool::m_strProjectileSprites);
 }
 
@@ -124,28 +124,28 @@ void QJObjectPool::clearOf(FreeLists<T>& lists, engine::Object* goParent, bool r
 }
 
 QJEffect_Hit* QJObjectPool::GetHitEffect(engine::Object* goParent) {
-    return take(m_dictlist_HitEffect_Unused, goParent, m_strHitEffect);
+    return take(m_dictlist_HitEffect_Unused, goParent, m_HitEffect);
 }
 void QJObjectPool::ReturnUsedHitEffect(QJEffect_Hit* effect) {
     giveBack(m_dictlist_HitEffect_Unused, effect);
 }
 
 QJEffect_Smoke* QJObjectPool::GetSmokeEffect(engine::Object* goParent) {
-    return take(m_dictlist_SmokeEffect_Unused, goParent, m_strSmokeEffect);
+    return take(m_dictlist_SmokeEffect_Unused, goParent, m_SmokeEffect);
 }
 void QJObjectPool::ReturnUsedSmokeEffect(QJEffect_Smoke* effect) {
     giveBack(m_dictlist_SmokeEffect_Unused, effect);
 }
 
 QJInGameUI_HPGauge* QJObjectPool::GetHPGauge(engine::Object* goParent) {
-    return take(m_dictlist_HPGauge_Unused, goParent, m_strHPGauge);
+    return take(m_dictlist_HPGauge_Unused, goParent, m_HPGauge);
 }
 void QJObjectPool::ReturnUsedHPGauge(QJInGameUI_HPGauge* gauge) {
     giveBack(m_dictlist_HPGauge_Unused, gauge);
 }
 
 QJInGameUI_DamageText* QJObjectPool::GetDamageText(engine::Object* goParent) {
-    return take(m_dictlist_DamageText_Unused, goParent, m_strDamageText);
+    return take(m_dictlist_DamageText_Unused, goParent, m_DamageText);
 }
 void QJObjectPool::ReturnUsedDamageText(QJInGameUI_DamageText* text) {
     if (!text) return;

@@ -40,11 +40,11 @@ public:
         std::vector<engine::PictureAsset> m_SpriteArray;  // one for all, or one per costume slot
     };
 
-    // Template paths, set in the scene.
-    std::string m_strHitEffect = "prefab/effects/hit";
-    std::string m_strSmokeEffect = "prefab/effects/smoke";
-    std::string m_strHPGauge;
-    std::string m_strDamageText;
+    // The templates the pool copies when it has no free one: prefab paths, set in the scene.
+    std::string m_HitEffect = "prefab/effects/hit";
+    std::string m_SmokeEffect = "prefab/effects/smoke";
+    std::string m_HPGauge;
+    std::string m_DamageText;
     // Picture folder of the sprite kinds ("<folder>/<sub-type>_<n>").
     std::string m_strProjectileSprites = "effects/projectiles";
 

@@ -140,8 +140,8 @@ struct Strip {
     explicit Strip(bool fight) {
         engine::World& w = driver.GetWorld();
         auto* pool = w.CreateObject("Pool")->AddComponent<QJObjectPool>();
-        pool->m_strHPGauge = "prefab/battle/HPGauge";
-        pool->m_strDamageText = "prefab/battle/DamageText";
+        pool->m_HPGauge = "prefab/battle/HPGauge";
+        pool->m_DamageText = "prefab/battle/DamageText";
         engine::Object* strip = w.CreateObject("Strip");
         battle = strip->AddComponent<BenchBattle>();
         battle->effects = w.CreateObject("Effects", strip);

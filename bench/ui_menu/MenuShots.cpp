@@ -2,7 +2,8 @@
 //   ui_menu_shots OUT.png WIDTH HEIGHT STAGE [click path ...]
 // Each click is an object path under the canvas, delivered through the test driver as a tap. With
 // ZB_SHOTS_PRESENTS=1 the bless and glory lists are switched on, over a player with pig noses,
-// gems, a few items bought and a few glory levels.
+// gems, a few items bought and a few glory levels. With ZB_SHOTS_SIDEMODES=1 the side modes are
+// switched on (the profile's side-mode panel).
 // "start:PATH" opens a window that no control opens (the balance panel) with its StartUI.
 
 #include <cstdio>
@@ -12,10 +13,12 @@
 #include <string>
 
 #include "MenuScreen.h"
+#include "battle/QJBattleShellSeam.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/UiComponents.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/MenuSlots.h"
 #include "ui/menu/QJBattleUIBase.h"
 #include "ui/menu/QJMenuAccountSeam.h"
 
@@ -32,6 +35,11 @@ int main(int argc, char** argv) {
         features.Values().m_bBlessOfPig = true;
         features.Values().m_bGloryOfPig = true;
     }
+    if (const char* side = std::getenv("ZB_SHOTS_SIDEMODES"); side != nullptr && side[0] == '1')
+        features.Values().m_bParallelVuzezUzo = true;
+    // The menus' answers to the upward slots, as the menu tests install them (no shell).
+    MenusWithoutShellSlots slots;
+    NeutralSlots<QJBattleShellSeam> noBattleShell;
     MenuScreen screen;
     screen.Make(static_cast<uint32_t>(std::atoi(argv[4])));
     if (presents != nullptr && presents[0] == '1') {

@@ -206,7 +206,7 @@ def scene():
         camera("Camera_Dungeon", STRIP_Y["Dungeon"], (BAR + VIEW) / H, 2, "#203040FF"),
         camera("Camera_Realty", STRIP_Y["Realty"], BAR / H, 3, "#8CC878FF"),
         {"name": "ObjectPool", "components": [{"type": "QJObjectPool", "fields": {
-            "m_strHPGauge": "prefab/battle/HPGauge", "m_strDamageText": "prefab/battle/DamageText"}}]},
+            "m_HPGauge": "prefab/battle/HPGauge", "m_DamageText": "prefab/battle/DamageText"}}]},
         {"name": "Battle_Castle", "transform": {"position": [0, STRIP_Y["Castle"], 0]},
          "components": [{"type": "QJBattleCastle", "fields": dict(battle_fields("Battle_Castle", "Castle"), **{
              "m_GetOrbText": {"ref": "Canvas_Battle/GetOrbText", "component": "QJInGameUI_GetOrbText"},

@@ -189,6 +189,26 @@ def fighter_desc(kind, root):
     sfields["m_Text_SkillDetail"] = ref(st + "/Text_SkillDetail", "Text")
     lines += [label("Text_SkillName", rect((0, 1), (1, 1), (0, 1), omin=(12, -212), omax=(-8, -186)), "", 19, 3, GOLDTXT),
               label("Text_SkillDetail", rect((0, 1), (1, 1), (0, 1), omin=(12, -262), omax=(-8, -212)), "", 15, 0, SUB)]
+    # The side-mode panel in the same place, hidden until the switch button trades the two.
+    sp = vp + "/Status_Parallel"
+    pstats = [("PLevel", "STATUS_PLEVEL"), ("AttackDamage", "STATUS_ATTACK"), ("AttackSpeed", "STATUS_ATTACKSPEED"),
+              ("CriticalProbability", "STATUS_CRITICALPROB"), ("CriticalDamage", "STATUS_CRITICALDAMAGE"),
+              ("MoveSpeed", "STATUS_MOVESPEED"), ("MultiAttack", "STATUS_MULTITARGET"), ("BaseATK", "STATUS_BASEATK"),
+              ("HP", "STATUS_HP"), ("Defence", "STATUS_DEFENCE"), ("HPSteal", "STATUS_HPSTEAL"),
+              ("HPRegen", "STATUS_HPREGEN")]
+    pfields = {}
+    plines = []
+    for i, (n, k) in enumerate(pstats):
+        pfields["m_Text_" + n] = ref(sp + "/Text_" + n, "Text")
+        pfields["m_Text_" + n + "_Title"] = ref(sp + "/Text_" + n + "_Title", "Text")
+        y = 4 + i * 17
+        plines += [label("Text_" + n + "_Title", rect((0, 1), (0.42, 1), (0, 1), omin=(12, -y - 17), omax=(0, -y)), k, 14,
+                         3, SUB, False),
+                   label("Text_" + n, rect((0.42, 1), (1, 1), (0, 1), omin=(0, -y - 17), omax=(-8, -y)), "", 14, 3, WHITE)]
+    pfields["m_Text_SkillName"] = ref(sp + "/Text_SkillName", "Text")
+    pfields["m_Text_SkillDetail"] = ref(sp + "/Text_SkillDetail", "Text")
+    plines += [label("Text_SkillName", rect((0, 1), (1, 1), (0, 1), omin=(12, -230), omax=(-8, -210)), "", 16, 3, GOLDTXT),
+               label("Text_SkillDetail", rect((0, 1), (1, 1), (0, 1), omin=(12, -264), omax=(-8, -230)), "", 13, 0, SUB)]
     cost = vp + "/Scroll_List/Content/Costume_01"
     return o(name, stretch(), [img("frames/panel_dark", WHITE, True), {"type": comp, "fields": {
         "m_Button_Close": ref(vp + "/Header/Button_Close", "ZBButton"),
@@ -196,6 +216,8 @@ def fighter_desc(kind, root):
         "m_Text_Title": ref(vp + "/Text_Title", "Text"),
         "m_Image_Model": ref(vp + "/Image_Model", "Image"),
         "m_StatusStory": ref(st, "QJBattleUI_DescViewStatus_Story"),
+        "m_StatusParallel": ref(sp, "QJBattleUI_DescViewStatus_Parallel"),
+        "m_BUTTON_StoryParallelChange": ref(vp + "/Button_StoryParallel", "ZBButton"),
         "m_CostumeContent": ref(cost, "QJBattleUI_CostumeContent")}}], [
         o("Header", top(64), [img("frames/topbar", WHITE, True)], [
             o("Text_Title", rect((0, 0), (1, 1), omin=(90, 0), omax=(-160, 0)),
@@ -207,6 +229,11 @@ def fighter_desc(kind, root):
         label("Text_Title", rect((0, 1), (1, 1), (0, 1), omin=(184, -116), omax=(-12, -74)), "", 26, 3, CREAM),
         o("Status_Story", rect((0, 1), (1, 1), (0, 1), omin=(176, -384), omax=(-8, -118)),
           [img(None, "#00000040", ray=False), {"type": "QJBattleUI_DescViewStatus_Story", "fields": sfields}], lines),
+        o("Status_Parallel", rect((0, 1), (1, 1), (0, 1), omin=(176, -384), omax=(-8, -118)),
+          [img(None, "#00000040", ray=False), {"type": "QJBattleUI_DescViewStatus_Parallel", "fields": pfields}], plines,
+          active=False),
+        o("Button_StoryParallel", at(0, 1, 20, -236, 150, 44, 0, 1), [img("frames/button_blue", WHITE, True), button(vp)],
+          [label("Text_Change", stretch(), "STATUS_STORYPARALLEL", 14, 4, WHITE, True)]),
         scroll([costume_row(cost)], 390),
     ], active=False)
 

@@ -5,7 +5,10 @@
 #include "battle/QJEffect_Hit.h"
 #include "battle/QJEffect_Skill.h"
 #include "battle/QJEffect_Smoke.h"
+#include "battle/QJInGameUI_DamageText2.h"
+#include "engine/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 namespace {
 float PictureScale(engine::Component* effect) {
@@ -103,4 +106,46 @@ TEST(Effects, AHopLastsHalfASecondAndPeaksFortyHigh) {
     EXPECT_NEAR(frames, 30, 1);
     EXPECT_NEAR(peak, 40.0f, 0.5f);
     EXPECT_EQ(r->HeightOnlyCharacter(), 0.0f);
+}
+
+// The scene-placed damage numbers: a text shows for a second, fades over its last 0.3 s and is
+// emptied; the critical one rises as it goes; a kind it has no text for shows nothing.
+TEST(Effects, TheSceneDamageTextShowsFadesAndEmptiesEachKindOnItsOwnTimer) {
+    UnitStrip s;
+    engine::World& w = s.Driver().GetWorld();
+    engine::Object* holder = w.CreateObject("DamageText2");
+    auto* critical = w.CreateObject("Critical", holder)->AddComponent<engine::Text>();
+    auto* normal = w.CreateObject("Normal", holder)->AddComponent<engine::Text>();
+    critical->SetText("placeholder");
+    auto* d = holder->AddComponent<QJInGameUI_DamageText2>();
+    d->m_Text_DamageText = normal;
+    d->m_Text_DamageTextCritical = critical;
+    d->Awake();
+    EXPECT_EQ(critical->GetText(), "") << "both start empty";
+    d->SetRenderOrder(5);
+    EXPECT_EQ(d->RenderOrderNormal(), 105);
+    EXPECT_EQ(d->RenderOrderCritical(), 106);
+    EXPECT_GT(critical->GetObject()->SiblingIndex(), normal->GetObject()->SiblingIndex()) << "drawn above";
+
+    d->ShowDamageText("12", QJInGameUI_DamageText2::eType::Normal);
+    d->ShowDamageText("99", QJInGameUI_DamageText2::eType::None);
+    d->Update(0.5f);
+    d->ShowDamageText("40", QJInGameUI_DamageText2::eType::Critical);
+    EXPECT_EQ(normal->GetText(), "12");
+    EXPECT_FLOAT_EQ(normal->GetColor().a, 1.0f);
+    d->Update(0.35f);  // normal at 0.15 s left: half faded; critical 0.35 s in: 8.4 units up
+    EXPECT_NEAR(normal->GetColor().a, 0.5f, 1e-4f);
+    EXPECT_NEAR(critical->GetObject()->Rect().anchoredPosition.y, 8.4f, 1e-4f);
+    EXPECT_FLOAT_EQ(critical->GetColor().a, 1.0f);
+    EXPECT_EQ(normal->GetObject()->Rect().anchoredPosition.y, 0.0f) << "the normal text stays put";
+    d->Update(0.2f);
+    EXPECT_EQ(normal->GetText(), "") << "run out: emptied";
+    EXPECT_EQ(d->m_fTimeNormal, 0.0f);
+    EXPECT_EQ(critical->GetText(), "40");
+    d->Update(0.5f);
+    EXPECT_EQ(critical->GetText(), "");
+    // Shown again, it starts over from its place at full colour.
+    d->ShowDamageText("7", QJInGameUI_DamageText2::eType::Critical);
+    EXPECT_EQ(critical->GetObject()->Rect().anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(critical->GetColor().a, 1.0f);
 }

@@ -7,9 +7,12 @@
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJControllerSM.h"
 #include "battle/QJEffect_Hit.h"
+#include "battle/QJInGameUI_DamageText.h"
+#include "battle/QJInGameUI_HPGauge.h"
 #include "battle/QJProjectile.h"
 #include "battle/QJProjectile_LightningBolt.h"
 #include "battle/QJProjectile_Sprite.h"
+#include "engine/TypeInfo.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace {
@@ -155,6 +158,21 @@ TEST(Pool, FlashesAreReusedPerParentAndFromThePoolsOwnListAfterClearAll) {
     // A fighter model that does not exist: an error and none.
     EXPECT_EQ(s.Pool().GetCharacter("prefab/raiders/nobody"), nullptr);
     EXPECT_TRUE(s.Driver().Log().Contains("LoadPrefab Failed : prefab/raiders/nobody"));
+}
+
+// The scene names the pool's templates by these fields; a gauge and a damage text come from them.
+TEST(Pool, ItsTemplatesAreTheScenesNamedFields) {
+    const engine::TypeInfo* type = engine::ComponentTypes::Find("QJObjectPool");
+    ASSERT_NE(type, nullptr);
+    for (const char* field : {"m_HitEffect", "m_SmokeEffect", "m_HPGauge", "m_DamageText"})
+        EXPECT_NE(type->bindings->FindField(field), nullptr) << field;
+    UnitStrip s;
+    s.Pool().m_HPGauge = "prefab/battle/HPGauge";
+    s.Pool().m_DamageText = "prefab/battle/DamageText";
+    engine::Object* parent = s.Driver().GetWorld().CreateObject("Holder");
+    EXPECT_NE(s.Pool().GetHPGauge(parent), nullptr);
+    EXPECT_NE(s.Pool().GetDamageText(parent), nullptr);
+    EXPECT_FALSE(s.Driver().Log().Contains("LoadPrefab Failed"));
 }
 
 TEST(Pool, AUnitTakenAgainCarriesNothingOfItsPreviousLife) {

@@ -4,7 +4,10 @@
 #include "MenuFixture.h"
 #include "engine/Object.h"
 #include "framework/ZBButton.h"
+#include "framework/ZBNumberFormat.h"
+#include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "gamedata/QJLevelUp.h"
+#include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleUI_FighterContent_All.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJMenuFighterKind.h"
@@ -132,6 +135,46 @@ TEST_F(MenuTest, AProfileOpensFromThePortraitAndPrevAndNextWrap) {
     ASSERT_TRUE(Click(desc + "/Header/Button_Close"));
     EXPECT_FALSE(Active(desc));
     EXPECT_TRUE(Active(kRai));
+}
+
+// The switch button trades the story panel for the side-mode copy's panel only while the side
+// modes are switched on; the choice stays over closing and opening another fighter.
+TEST_F(MenuTest, TheProfilesSwitchButtonShowsTheSideModePanelOnlyWithTheSideModesOn) {
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
+    const std::string desc = "UI_Menu/Panels/View_RaidersDesc";
+    ASSERT_TRUE(Click(kRai + "/Scroll_List/Content/Row_01/Button_Profile"));
+    ASSERT_TRUE(Active(desc + "/Status_Story"));
+    EXPECT_FALSE(Active(desc + "/Status_Parallel"));
+    // Both panels are filled whichever shows: the side-mode copy's figures in their own forms.
+    const QJGameData_CharacterParallelPlayer* p =
+        GD().GetParallelPlayerGameData(GD().ListRaider()[0]->GetID());
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(TextOf(desc + "/Status_Parallel/Text_PLevel"),
+              ZBNumberFormat::Format(p->GetParallelLevel(), "0.00"));
+    EXPECT_EQ(TextOf(desc + "/Status_Parallel/Text_BaseATK"),
+              ZBNumberFormat::Format(p->GetBaseATK(), "0.00"));
+    EXPECT_EQ(TextOf(desc + "/Status_Parallel/Text_HP_Title"), "HP");
+    EXPECT_FALSE(TextOf(desc + "/Status_Parallel/Text_HP").empty());
+
+    ASSERT_TRUE(Click(desc + "/Button_StoryParallel"));
+    EXPECT_TRUE(Active(desc + "/Status_Story"))
+        << "shipped: the side modes are off and the click does nothing";
+    EXPECT_FALSE(Active(desc + "/Status_Parallel"));
+
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bParallelVuzezUzo = true;
+    ASSERT_TRUE(Click(desc + "/Button_StoryParallel"));
+    EXPECT_FALSE(Active(desc + "/Status_Story"));
+    EXPECT_TRUE(Active(desc + "/Status_Parallel"));
+    ASSERT_TRUE(Click(desc + "/Header/Button_Next"));
+    EXPECT_TRUE(Active(desc + "/Status_Parallel")) << "the chosen panel survives prev and next";
+    ASSERT_TRUE(Click(desc + "/Header/Button_Close"));
+    ASSERT_TRUE(Click(kRai + "/Scroll_List/Content/Row_01/Button_Profile"));
+    EXPECT_TRUE(Active(desc + "/Status_Parallel")) << "and closing and opening again";
+    ASSERT_TRUE(Click(desc + "/Button_StoryParallel"));
+    EXPECT_TRUE(Active(desc + "/Status_Story"));
+    EXPECT_FALSE(Active(desc + "/Status_Parallel"));
 }
 
 // The single row, the batch row and automatic level-up all price through QJLevelUp: from the same

@@ -31,6 +31,7 @@ TEST_F(MenuTest, EveryButtonReachesAClickHandlerAndTheDispatchedNamesExist) {
         "UI_Menu/Panels/View_DefendersDesc/Header/Button_Prev",
         "UI_Menu/Panels/View_DefendersDesc/Header/Button_Next",
         "UI_Menu/Panels/View_DefendersDesc/Header/Button_Close",
+        "UI_Menu/Panels/View_DefendersDesc/Button_StoryParallel",
         "UI_Menu/Panels/View_Realty/Scroll_List/Content/Row_Realty_01/Button_BuildNew",
         "UI_Menu/Panels/View_Realty/Scroll_List/Content/Row_Realty_10/Button_BuildLevelUp",
         "UI_Menu/Panels/View_Realty/Scroll_List/Content/Row_Realty_10/Button_Profile",

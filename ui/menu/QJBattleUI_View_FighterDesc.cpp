@@ -4,11 +4,14 @@
 
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "framework/ZBButton.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData_Character.h"
 #include "tables/QJDataTableManager.h"
+#include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_CostumeContent.h"
+#include "ui/menu/QJBattleUI_DescViewStatus_Parallel.h"
 #include "ui/menu/QJBattleUI_DescViewStatus_Story.h"
 #include "ui/menu/QJBattleUI_FighterContent.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
@@ -24,7 +27,9 @@ void QJBattleUI_View_FighterDesc::Bind(engine::Binder<QJBattleUI_View_FighterDes
     b.Field("m_Text_MenuTitle", &C::m_Text_MenuTitle);
     b.Field("m_Text_Title", &C::m_Text_Title);
     b.Field("m_Image_Model", &C::m_Image_Model);
+    b.Field("m_BUTTON_StoryParallelChange", &C::m_BUTTON_StoryParallelChange);
     b.Field("m_StatusStory", &C::m_StatusStory);
+    b.Field("m_StatusParallel", &C::m_StatusParallel);
     b.Field("m_CostumeContent", &C::m_CostumeContent);
     b.Method("OnButtonClick", &C::OnButtonClick);
 }
@@ -50,6 +55,10 @@ void QJBattleUI_View_FighterDesc::initializeUI_View() {
     if (QJBattleUI_DescViewStatus_Story* story = m_StatusStory.Get()) {
         story->Initialize();
         story->ShowUI();
+    }
+    if (QJBattleUI_DescViewStatus_Parallel* side = m_StatusParallel.Get()) {
+        side->Initialize();
+        side->HideUI();
     }
 }
 
@@ -93,7 +102,9 @@ void QJBattleUI_View_FighterDesc::SetDesc() {
         t->SetText(
             ZBStringFormat::Format("{0}  <color=#EAF200FF>Lv.{1}</color>  <color=#2CB713FF>{2}</color>",
                                    gd->GetCharacterName(), gd->GetLevel(), std::string()));
+    // Both panels are filled, whichever of them shows.
     if (QJBattleUI_DescViewStatus_Story* story = m_StatusStory.Get()) story->SetDesc(gd);
+    if (QJBattleUI_DescViewStatus_Parallel* side = m_StatusParallel.Get()) side->SetDesc(gd);
 }
 
 void QJBattleUI_View_FighterDesc::ResetAllUI() {
@@ -105,6 +116,15 @@ void QJBattleUI_View_FighterDesc::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
     const std::string& name = sender->Name();
     if (name == "Button_Close") return EndUI_Desc();
+    if (m_BUTTON_StoryParallelChange.Alive() && sender == m_BUTTON_StoryParallelChange->GetObject()) {
+        QJBattleUI_DescViewStatus_Story* story = m_StatusStory.Get();
+        QJBattleUI_DescViewStatus_Parallel* side = m_StatusParallel.Get();
+        if (!QJGameOnOff::Instance().ParallelVuzezUzo() || story == nullptr || side == nullptr) return;
+        const bool toSide = story->IsShowing();
+        toSide ? story->HideUI() : story->ShowUI();
+        toSide ? side->ShowUI() : side->HideUI();
+        return;
+    }
     QJBattleUI_View_Fighters* o = owner();
     if (o == nullptr || (name != "Button_Prev" && name != "Button_Next")) return;
     const auto& rows = o->ListContent();

@@ -1,6 +1,7 @@
 #pragma once
 // A fighter's profile in place of the tab's list: portrait, title with name and level, the story
-// status panel and the fighter's costume rows; previous and next walk the tab's fighters.
+// and side-mode status panels (one shows; the switch button trades them while the side modes are
+// switched on) and the fighter's costume rows; previous and next walk the tab's fighters.
 
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "ui/menu/QJBattleUI_View.h"
 
 class QJBattleUI_CostumeContent;
+class QJBattleUI_DescViewStatus_Parallel;
 class QJBattleUI_DescViewStatus_Story;
+class ZBButton;
 class QJBattleUI_FighterContent;
 class QJBattleUI_View_Fighters;
 
@@ -20,7 +23,9 @@ public:
     engine::Handle<engine::Text> m_Text_MenuTitle;
     engine::Handle<engine::Text> m_Text_Title;
     engine::Handle<engine::Image> m_Image_Model;
+    engine::Handle<ZBButton> m_BUTTON_StoryParallelChange;
     engine::Handle<QJBattleUI_DescViewStatus_Story> m_StatusStory;
+    engine::Handle<QJBattleUI_DescViewStatus_Parallel> m_StatusParallel;
     engine::Handle<QJBattleUI_CostumeContent> m_CostumeContent;
 
     void StartUI_Desc(QJBattleUI_FighterContent* row);
