@@ -267,8 +267,8 @@ int main(int argc, char** argv) {
         gd->InitializeGameData();
         engine::Object* poolObject = driver.GetWorld().CreateObject("ObjectPool");
         QJObjectPool* pool = poolObject->AddComponent<QJObjectPool>();
-        pool->m_strHPGauge = "prefab/battle/HPGauge";
-        pool->m_strDamageText = "prefab/battle/DamageText";
+        pool->m_HPGauge = "prefab/battle/HPGauge";
+        pool->m_DamageText = "prefab/battle/DamageText";
         net.Set_ServerNow("2026-03-02T12:30:00");
         net.Set_crystal(QJNetwork_GameData::Dict("2026-03-02T12:55:30"), QJNetwork_GameData::Dict(5),
                         QJNetwork_GameData::Dict(600));
