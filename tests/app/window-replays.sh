@@ -60,7 +60,7 @@ both() {  # $1: replay, $2: frames, $3: the window's extra arguments
   return $ok
 }
 both first-start $first_frames "--screenshot $work/first.png --screenshot-frames 2500,4500"
-both second-start $second_frames "--screenshot $work/second.png"
+both second-start $second_frames "--screenshot $work/second.png --screenshot-frames 2200,2300"
 
 fail=0
 check() { python3 "$src/tests/app/window_frame_check.py" "$@" || fail=1; }
@@ -68,7 +68,14 @@ check() { python3 "$src/tests/app/window_frame_check.py" "$@" || fail=1; }
 check "$work/first-2500.png" "$data/battle/bg_castle.png" "$data/BG/bg_map01.png"
 check "$work/first-4500.png" "$data/battle/bg_castle.png" "$data/BG/bg_map01.png"
 if grep -q "Tutorial 1: step 13" "$work/window-second-start.log"; then
-  check "$work/second.png" "$data/battle/bg_castle.png" "$data/BG/bg_map02.png" --dungeon
+  # From here on the speech balloons talk, and two of them can cover much of the dungeon band at
+  # one moment: a strip in its place shows its own picture in at least one of three moments.
+  shown=0
+  for shot in "$work/second-2200.png" "$work/second-2300.png" "$work/second.png"; do
+    python3 "$src/tests/app/window_frame_check.py" "$shot" "$data/battle/bg_castle.png" \
+      "$data/BG/bg_map02.png" --dungeon && shown=1
+  done
+  [ $shown = 1 ] || { echo "second-start: no moment shows both strips with their own pictures"; fail=1; }
 else
   echo "second-start: the second tutorial did not end within $second_frames frames"
   fail=1
