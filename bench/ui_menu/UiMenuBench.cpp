@@ -1,11 +1,12 @@
 // The menu screen at stage 3000 with the raiders tab open (its rows and level-all row): one
 // headless frame (updates and layout) with the counting allocator, and one frame drawn in the
 // window backend (SDL dummy driver, software renderer); and the game scene itself, the three
-// battle strips running under the menus with the raiders tab open.
+// battle strips running under the menus with the raiders tab (/1) or the store (/5) open.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "MenuScreen.h"
 #include "battle/QJBattleCastle.h"
@@ -80,7 +81,8 @@ void BM_GameSceneHeadlessFrame_Stage3000(benchmark::State& state) {
         gd->LevelUp_Defender(d.get(), 200);
     QJBattleCastle::Instance->StartBattle();
     QJBattleDungeon::Instance->StartBattle();
-    driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_1");
+    // The tab the argument names is open: 1 the raiders, 5 the store.
+    driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_" + std::to_string(state.range(0)));
     engine::DrawList list;
     // A minute of play: projectiles, texts and queues have grown to what the fight needs.
     for (int i = 0; i < 60 * 60; ++i) {
@@ -101,7 +103,7 @@ void BM_GameSceneHeadlessFrame_Stage3000(benchmark::State& state) {
         frames ? static_cast<double>(CountingAllocator::Count()) / static_cast<double>(frames) : 0.0;
     CountingAllocator::Stop();
 }
-BENCHMARK(BM_GameSceneHeadlessFrame_Stage3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameSceneHeadlessFrame_Stage3000)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 #ifdef ZB_HAS_SDL
 void BM_MenuScreenDrawnFrame_Stage3000(benchmark::State& state) {

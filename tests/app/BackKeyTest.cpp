@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "framework/HWLEvent.h"
 #include "framework/ZBButton.h"
+#include "ui/menu/QJMenuShellSeam.h"
 
 namespace {
 
@@ -69,6 +70,26 @@ TEST_F(BackKey, ClosesLastOpenedFirstThenOpensTheExitPrompt) {
     Back();  // presses the prompt's back button: Cancel
     EXPECT_FALSE(Box().IsShowing());
     EXPECT_EQ(QJBackButtonManager::Instance().CountBackButtons(), 0u);
+}
+
+TEST_F(BackKey, TheMenusCloseButtonsAreOnTheShellsStackWhileItRuns) {
+    Unblock();
+    TestWindow* a = Open("A");
+    QJBackButtonManager::Instance().RemoveBackButton(
+        a->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
+    // As a menu window registers its close button when it opens.
+    QJMenuShellSeam::AddBackButton(a->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
+    TestWindow* b = Open("B");
+    QJBackButtonManager::Instance().RemoveBackButton(
+        b->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
+    QJMenuShellSeam::AddBackButton(b->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
+    // And takes it off when it closes by its own button.
+    QJMenuShellSeam::RemoveBackButton(b->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
+    Back();
+    EXPECT_EQ(a->closes, 1) << "the device's back key closes the menu's window";
+    EXPECT_EQ(b->closes, 0);
+    Back();
+    EXPECT_TRUE(Box().IsShowing());  // nothing open: the exit prompt
 }
 
 TEST_F(BackKey, AMessageBoxOverAWindowGoesFirst) {

@@ -92,13 +92,12 @@ def main():
     shot, castle_bg, dungeon_bg = args
     _, ch, crows = read_png(castle_bg)
     _, dh, drows = read_png(dungeon_bg)
-    # The castle band's sky, where the travel-point panel stands and the speech balloons float, is
-    # left out on both sides: the top 30 % of the band and of the castle's picture.
+    # Each band's sky is left out on both sides (the top 30 % of the band and of the pictures): the
+    # travel-point panel stands over the castle's, and the speech balloons float over both.
     sky = 0.3
     # As many rows a slice as the whole band's 24 slices have.
     want_castle = profile(crows, int(ch * sky), ch, slices=16)
-    want_dungeon = profile(drows, 0, dh)
-    castle_as_dungeon = profile(drows, int(dh * sky), dh, slices=16)
+    want_dungeon = profile(drows, int(dh * sky), dh, slices=16)
     w, h, rows = read_png(shot)
     if abs(h / w - 16 / 9) > 0.01:
         raise SystemExit(f'{shot}: the bands are placed for a 9:16 screen, not {w} x {h}')
@@ -112,12 +111,8 @@ def main():
             faults.append(f'the {name} band is {flat:.0%} one colour (nothing drawn there)')
         if name == 'dungeon' and not check_dungeon:
             continue
-        if name == 'castle':
-            band = profile(rows, int(h * (top + (bottom - top) * sky)), y1, slices=16)
-            own, other = want_castle, castle_as_dungeon
-        else:
-            band = profile(rows, y0, y1)
-            own, other = want_dungeon, profile(crows, 0, ch)
+        band = profile(rows, int(h * (top + (bottom - top) * sky)), y1, slices=16)
+        own, other = (want_castle, want_dungeon) if name == 'castle' else (want_dungeon, want_castle)
         c_own, c_other = corr(band, own), corr(band, other)
         print(f'{shot}: {name} band: like its own picture {c_own:.2f}, like the other strip\'s {c_other:.2f}')
         if c_own < 0.85 or c_own < c_other + 0.05:

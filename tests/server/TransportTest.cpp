@@ -168,6 +168,9 @@ TEST_F(TransportTest, HeaderCountAndSizeAreCapped) {
 }
 
 TEST_F(TransportTest, OneBodyLimitForEveryBodyForm) {
+    // Two bodies of 16 MB each: more than the others' 1.5 s to send under a sanitizer on a busy
+    // machine, so this server gives each request longer.
+    ASSERT_NO_FATAL_FAILURE(StartServer({"--request-ms", "20000"}));
     const std::string prefix = "cl=";
     const std::string atLimit = prefix + std::string(kMaxBody - prefix.size(), 'A');
     EXPECT_EQ(Post(request("/cl", atLimit)), 200);

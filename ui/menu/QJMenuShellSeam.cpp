@@ -11,13 +11,17 @@ QJMenuShellSeam::Hooks& QJMenuShellSeam::Get() {
     return s;
 }
 
+// While the shell runs, its back-key stack is the one the device's back key reads: a menu's close
+// button kept anywhere else would leave the window open and bring up the exit prompt instead.
 void QJMenuShellSeam::AddBackButton(ZBButton* button) {
     if (Get().addBackButton) return Get().addBackButton(button);
+    if (QJGameMain::Instance != nullptr) return QJBackButtonManager::Instance().AddBackButton(button);
     QJMenuBackKeyStack::Default().AddBackButton(button);
 }
 
 void QJMenuShellSeam::RemoveBackButton(ZBButton* button) {
     if (Get().removeBackButton) return Get().removeBackButton(button);
+    if (QJBackButtonManager* shell = QJBackButtonManager::Existing()) shell->RemoveBackButton(button);
     QJMenuBackKeyStack::Default().RemoveBackButton(button);
 }
 

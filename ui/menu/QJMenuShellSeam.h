@@ -3,7 +3,8 @@
 // saving). The message boxes, fades, saves and the settings switches go to the shell's own services
 // while it runs (QJCommonUI, QJGameMain, QJGameConfig); without the shell boxes show nothing, the
 // switches are kept here, fades and saves complete at once and the back key uses
-// QJMenuBackKeyStack. Tests install recorders through Get().
+// QJMenuBackKeyStack (the shell's QJBackButtonManager while it runs). Tests install recorders
+// through Get().
 
 #include <functional>
 #include <string>
