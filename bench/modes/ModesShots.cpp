@@ -14,19 +14,15 @@
 #include <memory>
 #include <string>
 
-#include "app/QJAppComponents.h"
 #include "app/QJCommonUI.h"
 #include "app/QJUI_WaitServer.h"
 #include "battle/QJObjectPool.h"
 #include "battle/QJUnitStateMachine.h"
+#include "bench/common/ShotHarness.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
-#include "engine/render/Screen.h"
-#include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiComponents.h"
 #include "framework/ZBButton.h"
-#include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "modes/QJModesSeams.h"
@@ -143,28 +139,18 @@ void answerRaidRequests(QJNetwork_GameData& net) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT checkmacro\n", argv[0]);
-        return 2;
-    }
-    const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
-    engine::RegisterUiComponents();
+    const auto args = shots::Args::Parse(argc, argv, 1, "checkmacro");
+    if (!args) return 2;
+    shots::RegisterComponents();
     engine::TestDriver driver;
-    ZBFrameworkUIComponents::RegisterAll();
-    QJAppComponents::RegisterAll();
     static ShellSlots shellSlots;  // the shell's answers, as the game installs them
     QJModesSeams::Install();
     QJDataTableManager::LoadDataTableScene();
     QJNetwork_GameData net;
     net.Awake();
     net.Set_ServerNow("2026-03-02T10:00:00");
-    engine::SdlBackend::Config config;
-    config.width = w;
-    config.height = h;
-    config.audio = false;
-    engine::SdlBackend backend(config);
-    if (!backend.Start(driver.GetWorld())) return 1;
-    engine::Screen::SetSize(w, h);
+    shots::Window window(args->width, args->height);
+    if (!window.Start(driver.GetWorld())) return 1;
     if (driver.Instantiate("prefab/app/CommonUI") == nullptr) return 1;
     driver.Step();
     QJCommonUI* common = QJCommonUI::Instance;
@@ -307,10 +293,9 @@ int main(int argc, char** argv) {
         }
     }
     driver.StepSeconds(what == "runner" ? 0.2f : 1.3f);
-    const bool ok = backend.Capture(driver.GetWorld(), argv[1]);
-    backend.Stop(driver.GetWorld());
+    const int code = window.CaptureAndStop(driver.GetWorld(), args->out);
     gd.reset();
     calc.reset();
     net.OnDestroy();
-    return ok ? 0 : 1;
+    return code;
 }

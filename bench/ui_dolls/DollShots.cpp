@@ -10,17 +10,11 @@
 #include <memory>
 #include <string>
 
-#include "app/QJAppComponents.h"
+#include "bench/common/ShotHarness.h"
 #include "engine/Object.h"
-#include "engine/TestDriver.h"
-#include "engine/render/Screen.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/ui/UiComponents.h"
-#include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
-#include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/dolls/QJBattleUI_Inventory.h"
 #include "ui/dolls/QJBattleUI_ToyEvolution.h"
@@ -42,31 +36,16 @@ std::string cellOf(uint64_t ulID) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT VIEW\n", argv[0]);
-        return 2;
-    }
-    const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    const auto args = shots::Args::Parse(argc, argv, 1, "VIEW");
+    if (!args) return 2;
     const std::string view = argv[4];
     QJGameOnOff::cTestScope switches;
     switches.Values().m_bDoll = true;
     switches.Values().m_bPet = true;
-    engine::RegisterUiComponents();
-    ZBFrameworkUIComponents::RegisterAll();
-    QJAppComponents::RegisterAll();
-    engine::TestDriver driver;
-    engine::SdlBackend::Config config;
-    config.width = w;
-    config.height = h;
-    config.audio = false;
-    engine::SdlBackend backend(config);
-    if (!backend.Start(driver.GetWorld())) return 1;
-    engine::Screen::SetSize(w, h);
-    QJDataTableManager::LoadDataTableScene();
-    driver.Step(1);
-    auto mirror = std::make_unique<QJNetwork_GameData>();
-    mirror->Awake();
-    mirror->Set_ServerNow("2026-12-29T14:25:00Z");
+    shots::Harness shot(*args);
+    engine::TestDriver& driver = shot.driver;
+    if (!shot.Start()) return 1;
+    auto mirror = shot.MakeMirror("2026-12-29T14:25:00Z");
     mirror->Set_gem(2500);
     const Dict prices =
         Dict::parse(R"({"evolve_normal": [100, 200, 400, 800], "evolve_forced": [300, 600, 1200, 2400],
@@ -96,11 +75,8 @@ int main(int argc, char** argv) {
         "lv_3003": 1, "piece_3003": 10, "lv_3004": 0, "piece_3004": 0, "lv_3005": 0, "piece_3005": 2,
         "lv_3006": 0, "piece_3006": 0, "lv_3007": 2, "piece_3007": 25}, "petlevelup": {"needpiece": 10, "needds": 100}})");
     mirror->SetPetData(&pets);
-    driver.LoadScene("Scene_01_Castle", true);
-    driver.Step(12);
-    for (const char* path : {"CommonUI/Image_Fade_All", "CommonUI/MessageBox", "CommonUI/MessageBox_Network",
-                             "CommonUI/CheckMacro", "CommonUI/PopupNotice"})
-        if (engine::Object* cover = driver.Find(path)) cover->SetActive(false);
+    shot.LoadGameScene();
+    shot.HideCovers({"CommonUI/CheckMacro", "CommonUI/PopupNotice"});
     if (QJGameData* gd = QJGameData::Instance) gd->CalcAllCharactersAttackDamages();
     QJDolls::Install();
     QJDolls::OpenToyView();
@@ -141,7 +117,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     driver.StepSeconds(1.0f);
-    const bool ok = backend.Capture(driver.GetWorld(), argv[1]);
-    backend.Stop(driver.GetWorld());
-    return ok ? 0 : 1;
+    return shot.CaptureAndStop();
 }

@@ -10,16 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "app/QJAppComponents.h"
+#include "bench/common/ShotHarness.h"
 #include "engine/Object.h"
-#include "engine/TestDriver.h"
-#include "engine/render/Screen.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/ui/UiComponents.h"
-#include "framework/ZBFrameworkUIComponents.h"
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork_GameData.h"
-#include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/dolls/QJBattleUI_PointView.h"
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
@@ -49,34 +43,19 @@ D rankPage(int page, bool bInvader, int nMine) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT SCREEN\n", argv[0]);
-        return 2;
-    }
-    const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    const auto args = shots::Args::Parse(argc, argv, 1, "SCREEN");
+    if (!args) return 2;
     const std::string screen = argv[4];
-    engine::RegisterUiComponents();
-    ZBFrameworkUIComponents::RegisterAll();
-    QJAppComponents::RegisterAll();
     // The side modes, the pig shop and the dolls as a player who has them sees the panel.
     QJGameOnOff::cTestScope features;
     features.Values().m_bParallelVuzezUzo = true;
     features.Values().m_bPigShop = true;
     features.Values().m_bDoll = true;
     features.Values().m_bPignose = true;
-    engine::TestDriver driver;
-    engine::SdlBackend::Config config;
-    config.width = w;
-    config.height = h;
-    config.audio = false;
-    engine::SdlBackend backend(config);
-    if (!backend.Start(driver.GetWorld())) return 1;
-    engine::Screen::SetSize(w, h);
-    QJDataTableManager::LoadDataTableScene();
-    driver.Step(1);
-    auto mirror = std::make_unique<QJNetwork_GameData>();
-    mirror->Awake();
-    mirror->Set_ServerNow(kNow);
+    shots::Harness shot(*args);
+    engine::TestDriver& driver = shot.driver;
+    if (!shot.Start()) return 1;
+    auto mirror = shot.MakeMirror(kNow);
     QJDolls::Install();
     const D rewards = D::array({10, 6, 4, 3, 2, 0});
     const D gems = D::array({300, 200, 100, 50, 20, 0});
@@ -90,11 +69,8 @@ int main(int argc, char** argv) {
     const D parallel = {
         {"invaderlevel", 1320}, {"invaderlevel_lastweek", 2875}, {"invadergrade", 1}, {"haveReward", true}};
     mirror->SetParallelData(&parallel);
-    driver.LoadScene("Scene_01_Castle", true);
-    driver.Step(12);
-    // No server here: the shell's fade and its login boxes would cover the screen.
-    for (const char* path : {"CommonUI/Image_Fade_All", "CommonUI/MessageBox", "CommonUI/MessageBox_Network"})
-        if (engine::Object* cover = driver.Find(path)) cover->SetActive(false);
+    shot.LoadGameScene();
+    shot.HideCovers();
     QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance;
     if (shared == nullptr) return 1;
     shared->Initialize();
@@ -135,7 +111,5 @@ int main(int argc, char** argv) {
         }
     }
     driver.StepSeconds(0.5f);
-    const bool ok = backend.Capture(driver.GetWorld(), argv[1]);
-    backend.Stop(driver.GetWorld());
-    return ok ? 0 : 1;
+    return shot.CaptureAndStop();
 }

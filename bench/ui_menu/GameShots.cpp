@@ -7,38 +7,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/QJAppComponents.h"
+#include "bench/common/ShotHarness.h"
 #include "engine/Object.h"
-#include "engine/TestDriver.h"
-#include "engine/render/Screen.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/ui/UiComponents.h"
-#include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Realty_Stage.h"
-#include "tables/QJDataTableManager.h"
 
 int main(int argc, char** argv) {
-    if (argc < 6) {
-        std::fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT STAGE SECONDS [click ...]\n", argv[0]);
-        return 2;
-    }
-    const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
-    engine::RegisterUiComponents();
-    ZBFrameworkUIComponents::RegisterAll();
-    QJAppComponents::RegisterAll();
-    engine::TestDriver driver;
-    engine::SdlBackend::Config config;
-    config.width = w;
-    config.height = h;
-    config.audio = false;
-    engine::SdlBackend backend(config);
-    if (!backend.Start(driver.GetWorld())) return 1;
-    engine::Screen::SetSize(w, h);
-    QJDataTableManager::LoadDataTableScene();
-    driver.Step(1);
-    driver.LoadScene("Scene_01_Castle", true);
-    driver.Step(12);
+    const auto args = shots::Args::Parse(argc, argv, 2, "STAGE SECONDS [click ...]");
+    if (!args) return 2;
+    shots::Harness shot(*args);
+    engine::TestDriver& driver = shot.driver;
+    if (!shot.Start()) return 1;
+    shot.LoadGameScene();
     if (QJGameData* gd = QJGameData::Instance) {
         gd->SetDungeonStage(static_cast<uint32_t>(std::atoi(argv[4])));
         gd->OnCurrentStageChanged();
@@ -57,15 +37,11 @@ int main(int argc, char** argv) {
         gd->DoStopGame();
         gd->DoResumeGame();
     }
-    // No server here: the shell's fade and its login boxes would cover the screen.
-    for (const char* path : {"CommonUI/Image_Fade_All", "CommonUI/MessageBox", "CommonUI/MessageBox_Network"})
-        if (engine::Object* cover = driver.Find(path)) cover->SetActive(false);
+    shot.HideCovers();
     for (int i = 6; i < argc; ++i) {
         if (!driver.Click(argv[i])) std::fprintf(stderr, "no click: %s\n", argv[i]);
         driver.Step(3);
     }
     driver.StepSeconds(static_cast<float>(std::atof(argv[5])));
-    const bool ok = backend.Capture(driver.GetWorld(), argv[1]);
-    backend.Stop(driver.GetWorld());
-    return ok ? 0 : 1;
+    return shot.CaptureAndStop();
 }

@@ -14,8 +14,7 @@
 
 #include "MenuScreen.h"
 #include "battle/QJBattleShellSeam.h"
-#include "engine/render/Screen.h"
-#include "engine/sdl/SdlBackend.h"
+#include "bench/common/ShotHarness.h"
 #include "engine/ui/UiComponents.h"
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
@@ -23,11 +22,8 @@
 #include "ui/menu/QJMenuAccountSeam.h"
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT STAGE [click ...]\n", argv[0]);
-        return 2;
-    }
-    const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    const auto args = shots::Args::Parse(argc, argv, 1, "STAGE [click ...]");
+    if (!args) return 2;
     engine::RegisterUiComponents();
     const char* presents = std::getenv("ZB_SHOTS_PRESENTS");
     QJGameOnOff::cTestScope features;
@@ -54,13 +50,8 @@ int main(int argc, char** argv) {
         for (const auto& [id, lv] : std::map<uint32_t, uint32_t>(screen.gd->DictGloryOfPig()))
             screen.gd->SetGloryLevel(id, levels[i++ % std::size(levels)]);
     }
-    engine::SdlBackend::Config config;
-    config.width = w;
-    config.height = h;
-    config.audio = false;
-    engine::SdlBackend backend(config);
-    if (!backend.Start(screen.driver->GetWorld())) return 1;
-    engine::Screen::SetSize(w, h);
+    shots::Window window(args->width, args->height);
+    if (!window.Start(screen.driver->GetWorld())) return 1;
     // The settings panel's account line shows a guest, as a first start of the desktop build does.
     QJMenuAccountSeam::Get().loginType = [] { return eLoginType::Guest; };
     screen.Load();
@@ -81,7 +72,5 @@ int main(int argc, char** argv) {
         screen.driver->Step(3);
     }
     screen.driver->StepSeconds(1.0f);
-    const bool ok = backend.Capture(screen.driver->GetWorld(), argv[1]);
-    backend.Stop(screen.driver->GetWorld());
-    return ok ? 0 : 1;
+    return window.CaptureAndStop(screen.driver->GetWorld(), args->out);
 }

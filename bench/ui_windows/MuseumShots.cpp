@@ -8,20 +8,13 @@
 // seen).
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "app/QJAppComponents.h"
+#include "bench/common/ShotHarness.h"
 #include "engine/Object.h"
-#include "engine/TestDriver.h"
-#include "engine/render/Screen.h"
-#include "engine/sdl/SdlBackend.h"
-#include "engine/ui/UiComponents.h"
-#include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
-#include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
@@ -29,34 +22,15 @@
 #include "ui/windows/QJWindowsInstall.h"
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: %s OUT.png WIDTH HEIGHT WINDOW\n", argv[0]);
-        return 2;
-    }
-    const int w = std::atoi(argv[2]), h = std::atoi(argv[3]);
+    const auto args = shots::Args::Parse(argc, argv, 1, "WINDOW");
+    if (!args) return 2;
     const std::string window = argv[4];
-    engine::RegisterUiComponents();
-    ZBFrameworkUIComponents::RegisterAll();
-    QJAppComponents::RegisterAll();
-    engine::TestDriver driver;
-    engine::SdlBackend::Config config;
-    config.width = w;
-    config.height = h;
-    config.audio = false;
-    engine::SdlBackend backend(config);
-    if (!backend.Start(driver.GetWorld())) return 1;
-    engine::Screen::SetSize(w, h);
-    QJDataTableManager::LoadDataTableScene();
-    driver.Step(1);
-    auto mirror = std::make_unique<QJNetwork_GameData>();
-    mirror->Awake();
-    mirror->Set_ServerNow("2026-12-29T14:25:00Z");
-    driver.LoadScene("Scene_01_Castle", true);
-    driver.Step(12);
-    // No server here: the shell's fade, its login boxes and the anti-macro check would cover the screen.
-    for (const char* path : {"CommonUI/Image_Fade_All", "CommonUI/MessageBox", "CommonUI/MessageBox_Network",
-                             "CommonUI/CheckMacro"})
-        if (engine::Object* cover = driver.Find(path)) cover->SetActive(false);
+    shots::Harness shot(*args);
+    engine::TestDriver& driver = shot.driver;
+    if (!shot.Start()) return 1;
+    auto mirror = shot.MakeMirror("2026-12-29T14:25:00Z");
+    shot.LoadGameScene();
+    shot.HideCovers({"CommonUI/CheckMacro"});  // nor the anti-macro check
     QJWindows::Install();
     QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr) return 1;
@@ -125,7 +99,5 @@ int main(int argc, char** argv) {
         return 2;
     }
     driver.StepSeconds(2.0f);
-    const bool ok = backend.Capture(driver.GetWorld(), argv[1]);
-    backend.Stop(driver.GetWorld());
-    return ok ? 0 : 1;
+    return shot.CaptureAndStop();
 }

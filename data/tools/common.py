@@ -425,9 +425,16 @@ def at(ax, ay, x, y, w, h, px=0.5, py=0.5):
 
 
 def img(sprite=None, color=WHITE, sliced=False, ray=True, filled=False, fill=1.0):
+    """An image of one of the menus' own pictures (by its name under PIC)."""
+    return img_at(PIC + sprite if sprite else None, color, sliced, ray, filled, fill)
+
+
+def img_at(sprite=None, color=WHITE, sliced=False, ray=True, filled=False, fill=1.0):
+    """An image by its full picture path: sliced with the frames' 14-pixel border, or filled
+    horizontally to `fill`; `ray` False lets taps through."""
     f = {"m_Color": color}
     if sprite:
-        f["m_Sprite"] = {"asset": PIC + sprite}
+        f["m_Sprite"] = {"asset": sprite}
     if sliced:
         f["m_nType"] = 1
         f["m_aBorder"] = [14, 14, 14, 14]

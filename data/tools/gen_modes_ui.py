@@ -4,6 +4,7 @@ which the common overlay carries, the side modes' manager with its lobby (prefab
 which the game scene carries, and the minigame mode with its runner (prefab/modes/Minigame). Laid out once at the 720 x 1280 reference, centred so 9:16 and
 3:4 windows both fit; it uses the menus' frame pictures. Run: /usr/bin/python3 data/tools/gen_modes_ui.py
 """
+import common as C
 from common import node as o, ref, write
 
 PIC = "ui/menu/"
@@ -38,16 +39,7 @@ def at(x, y, w, h):
     return rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (x, y), (w, h))
 
 
-def img(sprite=None, color=WHITE, sliced=False, ray=True):
-    f = {"m_Color": color}
-    if sprite:
-        f["m_Sprite"] = {"asset": PIC + sprite}
-    if sliced:
-        f["m_nType"] = 1
-        f["m_aBorder"] = [14, 14, 14, 14]
-    if not ray:
-        f["m_bRaycastTarget"] = False
-    return {"type": "Image", "fields": f}
+img = C.img
 
 
 def txt(s, size, color, key):

@@ -162,18 +162,7 @@ def draw_pictures():
 
 
 # ---- template pieces ----------------------------------------------------------------------------
-def img(sprite=None, color=WHITE, sliced=False, ray=True, filled=False):
-    f = {"m_Color": color}
-    if sprite:
-        f["m_Sprite"] = {"asset": sprite}
-    if sliced:
-        f["m_nType"] = 1
-        f["m_aBorder"] = [14, 14, 14, 14]
-    if filled:
-        f.update({"m_nType": 3, "m_nFillMethod": 0, "m_fFillAmount": 1.0})
-    if not ray:
-        f["m_bRaycastTarget"] = False
-    return {"type": "Image", "fields": f}
+img = C.img_at
 
 
 def btn(name, r, target, caption_name=None, caption="", sprite=MENU + "frames/button_blue", size=22, key=False,

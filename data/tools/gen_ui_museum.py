@@ -280,16 +280,7 @@ def draw_pictures():
 
 
 # ---- template pieces ----------------------------------------------------------------------------
-def img(sprite=None, color=WHITE, sliced=False, ray=True):
-    f = {"m_Color": color}
-    if sprite:
-        f["m_Sprite"] = {"asset": sprite}
-    if sliced:
-        f["m_nType"] = 1
-        f["m_aBorder"] = [14, 14, 14, 14]
-    if not ray:
-        f["m_bRaycastTarget"] = False
-    return {"type": "Image", "fields": f}
+img = C.img_at
 
 
 def raw(color=WHITE):

@@ -149,17 +149,8 @@ def draw_pictures():
 
 
 # ---- template pieces ----------------------------------------------------------------------------
-def img(sprite=None, color=WHITE, sliced=False, ray=True):
-    """An image by its full picture path (the windows use the menus' pictures and their own)."""
-    f = {"m_Color": color}
-    if sprite:
-        f["m_Sprite"] = {"asset": sprite}
-    if sliced:
-        f["m_nType"] = 1
-        f["m_aBorder"] = [14, 14, 14, 14]
-    if not ray:
-        f["m_bRaycastTarget"] = False
-    return {"type": "Image", "fields": f}
+# The windows use the menus' pictures and their own, by their full paths.
+img = C.img_at
 
 
 def window_frame(root, w, h, title_key, children, y=0):

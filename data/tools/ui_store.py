@@ -94,17 +94,7 @@ def icon_assets():
 
 
 # ---- template ---------------------------------------------------------------------------------
-def _img(sprite, color=C.WHITE, sliced=False, ray=True):
-    """An image by its full picture path."""
-    f = {"m_Color": color}
-    if sprite:
-        f["m_Sprite"] = {"asset": sprite}
-    if sliced:
-        f["m_nType"] = 1
-        f["m_aBorder"] = [14, 14, 14, 14]
-    if not ray:
-        f["m_bRaycastTarget"] = False
-    return {"type": "Image", "fields": f}
+_img = C.img_at
 
 
 def _row_base(p):

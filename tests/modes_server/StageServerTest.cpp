@@ -2,8 +2,6 @@
 // against the server's database: a changed party, a stage started by crystal and cleared, one lost
 // at time up, a special stage inside its daily window and refused outside it, and a sweep.
 
-#include <sqlite3.h>
-
 #include <ctime>
 #include <string>
 
@@ -65,20 +63,6 @@ protected:
         m_manager->StartParallelVuzezuzoMode();
         m_driver->Step();
         m_account = Query("SELECT MAX(id) FROM accounts");
-    }
-    int64_t Query(const std::string& sql) {
-        sqlite3* db = nullptr;
-        int64_t n = -1;
-        if (sqlite3_open(server.Database().c_str(), &db) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                n = sqlite3_column_int64(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return n;
     }
     int64_t Owned(const std::string& kind, int64_t item) {
         return Query("SELECT value FROM owned WHERE account = " + std::to_string(m_account) +

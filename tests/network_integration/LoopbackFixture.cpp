@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Object.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "network/QJNetwork_Crypto.h"
@@ -95,6 +96,26 @@ int64_t LoopbackTest::LedgerRows(const std::string& command) {
     }
     sqlite3_close(db);
     return n;
+}
+
+int64_t LoopbackTest::Query(const std::string& sql) {
+    sqlite3* db = nullptr;
+    int64_t n = -1;
+    if (sqlite3_open(server.Database().c_str(), &db) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
+bool LoopbackTest::Active(const std::string& path) {
+    engine::Object* o = m_driver->Find("Canvas/" + path);
+    return o != nullptr && o->ActiveInHierarchy();
 }
 
 uint64_t LoopbackTest::Gems() {

@@ -32,6 +32,10 @@ protected:
     // The player state from the shipped tables, for the save requests.
     void MakePlayerState();
     int64_t LedgerRows(const std::string& command);
+    // The first column of the first row of a query on the server's database, or -1.
+    int64_t Query(const std::string& sql);
+    // Whether the object at a path under the scene's canvas is shown.
+    bool Active(const std::string& path);
     uint64_t Gems();
 
     QJNetwork& Net() { return *m_net; }

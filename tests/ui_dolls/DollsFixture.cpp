@@ -1,16 +1,11 @@
 #include "DollsFixture.h"
 
-#include "engine/ui/Text.h"
-#include "framework/ZBButton.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
-#include "network/QJNetwork_Reply.h"
 #include "ui/dolls/QJBattleUI_Inventory.h"
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 const std::string DollsTest::kWin = "UI_ToyView";
 const std::string DollsTest::kGrid = "UI_ToyView/Window/Inventory/";
@@ -21,37 +16,11 @@ const std::string DollsTest::kEvolve = "UI_ToyView/Window/EvolveMenu/ToyEvolutio
 DollsTest::DollsTest() {
     m_switches.Values().m_bDoll = true;
     m_switches.Values().m_bPet = true;
-    MakePlayerState();
-    LogInDirectly();
-    QJNetwork_Reply::ForgetLoggedErrors();
-    QJMenuBackKeyStack::Default().Clear();
-    QJMenuShellSeam::Reset();
-    auto& shell = QJMenuShellSeam::Get();
-    shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
-                                  QJMenuShellSeam::Action) {
-        m_boxes.push_back({t, m});
-        if (ok && m_bConfirm) ok();
-    };
-    shell.showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
-        m_boxes.push_back({t, m});
-    };
-    Server().handler = [this](const FakeServer::cPost& post) {
-        const std::string command = post.request.is_object() ? post.request.value("command", "") : "";
-        auto it = m_replies.find(command);
-        if (it != m_replies.end() && !it->second.empty()) {
-            FakeServer::cAnswer a = it->second.front();
-            it->second.erase(it->second.begin());
-            return a;
-        }
+    StartSession([](const std::string&) {
         FakeServer::cAnswer a;
         a.payload = Dict{{"result", false}, {"failcode", 99}};
         return a;
-    };
-}
-
-DollsTest::~DollsTest() {
-    QJMenuShellSeam::Reset();
-    QJMenuBackKeyStack::Default().Clear();
+    });
 }
 
 DollsTest::Dict DollsTest::SampleEquip() {
@@ -88,38 +57,9 @@ void DollsTest::Open() {
     Step(1);
 }
 
-void DollsTest::Reply(const std::string& command, const Dict& payload) {
-    FakeServer::cAnswer a;
-    a.payload = payload;
-    m_replies[command].push_back(a);
-}
-
-engine::Object* DollsTest::Find(const std::string& path) const { return m_driver->Find("Canvas/" + path); }
-
-bool DollsTest::Click(const std::string& path) {
-    const bool ok = m_driver->Click("Canvas/" + path);
-    Step(1);
-    return ok;
-}
-
 void DollsTest::Settle() {
     Drain();
     Step(2);
-}
-
-std::string DollsTest::TextOf(const std::string& path) const {
-    engine::Text* t = Get<engine::Text>(path);
-    return t ? t->VisibleText() : std::string("<missing " + path + ">");
-}
-
-bool DollsTest::Active(const std::string& path) const {
-    engine::Object* o = Find(path);
-    return o != nullptr && o->ActiveInHierarchy();
-}
-
-bool DollsTest::Enabled(const std::string& path) const {
-    ZBButton* b = Get<ZBButton>(path);
-    return b != nullptr && b->IsButtonEnabled();
 }
 
 std::vector<DollsTest::Dict> DollsTest::Sent(const std::string& command) const {

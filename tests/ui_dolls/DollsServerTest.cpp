@@ -3,7 +3,6 @@
 // mirror's multipliers at once.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "LoopbackFixture.h"
 #include "battle/QJBattleShellSeam.h"
@@ -80,20 +79,6 @@ protected:
         StepUntil([&] { return Net().QueueLength() == 0; });
         m_driver->Step(1);
         return ok;
-    }
-    int64_t Query(const std::string& sql) {
-        sqlite3* db = nullptr;
-        int64_t n = -1;
-        if (sqlite3_open(server.Database().c_str(), &db) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                n = sqlite3_column_int64(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return n;
     }
     QJNetwork_GameDataEquip& Equip() { return *QJNetwork_GameData::Instance->EquipData(); }
     QJBattleUI_ToyView& W() { return *QJBattleUI_ToyView::Instance; }

@@ -1,43 +1,10 @@
 #include "PointsFixture.h"
 
-#include "engine/ui/Text.h"
-#include "framework/ZBButton.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_Reply.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 PointsTest::PointsTest() {
-    MakePlayerState();
-    LogInDirectly();
-    QJNetwork_Reply::ForgetLoggedErrors();
-    QJMenuBackKeyStack::Default().Clear();
-    QJMenuShellSeam::Reset();
-    auto& shell = QJMenuShellSeam::Get();
-    shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
-                                  QJMenuShellSeam::Action) {
-        m_boxes.push_back({t, m});
-        if (ok) ok();
-    };
-    shell.showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
-        m_boxes.push_back({t, m});
-    };
-    Server().handler = [this](const FakeServer::cPost& post) {
-        const std::string command = post.request.is_object() ? post.request.value("command", "") : "";
-        auto it = m_replies.find(command);
-        if (it != m_replies.end() && !it->second.empty()) {
-            FakeServer::cAnswer a = it->second.front();
-            it->second.erase(it->second.begin());
-            return a;
-        }
-        return FakeServer::cAnswer{};
-    };
-}
-
-PointsTest::~PointsTest() {
-    QJMenuShellSeam::Reset();
-    QJMenuBackKeyStack::Default().Clear();
+    StartSession([](const std::string&) { return FakeServer::cAnswer{}; });
 }
 
 void PointsTest::LoadScreen() {
@@ -48,36 +15,6 @@ void PointsTest::LoadScreen() {
     ASSERT_NE(QJBattleParallelCommonUI::Instance, nullptr);
     QJBattleParallelCommonUI::Instance->Initialize();
     Step(1);
-}
-
-engine::Object* PointsTest::Find(const std::string& path) const { return m_driver->Find("Canvas/" + path); }
-
-bool PointsTest::Click(const std::string& path) {
-    const bool ok = m_driver->Click("Canvas/" + path);
-    Step(1);
-    return ok;
-}
-
-std::string PointsTest::TextOf(const std::string& path) const {
-    engine::Text* t = Get<engine::Text>(path);
-    return t ? t->VisibleText() : std::string("<missing " + path + ">");
-}
-
-bool PointsTest::Active(const std::string& path) const {
-    engine::Object* o = Find(path);
-    return o != nullptr && o->ActiveInHierarchy();
-}
-
-bool PointsTest::Enabled(const std::string& path) const {
-    ZBButton* b = Get<ZBButton>(path);
-    return b != nullptr && b->IsButtonEnabled();
-}
-
-std::vector<std::string> PointsTest::Commands() const {
-    std::vector<std::string> out;
-    for (const FakeServer::cPost& p : m_server->posts)
-        if (p.request.is_object() && p.request.contains("command")) out.push_back(p.request["command"]);
-    return out;
 }
 
 void PointsTest::SetServerNow(const std::string& strNow) {

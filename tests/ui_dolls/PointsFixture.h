@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "NetFixture.h"
 #include "battle/QJBattleShellSeam.h"
-#include "engine/Object.h"
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
+#include "tests/common/ScreenNetFixture.h"
 #include "ui/dolls/QJPointsWiring.h"
 
 // The screens' answers to the mirror, with the top controller's game mode the test sets.
@@ -21,38 +20,16 @@ struct TestMirrorHooks : QJPointsMirrorHooks {
     eGameMode mode = eGameMode::Battle;
 };
 
-class PointsTest : public NetTest {
+class PointsTest : public ScreenNetTest {
 protected:
-    using Dict = FakeServer::Dict;
-
     PointsTest();
-    ~PointsTest() override;
 
     // Loads the test scene and sets the shared panels up.
     void LoadScreen();
-    bool Click(const std::string& path);
-    engine::Object* Find(const std::string& path) const;
-    template <class T>
-    T* Get(const std::string& path) const {
-        engine::Object* o = Find(path);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    std::string TextOf(const std::string& path) const;
-    bool Active(const std::string& path) const;
-    bool Enabled(const std::string& path) const;
-    std::vector<std::string> Commands() const;
-    void Reply(const std::string& command, Dict payload) {
-        m_replies[command].push_back({.payload = payload});
-    }
     // The mirror's server clock set to a time (server form, "yyyy-MM-ddTHH:mm:ssZ").
     void SetServerNow(const std::string& strNow);
     void AdvanceServerSeconds(double seconds);
 
-    std::map<std::string, std::vector<FakeServer::cAnswer>> m_replies;
-    struct Box {
-        std::string title, msg;
-    };
-    std::vector<Box> m_boxes;
     QJGameOnOff::cTestScope m_switches;
     SlotWith<QJNetwork_GameDataHooks, TestMirrorHooks> m_mirrorSlot;
 

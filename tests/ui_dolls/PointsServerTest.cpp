@@ -4,7 +4,6 @@
 // claimed, by taps, each checked against the server's database afterwards.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "LoopbackFixture.h"
 #include "battle/QJBattleShellSeam.h"
@@ -80,24 +79,6 @@ protected:
         engine::Object* o = m_driver->Find("Canvas/" + path);
         engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
         return t ? t->VisibleText() : "<missing " + path + ">";
-    }
-    bool Active(const std::string& path) {
-        engine::Object* o = m_driver->Find("Canvas/" + path);
-        return o != nullptr && o->ActiveInHierarchy();
-    }
-    int64_t Query(const std::string& sql) {
-        sqlite3* db = nullptr;
-        int64_t n = -1;
-        if (sqlite3_open(server.Database().c_str(), &db) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                n = sqlite3_column_int64(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return n;
     }
     // The pig's tap sends its click through the mirror, which asks only below the day's cap.
     void ClickPig() {

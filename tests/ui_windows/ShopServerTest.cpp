@@ -3,7 +3,6 @@
 // against the server's database afterwards.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "LoopbackFixture.h"
 #include "battle/QJBattleShellSeam.h"
@@ -47,20 +46,6 @@ protected:
     ~ShopServerTest() override {
         QJMenuRecordWindowsSeam::Reset();
         QJMenuShellSeam::Reset();
-    }
-    int64_t Query(const std::string& sql) {
-        sqlite3* db = nullptr;
-        int64_t n = -1;
-        if (sqlite3_open(server.Database().c_str(), &db) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, 2000);
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW)
-                n = sqlite3_column_int64(st, 0);
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return n;
     }
     // A new guest with a fresh run and the given gems, on the main screen's menus.
     void StartOnMenus(const std::string& nickname, int64_t gems) {

@@ -7,15 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "NetFixture.h"
 #include "battle/QJBattleShellSeam.h"
-#include "engine/Object.h"
 #include "tests/common/MenuSlots.h"
+#include "tests/common/ScreenNetFixture.h"
 
-class WindowsTest : public NetTest {
+class WindowsTest : public ScreenNetTest {
 protected:
-    using Dict = FakeServer::Dict;
-
     WindowsTest();
     ~WindowsTest() override;
 
@@ -23,24 +20,7 @@ protected:
     static Dict Recorded(const std::string& file);
     // Loads the windows' test scene and runs its first frames.
     void LoadScreen();
-    bool Click(const std::string& path);
-    engine::Object* Find(const std::string& path) const;
-    template <class T>
-    T* Get(const std::string& path) const {
-        engine::Object* o = Find(path);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    std::string TextOf(const std::string& path) const;
-    bool Active(const std::string& path) const;
-    // The commands the server read, in order.
-    std::vector<std::string> Commands() const;
-
-    // The next replies per command (taken in order); a command without one gets its recording.
-    std::map<std::string, std::vector<FakeServer::cAnswer>> m_replies;
-    struct Box {
-        std::string title, msg;
-    };
-    std::vector<Box> m_boxes;
+    // A command the test queued no reply for gets its recording.
 
 private:
     // The menus' answers, the player state's answers to the mirror, and neutral answers for the

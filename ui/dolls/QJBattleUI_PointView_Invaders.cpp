@@ -15,7 +15,6 @@
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/dolls/QJRireruravTravelPoint.h"
-#include "ui/menu/QJMenuClone.h"
 #include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
@@ -141,17 +140,7 @@ uint64_t QJBattleUI_PointView_Invaders::CheckedGrade(int64_t lGrade, const char*
 void QJBattleUI_PointView_Invaders::InitializeUI() {
     // The panel's emblems are read from here while the tab is still hidden.
     Instance = this;
-    m_listInvaderContents.clear();
-    if (QJBattleUI_PointView_Invaders_Content* first = m_InvaderContent.Get()) {
-        m_listInvaderContents.emplace_back(first);
-        for (uint32_t n = 2; n <= static_cast<uint32_t>(QJRankPages::kRows); ++n) {
-            engine::Object* copy = QJMenuClone::CloneRow(first->GetObject(), n);
-            if (auto* row = copy ? copy->GetComponent<QJBattleUI_PointView_Invaders_Content>() : nullptr)
-                m_listInvaderContents.emplace_back(row);
-        }
-    }
-    for (const auto& row : m_listInvaderContents)
-        if (auto* r = row.Get()) r->InitializeContent();
+    makeRows(m_InvaderContent.Get(), m_listInvaderContents);
     initializeTab();
     for (const auto* t : {&m_Text_LastWeek, &m_Text_Me, &m_Text_RewardTitle, &m_Text_LastReward})
         QJMenuText::LocalizeLabel(t->Get());

@@ -5,12 +5,15 @@
 // refresh check while the tab shows. Each tab fills its own rows and its own line about the player.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Handle.h"
+#include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "gamedata/QJRankPages.h"
 #include "network/QJNetwork_Reply.h"
+#include "ui/menu/QJMenuClone.h"
 
 class QJBattleUI_PointView_RankTab : public engine::Component {
 public:
@@ -46,6 +49,9 @@ protected:
     virtual void afterContents() {}
 
     void initializeTab();
+    // A page's rows: the template's first row and its copies, each set up.
+    template <class Row>
+    static void makeRows(Row* first, std::vector<engine::Handle<Row>>& rows);
     // Shows the tab and subscribes the refresh check to the server clock.
     void startTab();
     // The page buttons' senders; false for any other.
@@ -72,4 +78,18 @@ void QJBattleUI_PointView_RankTab::bindTab(engine::Binder<C>& b) {
     b.Field("m_Text_RankFirst", &C::m_Text_RankFirst);
     b.Field("m_Text_Refresh", &C::m_Text_Refresh);
     b.Method("OnButtonClick", &C::OnButtonClick);
+}
+
+template <class Row>
+void QJBattleUI_PointView_RankTab::makeRows(Row* first, std::vector<engine::Handle<Row>>& rows) {
+    rows.clear();
+    if (first != nullptr) {
+        rows.emplace_back(first);
+        for (uint32_t n = 2; n <= static_cast<uint32_t>(QJRankPages::kRows); ++n) {
+            engine::Object* copy = QJMenuClone::CloneRow(first->GetObject(), n);
+            if (auto* row = copy ? copy->GetComponent<Row>() : nullptr) rows.emplace_back(row);
+        }
+    }
+    for (const auto& row : rows)
+        if (auto* r = row.Get()) r->InitializeContent();
 }

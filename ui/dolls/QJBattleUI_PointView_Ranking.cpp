@@ -6,7 +6,6 @@
 #include "engine/TypeInfo.h"
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork_GameData.h"
-#include "ui/menu/QJMenuClone.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_PointView_Ranking_Content);
@@ -66,17 +65,7 @@ void QJBattleUI_PointView_Ranking::Bind(engine::Binder<QJBattleUI_PointView_Rank
 }
 
 void QJBattleUI_PointView_Ranking::InitializeUI() {
-    m_listRankingContents.clear();
-    if (QJBattleUI_PointView_Ranking_Content* first = m_RankingContent.Get()) {
-        m_listRankingContents.emplace_back(first);
-        for (uint32_t n = 2; n <= static_cast<uint32_t>(QJRankPages::kRows); ++n) {
-            engine::Object* copy = QJMenuClone::CloneRow(first->GetObject(), n);
-            if (auto* row = copy ? copy->GetComponent<QJBattleUI_PointView_Ranking_Content>() : nullptr)
-                m_listRankingContents.emplace_back(row);
-        }
-    }
-    for (const auto& row : m_listRankingContents)
-        if (auto* r = row.Get()) r->InitializeContent();
+    makeRows(m_RankingContent.Get(), m_listRankingContents);
     initializeTab();
     setText(m_Text_MyRank, ZBStringFormat::Format(QJMenuText::Get("myrank"), "?"));
 }
