@@ -145,6 +145,19 @@ TEST_F(MuseumTest, TheStoryListShowsEachBooksPagesAndTheSealListRevealsUpToTheFi
     EXPECT_FALSE(Active(kMuseum + "/StoryBook"));
 }
 
+// The travel-point panel stands over the building strip, where an open tab lays out its rows.
+TEST_F(MuseumTest, TheTravelPointPanelStepsAsideWhileATabIsOpen) {
+    LoadMuseum();
+    const std::string panel = "UI_ParallelCommon/UI_TravelPoint/Panel";
+    ASSERT_TRUE(Active(panel));
+    OpenMuseum();
+    Step(1);
+    EXPECT_FALSE(Active(panel));
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_4"));  // the same tab again closes it
+    Step(1);
+    EXPECT_TRUE(Active(panel));
+}
+
 TEST_F(MuseumTest, TheBadgesOfEveryKindFollowTheRecords) {
     LoadMuseum();
     // A new player owns the first seal with its reward waiting.

@@ -206,15 +206,17 @@ void QJBattleUI_ToyBalloon::setContent() {
     if (engine::Image* face = m_Image_Face.Get()) QJDollsUI::SetActive(face->GetObject(), false);
     enable(m_Button_Sell, true);
     const QJNetwork_GameData* net = QJDollsUI::Net();
-    const auto change = net != nullptr ? QJDollActions(*net).ChangeOf(*d) : std::nullopt;
+    std::optional<QJDollActions::cChange> change;
+    if (net != nullptr) change = QJDollActions(*net).ChangeOf(*d);
     ZBButton* btn = m_Button_Change.Get();
     if (btn == nullptr) return;
     QJDollsUI::SetActive(btn->GetObject(), change.has_value());
     if (!change) return;
+    const bool bToKkuri = change->bToKkuri;
     btn->SetButtonEnable();
     if (engine::Image* img = m_Image_ButtonChange.Get())
-        img->SetColor(change->bToKkuri ? m_Color_ChangeToKKuri : m_Color_ChangeToPinky);
-    setCaption(m_Text_ButtonChange, change->bToKkuri ? "doll_change_kkuri" : "doll_change_pinky");
+        img->SetColor(bToKkuri ? m_Color_ChangeToKKuri : m_Color_ChangeToPinky);
+    setCaption(m_Text_ButtonChange, bToKkuri ? "doll_change_kkuri" : "doll_change_pinky");
 }
 
 void QJBattleUI_ToyBalloon::HideBalloon() {

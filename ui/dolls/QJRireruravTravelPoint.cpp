@@ -12,6 +12,7 @@
 #include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
+#include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -83,11 +84,22 @@ void QJRireruravTravelPoint::Initialize() {
     SetActiveGacha(true);
     SetNinkname();
     SetRireruravTravelPoint();
+    if (engine::Object* panel = GetObject()->FindChild("Panel"))
+        m_GO_Panel = engine::Handle<engine::Object>(panel);
     m_bInitialized = true;
     CheckCurrentIsInEvent();
 }
 
 void QJRireruravTravelPoint::Update(float /*dt*/) {
+    // The panel stands over the building strip, where an open tab of the bottom menu lays out its
+    // rows: it steps aside while one is open.
+    if (!m_GO_Panel.Get())
+        if (engine::Object* panel = GetObject()->FindChild("Panel"))
+            m_GO_Panel = engine::Handle<engine::Object>(panel);
+    const QJBattleMenuUI* menu = QJBattleMenuUI::Instance;
+    const bool bTabOpen = menu != nullptr && menu->GetCurrentMenuTab() >= 0;
+    if (engine::Object* panel = m_GO_Panel.Get(); panel != nullptr && panel->ActiveSelf() == bTabOpen)
+        panel->SetActive(!bTabOpen);
     if (!m_bInitialized || !m_tween_Scale_Point || !m_tween_Color_Point) return;
     if (engine::Text* t = m_Text_Add_Point.Get()) {
         t->GetObject()->GetTransform().localScale = m_tween_Scale_Point->CurrentValue();

@@ -35,6 +35,8 @@ public:
     engine::Handle<ZBButton> m_Button_Gacha;
     engine::Handle<engine::Object> m_GO_EventMark;
     bool m_bInitialized = false;
+    // The panel's picture and contents, hidden while a bottom-menu tab is open.
+    engine::Handle<engine::Object> m_GO_Panel;
     std::shared_ptr<ZBTween_Vector3> m_tween_Scale_Point;
     std::shared_ptr<ZBTween_Color> m_tween_Color_Point;
 
