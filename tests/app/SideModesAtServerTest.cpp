@@ -1,7 +1,8 @@
 // The side modes' round trips as a player makes them against the local game server in strict
 // validation: from the title to the main screen, into the lobby by the castle's crystal counter or
-// the museum's playground button, and out by the back key, 30 s without a touch, or the server's day
-// change. Each ends on the main screen as it was, checked against the server's database.
+// the museum's playground button, and out by the back key, 30 s without a touch, the server's day
+// change, or a restart after a server error. Each ends on the main screen as it was, checked
+// against the server's database.
 #include <sqlite3.h>
 
 #include <chrono>
@@ -67,7 +68,7 @@ protected:
         QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJModesSeams::Install();                      // as the game's start-up does
         m_onoff.Values().m_bParallelVuzezUzo = true;  // before the castle starts, which shows its counter
-        ASSERT_TRUE(PlayToMainScreen("first-start.txt")) << m_server.Log();
+        ASSERT_TRUE(PlayToMainScreen("first-start.txt"));
         m_account = Query("SELECT MAX(id) FROM accounts");
         ASSERT_GT(m_account, 0);
         ASSERT_TRUE(Exec("UPDATE accounts SET piglandcount = 2 WHERE id = " + std::to_string(m_account)));
@@ -244,6 +245,35 @@ TEST_F(SideModesAtServer, TheServersDayChangeLeavesTheLobby) {
     EXPECT_TRUE(InLobby());
     // Real seconds: the client's clock runs on the machine's time plus the server's offset.
     ASSERT_TRUE(StepUntil([&] { return Mode() == eGameMode::Battle; }, 4000));
+    ASSERT_TRUE(BackOnTheMainScreen());
+    ExpectMainScreenAsBefore();
+}
+
+// The lobby asks for the big raids' attack count as it opens; the server answers with an error that
+// asks for a restart (not a resend). The restart ends the side modes first, the restart box logs in
+// again, and the main screen runs with nothing spent.
+TEST_F(SideModesAtServer, AServerErrorInsideTheSideModesRestartsIntoTheMainScreen) {
+    m_onoff.Values().m_bRaid = true;
+    ASSERT_NO_FATAL_FAILURE(Begin({"--faults", "raidbig_getlist:1=code1000"}));
+    ASSERT_TRUE(D().Click("Canvas_Battle/Overlay_Castle/UI_Crystal"));
+    bool bWasInSideModes = false;
+    ASSERT_TRUE(StepUntil([&] {
+        bWasInSideModes = bWasInSideModes || Mode() == eGameMode::ParallelVuzezuzo;
+        return Mode() == eGameMode::Restart;
+    }));
+    EXPECT_TRUE(bWasInSideModes);
+    EXPECT_FALSE(D().Find(kLobby)->ActiveInHierarchy());
+    const std::string ok = "CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok";
+    ASSERT_TRUE(StepUntil([&] { return D().Find(ok) && D().Find(ok)->ActiveInHierarchy(); }, 600));
+    ASSERT_TRUE(D().Click(ok));
+    ASSERT_TRUE(BackOnTheMainScreen());
+    D().StepSeconds(0.5f);
+    ExpectMainScreenAsBefore();
+    // The side modes open again after the restart, and the list's second asking is answered.
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    D().StepSeconds(1.0f);
+    EXPECT_TRUE(InLobby());
+    ASSERT_NO_FATAL_FAILURE(PressBack());
     ASSERT_TRUE(BackOnTheMainScreen());
     ExpectMainScreenAsBefore();
 }
