@@ -1,0 +1,282 @@
+// The side modes' round trips as a player makes them against the local game server in strict
+// validation: from the title to the main screen, into the lobby by the castle's crystal counter or
+// the museum's playground button, and out by the back key, 30 s without a touch, the server's day
+// change, or a restart after a server error. Each ends on the main screen as it was, checked
+// against the server's database.
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/QJBackButtonManager.h"
+#include "app/QJGameMain.h"
+#include "app/QJShellBattleLink.h"
+#include "app/QJShellNetworkLink.h"
+#include "battle/QJBattleMain.h"
+#include "engine/Object.h"
+#include "engine/World.h"
+#include "engine/input/InputScript.h"
+#include "framework/ZBButton.h"
+#include "gamedata/QJGameData.h"
+#include "modes/QJModesSeams.h"
+#include "modes/stages/QJParallelVuzezuzoUI_Common.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_www.h"
+#include "tables/QJGameOnOff.h"
+#include "ui/menu/QJBattleMenuUI.h"
+
+#ifdef ZB_HAVE_GAME_SERVER
+#include "ClientAtServer.h"
+#include "ServerProcess.h"
+
+namespace {
+
+const std::string kLobby = "ParallelVuzezuzo/Canvas_ParallelVuzezuzo/Lobby/";
+const std::string kPlayground = "Canvas_Menu/UI_Menu/Panels/View_Museum/Header/Button_Playground";
+
+// Seconds to add to the clock so that the server's time of day (UTC) is the given one.
+int64_t offsetTo(int nHour, int nMinute, int nSecond) {
+    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    const int64_t want = nHour * 3600 + nMinute * 60 + nSecond;
+    return ((want - now % 86400) % 86400 + 86400) % 86400;
+}
+
+class SideModesAtServer : public AppTest {
+protected:
+    void TearDown() override {
+        m_client.Restore();
+        QJModesSeams::Uninstall();
+    }
+
+    // A new guest played from the title to the main screen, then given the second land that
+    // opens the side modes (as the server's land purchase would) and a fresh game data.
+    void Begin(const std::vector<std::string>& extra = {}) {
+        if (!std::filesystem::exists(engine::TestDriver::DefaultDataDir() +
+                                     "/scenes/Scene_01_Castle.scene.json"))
+            GTEST_SKIP() << "the game scene is not in this tree";
+        std::vector<std::string> args = {"--validate", "strict"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        ASSERT_TRUE(m_server.Start(args));
+        ASSERT_TRUE(m_client.Point(m_server));
+        QJShellNetwork::Install(&QJShellNetworkLink::Network());
+        QJShellBattle::Install(&QJShellBattleLink::Battle());
+        QJModesSeams::Install();                      // as the game's start-up does
+        m_onoff.Values().m_bParallelVuzezUzo = true;  // before the castle starts, which shows its counter
+        ASSERT_TRUE(PlayToMainScreen("first-start.txt"));
+        m_account = Query("SELECT MAX(id) FROM accounts");
+        ASSERT_GT(m_account, 0);
+        ASSERT_TRUE(Exec("UPDATE accounts SET piglandcount = 2 WHERE id = " + std::to_string(m_account)));
+        ASSERT_TRUE(Refresh());
+        ASSERT_EQ(Mirror().piglandcount(), 2u);
+        m_before = Snap();
+    }
+
+    bool PlayToMainScreen(const std::string& replay) {
+        engine::InputScript script;
+        std::string error;
+        if (!script.LoadFile(engine::TestDriver::DefaultDataDir() + "/replays/" + replay, error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        if (!D().LoadScene("Scene_00_Title")) return false;
+        for (long long frame = 0; frame < 12000; ++frame) {
+            script.Apply(D().GetWorld(), frame);
+            Step();
+            if (QJGameMain::Instance && QJGameMain::Instance->GameMode() == eGameMode::Battle) return true;
+        }
+        return false;
+    }
+    // One frame with a little real time beside it, for the server's answers to arrive.
+    void Step() {
+        D().Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
+        for (int i = 0; i < frames && !done(); ++i)
+            Step();
+        return done();
+    }
+    bool Refresh() {
+        bool answered = false;
+        QJShellNetwork::Get().AddSendPacket_getgamedata([&](bool) { answered = true; });
+        return StepUntil([&] { return answered; });
+    }
+
+    int64_t Query(const std::string& sql) {
+        sqlite3* db = nullptr;
+        int64_t n = -1;
+        if (sqlite3_open(m_server.Database().c_str(), &db) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 2000);
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW)
+                n = sqlite3_column_int64(st, 0);
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return n;
+    }
+    bool Exec(const std::string& sql) {
+        sqlite3* db = nullptr;
+        bool ok = sqlite3_open(m_server.Database().c_str(), &db) == SQLITE_OK;
+        if (ok) {
+            sqlite3_busy_timeout(db, 2000);
+            ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+        sqlite3_close(db);
+        return ok;
+    }
+    int64_t Column(const std::string& column) {
+        return Query("SELECT " + column + " FROM accounts WHERE id = " + std::to_string(m_account));
+    }
+
+    // What a round trip that plays nothing must leave as it was.
+    struct MainState {
+        uint32_t stage = 0;
+        ZBBigDouble gold;
+        int64_t crystalFull = 0, lastClear = 0, invaderLevel = 0, gem = 0;
+        uint64_t crystals = 0;
+    };
+    MainState Snap() {
+        MainState s;
+        s.stage = QJGameData::Instance->DungeonStage();
+        s.gold = QJGameData::Instance->ZBNGold();
+        s.crystalFull = Column("crystal_full");
+        s.lastClear = Column("lastclear_stage");
+        s.invaderLevel = Column("invader_level");
+        s.gem = Column("gem");
+        s.crystals = Mirror().crystal();
+        return s;
+    }
+    void ExpectMainScreenAsBefore() {
+        ASSERT_EQ(Mode(), eGameMode::Battle);
+        EXPECT_FALSE(D().Find(kLobby)->ActiveInHierarchy());
+        // The strips run again.
+        ASSERT_NE(QJBattleMain::Instance, nullptr);
+        EXPECT_TRUE(QJBattleMain::Instance->GetObject()->ActiveInHierarchy());
+        const MainState now = Snap();
+        EXPECT_EQ(now.stage, m_before.stage);
+        EXPECT_FALSE(now.gold < m_before.gold);  // idle income only adds
+        EXPECT_EQ(now.crystalFull, m_before.crystalFull);
+        EXPECT_EQ(now.lastClear, m_before.lastClear);
+        EXPECT_EQ(now.invaderLevel, m_before.invaderLevel);
+        EXPECT_EQ(now.gem, m_before.gem);
+        EXPECT_EQ(now.crystals, m_before.crystals);
+    }
+
+    eGameMode Mode() const { return QJGameMain::Instance->GameMode(); }
+    const QJNetwork_GameData& Mirror() const { return *QJNetwork_GameData::Instance; }
+    bool InLobby() { return Mode() == eGameMode::ParallelVuzezuzo && D().Find(kLobby)->ActiveInHierarchy(); }
+    void EnterByTheCrystal() {
+        ASSERT_TRUE(D().Click("Canvas_Battle/Overlay_Castle/UI_Crystal"));
+        ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 600));
+        D().StepSeconds(0.6f);  // the lobby's fade-in
+    }
+    void EnterByThePlayground() {
+        ASSERT_NE(QJBattleMenuUI::Instance, nullptr);
+        QJBattleMenuUI::Instance->ChangeMenuTab(4);  // as the tab button (off in the new player's tutorial)
+        D().Step();
+        ASSERT_TRUE(D().Click(kPlayground));
+        ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 600));
+        D().StepSeconds(0.6f);
+    }
+    // The back key presses the top of the back-key stack, the lobby's back button (the new
+    // player's tutorial of this scene keeps the key itself from pressing buttons).
+    void PressBack() {
+        ZBButton* back = QJBackButtonManager::Instance().TopBackButton();
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->GetObject(), D().Find(kLobby + "Top/Button_Back"));
+        ASSERT_TRUE(D().Click(kLobby + "Top/Button_Back"));
+    }
+    bool BackOnTheMainScreen() {
+        return StepUntil(
+            [&] { return Mode() == eGameMode::Battle && !D().Find(kLobby)->ActiveInHierarchy(); }, 1500);
+    }
+
+    ServerProcess m_server;
+    ClientAtServer m_client;
+    QJGameOnOff::cTestScope m_onoff;
+    int64_t m_account = -1;
+    MainState m_before;
+};
+
+TEST_F(SideModesAtServer, TheCrystalEntersAndTheBackKeyLeavesTwiceOverWithTheMainScreenAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+        // The strips are paused under the lobby; its counters are the server's.
+        EXPECT_FALSE(QJBattleMain::Instance->GetObject()->ActiveInHierarchy());
+        EXPECT_EQ(Mirror().crystal(), Mirror().crystalMax());
+        ASSERT_NO_FATAL_FAILURE(PressBack());
+        ASSERT_TRUE(BackOnTheMainScreen());
+        ExpectMainScreenAsBefore();
+    }
+}
+
+TEST_F(SideModesAtServer, ThePlaygroundEntersAndThirtySecondsWithoutATouchLeave) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(EnterByThePlayground());
+    D().StepSeconds(25.0f);
+    EXPECT_TRUE(InLobby());
+    D().StepSeconds(6.0f);
+    ASSERT_TRUE(BackOnTheMainScreen());
+    ExpectMainScreenAsBefore();
+}
+
+// The server comes back with its clock just before midnight: the client learns that time, and the
+// lobby goes when the day turns.
+TEST_F(SideModesAtServer, TheServersDayChangeLeavesTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    ASSERT_TRUE(m_server.Stop());
+    ASSERT_TRUE(
+        m_server.Start({"--validate", "strict", "--clock-offset", std::to_string(offsetTo(23, 59, 56))}));
+    ASSERT_TRUE(m_client.Point(m_server));
+    ASSERT_NE(QJNetwork_www::Instance, nullptr);
+    QJNetwork_www::Instance->SetGameServerAdress();
+    ASSERT_TRUE(Refresh());
+    EXPECT_TRUE(InLobby());
+    // Real seconds: the client's clock runs on the machine's time plus the server's offset.
+    ASSERT_TRUE(StepUntil([&] { return Mode() == eGameMode::Battle; }, 4000));
+    ASSERT_TRUE(BackOnTheMainScreen());
+    ExpectMainScreenAsBefore();
+}
+
+// The lobby asks for the big raids' attack count as it opens; the server answers with an error that
+// asks for a restart (not a resend). The restart ends the side modes first, the restart box logs in
+// again, and the main screen runs with nothing spent.
+TEST_F(SideModesAtServer, AServerErrorInsideTheSideModesRestartsIntoTheMainScreen) {
+    m_onoff.Values().m_bRaid = true;
+    ASSERT_NO_FATAL_FAILURE(Begin({"--faults", "raidbig_getlist:1=code1000"}));
+    ASSERT_TRUE(D().Click("Canvas_Battle/Overlay_Castle/UI_Crystal"));
+    bool bWasInSideModes = false;
+    ASSERT_TRUE(StepUntil([&] {
+        bWasInSideModes = bWasInSideModes || Mode() == eGameMode::ParallelVuzezuzo;
+        return Mode() == eGameMode::Restart;
+    }));
+    EXPECT_TRUE(bWasInSideModes);
+    EXPECT_FALSE(D().Find(kLobby)->ActiveInHierarchy());
+    const std::string ok = "CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok";
+    ASSERT_TRUE(StepUntil([&] { return D().Find(ok) && D().Find(ok)->ActiveInHierarchy(); }, 600));
+    ASSERT_TRUE(D().Click(ok));
+    ASSERT_TRUE(BackOnTheMainScreen());
+    D().StepSeconds(0.5f);
+    ExpectMainScreenAsBefore();
+    // The side modes open again after the restart, and the list's second asking is answered.
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    D().StepSeconds(1.0f);
+    EXPECT_TRUE(InLobby());
+    ASSERT_NO_FATAL_FAILURE(PressBack());
+    ASSERT_TRUE(BackOnTheMainScreen());
+    ExpectMainScreenAsBefore();
+}
+
+}  // namespace
+#endif
