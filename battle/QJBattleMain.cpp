@@ -137,7 +137,7 @@ void QJBattleMain::StartBattleMain() {
     }
     QJGameData::Instance->InitializeGameData_Load();
     if (m_CommonUI != nullptr) {
-        m_CommonUI->InitializeUI();
+        m_CommonUI->InitializeUI(nullptr);
         m_CommonUI->StartUI();
     }
     QJBattleMenuSeam::Get().Menu_StartUI();
