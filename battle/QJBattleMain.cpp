@@ -45,6 +45,29 @@ void setSize(engine::Object* rt, float y) {
     rt->Rect().sizeDelta = {0.0f, y * canvasUnits(rt)};
 }
 
+// A bar that the scene sizes as a share of the screen (so a wider screen hides no more of the
+// strips) becomes a band bar high on the edge it hangs from: its pivot's side.
+void setBar(engine::Object* rt, float bar) {
+    if (rt == nullptr) return;
+    engine::RectData& r = rt->Rect();
+    if (r.pivot.y <= 0.5f)
+        r.anchorMax.y = r.anchorMin.y;
+    else
+        r.anchorMin.y = r.anchorMax.y;
+    r.anchoredPosition.y = 0.0f;
+    setSize(rt, bar);
+}
+
+// The open tab's scroll views keep their upper edge and reach down to the bottom bar.
+void setAboveBottomBar(engine::Object* rt, float bar) {
+    if (rt == nullptr) return;
+    engine::RectData& r = rt->Rect();
+    const float fTop = r.OffsetMax().y;
+    r.anchorMin.y = 0.0f;
+    r.SetOffsetMin({r.OffsetMin().x, bar * canvasUnits(rt)});
+    r.SetOffsetMax({r.OffsetMax().x, fTop});
+}
+
 void setOffsetMin(engine::Object* rt, float y) {
     if (rt == nullptr) return;
     rt->Rect().SetOffsetMin({0.0f, y * canvasUnits(rt)});
@@ -268,9 +291,10 @@ void QJBattleMain::layoutTallScreen() {
     if (m_T_BattleDungeon != nullptr) m_T_BattleDungeon->GetTransform().localScale = {s, s, 1.0f};
     for (engine::Object* rt :
          {m_RT_TopMenu, m_RT_TopMenu_Under, m_RT_TopMenu_NetworkNoticeUI, m_RT_BottomMenu})
-        setSize(rt, bar);
-    for (engine::Object* rt : {m_RT_BottomScrollView_1, m_RT_BottomScrollView_2, m_RT_NotifyUI})
-        setSize(rt, -bar);
+        setBar(rt, bar);
+    setAboveBottomBar(m_RT_BottomScrollView_1, bar);
+    setAboveBottomBar(m_RT_BottomScrollView_2, bar);
+    setSize(m_RT_NotifyUI, -bar);
     setSize(m_RT_PD_TopMenu, bar);
     setSize(m_RT_PD_BottomMenu, bar);
     if (m_RT_PD_PartyMenu != nullptr)

@@ -489,16 +489,13 @@ def bottom_menu():
     menu_fields["m_ImageChallengeNew"] = ref(root + "/TabBar/Button_Tab_4/New", "Image")
     tabs[4]["children"].append(o("New", at(1, 1, -14, -12, 30, 30), [img("icons/badge_new", ray=False)],
                                  active=False))
-    # The tab bar is as high as the battle screen's bottom bar: on a screen taller than 16:9 the
-    # battle driver sets both heights (the bar's, and the panels' lower edge above it).
-    tab_h = TABS * 1280
-    panels = o("Panels", rect((0, 0), (1, 0.56), (0.5, 1), size=(0, -tab_h)), [], [
+    panels = o("Panels", rect((0, TABS), (1, 0.56), omin=(0, 0), omax=(0, 0)), [], [
         fighter_view("d", root), fighter_desc("d", root), fighter_view("r", root), fighter_desc("r", root),
         more.with_broker(realty_view(root), root), presents_view(root),
         more.broker_view(root), {"include": "prefab/ui/windows/Museum"}, STORE.store_view(root, costume_row)])
     menu = o(root, stretch(), [{"type": "QJBattleMenuUI", "fields": menu_fields}], [
         panels,
-        o("TabBar", rect((0, 0), (1, 0), (0.5, 0), size=(0, tab_h)),
+        o("TabBar", rect((0, 0), (1, TABS), (0.5, 0), omin=(0, 0), omax=(0, 0)),
           [img("frames/topbar", WHITE, True)], tabs + auto_marks)])
     fix_content(menu, "")
     return menu
