@@ -1,5 +1,7 @@
 #include "battle/QJBattleCommonUI.h"
 
+#include <initializer_list>
+
 #include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/Log.h"
@@ -8,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ZBColor32.h"
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
@@ -29,9 +32,11 @@ void QJBattleCommonUI::Bind(engine::Binder<QJBattleCommonUI>& b) {
     b.Field("m_Image_Icon_Gold", &QJBattleCommonUI::m_Image_Icon_Gold);
     b.Field("m_Image_Icon_Orb", &QJBattleCommonUI::m_Image_Icon_Orb);
     b.Field("m_Image_Icon_PigTail", &QJBattleCommonUI::m_Image_Icon_PigTail);
+    b.Field("m_Image_Icon_Gem", &QJBattleCommonUI::m_Image_Icon_Gem);
     b.Field("m_Text_Add_Gold", &QJBattleCommonUI::m_Text_Add_Gold);
     b.Field("m_Text_Add_Orb", &QJBattleCommonUI::m_Text_Add_Orb);
     b.Field("m_Text_Add_PigTail", &QJBattleCommonUI::m_Text_Add_PigTail);
+    b.Field("m_Text_Add_Gem", &QJBattleCommonUI::m_Text_Add_Gem);
     b.Field("m_GO_News_Achievement", &QJBattleCommonUI::m_GO_News_Achievement);
     b.Field("m_GO_News_Menu", &QJBattleCommonUI::m_GO_News_Menu);
     b.Field("m_AbsorbItem", &QJBattleCommonUI::m_AbsorbItem);
@@ -59,24 +64,32 @@ std::string text(const char* key) {
 
 }  // namespace
 
-void QJBattleCommonUI::InitializeUI() {
+void QJBattleCommonUI::InitializeUI(QJBattleUIBase* /*owner*/) {
     Instance = this;
     setActive(m_GO_News_Achievement, false);
     setActive(m_GO_News_Menu, false);
-    auto initPop = [](cPop& pop, engine::Image* icon, engine::Text* t) {
-        pop.icon = icon;
-        pop.text = t;
-        if (icon != nullptr) pop.restScale = icon->GetObject()->GetTransform().localScale;
-        if (t != nullptr) {
-            pop.colour = t->GetColor();
-            pop.colour.a = 0.0f;
-        }
-        pop.fTime = -1.0f;
-        applyPop(pop);
+    engine::Object* self = GetObject();
+    auto scaleTween = [self](const engine::Image* icon) {
+        std::shared_ptr<ZBTween_Vector3> t = ZBTween_Vector3::CreateInstance(self);
+        t->SetDefaultValue(icon != nullptr ? icon->GetObject()->GetTransform().localScale
+                                           : engine::Vec3{1.0f, 1.0f, 1.0f});
+        return t;
     };
-    initPop(m_popGold, m_Image_Icon_Gold, m_Text_Add_Gold);
-    initPop(m_popOrb, m_Image_Icon_Orb, m_Text_Add_Orb);
-    initPop(m_popPigTail, m_Image_Icon_PigTail, m_Text_Add_PigTail);
+    // The pop texts rest invisible: their own colour with alpha 0.
+    auto colourTween = [self](const engine::Text* text) {
+        std::shared_ptr<ZBTween_Color> t = ZBTween_Color::CreateInstance(self);
+        ZBColor32 c = text != nullptr ? ZBColor32::FromColor(text->GetColor()) : ZBColor32{};
+        c.a = 0;
+        t->SetDefaultValue(c);
+        return t;
+    };
+    m_tween_Scale_Gold = scaleTween(m_Image_Icon_Gold);
+    m_tween_Scale_Orb = scaleTween(m_Image_Icon_Orb);
+    m_tween_Scale_PigTail = scaleTween(m_Image_Icon_PigTail);
+    m_tween_Color_Gold = colourTween(m_Text_Add_Gold);
+    m_tween_Color_Orb = colourTween(m_Text_Add_Orb);
+    m_tween_Color_PigTail = colourTween(m_Text_Add_PigTail);
+    applyPops();
     SetEnergySaveModeShow();
     m_bInitialized = true;
     m_bdAddGold = ZBBigDouble::Zero;
@@ -165,19 +178,19 @@ void QJBattleCommonUI::AddGold(const ZBBigDouble& bd) {
     if (QJGameData::Instance != nullptr) QJGameData::Instance->AddGold(bd);
     m_bdAddGold += bd;
     if (m_Text_Add_Gold != nullptr) m_Text_Add_Gold->SetText("+" + ZBMath::ToAlphabetNumber(m_bdAddGold));
-    showGet(m_popGold);
+    showGet(m_tween_Scale_Gold.get(), m_tween_Color_Gold.get());
 }
 
 void QJBattleCommonUI::AddOrb(const ZBBigDouble& bd) {
     if (QJGameData::Instance != nullptr) QJGameData::Instance->AddMonsterOrb(bd);
     if (m_Text_Add_Orb != nullptr) m_Text_Add_Orb->SetText("+" + ZBMath::ToAlphabetNumber(bd));
-    showGet(m_popOrb);
+    showGet(m_tween_Scale_Orb.get(), m_tween_Color_Orb.get());
 }
 
 void QJBattleCommonUI::AddPigTail(const ZBBigDouble& bd) {
     if (QJGameData::Instance != nullptr) QJGameData::Instance->AddPigTail(bd);
     if (m_Text_Add_PigTail != nullptr) m_Text_Add_PigTail->SetText("+" + ZBMath::ToAlphabetNumber(bd));
-    showGet(m_popPigTail);
+    showGet(m_tween_Scale_PigTail.get(), m_tween_Color_PigTail.get());
 }
 
 void QJBattleCommonUI::CreditByType(eAbsorbItemType type, const ZBBigDouble& bd) {
@@ -226,10 +239,7 @@ void QJBattleCommonUI::AddAbsorbItem(eAbsorbItemType type, const engine::Picture
 void QJBattleCommonUI::ClearAbsorbItems() {
     for (QJInGameUI_AbsorbItem* item : m_aAbsorbItem)
         if (item != nullptr) item->ClearAbsorb();
-    for (cPop* pop : {&m_popGold, &m_popOrb, &m_popPigTail}) {
-        pop->fTime = -1.0f;
-        applyPop(*pop);
-    }
+    resetPops();
 }
 
 int QJBattleCommonUI::ActiveAbsorbItems() const {
@@ -250,45 +260,48 @@ engine::Vec2 QJBattleCommonUI::IconCanvasPos(eAbsorbItemType type) const {
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }
 
-// The pulse (1.3 times in 0.05 s, back in 0.15 s) and the fade (in 0.1 s, held 1.6 s, out 0.4 s).
-void QJBattleCommonUI::showGet(cPop& pop) {
-    pop.fTime = 0.0f;
-    applyPop(pop);
+// The pulse (1.3 times in 0.05 s, back in 0.15 s) and the fade (in 0.1 s, held 1.6 s, out 0.4 s),
+// both restarted from rest by every gain.
+void QJBattleCommonUI::showGet(ZBTween_Vector3* scale, ZBTween_Color* colour) {
+    if (scale == nullptr || colour == nullptr) return;
+    const engine::Vec3 s = scale->GetDefaultValue();
+    scale->StartTween(s, {s.x * 1.3f, s.y * 1.3f, s.z * 1.3f}, 0.05f, false);
+    scale->AddTween(s, 0.15f, false);
+    const ZBColor32 rest = colour->GetDefaultValue();
+    ZBColor32 shown = rest;
+    shown.a = 255;
+    colour->StartTween(rest, shown, 0.1f, false);
+    colour->AddTween(shown, 1.6f, false);
+    colour->AddTween(rest, 0.4f, false);
 }
 
-void QJBattleCommonUI::applyPop(cPop& pop) {
-    float fScale = 1.0f, fAlpha = 0.0f;
-    const float t = pop.fTime;
-    if (t >= 0.0f) {
-        if (t < 0.05f)
-            fScale = 1.0f + 0.3f * (t / 0.05f);
-        else if (t < 0.2f)
-            fScale = 1.3f - 0.3f * ((t - 0.05f) / 0.15f);
-        if (t < 0.1f)
-            fAlpha = t / 0.1f;
-        else if (t < 1.7f)
-            fAlpha = 1.0f;
-        else if (t < 2.1f)
-            fAlpha = 1.0f - (t - 1.7f) / 0.4f;
+void QJBattleCommonUI::applyPop(const ZBTween_Vector3* scale, const ZBTween_Color* colour,
+                                engine::Image* icon, engine::Text* text) {
+    if (scale != nullptr) {
+        if (icon != nullptr) icon->GetObject()->GetTransform().localScale = scale->CurrentValue();
+        if (text != nullptr) text->GetObject()->GetTransform().localScale = scale->CurrentValue();
     }
-    const engine::Vec3 s{pop.restScale.x * fScale, pop.restScale.y * fScale, pop.restScale.z};
-    if (pop.icon != nullptr) pop.icon->GetObject()->GetTransform().localScale = s;
-    if (pop.text != nullptr) {
-        pop.text->GetObject()->GetTransform().localScale = s;
-        engine::Color c = pop.colour;
-        c.a = fAlpha;
-        pop.text->SetColor(c);
-    }
+    if (colour != nullptr && text != nullptr) text->SetColor(colour->CurrentValue().ToColor());
 }
 
-void QJBattleCommonUI::LateUpdate(float dt) {
+void QJBattleCommonUI::applyPops() {
+    applyPop(m_tween_Scale_Gold.get(), m_tween_Color_Gold.get(), m_Image_Icon_Gold, m_Text_Add_Gold);
+    applyPop(m_tween_Scale_Orb.get(), m_tween_Color_Orb.get(), m_Image_Icon_Orb, m_Text_Add_Orb);
+    applyPop(m_tween_Scale_PigTail.get(), m_tween_Color_PigTail.get(), m_Image_Icon_PigTail,
+             m_Text_Add_PigTail);
+}
+
+void QJBattleCommonUI::resetPops() {
+    for (ZBTween* t : std::initializer_list<ZBTween*>{m_tween_Scale_Gold.get(), m_tween_Scale_Orb.get(),
+                                                      m_tween_Scale_PigTail.get(), m_tween_Color_Gold.get(),
+                                                      m_tween_Color_Orb.get(), m_tween_Color_PigTail.get()})
+        if (t != nullptr) t->ResetTween();
+    applyPops();
+}
+
+void QJBattleCommonUI::LateUpdate(float /*dt*/) {
     if (!m_bInitialized) return;
-    for (cPop* pop : {&m_popGold, &m_popOrb, &m_popPigTail}) {
-        if (pop->fTime < 0.0f) continue;
-        pop->fTime += dt;
-        if (pop->fTime >= 2.1f) pop->fTime = -1.0f;
-        applyPop(*pop);
-    }
+    applyPops();
     m_bdAddGold = ZBBigDouble::Zero;
     refreshValues();
 }

@@ -5,13 +5,16 @@
 // strip fly here first as absorb items from the pool of 20 this display owns.
 
 #include <array>
+#include <memory>
 
+#include "battle/QJBattleUIBase.h"
 #include "battle/QJInGameUI_AbsorbItem.h"
-#include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/Vector.h"
 #include "engine/render/Color.h"
 #include "framework/ZBBigDouble.h"
+#include "framework/ZBTween_Color.h"
+#include "framework/ZBTween_Vector3.h"
 
 namespace engine {
 class Image;
@@ -19,7 +22,7 @@ class Object;
 class Text;
 }  // namespace engine
 
-class QJBattleCommonUI : public engine::Component {
+class QJBattleCommonUI : public QJBattleUIBase {
 public:
     using eAbsorbItemType = QJInGameUI_AbsorbItem::eAbsorbItemType;
     static constexpr int kAbsorbItemCount = 20;
@@ -34,9 +37,11 @@ public:
     engine::Image* m_Image_Icon_Gold = nullptr;
     engine::Image* m_Image_Icon_Orb = nullptr;
     engine::Image* m_Image_Icon_PigTail = nullptr;
+    engine::Image* m_Image_Icon_Gem = nullptr;  // gems are shown, never popped
     engine::Text* m_Text_Add_Gold = nullptr;
     engine::Text* m_Text_Add_Orb = nullptr;
     engine::Text* m_Text_Add_PigTail = nullptr;
+    engine::Text* m_Text_Add_Gem = nullptr;
     engine::Object* m_GO_News_Achievement = nullptr;
     engine::Object* m_GO_News_Menu = nullptr;
     QJInGameUI_AbsorbItem* m_AbsorbItem = nullptr;
@@ -54,9 +59,10 @@ public:
     void LateUpdate(float dt) override;
     void OnDestroy() override;
 
-    void InitializeUI();
-    void StartUI();
-    void EndUI();
+    // owner is unused: the battle driver initialises the display on its own.
+    void InitializeUI(QJBattleUIBase* owner) override;
+    void StartUI() override;
+    void EndUI() override;
 
     void AddGold(const ZBBigDouble& bd);
     void AddOrb(const ZBBigDouble& bd);
@@ -74,6 +80,10 @@ public:
     int ActiveAbsorbItems() const;
     engine::Vec2 IconCanvasPos(eAbsorbItemType type) const;
 
+    // Each currency's gain pop: the pulse of its icon and pop text, and the fade of the pop text.
+    std::shared_ptr<ZBTween_Vector3> m_tween_Scale_Gold, m_tween_Scale_Orb, m_tween_Scale_PigTail;
+    std::shared_ptr<ZBTween_Color> m_tween_Color_Gold, m_tween_Color_Orb, m_tween_Color_PigTail;
+
     void SetTextRecord();
     void SetEnergySaveModeShow();
     void SetVisibleNewTrophy(bool b);
@@ -85,17 +95,12 @@ public:
     void OnButtonClick(engine::Object* sender);
 
 private:
-    // One currency's pop: the icon pulse and the pop text's fade, timed from the last gain.
-    struct cPop {
-        engine::Image* icon = nullptr;
-        engine::Text* text = nullptr;
-        engine::Vec3 restScale{1.0f, 1.0f, 1.0f};
-        engine::Color colour{};
-        float fTime = -1.0f;  // seconds since the gain; < 0 at rest
-    };
     void tutorialSetUI();
-    void showGet(cPop& pop);
-    static void applyPop(cPop& pop);
+    static void showGet(ZBTween_Vector3* scale, ZBTween_Color* colour);
+    static void applyPop(const ZBTween_Vector3* scale, const ZBTween_Color* colour, engine::Image* icon,
+                         engine::Text* text);
+    void applyPops();
+    void resetPops();
     QJInGameUI_AbsorbItem* getNewAbsorbItem();
 
     void refreshValues();
@@ -104,5 +109,4 @@ private:
     ZBBigDouble m_bdAddGold = ZBBigDouble::Zero;
     ZBBigDouble m_bdShownGold{-1.0}, m_bdShownOrb{-1.0}, m_bdShownPigTail{-1.0};
     std::array<QJInGameUI_AbsorbItem*, kAbsorbItemCount> m_aAbsorbItem{};
-    cPop m_popGold, m_popOrb, m_popPigTail;
 };

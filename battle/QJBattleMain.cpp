@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
@@ -31,6 +32,51 @@ namespace {
 // The strips' UI reference resolutions: normal size, and half size for a strip beside another.
 constexpr engine::Vec2 kUIFull{720.0f, 1280.0f};
 constexpr engine::Vec2 kUIHalf{1440.0f, 2560.0f};
+
+// Canvas units per layout unit (a screen 720 units wide) for the canvas that draws rt.
+float canvasUnits(const engine::Object* rt) {
+    const engine::Canvas* c = engine::UiSystem::CanvasOf(rt);
+    const float w = c != nullptr ? c->CanvasRect().w : 720.0f;
+    return w > 0.0f ? w / 720.0f : 1.0f;
+}
+
+void setSize(engine::Object* rt, float y) {
+    if (rt == nullptr) return;
+    rt->Rect().sizeDelta = {0.0f, y * canvasUnits(rt)};
+}
+
+// A bar that the scene sizes as a share of the screen (so a wider screen hides no more of the
+// strips) becomes a band bar high on the edge it hangs from: its pivot's side.
+void setBar(engine::Object* rt, float bar) {
+    if (rt == nullptr) return;
+    engine::RectData& r = rt->Rect();
+    if (r.pivot.y <= 0.5f)
+        r.anchorMax.y = r.anchorMin.y;
+    else
+        r.anchorMin.y = r.anchorMax.y;
+    r.anchoredPosition.y = 0.0f;
+    setSize(rt, bar);
+}
+
+// The open tab's scroll views keep their upper edge and reach down to the bottom bar.
+void setAboveBottomBar(engine::Object* rt, float bar) {
+    if (rt == nullptr) return;
+    engine::RectData& r = rt->Rect();
+    const float fTop = r.OffsetMax().y;
+    r.anchorMin.y = 0.0f;
+    r.SetOffsetMin({r.OffsetMin().x, bar * canvasUnits(rt)});
+    r.SetOffsetMax({r.OffsetMax().x, fTop});
+}
+
+void setOffsetMin(engine::Object* rt, float y) {
+    if (rt == nullptr) return;
+    rt->Rect().SetOffsetMin({0.0f, y * canvasUnits(rt)});
+}
+
+void setOffsetMax(engine::Object* rt, float y) {
+    if (rt == nullptr) return;
+    rt->Rect().SetOffsetMax({0.0f, y * canvasUnits(rt)});
+}
 }  // namespace
 
 void QJBattleMain::Bind(engine::Binder<QJBattleMain>& b) {
@@ -41,6 +87,21 @@ void QJBattleMain::Bind(engine::Binder<QJBattleMain>& b) {
     b.Field("m_Canvas", &QJBattleMain::m_Canvas);
     b.Field("m_T_BattleCastle", &QJBattleMain::m_T_BattleCastle);
     b.Field("m_T_BattleDungeon", &QJBattleMain::m_T_BattleDungeon);
+    b.Field("m_RT_Castle", &QJBattleMain::m_RT_Castle);
+    b.Field("m_RT_Dungeon", &QJBattleMain::m_RT_Dungeon);
+    b.Field("m_RT_Realty", &QJBattleMain::m_RT_Realty);
+    b.Field("m_RT_TopMenu", &QJBattleMain::m_RT_TopMenu);
+    b.Field("m_RT_TopMenu_Under", &QJBattleMain::m_RT_TopMenu_Under);
+    b.Field("m_RT_TopMenu_NetworkNoticeUI", &QJBattleMain::m_RT_TopMenu_NetworkNoticeUI);
+    b.Field("m_RT_BottomMenu", &QJBattleMain::m_RT_BottomMenu);
+    b.Field("m_RT_BottomScrollView_1", &QJBattleMain::m_RT_BottomScrollView_1);
+    b.Field("m_RT_BottomScrollView_2", &QJBattleMain::m_RT_BottomScrollView_2);
+    b.Field("m_RT_PD_TopMenu", &QJBattleMain::m_RT_PD_TopMenu);
+    b.Field("m_RT_PD_BottomMenu", &QJBattleMain::m_RT_PD_BottomMenu);
+    b.Field("m_RT_PD_PartyMenu", &QJBattleMain::m_RT_PD_PartyMenu);
+    b.Field("m_RT_NotifyUI", &QJBattleMain::m_RT_NotifyUI);
+    b.Field("m_aRT_ParallelAreas", &QJBattleMain::m_aRT_ParallelAreas);
+    b.Field("m_aRT_TutorialCharacterRoots", &QJBattleMain::m_aRT_TutorialCharacterRoots);
     b.Field("m_CommonUI", &QJBattleMain::m_CommonUI);
     b.Field("m_Castle", &QJBattleMain::m_Castle);
     b.Field("m_Dungeon", &QJBattleMain::m_Dungeon);
@@ -99,7 +160,7 @@ void QJBattleMain::StartBattleMain() {
     }
     QJGameData::Instance->InitializeGameData_Load();
     if (m_CommonUI != nullptr) {
-        m_CommonUI->InitializeUI();
+        m_CommonUI->InitializeUI(nullptr);
         m_CommonUI->StartUI();
     }
     QJBattleMenuSeam::Get().Menu_StartUI();
@@ -200,9 +261,7 @@ void QJBattleMain::CameraMode_InitFor(float fPixelWidth, float fPixelHeight) {
             m_fTopBottomSize = b;
             m_fGameViewSize = (H - 2.0f * b) / 3.0f;
         }
-        const float s = m_fGameViewSize / 360.0f;
-        if (m_T_BattleCastle != nullptr) m_T_BattleCastle->GetTransform().localScale = {s, s, 1.0f};
-        if (m_T_BattleDungeon != nullptr) m_T_BattleDungeon->GetTransform().localScale = {s, s, 1.0f};
+        layoutTallScreen();
     }
     m_CameraMode = eCameraMode::Default;
     const float H = m_fScreenHeight, bar = m_fTopBottomSize, view = m_fGameViewSize;
@@ -215,6 +274,38 @@ void QJBattleMain::CameraMode_InitFor(float fPixelWidth, float fPixelHeight) {
     for (int i = 0; i < 3; ++i) {
         if (engine::Camera* cam = stripCamera(i)) cam->m_Viewport = Viewport(i);
     }
+}
+
+// The bars grow to fill what the taller screen adds, up to b each; beyond that the strips grow.
+// Everything that sits on a bar's edge moves with it.
+void QJBattleMain::layoutTallScreen() {
+    const float bar = m_fTopBottomSize, view = m_fGameViewSize;
+    for (engine::Object* rt : {m_RT_Castle, m_RT_Dungeon, m_RT_Realty}) {
+        if (rt == nullptr) continue;
+        const float u = canvasUnits(rt);
+        rt->Rect().anchoredPosition = {0.0f, view * 0.5f * u, 0.0f};
+        rt->Rect().sizeDelta = {0.0f, view * u};
+    }
+    const float s = view / 360.0f;
+    if (m_T_BattleCastle != nullptr) m_T_BattleCastle->GetTransform().localScale = {s, s, 1.0f};
+    if (m_T_BattleDungeon != nullptr) m_T_BattleDungeon->GetTransform().localScale = {s, s, 1.0f};
+    for (engine::Object* rt :
+         {m_RT_TopMenu, m_RT_TopMenu_Under, m_RT_TopMenu_NetworkNoticeUI, m_RT_BottomMenu})
+        setBar(rt, bar);
+    setAboveBottomBar(m_RT_BottomScrollView_1, bar);
+    setAboveBottomBar(m_RT_BottomScrollView_2, bar);
+    setSize(m_RT_NotifyUI, -bar);
+    setSize(m_RT_PD_TopMenu, bar);
+    setSize(m_RT_PD_BottomMenu, bar);
+    if (m_RT_PD_PartyMenu != nullptr)
+        m_RT_PD_PartyMenu->Rect().anchoredPosition.y = bar * canvasUnits(m_RT_PD_PartyMenu);
+    for (engine::Object* rt : m_aRT_ParallelAreas) {
+        setOffsetMin(rt, bar);
+        setOffsetMax(rt, -bar);
+    }
+    setOffsetMin(m_RT_NotifyUI, bar);
+    for (engine::Object* rt : m_aRT_TutorialCharacterRoots)
+        setOffsetMin(rt, bar + 2.0f * view - 10.0f);
 }
 
 float QJBattleMain::StripUIScale(int nStrip) const {

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Fields.h"
@@ -41,6 +42,26 @@ public:
     engine::Canvas* m_Canvas = nullptr;  // the screen's canvas (the strips' floating texts live in it)
     engine::Object* m_T_BattleCastle = nullptr;
     engine::Object* m_T_BattleDungeon = nullptr;
+    // The rectangles that a screen taller than 16:9 lays out again (each optional: a scene without
+    // one keeps its own place). Sizes are set in units of a screen 720 wide and converted to the
+    // units of the canvas that draws each rectangle.
+    engine::Object* m_RT_Castle = nullptr;  // the strips' screen areas
+    engine::Object* m_RT_Dungeon = nullptr;
+    engine::Object* m_RT_Realty = nullptr;
+    engine::Object* m_RT_TopMenu = nullptr;
+    engine::Object* m_RT_TopMenu_Under = nullptr;
+    engine::Object* m_RT_TopMenu_NetworkNoticeUI = nullptr;
+    engine::Object* m_RT_BottomMenu = nullptr;
+    engine::Object* m_RT_BottomScrollView_1 = nullptr;
+    engine::Object* m_RT_BottomScrollView_2 = nullptr;
+    engine::Object* m_RT_PD_TopMenu = nullptr;  // the side modes' bars and party menu
+    engine::Object* m_RT_PD_BottomMenu = nullptr;
+    engine::Object* m_RT_PD_PartyMenu = nullptr;
+    engine::Object* m_RT_NotifyUI = nullptr;  // the shared panels' toast panel
+    // The side modes' stage list, raid panels, fade and game roots: kept between the two bars.
+    std::vector<engine::Object*> m_aRT_ParallelAreas;
+    // The tutorial director's character roots: kept on the castle strip's lower edge.
+    std::vector<engine::Object*> m_aRT_TutorialCharacterRoots;
     QJBattleCommonUI* m_CommonUI = nullptr;
     QJBattleCastle* m_Castle = nullptr;
     QJBattleDungeon* m_Dungeon = nullptr;
@@ -115,6 +136,7 @@ private:
     void startCameraMode(eCameraMode mode);
     void updateCameraMove(float dt);
     engine::Camera* stripCamera(int n) const;
+    void layoutTallScreen();
 
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gameData;

@@ -162,7 +162,8 @@ def top_display():
             "ref": "Canvas_Battle/TopDisplay/%s/Text_Value_%s" % (path, name), "component": "Text"}}})
         return panel
 
-    return image("TopDisplay", "battle/panel_top", rect((0, 1), (1, 1), (0, -BAR / 2), (0, BAR)), children=[
+    # Hangs from the top edge: a taller screen's battle driver makes it as high as the top bar.
+    return image("TopDisplay", "battle/panel_top", rect((0, 1), (1, 1), (0, 0), (0, BAR), pivot=(0.5, 1)), children=[
         text("Text_Record", "", 16, "#FFFFFFFF", rect((0, 1), (0, 1), (260, -22), (220, 30)), align=5),
         text("Text_BestRecord", "", 16, "#C8C0D8FF", rect((0, 1), (0, 1), (480, -22), (220, 30)), align=3),
         counter_with_total("Gold", "battle/icon_gold", 115, "#FFE070FF"),
@@ -306,6 +307,9 @@ def scene():
                 "m_Canvas": {"ref": "Canvas_Battle", "component": "Canvas"},
                 "m_T_BattleCastle": {"ref": "Battle_Castle"},
                 "m_T_BattleDungeon": {"ref": "Battle_Dungeon"},
+                "m_RT_TopMenu": {"ref": "Canvas_Battle/TopDisplay"},
+                "m_RT_BottomMenu": {"ref": "Canvas_Menu/UI_Menu/TabBar"},
+                "m_RT_BottomScrollView_1": {"ref": "Canvas_Menu/UI_Menu/Panels"},
                 "m_CommonUI": {"ref": "BattleMain", "component": "QJBattleCommonUI"},
                 "m_Castle": {"ref": "Battle_Castle", "component": "QJBattleCastle"},
                 "m_Dungeon": {"ref": "Battle_Dungeon", "component": "QJBattleDungeon"},

@@ -2,6 +2,9 @@
 // cleared, and a burst beyond the pool is credited at once.
 #include "BattleFixture.h"
 
+#include "battle/QJBattleUIBase.h"
+#include "engine/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 TEST_F(BattleTest, GoldGainsOfOneFramePopAsOneSum) {
@@ -54,4 +57,41 @@ TEST_F(BattleTest, TheTwentyFirstFlyInIsCreditedAtOnceWithoutAnError) {
     EXPECT_EQ(GD().ZBNPigTail(), pig0 + ZBBigDouble(5.0));
     EXPECT_TRUE(Driver().Log().Contains("getNewAbsorbItem() NULL"));
     EXPECT_EQ(Driver().Log().CountErrors(), 0);
+}
+
+// A gain pulses the icon to 1.3 times and back in 0.2 s and shows the pop text for 2.1 s; clearing
+// the fly-ins hides a showing pop at once. The host drives the display through the windows' base.
+TEST_F(BattleTest, AGainPulsesItsIconAndFadesItsPopTextThenRests) {
+    StartScene();
+    QJBattleCommonUI& hud = HUD();
+    ASSERT_NE(hud.m_tween_Scale_Orb, nullptr);
+    ASSERT_NE(hud.m_tween_Color_Orb, nullptr);
+    engine::Transform& icon = hud.m_Image_Icon_Orb->GetObject()->GetTransform();
+    const float rest = hud.m_tween_Scale_Orb->GetDefaultValue().x;
+    EXPECT_FLOAT_EQ(icon.localScale.x, rest);
+    EXPECT_EQ(hud.m_Text_Add_Orb->GetColor().A8(), 0);
+
+    hud.AddOrb(ZBBigDouble(3.0));
+    StepSeconds(0.05f);
+    EXPECT_NEAR(icon.localScale.x, rest * 1.3f, rest * 0.05f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(icon.localScale.x, rest, 1e-4f);
+    EXPECT_EQ(hud.m_Text_Add_Orb->GetColor().A8(), 255);
+    EXPECT_FLOAT_EQ(hud.m_Text_Add_Orb->GetObject()->GetTransform().localScale.x, rest);
+    StepSeconds(2.0f);
+    EXPECT_EQ(hud.m_Text_Add_Orb->GetColor().A8(), 0);
+
+    hud.AddPigTail(ZBBigDouble(1.0));
+    Step(5);
+    ASSERT_GT(hud.m_Text_Add_PigTail->GetColor().A8(), 0);
+    hud.ClearAbsorbItems();
+    EXPECT_EQ(hud.m_Text_Add_PigTail->GetColor().A8(), 0);
+    EXPECT_FLOAT_EQ(hud.m_Image_Icon_PigTail->GetObject()->GetTransform().localScale.x,
+                    hud.m_tween_Scale_PigTail->GetDefaultValue().x);
+
+    QJBattleUIBase* window = &hud;
+    window->EndUI();
+    EXPECT_FALSE(hud.GetObject()->ActiveSelf());
+    window->StartUI();
+    EXPECT_TRUE(hud.GetObject()->ActiveSelf());
 }

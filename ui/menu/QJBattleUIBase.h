@@ -1,13 +1,3 @@
 #pragma once
-// Base of every window and panel of the battle screen: the host initialises it once, then opens it
-// with StartUI and closes it with EndUI (EndUI must be safe on a hidden window).
-
-#include "engine/Component.h"
-
-class QJBattleUIBase : public engine::Component {
-public:
-    // owner is null for hosted windows, the bottom menu for its tab views, the parent for a sub-view.
-    virtual void InitializeUI(QJBattleUIBase* owner) = 0;
-    virtual void StartUI() = 0;
-    virtual void EndUI() = 0;
-};
+// The windows' base is defined with the battle screen, whose top display is one of them.
+#include "battle/QJBattleUIBase.h"
