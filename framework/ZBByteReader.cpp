@@ -1,13 +1,63 @@
 #include "framework/ZBByteReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "framework/ZBString.h"
+
+namespace {
+// True when ZBString::DecodeUtf8 gives the bytes back unchanged: the decoder's rules (no overlong
+// forms, surrogates or values past U+10FFFF, no truncated characters).
+bool IsWellFormedUtf8(std::string_view bytes) {
+    const size_t size = bytes.size();
+    size_t i = 0;
+    while (i < size) {
+        // Eight ASCII bytes at a time: most of any asset is ASCII.
+        if (i + 8 <= size) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            i++;
+            continue;
+        }
+        size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > size) return false;
+        for (size_t k = 1; k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(bytes[i + k]);
+            if (cc < lo || cc > hi) return false;
+            lo = 0x80;
+            hi = 0xBF;
+        }
+        i += len;
+    }
+    return true;
+}
+}  // namespace
 
 ZBByteReader::ZBByteReader(std::string_view bytes) : mBuffer(bytes) {
     // Decoding the whole text at once gives the same lines as decoding line by line: a bad sequence
     // never swallows a control byte, and U+FFFD holds none.
-    if (!ZBString::IsWellFormedUtf8(bytes)) {
+    if (!IsWellFormedUtf8(bytes)) {
         mDecoded = ZBString::DecodeUtf8(bytes);
         mBuffer = mDecoded;
     }
@@ -24,9 +74,12 @@ std::optional<std::string_view> ZBByteReader::ReadLineView() {
         return std::nullopt;
     }
     const size_t start = mOffset;
-    size_t end = start;
-    while (end < size && mBuffer[end] != '\n' && mBuffer[end] != '\r')
-        end++;
+    // The line ends at the first LF or, before it, the first CR.
+    const char* data = mBuffer.data();
+    const void* lf = std::memchr(data + start, '\n', size - start);
+    size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
+    if (const void* cr = std::memchr(data + start, '\r', end - start))
+        end = static_cast<size_t>(static_cast<const char*>(cr) - data);
     mOffset = std::min(end + 1, size);
     return mBuffer.substr(start, end - start);
 }

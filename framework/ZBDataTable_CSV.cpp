@@ -1,5 +1,6 @@
 #include "framework/ZBDataTable_CSV.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/Log.h"
@@ -46,9 +47,13 @@ void ZBDataTable_CSV::destroyDatas() {
     m_dictStringTable.clear();
     m_stringTableTexts.clear();
     m_aCurrentRowData.clear();
+    m_aColumnByCall.clear();
+    m_nCallInRow = 0;
 }
 
-void ZBDataTable_CSV::readStringTable(ZBByteReader& reader) {
+void ZBDataTable_CSV::readStringTable(ZBByteReader& reader, std::string_view bytes) {
+    // About one entry a line.
+    m_dictStringTable.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     reader.ForEachEntry([this](std::string_view key, std::string_view value) {
         if (value.find("\\n") != std::string_view::npos)
             value = m_stringTableTexts.emplace_back(ZBString::Replace(value, "\\n", "\n"));
@@ -101,13 +106,14 @@ bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAs
     }
     // Views into both readers live until destroyDatas, at the end of this load.
     std::optional<ZBByteReader> stringReader;
-    if (strings != nullptr) readStringTable(stringReader.emplace(strings->bytes));
+    if (strings != nullptr) readStringTable(stringReader.emplace(strings->bytes), strings->bytes);
 
     m_nCurrentRowIdx = 0;
     m_strError.clear();
     m_aCurrentRowData.reserve(static_cast<size_t>(m_nColumn));
     while (std::optional<std::string_view> line = reader.ReadLineView()) {
         SplitCellViews(*line, m_aCurrentRowData);
+        m_nCallInRow = 0;
         if (static_cast<int>(m_aCurrentRowData.size()) != m_nColumn) {
             return fail("Data column count error (row : " + std::to_string(m_nCurrentRowIdx) + ")");
         }
@@ -159,12 +165,23 @@ bool ZBDataTable_CSV::checkHeader() {
 }
 
 std::string_view ZBDataTable_CSV::getColumnData(std::string_view columnId) {
+    const size_t call = m_nCallInRow++;
+    if (call < m_aColumnByCall.size()) {
+        const int guess = m_aColumnByCall[call];
+        if (guess >= 0 && m_aHeaderIDs[static_cast<size_t>(guess)] == columnId &&
+            static_cast<size_t>(guess) < m_aCurrentRowData.size())
+            return m_aCurrentRowData[static_cast<size_t>(guess)];
+    } else {
+        m_aColumnByCall.resize(call + 1, -1);
+    }
     auto it = m_dictHeaderID.find(columnId);
     if (it == m_dictHeaderID.end() || static_cast<size_t>(it->second) >= m_aCurrentRowData.size()) {
+        m_aColumnByCall[call] = -1;
         m_strError += "Header not found [row : " + std::to_string(m_nCurrentRowIdx) + "] : ";
         m_strError += columnId;
         return kNone;
     }
+    m_aColumnByCall[call] = it->second;
     return m_aCurrentRowData[static_cast<size_t>(it->second)];
 }
 

@@ -123,11 +123,15 @@ protected:
     std::deque<std::string> m_stringTableTexts;
     int m_nCurrentRowIdx = 0;
     std::vector<std::string_view> m_aCurrentRowData;
+    // A table class asks for its columns in the same order on every row: the column found by the
+    // n-th getter of the last row, checked against the id before the hashed lookup is skipped.
+    std::vector<int> m_aColumnByCall;
+    size_t m_nCallInRow = 0;
     std::string m_strError;
 
 private:
     void destroyDatas();
-    void readStringTable(ZBByteReader& reader);
+    void readStringTable(ZBByteReader& reader, std::string_view bytes);
     bool fail(std::string_view text);
     int getEnumValueRaw(std::string_view columnId, std::span<const ZBEnumEntry> entries);
     std::vector<std::pair<int, float>> readBonusItems(std::string_view text,

@@ -209,26 +209,8 @@ std::string ZBString::DecodeUtf8(std::string_view bytes) {
     return out;
 }
 
-bool ZBString::IsWellFormedUtf8(std::string_view bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
-            i++;
-            continue;
-        }
-        if (DecodeRaw(bytes, i) == kIllFormed) return false;
-    }
-    return true;
-}
-
 std::u16string ZBString::ToUtf16(std::string_view utf8) {
     std::u16string out;
-    ToUtf16(utf8, out);
-    return out;
-}
-
-void ZBString::ToUtf16(std::string_view utf8, std::u16string& out) {
-    out.clear();
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
@@ -241,6 +223,7 @@ void ZBString::ToUtf16(std::string_view utf8, std::u16string& out) {
             out += static_cast<char16_t>(cp);
         }
     }
+    return out;
 }
 
 std::string ZBString::FromUtf16(std::u16string_view utf16) {

@@ -35,11 +35,7 @@ public:
     // Decodes bytes as UTF-8; each maximal ill-formed subsequence becomes one U+FFFD (E2 82, a
     // truncated character, is one; C0 AF, two bytes that never start a character, are two).
     static std::string DecodeUtf8(std::string_view bytes);
-    // True when DecodeUtf8 would give the bytes back unchanged.
-    static bool IsWellFormedUtf8(std::string_view bytes);
     static std::u16string ToUtf16(std::string_view utf8);
-    // The same into out (cleared first), reusing its storage.
-    static void ToUtf16(std::string_view utf8, std::u16string& out);
     // Lone surrogate halves become U+FFFD.
     static std::string FromUtf16(std::u16string_view utf16);
     static size_t Utf16Length(std::string_view utf8);

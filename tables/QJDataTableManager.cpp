@@ -180,14 +180,12 @@ bool QJDataTableManager::HaveText(const std::string& strKey) const {
 }
 
 void QJDataTableManager::AddCharacterList(const ZBTextDictionary& dict) {
-    // One bit per UTF-16 unit (8 KB) instead of a hashed set; one buffer for every text.
+    // One bit per UTF-16 unit (8 KB) instead of a hashed set.
     std::vector<bool> held(0x10000, false);
     for (const char16_t unit : m_listCharacters)
         held[unit] = true;
-    std::u16string units;
     for (const auto& entry : dict) {
-        ZBString::ToUtf16(entry.second, units);
-        for (const char16_t unit : units) {
+        for (const char16_t unit : ZBString::ToUtf16(entry.second)) {
             if (unit < 0x80 || held[unit]) continue;
             held[unit] = true;
             m_listCharacters.push_back(unit);

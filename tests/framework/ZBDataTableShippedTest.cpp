@@ -154,7 +154,9 @@ TEST(ZBDataTableShipped, AwkwardAssetsReadAsTheReferenceDoes) {
     } cases[] = {
         {"crlf_blank_lines", "3,2\r\n\r\nuint,text,string\r\nID,NAME,NOTE\r\n\r\n1,k1,a\r\n\t2,k2,none\r\n",
          "k1 = one\\ntwo\r\n// k2 = no\r\nk2=first\r\nk2 = second\r\n"},
-        {"bad_bytes", "2,3\nuint,text\nID,NAME\n1,k\xFF\n2,k\xE2\x82\n3,\xC0\xAF",
+        {"bad_bytes",
+         "2,5\nuint,text\nID,NAME\n1,k\xFF\n2,k\xE2\x82\n3,\xC0\xAF\n4,\xED\xA0\x80\xE0\x80\n"
+         "5,\xF4\x90\x80\x80\xF0\x9F\x98\x80",
          "k\xEF\xBF\xBD = bad \xE2\x82\nk\xE3\x81\x82 = \xE3\x81\x82\n"},
         {"missing_keys_and_short_row", "2,3\nuint,text\nID,NAME\n1,absent\n2,k\n3\n4,k\n", "k=v\n=k2=w\n"},
         {"bom_in_strings", "2,2\nuint,text\nID,NAME\n7,k\n8,j\n", "\xEF\xBB\xBFk=v\nj=w\n"},
