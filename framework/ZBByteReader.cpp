@@ -1,53 +1,113 @@
 #include "framework/ZBByteReader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "framework/ZBString.h"
 
-std::string ZBByteReader::ReadLine(std::string_view bytes, size_t start, size_t count) {
-    return ZBString::DecodeUtf8(bytes.substr(start, count));
+namespace {
+// True when ZBString::DecodeUtf8 gives the bytes back unchanged: the decoder's rules (no overlong
+// forms, surrogates or values past U+10FFFF, no truncated characters).
+bool IsWellFormedUtf8(std::string_view bytes) {
+    const size_t size = bytes.size();
+    size_t i = 0;
+    while (i < size) {
+        // Eight ASCII bytes at a time: most of any asset is ASCII.
+        if (i + 8 <= size) {
+            uint64_t word;
+            std::memcpy(&word, bytes.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            i++;
+            continue;
+        }
+        size_t len;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + len > size) return false;
+        for (size_t k = 1; k < len; ++k) {
+            const unsigned char cc = static_cast<unsigned char>(bytes[i + k]);
+            if (cc < lo || cc > hi) return false;
+            lo = 0x80;
+            hi = 0xBF;
+        }
+        i += len;
+    }
+    return true;
+}
+}  // namespace
+
+ZBByteReader::ZBByteReader(std::string_view bytes) : mBuffer(bytes) {
+    // Decoding the whole text at once gives the same lines as decoding line by line: a bad sequence
+    // never swallows a control byte, and U+FFFD holds none.
+    if (!IsWellFormedUtf8(bytes)) {
+        mDecoded = ZBString::DecodeUtf8(bytes);
+        mBuffer = mDecoded;
+    }
 }
 
-std::optional<std::string> ZBByteReader::ReadLine() {
-    const int64_t size = static_cast<int64_t>(mBuffer.size());
-    if (mOffset < 0) mOffset = 0;
+std::optional<std::string_view> ZBByteReader::ReadLineView() {
+    const size_t size = mBuffer.size();
     // Control bytes (line breaks, blank lines, tabs) before a line are skipped; bytes of multi-byte
     // characters (128 and up) are not control bytes.
-    while (mOffset < size && static_cast<unsigned char>(mBuffer[static_cast<size_t>(mOffset)]) < 32)
+    while (mOffset < size && static_cast<unsigned char>(mBuffer[mOffset]) < 32)
         mOffset++;
     if (mOffset >= size) {
         mOffset = size;
         return std::nullopt;
     }
-    const int64_t start = mOffset;
-    int64_t end = start;
-    while (end < size) {
-        char c = mBuffer[static_cast<size_t>(end)];
-        if (c == '\n' || c == '\r') break;
-        end++;
+    const size_t start = mOffset;
+    // The line ends at the first LF or, before it, the first CR.
+    const char* data = mBuffer.data();
+    const void* lf = std::memchr(data + start, '\n', size - start);
+    size_t end = lf ? static_cast<size_t>(static_cast<const char*>(lf) - data) : size;
+    if (const void* cr = std::memchr(data + start, '\r', end - start))
+        end = static_cast<size_t>(static_cast<const char*>(cr) - data);
+    mOffset = std::min(end + 1, size);
+    return mBuffer.substr(start, end - start);
+}
+
+bool ZBByteReader::SplitEntry(std::string_view line, std::string_view& key, std::string_view& value) {
+    if (line.starts_with("//")) return false;
+    // Leading '=' are dropped; the key runs to the next '=' and the value is all the rest, further
+    // '=' included ("a==b" gives "=b").
+    std::string_view rest = line;
+    rest.remove_prefix(std::min(rest.find_first_not_of('='), rest.size()));
+    if (rest.empty()) return false;
+    const size_t eq = rest.find('=');
+    key = ZBString::TrimView(rest.substr(0, eq));
+    if (eq == std::string_view::npos || eq + 1 == rest.size()) {
+        value = {};
+        return true;
     }
-    mOffset = end + 1;
-    return ReadLine(mBuffer, static_cast<size_t>(start), static_cast<size_t>(end - start));
+    value = ZBString::TrimView(rest.substr(eq + 1));
+    return true;
 }
 
 ZBTextDictionary ZBByteReader::ReadDictionary() {
     ZBTextDictionary dict;
-    while (canRead()) {
-        std::optional<std::string> line = ReadLine();
-        if (!line) break;
-        if (line->starts_with("//")) continue;
-        // Leading '=' are dropped; the key runs to the next '=' and the value is all the rest,
-        // further '=' included ("a==b" gives "=b").
-        std::string_view rest(*line);
-        rest.remove_prefix(std::min(rest.find_first_not_of('='), rest.size()));
-        if (rest.empty()) continue;
-        const size_t eq = rest.find('=');
-        std::string_view key = ZBString::TrimView(rest.substr(0, eq));
-        if (eq == std::string_view::npos || eq + 1 == rest.size()) {
-            dict.Set(key, "");
-            continue;
-        }
-        dict.Set(key, ZBString::Replace(ZBString::TrimView(rest.substr(eq + 1)), "\\n", "\n"));
-    }
+    ForEachEntry([&dict](std::string_view key, std::string_view value) {
+        if (value.find("\\n") == std::string_view::npos)
+            dict.Set(key, value);
+        else
+            dict.Set(key, ZBString::Replace(value, "\\n", "\n"));
+    });
     return dict;
 }

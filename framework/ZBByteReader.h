@@ -1,6 +1,8 @@
 #pragma once
 // Cuts a text asset into lines and reads key=value dictionaries from it. Holds a view of the bytes:
-// the asset must outlive the reader, which is used once, front to back.
+// the asset must outlive the reader, which is used once, front to back. Bytes that are not
+// well-formed UTF-8 are decoded once into the reader's own copy (each bad sequence one U+FFFD), so
+// every line it gives is a view that stays valid as long as the reader.
 
 #include <cstdint>
 #include <optional>
@@ -12,23 +14,45 @@
 
 class ZBByteReader {
 public:
-    explicit ZBByteReader(std::string_view bytes) : mBuffer(bytes) {}
+    explicit ZBByteReader(std::string_view bytes);
     // The asset's raw bytes (a byte-order mark included).
-    explicit ZBByteReader(const engine::TextAsset& asset) : mBuffer(asset.Bytes()) {}
+    explicit ZBByteReader(const engine::TextAsset& asset) : ZBByteReader(asset.Bytes()) {}
+    // Lines may view the reader's own copy.
+    ZBByteReader(const ZBByteReader&) = delete;
+    ZBByteReader& operator=(const ZBByteReader&) = delete;
 
-    bool canRead() const { return !mBuffer.empty() && mOffset < static_cast<int64_t>(mBuffer.size()); }
+    bool canRead() const { return !mBuffer.empty() && mOffset < mBuffer.size(); }
 
     // The next non-blank line (leading control bytes skipped, blanks kept), decoded from UTF-8;
     // nullopt at the end. A line ends at CR, LF or CR LF.
-    std::optional<std::string> ReadLine();
+    std::optional<std::string_view> ReadLineView();
+    std::optional<std::string> ReadLine() {
+        std::optional<std::string_view> line = ReadLineView();
+        return line ? std::optional<std::string>(std::in_place, *line) : std::nullopt;
+    }
 
-    // key=value lines from here to the end: "//" lines skipped, key and value trimmed, "\n" (two
-    // characters) in a value becomes a line break, a later key replaces an earlier one.
+    // key=value lines from here to the end: "//" lines skipped, key and value trimmed, a later key
+    // replaces an earlier one. fn(key, value) gets views into the reader; the value still holds
+    // "\n" as two characters.
+    template <class Fn>
+    void ForEachEntry(Fn&& fn);
+
+    // The entries as a dictionary, "\n" (two characters) in a value made a line break.
     ZBTextDictionary ReadDictionary();
 
 private:
-    static std::string ReadLine(std::string_view bytes, size_t start, size_t count);
+    // One key=value line: false for a line that holds no entry.
+    static bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& value);
 
+    std::string mDecoded;
     std::string_view mBuffer;
-    int64_t mOffset = 0;
+    size_t mOffset = 0;
 };
+
+template <class Fn>
+void ZBByteReader::ForEachEntry(Fn&& fn) {
+    while (std::optional<std::string_view> line = ReadLineView()) {
+        std::string_view key, value;
+        if (SplitEntry(*line, key, value)) fn(key, value);
+    }
+}

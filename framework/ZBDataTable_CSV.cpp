@@ -1,5 +1,6 @@
 #include "framework/ZBDataTable_CSV.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/Log.h"
@@ -9,11 +10,26 @@
 #include "framework/ZBString.h"
 
 namespace {
-const std::string kNone = "none";
+constexpr std::string_view kNone = "none";
 
-std::vector<std::string> SplitCells(const std::optional<std::string>& line) {
+std::vector<std::string> SplitCells(const std::optional<std::string_view>& line) {
     if (!line) return {};
     return ZBString::Split(*line, ',');
+}
+
+// Cells as views into the line, reusing the vector's storage row after row.
+void SplitCellViews(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    size_t start = 0;
+    for (;;) {
+        const size_t p = line.find(',', start);
+        if (p == std::string_view::npos) {
+            cells.push_back(line.substr(start));
+            return;
+        }
+        cells.push_back(line.substr(start, p - start));
+        start = p + 1;
+    }
 }
 }  // namespace
 
@@ -28,8 +44,21 @@ void ZBDataTable_CSV::destroyDatas() {
     m_aHeaderTypes.clear();
     m_aHeaderIDs.clear();
     m_dictHeaderID.clear();
-    m_dictStringTable.Clear();
+    m_dictStringTable.clear();
+    m_stringTableTexts.clear();
     m_aCurrentRowData.clear();
+    m_aColumnByCall.clear();
+    m_nCallInRow = 0;
+}
+
+void ZBDataTable_CSV::readStringTable(ZBByteReader& reader, std::string_view bytes) {
+    // About one entry a line.
+    m_dictStringTable.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    reader.ForEachEntry([this](std::string_view key, std::string_view value) {
+        if (value.find("\\n") != std::string_view::npos)
+            value = m_stringTableTexts.emplace_back(ZBString::Replace(value, "\\n", "\n"));
+        m_dictStringTable.insert_or_assign(key, value);
+    });
 }
 
 bool ZBDataTable_CSV::fail(std::string_view text) {
@@ -45,7 +74,7 @@ bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAs
     m_nRow = 0;
     ZBByteReader reader(table.bytes);
 
-    std::vector<std::string> counts = SplitCells(reader.ReadLine());
+    std::vector<std::string> counts = SplitCells(reader.ReadLineView());
     int32_t n = 0;
     if (counts.empty() || !ZBParse::TryParseInt32(counts[0], n) || n <= 0) {
         return fail("Column Count parsing failed...");
@@ -56,12 +85,12 @@ bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAs
     }
     m_nRow = n;
 
-    m_aHeaderTypes = SplitCells(reader.ReadLine());
+    m_aHeaderTypes = SplitCells(reader.ReadLineView());
     if (static_cast<int>(m_aHeaderTypes.size()) != m_nColumn) {
         return fail("Header Type column count error..  m_aHeaderTypes.Length = " +
                     std::to_string(m_aHeaderTypes.size()) + "   m_nColumn = " + std::to_string(m_nColumn));
     }
-    m_aHeaderIDs = SplitCells(reader.ReadLine());
+    m_aHeaderIDs = SplitCells(reader.ReadLineView());
     if (static_cast<int>(m_aHeaderIDs.size()) != m_nColumn) {
         return fail("Header ID column count error..  m_aHeaderIDs.Length = " +
                     std::to_string(m_aHeaderIDs.size()) + "   m_nColumn = " + std::to_string(m_nColumn));
@@ -75,15 +104,16 @@ bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAs
         destroyDatas();
         return false;
     }
-    if (strings != nullptr) {
-        ZBByteReader stringReader(strings->bytes);
-        m_dictStringTable = stringReader.ReadDictionary();
-    }
+    // Views into both readers live until destroyDatas, at the end of this load.
+    std::optional<ZBByteReader> stringReader;
+    if (strings != nullptr) readStringTable(stringReader.emplace(strings->bytes), strings->bytes);
 
     m_nCurrentRowIdx = 0;
     m_strError.clear();
-    while (std::optional<std::string> line = reader.ReadLine()) {
-        m_aCurrentRowData = ZBString::Split(*line, ',');
+    m_aCurrentRowData.reserve(static_cast<size_t>(m_nColumn));
+    while (std::optional<std::string_view> line = reader.ReadLineView()) {
+        SplitCellViews(*line, m_aCurrentRowData);
+        m_nCallInRow = 0;
         if (static_cast<int>(m_aCurrentRowData.size()) != m_nColumn) {
             return fail("Data column count error (row : " + std::to_string(m_nCurrentRowIdx) + ")");
         }
@@ -134,13 +164,24 @@ bool ZBDataTable_CSV::checkHeader() {
     return true;
 }
 
-std::string ZBDataTable_CSV::getColumnData(std::string_view columnId) {
+std::string_view ZBDataTable_CSV::getColumnData(std::string_view columnId) {
+    const size_t call = m_nCallInRow++;
+    if (call < m_aColumnByCall.size()) {
+        const int guess = m_aColumnByCall[call];
+        if (guess >= 0 && m_aHeaderIDs[static_cast<size_t>(guess)] == columnId &&
+            static_cast<size_t>(guess) < m_aCurrentRowData.size())
+            return m_aCurrentRowData[static_cast<size_t>(guess)];
+    } else {
+        m_aColumnByCall.resize(call + 1, -1);
+    }
     auto it = m_dictHeaderID.find(columnId);
     if (it == m_dictHeaderID.end() || static_cast<size_t>(it->second) >= m_aCurrentRowData.size()) {
+        m_aColumnByCall[call] = -1;
         m_strError += "Header not found [row : " + std::to_string(m_nCurrentRowIdx) + "] : ";
         m_strError += columnId;
         return kNone;
     }
+    m_aColumnByCall[call] = it->second;
     return m_aCurrentRowData[static_cast<size_t>(it->second)];
 }
 
@@ -157,7 +198,7 @@ void ZBDataTable_CSV::appendCellError(std::string_view getter, std::string_view 
 }
 
 int32_t ZBDataTable_CSV::getIntValue(std::string_view columnId) {
-    std::string cell = getColumnData(columnId);
+    const std::string_view cell = getColumnData(columnId);
     if (cell == kNone) return 0;
     int32_t v;
     if (!ZBParse::TryParseInt32(cell, v)) appendCellError("getIntValue", columnId, cell);
@@ -165,7 +206,7 @@ int32_t ZBDataTable_CSV::getIntValue(std::string_view columnId) {
 }
 
 uint32_t ZBDataTable_CSV::getUInt32Value(std::string_view columnId) {
-    std::string cell = getColumnData(columnId);
+    const std::string_view cell = getColumnData(columnId);
     if (cell == kNone) return 0;
     uint32_t v;
     if (!ZBParse::TryParseUInt32(cell, v)) appendCellError("getUInt32Value", columnId, cell);
@@ -173,7 +214,7 @@ uint32_t ZBDataTable_CSV::getUInt32Value(std::string_view columnId) {
 }
 
 float ZBDataTable_CSV::getFloatValue(std::string_view columnId) {
-    std::string cell = getColumnData(columnId);
+    const std::string_view cell = getColumnData(columnId);
     if (cell == kNone) return 0.0f;
     float v;
     if (!ZBParse::TryParseFloat(cell, v)) appendCellError("getFloatValue", columnId, cell);
@@ -181,7 +222,7 @@ float ZBDataTable_CSV::getFloatValue(std::string_view columnId) {
 }
 
 double ZBDataTable_CSV::getDoubleValue(std::string_view columnId) {
-    std::string cell = getColumnData(columnId);
+    const std::string_view cell = getColumnData(columnId);
     if (cell == kNone) return 0.0;
     double v;
     if (!ZBParse::TryParseDouble(cell, v)) appendCellError("getDoubleValue", columnId, cell);
@@ -189,7 +230,7 @@ double ZBDataTable_CSV::getDoubleValue(std::string_view columnId) {
 }
 
 bool ZBDataTable_CSV::getBoolValue(std::string_view columnId) {
-    std::string cell = getColumnData(columnId);
+    const std::string_view cell = getColumnData(columnId);
     if (cell == kNone) return false;
     bool v;
     if (!ZBParse::TryParseBool(cell, v)) appendCellError("getBoolValue", columnId, cell);
@@ -197,12 +238,14 @@ bool ZBDataTable_CSV::getBoolValue(std::string_view columnId) {
 }
 
 std::string ZBDataTable_CSV::getTextValue(std::string_view columnId) {
-    std::string cell = getColumnData(columnId);
-    if (const std::string* text = m_dictStringTable.Find(cell)) return *text;
+    const std::string_view cell = getColumnData(columnId);
+    if (auto it = m_dictStringTable.find(cell); it != m_dictStringTable.end()) return std::string(it->second);
     m_strError += "getTextValue [";
     m_strError += columnId;
-    m_strError += "][" + std::to_string(m_nCurrentRowIdx) + "] could not found string : " + cell + "\n";
-    return cell;
+    m_strError += "][" + std::to_string(m_nCurrentRowIdx) + "] could not found string : ";
+    m_strError += cell;
+    m_strError += '\n';
+    return std::string(cell);
 }
 
 std::vector<std::string> ZBDataTable_CSV::getTextArrayValue(std::string_view columnId) {
@@ -221,7 +264,7 @@ std::vector<std::string> ZBDataTable_CSV::getTextArrayValue(std::string_view col
 }
 
 std::vector<uint32_t> ZBDataTable_CSV::getUInt32Array(std::string_view columnId) {
-    std::string cell = getColumnData(columnId);
+    const std::string_view cell = getColumnData(columnId);
     if (cell.empty() || cell == kNone) return {};
     std::vector<std::string_view> items = ZBString::SplitView(cell, ';');
     std::vector<uint32_t> result(items.size(), 0);
@@ -231,7 +274,7 @@ std::vector<uint32_t> ZBDataTable_CSV::getUInt32Array(std::string_view columnId)
 }
 
 ZBBigDouble ZBDataTable_CSV::getAlphabetNumber(std::string_view columnId) {
-    std::string cell = getColumnData(columnId);
+    const std::string_view cell = getColumnData(columnId);
     if (cell == kNone) return ZBBigDouble::Zero;
     ZBBigDouble v;
     if (!ZBMath::TryParseAlphabetNumber(cell, v)) {
@@ -242,7 +285,7 @@ ZBBigDouble ZBDataTable_CSV::getAlphabetNumber(std::string_view columnId) {
 }
 
 int ZBDataTable_CSV::getEnumValueRaw(std::string_view columnId, std::span<const ZBEnumEntry> entries) {
-    std::string cell = getColumnData(columnId);
+    const std::string_view cell = getColumnData(columnId);
     if (cell == kNone) return 0;
     int v;
     if (!ZBEnum::TryParse(entries, cell, true, v)) {

@@ -20,6 +20,7 @@
 // The getters, the header arrays and the string table exist only during LoadDataTable.
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,9 +30,9 @@
 #include <vector>
 
 #include "framework/ZBBigDouble.h"
+#include "framework/ZBByteReader.h"
 #include "framework/ZBDataTable_Base.h"
 #include "framework/ZBEnum.h"
-#include "framework/ZBTextDictionary.h"
 
 class ZBDataTable_CSV : public ZBDataTable_Base {
 public:
@@ -64,9 +65,9 @@ protected:
     void addRowError(std::string_view text) { m_strError += text; }
 
     // The raw cell of the current row; "none" with "Header not found [row : r] : id" collected when
-    // the header lacks the column.
-    std::string getColumnData(std::string_view columnId);
-    std::string getStringValue(std::string_view columnId) { return getColumnData(columnId); }
+    // the header lacks the column. A view into the asset, valid for the current row.
+    std::string_view getColumnData(std::string_view columnId);
+    std::string getStringValue(std::string_view columnId) { return std::string(getColumnData(columnId)); }
     int32_t getIntValue(std::string_view columnId);
     uint32_t getUInt32Value(std::string_view columnId);
     float getFloatValue(std::string_view columnId);
@@ -116,13 +117,21 @@ protected:
     std::vector<std::string> m_aHeaderTypes;
     std::vector<std::string> m_aHeaderIDs;
     std::unordered_map<std::string, int, Hash, std::equal_to<>> m_dictHeaderID;
-    ZBTextDictionary m_dictStringTable;
+    // The string table as views into its reader (or into m_stringTableTexts for a value whose "\n"
+    // became a line break): only the texts the rows ask for are copied.
+    std::unordered_map<std::string_view, std::string_view, Hash, std::equal_to<>> m_dictStringTable;
+    std::deque<std::string> m_stringTableTexts;
     int m_nCurrentRowIdx = 0;
-    std::vector<std::string> m_aCurrentRowData;
+    std::vector<std::string_view> m_aCurrentRowData;
+    // A table class asks for its columns in the same order on every row: the column found by the
+    // n-th getter of the last row, checked against the id before the hashed lookup is skipped.
+    std::vector<int> m_aColumnByCall;
+    size_t m_nCallInRow = 0;
     std::string m_strError;
 
 private:
     void destroyDatas();
+    void readStringTable(ZBByteReader& reader, std::string_view bytes);
     bool fail(std::string_view text);
     int getEnumValueRaw(std::string_view columnId, std::span<const ZBEnumEntry> entries);
     std::vector<std::pair<int, float>> readBonusItems(std::string_view text,

@@ -1,7 +1,7 @@
 #include "tables/QJDataTableManager.h"
 
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -180,11 +180,15 @@ bool QJDataTableManager::HaveText(const std::string& strKey) const {
 }
 
 void QJDataTableManager::AddCharacterList(const ZBTextDictionary& dict) {
-    std::unordered_set<char16_t> held(m_listCharacters.begin(), m_listCharacters.end());
+    // One bit per UTF-16 unit (8 KB) instead of a hashed set.
+    std::vector<bool> held(0x10000, false);
+    for (const char16_t unit : m_listCharacters)
+        held[unit] = true;
     for (const auto& entry : dict) {
         for (const char16_t unit : ZBString::ToUtf16(entry.second)) {
-            if (unit < 0x80) continue;
-            if (held.insert(unit).second) m_listCharacters.push_back(unit);
+            if (unit < 0x80 || held[unit]) continue;
+            held[unit] = true;
+            m_listCharacters.push_back(unit);
         }
     }
 }
