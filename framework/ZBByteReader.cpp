@@ -103,6 +103,10 @@ bool ZBByteReader::SplitEntry(std::string_view line, std::string_view& key, std:
 
 ZBTextDictionary ZBByteReader::ReadDictionary() {
     ZBTextDictionary dict;
+    // About one entry a line.
+    dict.Reserve(static_cast<size_t>(std::count(mBuffer.begin() + static_cast<std::ptrdiff_t>(mOffset),
+                                                mBuffer.end(), '\n')) +
+                 1);
     ForEachEntry([&dict](std::string_view key, std::string_view value) {
         if (value.find("\\n") == std::string_view::npos)
             dict.Set(key, value);

@@ -44,20 +44,48 @@ void ZBDataTable_CSV::destroyDatas() {
     m_aHeaderTypes.clear();
     m_aHeaderIDs.clear();
     m_dictHeaderID.clear();
-    m_dictStringTable.clear();
+    m_aStringEntries.clear();
+    m_aStringSlots.clear();
     m_stringTableTexts.clear();
     m_aCurrentRowData.clear();
     m_aColumnByCall.clear();
     m_nCallInRow = 0;
 }
 
+size_t ZBDataTable_CSV::stringSlotOf(std::string_view key) const {
+    const size_t mask = m_aStringSlots.size() - 1;
+    for (size_t slot = std::hash<std::string_view>{}(key)&mask;; slot = (slot + 1) & mask) {
+        const uint32_t entry = m_aStringSlots[slot];
+        if (entry == 0 || m_aStringEntries[entry - 1].first == key) return slot;
+    }
+}
+
+const std::string_view* ZBDataTable_CSV::findString(std::string_view key) const {
+    if (m_aStringSlots.empty()) return nullptr;
+    const uint32_t entry = m_aStringSlots[stringSlotOf(key)];
+    return entry == 0 ? nullptr : &m_aStringEntries[entry - 1].second;
+}
+
 void ZBDataTable_CSV::readStringTable(ZBByteReader& reader, std::string_view bytes) {
-    // About one entry a line.
-    m_dictStringTable.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    // At most one entry a line, and a line ends at CR or LF: the slots never fill past half.
+    const size_t lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                             std::count(bytes.begin(), bytes.end(), '\r')) +
+                         1;
+    size_t slots = 16;
+    while (slots < 2 * lines)
+        slots *= 2;
+    m_aStringSlots.assign(slots, 0);
+    m_aStringEntries.reserve(lines);
     reader.ForEachEntry([this](std::string_view key, std::string_view value) {
         if (value.find("\\n") != std::string_view::npos)
             value = m_stringTableTexts.emplace_back(ZBString::Replace(value, "\\n", "\n"));
-        m_dictStringTable.insert_or_assign(key, value);
+        const size_t slot = stringSlotOf(key);
+        if (m_aStringSlots[slot] != 0) {
+            m_aStringEntries[m_aStringSlots[slot] - 1].second = value;
+            return;
+        }
+        m_aStringEntries.emplace_back(key, value);
+        m_aStringSlots[slot] = static_cast<uint32_t>(m_aStringEntries.size());
     });
 }
 
@@ -237,26 +265,28 @@ bool ZBDataTable_CSV::getBoolValue(std::string_view columnId) {
     return v;
 }
 
-std::string ZBDataTable_CSV::getTextValue(std::string_view columnId) {
+std::string_view ZBDataTable_CSV::getTextView(std::string_view columnId) {
     const std::string_view cell = getColumnData(columnId);
-    if (auto it = m_dictStringTable.find(cell); it != m_dictStringTable.end()) return std::string(it->second);
+    if (const std::string_view* text = findString(cell)) return *text;
     m_strError += "getTextValue [";
     m_strError += columnId;
     m_strError += "][" + std::to_string(m_nCurrentRowIdx) + "] could not found string : ";
     m_strError += cell;
     m_strError += '\n';
-    return std::string(cell);
+    return cell;
 }
 
 std::vector<std::string> ZBDataTable_CSV::getTextArrayValue(std::string_view columnId) {
-    std::string text = getTextValue(columnId);
+    const std::string_view text = getTextView(columnId);
     if (text.empty() || text == kNone) return {};
     std::vector<std::string> items = ZBString::Split(text, ';');
     for (const std::string& item : items) {
         if (ZBString::TrimView(item).empty()) {
             std::string msg = "getTextArrayValue [";
             msg += columnId;
-            msg += "][" + std::to_string(m_nCurrentRowIdx) + "] : blank string : " + text + "\n";
+            msg += "][" + std::to_string(m_nCurrentRowIdx) + "] : blank string : ";
+            msg += text;
+            msg += "\n";
             engine::Log::Error(msg);
         }
     }

@@ -74,7 +74,9 @@ protected:
     double getDoubleValue(std::string_view columnId);
     bool getBoolValue(std::string_view columnId);
     // The string table's text for the cell's key; the cell itself (and a collected error) when absent.
-    std::string getTextValue(std::string_view columnId);
+    std::string getTextValue(std::string_view columnId) { return std::string(getTextView(columnId)); }
+    // The same as a view into the string table's asset (or the row's), valid during the load.
+    std::string_view getTextView(std::string_view columnId);
     // The text split at ';' (empty or "none": no items); blank items are logged, not collected.
     std::vector<std::string> getTextArrayValue(std::string_view columnId);
     // The raw cell split at ';'; an item that does not parse is 0, silently.
@@ -118,8 +120,10 @@ protected:
     std::vector<std::string> m_aHeaderIDs;
     std::unordered_map<std::string, int, Hash, std::equal_to<>> m_dictHeaderID;
     // The string table as views into its reader (or into m_stringTableTexts for a value whose "\n"
-    // became a line break): only the texts the rows ask for are copied.
-    std::unordered_map<std::string_view, std::string_view, Hash, std::equal_to<>> m_dictStringTable;
+    // became a line break): only the texts the rows ask for are copied. Open addressing over entry
+    // numbers plus one (0 is empty), a power of two at most half full: two allocations a load.
+    std::vector<std::pair<std::string_view, std::string_view>> m_aStringEntries;
+    std::vector<uint32_t> m_aStringSlots;
     std::deque<std::string> m_stringTableTexts;
     int m_nCurrentRowIdx = 0;
     std::vector<std::string_view> m_aCurrentRowData;
@@ -132,6 +136,9 @@ protected:
 private:
     void destroyDatas();
     void readStringTable(ZBByteReader& reader, std::string_view bytes);
+    // The string table's slot of the key: the one that holds it, or the empty one where it goes.
+    size_t stringSlotOf(std::string_view key) const;
+    const std::string_view* findString(std::string_view key) const;
     bool fail(std::string_view text);
     int getEnumValueRaw(std::string_view columnId, std::span<const ZBEnumEntry> entries);
     std::vector<std::pair<int, float>> readBonusItems(std::string_view text,

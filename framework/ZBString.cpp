@@ -211,6 +211,12 @@ std::string ZBString::DecodeUtf8(std::string_view bytes) {
 
 std::u16string ZBString::ToUtf16(std::string_view utf8) {
     std::u16string out;
+    ToUtf16(utf8, out);
+    return out;
+}
+
+void ZBString::ToUtf16(std::string_view utf8, std::u16string& out) {
+    out.clear();
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
@@ -223,7 +229,6 @@ std::u16string ZBString::ToUtf16(std::string_view utf8) {
             out += static_cast<char16_t>(cp);
         }
     }
-    return out;
 }
 
 std::string ZBString::FromUtf16(std::u16string_view utf16) {

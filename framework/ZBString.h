@@ -36,6 +36,8 @@ public:
     // truncated character, is one; C0 AF, two bytes that never start a character, are two).
     static std::string DecodeUtf8(std::string_view bytes);
     static std::u16string ToUtf16(std::string_view utf8);
+    // The same into out (cleared first), reusing its storage.
+    static void ToUtf16(std::string_view utf8, std::u16string& out);
     // Lone surrogate halves become U+FFFD.
     static std::string FromUtf16(std::u16string_view utf16);
     static size_t Utf16Length(std::string_view utf8);

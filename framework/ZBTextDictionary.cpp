@@ -1,21 +1,57 @@
 #include "framework/ZBTextDictionary.h"
 
-void ZBTextDictionary::Set(std::string_view key, std::string_view value) {
-    auto it = m_index.find(key);
-    if (it != m_index.end()) {
-        m_entries[it->second].second = std::string(value);
-        return;
+#include <functional>
+
+size_t ZBTextDictionary::slotOf(std::string_view key) const {
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = std::hash<std::string_view>{}(key)&mask;; slot = (slot + 1) & mask) {
+        const uint32_t entry = m_slots[slot];
+        if (entry == 0 || m_entries[entry - 1].first == key) return slot;
     }
-    m_index.emplace(std::string(key), m_entries.size());
-    m_entries.emplace_back(std::string(key), std::string(value));
+}
+
+void ZBTextDictionary::rehash(size_t slotCount) {
+    m_slots.assign(slotCount, 0);
+    const size_t mask = slotCount - 1;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        size_t slot = std::hash<std::string_view>{}(m_entries[i].first) & mask;
+        while (m_slots[slot] != 0)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = static_cast<uint32_t>(i + 1);
+    }
+}
+
+void ZBTextDictionary::Reserve(size_t n) {
+    m_entries.reserve(n);
+    size_t slots = 16;
+    while (slots < 2 * n)
+        slots *= 2;
+    if (slots > m_slots.size()) rehash(slots);
+}
+
+ZBTextDictionary::Entry& ZBTextDictionary::add(std::string_view key, size_t slot) {
+    m_slots[slot] = static_cast<uint32_t>(m_entries.size() + 1);
+    Entry& entry = m_entries.emplace_back(std::string(key), std::string());
+    if (2 * m_entries.size() > m_slots.size()) rehash(2 * m_slots.size());
+    return entry;
+}
+
+void ZBTextDictionary::Set(std::string_view key, std::string_view value) {
+    if (m_slots.empty()) rehash(16);
+    const size_t slot = slotOf(key);
+    if (m_slots[slot] != 0)
+        m_entries[m_slots[slot] - 1].second.assign(value);
+    else
+        add(key, slot).second.assign(value);
 }
 
 const std::string* ZBTextDictionary::Find(std::string_view key) const {
-    auto it = m_index.find(key);
-    return it == m_index.end() ? nullptr : &m_entries[it->second].second;
+    if (m_slots.empty()) return nullptr;
+    const uint32_t entry = m_slots[slotOf(key)];
+    return entry == 0 ? nullptr : &m_entries[entry - 1].second;
 }
 
 void ZBTextDictionary::Clear() {
     m_entries.clear();
-    m_index.clear();
+    m_slots.clear();
 }

@@ -4,9 +4,9 @@
 // asset: interface texts, cutscene texts, balance constants and the tables' string tables.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,15 +22,20 @@ public:
     size_t Size() const { return m_entries.size(); }
     bool Empty() const { return m_entries.empty(); }
     void Clear();
+    // Room for n entries without growing (a reader knows about how many lines it holds).
+    void Reserve(size_t n);
 
     std::vector<Entry>::const_iterator begin() const { return m_entries.begin(); }
     std::vector<Entry>::const_iterator end() const { return m_entries.end(); }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
+    // The slot of the key in m_slots: the one that holds it, or the empty one where it would go.
+    size_t slotOf(std::string_view key) const;
+    void rehash(size_t slotCount);
+    Entry& add(std::string_view key, size_t slot);
+
     std::vector<Entry> m_entries;
-    std::unordered_map<std::string, size_t, Hash, std::equal_to<>> m_index;
+    // Open addressing over entry numbers plus one (0 is an empty slot), a power of two at most
+    // half full: the keys live once, in the entries.
+    std::vector<uint32_t> m_slots;
 };

@@ -184,8 +184,10 @@ void QJDataTableManager::AddCharacterList(const ZBTextDictionary& dict) {
     std::vector<bool> held(0x10000, false);
     for (const char16_t unit : m_listCharacters)
         held[unit] = true;
+    std::u16string units;
     for (const auto& entry : dict) {
-        for (const char16_t unit : ZBString::ToUtf16(entry.second)) {
+        ZBString::ToUtf16(entry.second, units);
+        for (const char16_t unit : units) {
             if (unit < 0x80 || held[unit]) continue;
             held[unit] = true;
             m_listCharacters.push_back(unit);

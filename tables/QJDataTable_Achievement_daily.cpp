@@ -9,7 +9,7 @@ QJDataTable_Achievement_daily::QJDataTable_Achievement_daily() {
 bool QJDataTable_Achievement_daily::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Achievement_daily::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJAchievementDailyTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_ACHIEVEMENT_DAILY_ID = getStringValue("ACHIEVEMENT_DAILY_ID");
     row->m_ENUM_TYPE = getEnumValue<eAchievementDailyType>("ENUM_TYPE");

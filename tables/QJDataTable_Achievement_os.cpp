@@ -31,7 +31,7 @@ void QJDataTable_Achievement_os::SetSocialAchievementIdx() {
 bool QJDataTable_Achievement_os::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Achievement_os::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJAchievementOsTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_ACHIEVEMENT_ID = getStringValue("ACHIEVEMENT_OS_ID");
     row->m_ENUM_TYPE = getEnumValue<eAchievementOsType>("ENUM_TYPE");

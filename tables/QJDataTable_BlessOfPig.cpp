@@ -26,7 +26,7 @@ QJDataTable_BlessOfPig::QJDataTable_BlessOfPig() {
 bool QJDataTable_BlessOfPig::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_BlessOfPig::OnParsed_Data(int nRow) {
-    auto row = std::make_shared<QJBlessOfPigTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_NEED_PIGNOSE = getUInt32Value("NEED_PIGNOSE");
     row->m_ENUM_TYPE = getEnumValue<eType>("ENUM_TYPE");

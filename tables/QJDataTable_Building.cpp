@@ -10,7 +10,7 @@ QJDataTable_Building::QJDataTable_Building() {
 bool QJDataTable_Building::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Building::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJBuildingTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_TEXT_BUILDINGNAME = getTextValue("TEXT_BUILDINGNAME1");
     row->m_OWNER = getUInt32Value("OWNER");

@@ -69,7 +69,7 @@ bool QJDataTable_Costume::OnParsed_Data(int /*nRow*/) {
     const uint32_t slot = getUInt32Value("COSTUME_SLOT_ID");
     if (slot > QJGameOnOff::Instance().LastSlotID_Costume()) return true;
 
-    auto row = std::make_shared<QJCostumeTableData>();
+    auto row = m_listCostumeTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHAR_ID = getUInt32Value("CHAR_ID");
     row->m_COSTUME_SLOT_ID = slot;

@@ -166,7 +166,7 @@ std::vector<QJDataTable_Doll::cSTAT> QJDataTable_Doll::getDollStatListValue(cons
 bool QJDataTable_Doll::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Doll::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJDollTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_TEXT_NAME = getTextValue("TEXT_NAME");
     row->m_TEXT_GROUPNAME = getTextValue("TEXT_GROUPNAME");

@@ -14,7 +14,7 @@ const QJDataTable_Event::QJEventTableData* QJDataTable_Event::GetEventTableDataB
 bool QJDataTable_Event::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Event::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJEventTableData>();
+    auto row = m_listEventTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_EVENT_ID = getStringValue("EVENT_ID");
     row->m_PREF_NAME = getStringValue("PREF_NAME");

@@ -16,7 +16,7 @@ QJDataTable_GloryOfPig::GetGloryOfPigTableDataByCharacter(uint32_t uiCharacter) 
 bool QJDataTable_GloryOfPig::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_GloryOfPig::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJGloryOfPigTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER = getUInt32Value("CHARACTER");
     row->m_TEXT_NAME = getTextValue("TEXT_NAME");

@@ -46,7 +46,7 @@ const QJDataTable_GraceOfPig::QJGraceOfPigTableData* QJDataTable_GraceOfPig::Get
 bool QJDataTable_GraceOfPig::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_GraceOfPig::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJGraceOfPigTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_GRACEOFPIG_ID = getStringValue("GRACEOFPIG_ID");
     row->m_TYPE = getEnumValue<eGraceOfPigType>("TYPE");

@@ -23,7 +23,7 @@ QJDataTable_LinesDefender::QJDataTable_LinesDefender() {
 bool QJDataTable_LinesDefender::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesDefender::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJLinesTableData>();
+    auto row = m_listLinesTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
     row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_CASTLE"));

@@ -8,7 +8,7 @@ QJDataTable_LinesMonster_Castle::QJDataTable_LinesMonster_Castle() {
 bool QJDataTable_LinesMonster_Castle::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesMonster_Castle::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJLinesTableData>();
+    auto row = m_listLinesTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
     row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_CASTLE"));

@@ -12,7 +12,7 @@ QJDataTable_LinesMonster_Episode::QJDataTable_LinesMonster_Episode() {
 bool QJDataTable_LinesMonster_Episode::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesMonster_Episode::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJLinesTableData>();
+    auto row = m_listLinesTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
 

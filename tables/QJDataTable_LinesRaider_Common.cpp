@@ -21,7 +21,7 @@ QJDataTable_LinesRaider_Common::QJDataTable_LinesRaider_Common() {
 bool QJDataTable_LinesRaider_Common::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesRaider_Common::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJLinesTableData>();
+    auto row = m_listLinesTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
     row->m_ltd_TEXT_TIMESLIP = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_TIMESLIP"));

@@ -8,7 +8,7 @@ QJDataTable_LinesRaider_Desert::QJDataTable_LinesRaider_Desert() {
 bool QJDataTable_LinesRaider_Desert::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesRaider_Desert::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJLinesTableData>();
+    auto row = m_listLinesTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
     row->m_ltd_TEXT_DESERT = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_DESERT"));

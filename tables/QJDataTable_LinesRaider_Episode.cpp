@@ -19,7 +19,7 @@ QJDataTable_LinesRaider_Episode::QJDataTable_LinesRaider_Episode() {
 bool QJDataTable_LinesRaider_Episode::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesRaider_Episode::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJLinesTableData>();
+    auto row = m_listLinesTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
 

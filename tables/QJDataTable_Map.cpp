@@ -41,7 +41,7 @@ uint32_t QJDataTable_Map::GetMapIDFromBossID(uint32_t uiBossID) const {
 bool QJDataTable_Map::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Map::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJMapTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_MAP_ID = getStringValue("MAP_ID");
     row->m_TEXT_MAPNAME_MODIFIER = getTextValue("TEXT_MAPNAME_MODIFIER");

@@ -36,7 +36,7 @@ int32_t QJDataTable_Monster::FindMonsterIdx(uint32_t uiID) const {
 bool QJDataTable_Monster::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Monster::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJMonsterTableData>();
+    auto row = m_listMonsterTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
     row->m_BOSS = getUInt32Value("BOSS");

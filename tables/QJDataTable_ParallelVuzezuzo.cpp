@@ -61,7 +61,7 @@ std::vector<QJDataTable_ParallelVuzezuzo::cMonster> QJDataTable_ParallelVuzezuzo
 bool QJDataTable_ParallelVuzezuzo::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_ParallelVuzezuzo::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJPMapTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_MAP_ID = getUInt32Value("MAP_ID");
     row->m_TEXT_MAPNAME = getTextValue("TEXT_MAPNAME");

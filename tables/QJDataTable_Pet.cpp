@@ -38,7 +38,7 @@ std::string QJDataTable_Pet::QJPetTableData::GetDescValue(uint64_t ulLevel) cons
 bool QJDataTable_Pet::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Pet::OnParsed_Data(int nRow) {
-    auto row = std::make_shared<QJPetTableData>();
+    auto row = m_listPetTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
     row->m_TEXT_NAME = getTextValue("TEXT_NAME");

@@ -16,7 +16,7 @@ bool QJDataTable_SealBook::OnParsed_Data(int /*nRow*/) {
     const uint32_t stage = getUInt32Value("STAGECONDITION");
     if (stage > QJGameOnOff::Instance().Season() * 300u) return true;
 
-    auto row = std::make_shared<QJSealBookTableData>();
+    auto row = m_listSealBookTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_REWARD_GEM = getUInt32Value("REWARD_GEM");
     row->m_SHARE_GEM = getUInt32Value("SHARE_GEM");

@@ -22,7 +22,7 @@ const QJDataTable_Skill::QJSkillTableData* QJDataTable_Skill::GetSkillTableData_
 bool QJDataTable_Skill::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Skill::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJSkillTableData>();
+    auto row = m_listSkillTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getUInt32Value("CHARACTER_ID");
     row->m_PARALLELMODE = getUInt32Value("PARALLELMODE");

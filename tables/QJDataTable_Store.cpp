@@ -10,7 +10,7 @@ QJDataTable_Store::QJDataTable_Store() {
 bool QJDataTable_Store::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Store::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJStoreTableData>();
+    auto row = m_listTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_STORE_ID = getStringValue("STORE_ID");
     row->m_ENUM_STORETYPE = getEnumValue<eStoreType>("ENUM_STORETYPE");

@@ -26,7 +26,7 @@ bool QJDataTable_StoryBook::OnParsed_Data(int /*nRow*/) {
     const uint32_t episode = getUInt32Value("EPISODE");
     if (episode > QJGameOnOff::Instance().Season()) return true;
 
-    auto row = std::make_shared<QJStoryBookTableData>();
+    auto row = m_listStoryBookTableData.Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getUInt32Value("CHARACTER_ID");
     row->m_SUB_ID = getUInt32Value("SUB_ID");

@@ -22,7 +22,7 @@ QJPlayerTableReader::QJPlayerTableReader() {
 bool QJPlayerTableReader::OnParsed_Header() { return checkHeader(); }
 
 bool QJPlayerTableReader::OnParsed_Data(int /*nRow*/) {
-    auto row = std::make_shared<QJPlayerTableData>();
+    auto row = rowList().Make();
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
     row->m_FACE_ID = getUInt32Value("FACE_ID");

@@ -65,4 +65,32 @@ TEST(ZBByteReader, Dictionary) {
                                               "dup", "x", "p", "k"}));
 }
 
+// The dictionary's index grows from empty and past what a reader reserved: every key keeps its
+// first place, a later value replaces its own entry only, and absent keys stay absent.
+TEST(ZBByteReader, DictionaryGrowsKeepingOrderAndValues) {
+    ZBTextDictionary d;
+    EXPECT_EQ(d.Find("k0"), nullptr);
+    d.Reserve(4);
+    constexpr int kKeys = 1000;
+    for (int i = 0; i < kKeys; ++i)
+        d.Set("k" + std::to_string(i), std::to_string(i));
+    for (int i = 0; i < kKeys; i += 3)
+        d.Set("k" + std::to_string(i), "again" + std::to_string(i));
+    ASSERT_EQ(d.Size(), static_cast<size_t>(kKeys));
+    int i = 0;
+    for (const auto& [k, v] : d) {
+        EXPECT_EQ(k, "k" + std::to_string(i));
+        EXPECT_EQ(v, (i % 3 == 0 ? "again" : "") + std::to_string(i));
+        ASSERT_NE(d.Find(k), nullptr);
+        EXPECT_EQ(*d.Find(k), v);
+        ++i;
+    }
+    EXPECT_FALSE(d.Contains("k1000"));
+    EXPECT_FALSE(d.Contains(""));
+    d.Clear();
+    EXPECT_FALSE(d.Contains("k1"));
+    d.Set("k1", "one");
+    EXPECT_EQ(*d.Find("k1"), "one");
+}
+
 }  // namespace
