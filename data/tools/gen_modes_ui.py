@@ -356,12 +356,23 @@ def party_panel(lb):
     sheet += [plain("Text_SkillName", tl(12, -142, 200, 26), "", 18, "#A0A0FFFF", 3),
               plain("Text_SkillTime_1", tl(214, -142, 220, 26), "", 14, SUB, 3),
               plain("Text_SkillDesc", tl(12, -168, 430, 52), "", 14, WHITE, 0)]
+    # The chosen member's doll cells (as many as its equipment slots can be), at half the doll
+    # window's size under the sheet; only shown, so they take no taps.
+    cells = []
+    for k in range(5):
+        c = C.doll_cell("ToySlot_%d" % k, pdd + "/ToySlot_%d" % k, pdd, mark=False, active=False)
+        c["rect"] = tl(450 + k * 48, -166, 92, 106)
+        c["transform"] = {"scale": [0.5, 0.5, 1]}
+        c["components"] = [x for x in c["components"] if x["type"] != "ZBButton"]
+        c["components"][0]["fields"]["m_bRaycastTarget"] = False
+        cells.append(c)
     pdd_fields = {"m_ArrayButton_Party": [ref(pdd + "/Image_party_%d" % i, "ZBButton") for i in range(5)],
-                  "m_ArrayImage_Party": [ref(pdd + "/Image_party_%d/Face" % i, "Image") for i in range(5)]}
+                  "m_ArrayImage_Party": [ref(pdd + "/Image_party_%d/Face" % i, "Image") for i in range(5)],
+                  "m_list_ToySlot": [ref(pdd + "/ToySlot_%d" % k, "QJBattleUI_ToySlot") for k in range(5)]}
     for name in ["Text_Name", "Text_SkillName", "Text_SkillTime_1", "Text_SkillDesc"] + [n for n, _ in STATS]:
         pdd_fields["m_" + name] = ref(pdd + "/" + name, "Text")
     pdd_node = o("PDD", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, -52)), [{"type": "QJZPartyUI_PDD", "fields": pdd_fields}],
-                 slots + sheet)
+                 slots + sheet + cells)
     raid_buttons = []
     for i in range(15):
         p = raid + "/Image_party_%02d" % i
