@@ -485,8 +485,8 @@ def doll_cell(name, path, target, add_slot=False, mark=True, active=True):
     ch = [node("Image_Frame", stretch(), [img_at("ui/dolls/cells/frame", "#686868FF", True, ray=False)]),
           node("Image_Face", at(0.5, 0.5, 0, 8, 78, 78), [img_at("ui/dolls/toys/toys_2001_01", ray=False)]),
           node("Stars", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 2), omax=(-4, 20)), [],
-               [node("Star_%d" % i, at(0.5, 0.5, -32 + 16 * i, 0, 16, 16), [img_at("ui/dolls/cells/star_dark", ray=False)])
-                for i in range(5)]),
+               [node("Star_%d" % i, at(0.5, 0.5, -32 + 16 * i, 0, 16, 16),
+                     [img_at("ui/dolls/cells/star_dark", ray=False)]) for i in range(5)]),
           label("Text_PowerUp", at(1, 1, -22, -14, 44, 24), "", 18, 5, "#80A3F5FF", active=False)]
     if mark:
         f["m_GO_Equiped"] = ref(path + "/Equiped")
