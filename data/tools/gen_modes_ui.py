@@ -406,13 +406,16 @@ def party_panel(lb):
               "m_RaidParty": ref(raid, "QJZPartyUI_Raid"),
               "m_RT_RootParty": ref(box),
               "m_PosRootParty_Show": [0, 6], "m_PosRootParty_Hide": [0, -240],
-              "m_RT_ScrollView_PDD": ref(lb + "/Panes/Pane_StageList/Scroll_List")}
+              "m_RT_ScrollView_PDD": ref(lb + "/Panes/Pane_StageList/Scroll_List"),
+              "m_RT_ScrollView_RaidBig": ref(lb + "/Panes/Pane_RaidBig/Scroll_List"),
+              "m_RT_ScrollView_RaidSmall": ref(lb + "/Panes/Pane_RaidSmall/Scroll_List")}
     return o("PartyUI", rect((0, 0), (1, 0), (0.5, 0), omin=(12, 0), omax=(-12, 0)),
              [{"type": "QJZPartyUI", "fields": fields}], [
         o("Root", rect((0, 0), (1, 0), (0.5, 0), (0, 6), (0, 296)), [], [
             o("Panel", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, -48)), [img("frames/panel_dark", WHITE, True)]),
             handle,
-            plain("Text_MyRaidDamage", rect((1, 1), (1, 1), (1, 1), (-10, -8), (200, 34)), "", 16, CREAM, 5),
+            # Under the chosen fighter's parts, clear of the handle.
+            plain("Text_MyRaidDamage", tl(462, -214, 224, 30), "", 15, CREAM, 3),
             pdd_node, raid_node])])
 
 
