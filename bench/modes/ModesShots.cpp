@@ -268,6 +268,9 @@ int main(int argc, char** argv) {
         const uint32_t party[5] = {1, 1004, 2, 4, 1003};
         for (int i = 0; i < 5; ++i)
             net.EquipData()->ChangePartyMember(i, party[i]);
+        // The member the party shot chooses wears a doll in one of its three slots.
+        net.EquipData()->AddDoll(901, 112, 0);
+        net.EquipData()->ChangeEquipData(QJNetwork_GameData::Dict::parse(R"({"c_7":3,"d_7":"901_0_0"})"));
         if (driver.Instantiate("prefab/modes/ParallelVuzezuzo") == nullptr) return 1;
         driver.Step();
         QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;

@@ -356,12 +356,23 @@ def party_panel(lb):
     sheet += [plain("Text_SkillName", tl(12, -142, 200, 26), "", 18, "#A0A0FFFF", 3),
               plain("Text_SkillTime_1", tl(214, -142, 220, 26), "", 14, SUB, 3),
               plain("Text_SkillDesc", tl(12, -168, 430, 52), "", 14, WHITE, 0)]
+    # The chosen member's doll cells (as many as its equipment slots can be), at half the doll
+    # window's size under the sheet; only shown, so they take no taps.
+    cells = []
+    for k in range(5):
+        c = C.doll_cell("ToySlot_%d" % k, pdd + "/ToySlot_%d" % k, pdd, mark=False, active=False)
+        c["rect"] = tl(450 + k * 48, -166, 92, 106)
+        c["transform"] = {"scale": [0.5, 0.5, 1]}
+        c["components"] = [x for x in c["components"] if x["type"] != "ZBButton"]
+        c["components"][0]["fields"]["m_bRaycastTarget"] = False
+        cells.append(c)
     pdd_fields = {"m_ArrayButton_Party": [ref(pdd + "/Image_party_%d" % i, "ZBButton") for i in range(5)],
-                  "m_ArrayImage_Party": [ref(pdd + "/Image_party_%d/Face" % i, "Image") for i in range(5)]}
+                  "m_ArrayImage_Party": [ref(pdd + "/Image_party_%d/Face" % i, "Image") for i in range(5)],
+                  "m_list_ToySlot": [ref(pdd + "/ToySlot_%d" % k, "QJBattleUI_ToySlot") for k in range(5)]}
     for name in ["Text_Name", "Text_SkillName", "Text_SkillTime_1", "Text_SkillDesc"] + [n for n, _ in STATS]:
         pdd_fields["m_" + name] = ref(pdd + "/" + name, "Text")
     pdd_node = o("PDD", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, -52)), [{"type": "QJZPartyUI_PDD", "fields": pdd_fields}],
-                 slots + sheet)
+                 slots + sheet + cells)
     raid_buttons = []
     for i in range(15):
         p = raid + "/Image_party_%02d" % i
@@ -395,13 +406,16 @@ def party_panel(lb):
               "m_RaidParty": ref(raid, "QJZPartyUI_Raid"),
               "m_RT_RootParty": ref(box),
               "m_PosRootParty_Show": [0, 6], "m_PosRootParty_Hide": [0, -240],
-              "m_RT_ScrollView_PDD": ref(lb + "/Panes/Pane_StageList/Scroll_List")}
+              "m_RT_ScrollView_PDD": ref(lb + "/Panes/Pane_StageList/Scroll_List"),
+              "m_RT_ScrollView_RaidBig": ref(lb + "/Panes/Pane_RaidBig/Scroll_List"),
+              "m_RT_ScrollView_RaidSmall": ref(lb + "/Panes/Pane_RaidSmall/Scroll_List")}
     return o("PartyUI", rect((0, 0), (1, 0), (0.5, 0), omin=(12, 0), omax=(-12, 0)),
              [{"type": "QJZPartyUI", "fields": fields}], [
         o("Root", rect((0, 0), (1, 0), (0.5, 0), (0, 6), (0, 296)), [], [
             o("Panel", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, -48)), [img("frames/panel_dark", WHITE, True)]),
             handle,
-            plain("Text_MyRaidDamage", rect((1, 1), (1, 1), (1, 1), (-10, -8), (200, 34)), "", 16, CREAM, 5),
+            # Under the chosen fighter's parts, clear of the handle.
+            plain("Text_MyRaidDamage", tl(462, -214, 224, 30), "", 15, CREAM, 3),
             pdd_node, raid_node])])
 
 
@@ -670,20 +684,14 @@ def big_row(path):
     """A big raid: portrait, level and name, HP, attackers, own attacks and damage, the play
     reward, the time line, the attack / claim button and the rank button."""
     btn = path + "/Button_StartRaidBig"
-    fields = {
-        "m_Text_Level": ref(path + "/Text_Level", "Text"), "m_Text_Name": ref(path + "/Text_Name", "Text"),
-        "m_Image_Profile": ref(path + "/Image_Profile", "Image"),
-        "m_Text_CurHP": ref(path + "/Text_CurHP", "Text"), "m_Text_MaxHP": ref(path + "/Text_MaxHP", "Text"),
-        "m_Image_HPBar": ref(path + "/HPBar/Image_HPBar", "Image"),
-        "m_Text_TotalUser": ref(path + "/Text_TotalUser", "Text"),
-        "m_Text_MyPlayCount": ref(path + "/Text_MyPlayCount", "Text"),
-        "m_Text_MyTotalDamage": ref(path + "/Text_MyTotalDamage", "Text"),
-        "m_Text_EnterReward": ref(path + "/Text_EnterReward", "Text"),
-        "m_Text_TimeDescription": ref(path + "/Text_TimeDescription", "Text"),
-        "m_Button_StartRaidBig": ref(btn, "ZBButton"),
-        "m_Text_StartButton": ref(btn + "/Text_StartButton", "Text"),
-        "m_Text_StartButton_Count": ref(btn + "/Text_StartButton_Count", "Text"),
-        "m_Text_RewardButton": ref(btn + "/Text_RewardButton", "Text")}
+    fields = texts(path, ["Text_Level", "Text_Name"])
+    fields["m_Image_Profile"] = ref(path + "/Image_Profile", "Image")
+    fields.update(texts(path, ["Text_CurHP", "Text_MaxHP"]))
+    fields["m_Image_HPBar"] = ref(path + "/HPBar/Image_HPBar", "Image")
+    fields.update(texts(path, ["Text_TotalUser", "Text_MyPlayCount", "Text_MyTotalDamage", "Text_EnterReward",
+                               "Text_TimeDescription"]))
+    fields["m_Button_StartRaidBig"] = ref(btn, "ZBButton")
+    fields.update(texts(btn, ["Text_StartButton", "Text_StartButton_Count", "Text_RewardButton"]))
     return o("Row_00", rect(size=(0, 250)), [img("frames/row", WHITE, True, ray=False), row_height(250),
                               {"type": "QJWorldRaidUI_RaidBig_Content", "fields": fields}], [
         o("Image_Profile", left(14, 14, 150, 150), [img(None, WHITE, ray=False)]),
@@ -697,8 +705,7 @@ def big_row(path):
         dyn("Text_MyTotalDamage", left(176, 140, 480, 28), 18, ROWTEXT, 3),
         dyn("Text_EnterReward", left(14, 176, 420, 28), 17, SUB, 3),
         dyn("Text_TimeDescription", left(14, 208, 420, 30), 18, "#FFB4A0FF", 3),
-        o("Button_Rank", left(440, 178, 96, 60), [img("frames/button_blue", WHITE, True), button(path)],
-          [label("Text", stretch(4, 4), "RAID_RANK_BUTTON", 20)]),
+        rank_button(path, 440, 178),
         o("Button_StartRaidBig", left(544, 170, 130, 72),
           [img("frames/button_green", WHITE, True), button(path, btn + "/On")], [
               o("On", stretch(), [img("frames/button_orange", WHITE, True, ray=False)], active=False),
@@ -720,6 +727,44 @@ def balloon(path, name_text):
              active=False)
 
 
+def texts(base, names):
+    """The text fields of a component, each the Text of the object of that name under base."""
+    return {"m_" + n: ref(base + "/" + n, "Text") for n in names}
+
+
+def rank_button(path, x, y):
+    return o("Button_Rank", left(x, y, 96, 60), [img("frames/button_blue", WHITE, True), button(path)],
+             [label("Text", stretch(4, 4), "RAID_RANK_BUTTON", 20)])
+
+
+def result_fields(path, res):
+    """A raid tab's rank window and the head of its claim result panel."""
+    fields = {"m_Raid_Rank": ref(path + "/RaidRank", "QJWorldRaidUI_Raid_Rank"), "m_GO_Result": ref(res)}
+    fields.update(texts(res + "/Panel", ["Text_Result_Title", "Text_Result_Name", "Text_Result_Rank"]))
+    return fields
+
+
+def balloon_fields(path):
+    return {"m_GO_BalloonInfo": ref(path + "/Balloon"),
+            "m_Button_BalloonClose": ref(path + "/Balloon/Button_BalloonClose", "ZBButton"),
+            "m_Text_BalloonInfo": ref(path + "/Balloon/Text_BalloonInfo", "Text")}
+
+
+def result_panel(path, height, rewards):
+    """A claim's result over the tab: title, raid, rank, then the rewards; a tap closes it."""
+    return o("Result", stretch(), [img(None, "#000000A0"), button(path)], [
+        o("Panel", at(0, 60, 560, height), [img("frames/panel_light", WHITE, True, ray=False)], [
+            dyn("Text_Result_Title", left(20, 20, 520, 50), 32, INK),
+            dyn("Text_Result_Name", left(20, 80, 520, 40), 24, INK),
+            dyn("Text_Result_Rank", left(20, 124, 520, 50), 34, "#C04040FF")] + rewards)], active=False)
+
+
+def raid_pane(name, component, path, fields, children):
+    """A raid tab: its frame and component over its contents, then its help balloon and rank window."""
+    return o(name, stretch(), [img("frames/panel_dark", WHITE, True, ray=False), {"type": component, "fields": fields}],
+             children + [balloon(path, "Text_BalloonInfo"), rank_window(path + "/RaidRank")], active=False)
+
+
 def big_pane(path):
     content = path + "/Scroll_List/Content"
     res = path + "/Result"
@@ -727,38 +772,24 @@ def big_pane(path):
         "m_Content": ref(content + "/Row_00", "QJWorldRaidUI_RaidBig_Content"),
         "m_RT_RefreshList": ref(content + "/RefreshList"),
         "m_Button_Refresh": ref(content + "/RefreshList/Button_Refresh", "ZBButton"),
-        "m_Text_ButtonRefresh": ref(content + "/RefreshList/Button_Refresh/Text", "Text"),
-        "m_Raid_Rank": ref(path + "/RaidRank", "QJWorldRaidUI_Raid_Rank"),
-        "m_GO_Result": ref(res),
-        "m_Text_Result_Title": ref(res + "/Panel/Text_Result_Title", "Text"),
-        "m_Text_Result_Name": ref(res + "/Panel/Text_Result_Name", "Text"),
-        "m_Text_Result_Rank": ref(res + "/Panel/Text_Result_Rank", "Text"),
-        "m_Text_Result_Pignose": ref(res + "/Panel/Text_Result_Pignose", "Text"),
-        "m_Text_Result_Pigcoin": ref(res + "/Panel/Text_Result_Pigcoin", "Text"),
-        "m_GO_Result_Doll": ref(res + "/Panel/Doll"),
-        "m_Image_Result_Doll": ref(res + "/Panel/Doll/Image_Result_Doll", "Image"),
-        "m_Text_Result_Doll": ref(res + "/Panel/Doll/Text_Result_Doll", "Text"),
-        "m_GO_BalloonInfo": ref(path + "/Balloon"),
-        "m_Button_BalloonClose": ref(path + "/Balloon/Button_BalloonClose", "ZBButton"),
-        "m_Text_BalloonInfo": ref(path + "/Balloon/Text_BalloonInfo", "Text")}
+        "m_Text_ButtonRefresh": ref(content + "/RefreshList/Button_Refresh/Text", "Text")}
+    fields.update(result_fields(path, res))
+    fields.update(texts(res + "/Panel", ["Text_Result_Pignose", "Text_Result_Pigcoin"]))
+    fields.update({"m_GO_Result_Doll": ref(res + "/Panel/Doll"),
+                   "m_Image_Result_Doll": ref(res + "/Panel/Doll/Image_Result_Doll", "Image"),
+                   "m_Text_Result_Doll": ref(res + "/Panel/Doll/Text_Result_Doll", "Text")})
+    fields.update(balloon_fields(path))
     refresh = o("RefreshList", rect(size=(0, 90)), [row_height(90)], [
         o("Button_Refresh", at(0, 0, 260, 72), [img("frames/button_blue", WHITE, True), button(path)],
           [o("Text", stretch(4, 4), txt("RAID_REFRESH", 24, WHITE, False))])])
-    result = o("Result", stretch(), [img(None, "#000000A0"), button(path)], [
-        o("Panel", at(0, 60, 560, 440), [img("frames/panel_light", WHITE, True, ray=False)], [
-            dyn("Text_Result_Title", left(20, 20, 520, 50), 32, INK),
-            dyn("Text_Result_Name", left(20, 80, 520, 40), 24, INK),
-            dyn("Text_Result_Rank", left(20, 124, 520, 50), 34, "#C04040FF"),
-            dyn("Text_Result_Pignose", left(20, 190, 520, 40), 24, INK),
-            dyn("Text_Result_Pigcoin", left(20, 236, 520, 40), 24, INK),
-            o("Doll", left(20, 290, 520, 120), [], [
-                o("Image_Result_Doll", left(0, 0, 110, 110), [img(None, WHITE, ray=False)]),
-                dyn("Text_Result_Doll", left(120, 30, 400, 50), 22, INK, 3)], active=False)])], active=False)
-    return o("Pane_RaidBig", stretch(), [img("frames/panel_dark", WHITE, True, ray=False),
-                                         {"type": "QJWorldRaidUI_RaidBig", "fields": fields}],
-             raid_pane_top(path, "PDD_TAB_RAIDBIG") + [
-                 scroll_list(path, [big_row(content + "/Row_00"), refresh]),
-                 result, balloon(path, "Text_BalloonInfo"), rank_window(path + "/RaidRank")], active=False)
+    result = result_panel(path, 440, [
+        dyn("Text_Result_Pignose", left(20, 190, 520, 40), 24, INK),
+        dyn("Text_Result_Pigcoin", left(20, 236, 520, 40), 24, INK),
+        o("Doll", left(20, 290, 520, 120), [], [
+            o("Image_Result_Doll", left(0, 0, 110, 110), [img(None, WHITE, ray=False)]),
+            dyn("Text_Result_Doll", left(120, 30, 400, 50), 22, INK, 3)], active=False)])
+    return raid_pane("Pane_RaidBig", "QJWorldRaidUI_RaidBig", path, fields, raid_pane_top(path, "PDD_TAB_RAIDBIG") + [
+        scroll_list(path, [big_row(content + "/Row_00"), refresh]), result])
 
 
 def small_row(path, mine):
@@ -766,25 +797,18 @@ def small_row(path, mine):
     damage, the token / gem attack buttons, the claim and the rank button. The own-raid row holds
     the same inside its "opened" panel, beside the discovery panels."""
     base = path + "/Opened" if mine else path
-    fields = {
-        "m_IsMyContent": mine,
-        "m_Text_Level": ref(base + "/Text_Level", "Text"),
-        "m_Text_MonsterName": ref(base + "/Text_MonsterName", "Text"),
-        "m_Text_Name": ref(base + "/Text_Name", "Text"),
-        "m_Image_Profile": ref(base + "/Image_Profile", "Image"),
-        "m_Text_CurHP": ref(base + "/Text_CurHP", "Text"), "m_Text_MaxHP": ref(base + "/Text_MaxHP", "Text"),
-        "m_Image_HPBar": ref(base + "/HPBar/Image_HPBar", "Image"),
-        "m_Text_RemainTime": ref(base + "/Text_RemainTime", "Text"),
-        "m_Text_TotalUser": ref(base + "/Text_TotalUser", "Text"),
-        "m_Text_MyPlayCount": ref(base + "/Text_MyPlayCount", "Text"),
-        "m_Text_MyTotalDamage": ref(base + "/Text_MyTotalDamage", "Text"),
-        "m_Text_MyTotalDamage_Value": ref(base + "/Text_MyTotalDamage_Value", "Text"),
-        "m_Button_UseToken": ref(base + "/Button_UseToken", "ZBButton"),
-        "m_Text_UseToken_Token": ref(base + "/Button_UseToken/Text_UseToken_Token", "Text"),
-        "m_Button_UseStone": ref(base + "/Button_UseStone", "ZBButton"),
-        "m_Text_NeedStone_Token": ref(base + "/Button_UseStone/Text_NeedStone_Token", "Text"),
-        "m_Text_NeedStone_Stone": ref(base + "/Button_UseStone/Text_NeedStone_Stone", "Text"),
-        "m_Button_Reward": ref(base + "/Button_Reward", "ZBButton")}
+    fields = {"m_IsMyContent": mine}
+    fields.update(texts(base, ["Text_Level", "Text_MonsterName", "Text_Name"]))
+    fields["m_Image_Profile"] = ref(base + "/Image_Profile", "Image")
+    fields.update(texts(base, ["Text_CurHP", "Text_MaxHP"]))
+    fields["m_Image_HPBar"] = ref(base + "/HPBar/Image_HPBar", "Image")
+    fields.update(texts(base, ["Text_RemainTime", "Text_TotalUser", "Text_MyPlayCount", "Text_MyTotalDamage",
+                               "Text_MyTotalDamage_Value"]))
+    fields["m_Button_UseToken"] = ref(base + "/Button_UseToken", "ZBButton")
+    fields.update(texts(base + "/Button_UseToken", ["Text_UseToken_Token"]))
+    fields["m_Button_UseStone"] = ref(base + "/Button_UseStone", "ZBButton")
+    fields.update(texts(base + "/Button_UseStone", ["Text_NeedStone_Token", "Text_NeedStone_Stone"]))
+    fields["m_Button_Reward"] = ref(base + "/Button_Reward", "ZBButton")
     data = [
         o("Image_Profile", left(14, 14, 130, 130), [img(None, WHITE, ray=False)]),
         dyn("Text_Level", left(156, 10, 100, 34), 22, GOLDEN, 3),
@@ -798,8 +822,7 @@ def small_row(path, mine):
         dyn("Text_MyPlayCount", left(14, 156, 300, 26), 17, ROWTEXT, 3),
         dyn("Text_MyTotalDamage", left(14, 184, 200, 26), 17, ROWTEXT, 3),
         dyn("Text_MyTotalDamage_Value", left(180, 184, 250, 26), 17, ROWTEXT, 3),
-        o("Button_Rank", left(330, 160, 96, 60), [img("frames/button_blue", WHITE, True), button(path)],
-          [label("Text", stretch(4, 4), "RAID_RANK_BUTTON", 20)]),
+        rank_button(path, 330, 160),
         o("Button_UseToken", left(440, 156, 226, 70), [img("frames/button_green", WHITE, True), button(path)], [
             label("Text", left(8, 6, 120, 58), "RAIDSMALL_attack", 22),
             o("Icon", left(126, 17, 36, 36), [{"type": "Image", "fields": {
@@ -847,22 +870,14 @@ def small_pane(path):
         "m_Text_ButtonRefresh": ref(path + "/Button_Refresh/Text", "Text"),
         "m_RT_RefreshList": ref(content + "/RefreshList"),
         "m_Button_Refresh2": ref(content + "/RefreshList/Button_Refresh2", "ZBButton"),
-        "m_Text_ButtonRefresh2": ref(content + "/RefreshList/Button_Refresh2/Text", "Text"),
-        "m_Raid_Rank": ref(path + "/RaidRank", "QJWorldRaidUI_Raid_Rank"),
-        "m_GO_Result": ref(res),
-        "m_Text_Result_Title": ref(res + "/Panel/Text_Result_Title", "Text"),
-        "m_Text_Result_Name": ref(res + "/Panel/Text_Result_Name", "Text"),
-        "m_Text_Result_Rank": ref(res + "/Panel/Text_Result_Rank", "Text"),
-        "m_GO_Reward_2": ref(res + "/Panel/Reward_2"),
-        "m_Text_Result_Pignose": ref(res + "/Panel/Reward_2/Text_Result_Pignose", "Text"),
-        "m_Text_Result_Pigcoin": ref(res + "/Panel/Reward_2/Text_Result_Pigcoin", "Text"),
-        "m_GO_Reward_3": ref(res + "/Panel/Reward_3"),
-        "m_Text_Result3_STTicket": ref(res + "/Panel/Reward_3/Text_Result3_STTicket", "Text"),
-        "m_Text_Result3_Pignose": ref(res + "/Panel/Reward_3/Text_Result3_Pignose", "Text"),
-        "m_Text_Result3_Pigcoin": ref(res + "/Panel/Reward_3/Text_Result3_Pigcoin", "Text"),
-        "m_GO_BalloonInfo": ref(path + "/Balloon"),
-        "m_Button_BalloonClose": ref(path + "/Balloon/Button_BalloonClose", "ZBButton"),
-        "m_Text_BalloonInfo": ref(path + "/Balloon/Text_BalloonInfo", "Text")}
+        "m_Text_ButtonRefresh2": ref(content + "/RefreshList/Button_Refresh2/Text", "Text")}
+    fields.update(result_fields(path, res))
+    fields["m_GO_Reward_2"] = ref(res + "/Panel/Reward_2")
+    fields.update(texts(res + "/Panel/Reward_2", ["Text_Result_Pignose", "Text_Result_Pigcoin"]))
+    fields["m_GO_Reward_3"] = ref(res + "/Panel/Reward_3")
+    fields.update(texts(res + "/Panel/Reward_3",
+                        ["Text_Result3_STTicket", "Text_Result3_Pignose", "Text_Result3_Pigcoin"]))
+    fields.update(balloon_fields(path))
     sorts = []
     for i, (name, key) in enumerate([("all", "RAIDSMALL_sort_all"), ("attacked", "RAIDSMALL_sort_attacked"),
                                      ("notattacked", "RAIDSMALL_sort_notattacked"), ("reward", "RAIDSMALL_sort_reward")]):
@@ -877,18 +892,14 @@ def small_pane(path):
     refresh = o("RefreshList", rect(size=(0, 90)), [row_height(90)], [
         small_button("Button_Refresh2", at(0, 0, 260, 72), path, "button_blue", "", 24)])
     refresh["children"][0]["children"][0]["components"] = txt("RAID_REFRESH", 24, WHITE, False)
-    result = o("Result", stretch(), [img(None, "#000000A0"), button(path)], [
-        o("Panel", at(0, 60, 560, 400), [img("frames/panel_light", WHITE, True, ray=False)], [
-            dyn("Text_Result_Title", left(20, 20, 520, 50), 32, INK),
-            dyn("Text_Result_Name", left(20, 80, 520, 40), 24, INK),
-            dyn("Text_Result_Rank", left(20, 124, 520, 50), 34, "#C04040FF"),
-            o("Reward_2", left(20, 190, 520, 190), [], [
-                dyn("Text_Result_Pignose", left(0, 0, 520, 40), 24, INK),
-                dyn("Text_Result_Pigcoin", left(0, 46, 520, 40), 24, INK)], active=False),
-            o("Reward_3", left(20, 190, 520, 190), [], [
-                dyn("Text_Result3_STTicket", left(0, 0, 520, 40), 24, "#2060C0FF"),
-                dyn("Text_Result3_Pignose", left(0, 46, 520, 40), 24, INK),
-                dyn("Text_Result3_Pigcoin", left(0, 92, 520, 40), 24, INK)], active=False)])], active=False)
+    result = result_panel(path, 400, [
+        o("Reward_2", left(20, 190, 520, 190), [], [
+            dyn("Text_Result_Pignose", left(0, 0, 520, 40), 24, INK),
+            dyn("Text_Result_Pigcoin", left(0, 46, 520, 40), 24, INK)], active=False),
+        o("Reward_3", left(20, 190, 520, 190), [], [
+            dyn("Text_Result3_STTicket", left(0, 0, 520, 40), 24, "#2060C0FF"),
+            dyn("Text_Result3_Pignose", left(0, 46, 520, 40), 24, INK),
+            dyn("Text_Result3_Pigcoin", left(0, 92, 520, 40), 24, INK)], active=False)])
     top = raid_pane_top(path, "PDD_TAB_RAIDSMALL")
     top += [dyn("Text_RaidSmallCount", left(20, 64, 300, 30), 20, GOLDEN, 3),
             o("Button_Refresh", left(520, 60, 160, 56), [img("frames/button_blue", WHITE, True), button(path)],
@@ -896,10 +907,8 @@ def small_pane(path):
             o("Sort", left(20, 100, 510, 56), [], sorts)]
     others = scroll_list(path, [small_row(content + "/Row_00", False), refresh])
     others["rect"] = rect((0, 0), (1, 1), omin=(8, 8), omax=(-8, -400))  # below the own row
-    return o("Pane_RaidSmall", stretch(), [img("frames/panel_dark", WHITE, True, ray=False),
-                                           {"type": "QJWorldRaidUI_RaidSmall", "fields": fields}],
-             top + [small_row(path + "/ContentMy", True), others,
-                    result, balloon(path, "Text_BalloonInfo"), rank_window(path + "/RaidRank")], active=False)
+    return raid_pane("Pane_RaidSmall", "QJWorldRaidUI_RaidSmall", path, fields,
+                     top + [small_row(path + "/ContentMy", True), others, result])
 
 
 def raid_show(root):

@@ -174,30 +174,7 @@ def btn(name, r, target, caption_name=None, caption="", sprite=MENU + "frames/bu
     return o(name, r, comps, ch, active=active)
 
 
-def cell(name, path, target, add_slot=False, mark=True, active=True):
-    """One doll cell: the tinted frame, the picture, five stars, the power and the mark; the whole
-    cell is a button that only scales when pressed (a tint would fight the grade colour)."""
-    f = {"m_Image_Frame": ref(path + "/Image_Frame", "Image"), "m_Image_Face": ref(path + "/Image_Face", "Image"),
-         "m_Image_Stars": [ref(path + "/Stars/Star_%d" % i, "Image") for i in range(5)],
-         "m_Text_PowerUp": ref(path + "/Text_PowerUp", "Text")}
-    ch = [o("Image_Frame", stretch(), [img(OWN + "cells/frame", "#686868FF", True, ray=False)]),
-          o("Image_Face", at(0.5, 0.5, 0, 8, 78, 78), [img(OWN + "toys/toys_2001_01", ray=False)]),
-          o("Stars", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 2), omax=(-4, 20)), [],
-            [o("Star_%d" % i, at(0.5, 0.5, -32 + 16 * i, 0, 16, 16), [img(OWN + "cells/star_dark", ray=False)])
-             for i in range(5)]),
-          label("Text_PowerUp", at(1, 1, -22, -14, 44, 24), "", 18, 5, "#80A3F5FF", active=False)]
-    if mark:
-        f["m_GO_Equiped"] = ref(path + "/Equiped")
-        f["m_Image_Equipped"] = ref(path + "/Equiped/Image_Equipped", "Image")
-        ch.append(o("Equiped", at(0, 1, 14, -14, 26, 26), [], [
-            o("Image_Equipped", stretch(), [img(OWN + "cells/mark", ray=False)])], active=False))
-    if add_slot:
-        f["m_GO_AddSlot"] = ref(path + "/AddSlot")
-        ch.append(o("AddSlot", stretch(), [img(None, "#00000090", ray=False)], [
-            o("Image_Add", at(0.5, 0.5, 0, 0, 44, 44), [img(OWN + "cells/addslot", ray=False)])], active=False))
-    b = button(target, extra={"m_ButtonType": 1})
-    return o(name, at(0.5, 0.5, 0, 0, 92, 106), [img(None, "#00000000"), b,
-                                                 {"type": "QJBattleUI_ToySlot", "fields": f}], ch, active=active)
+cell = C.doll_cell
 
 
 def place(node, r):

@@ -1,6 +1,5 @@
 #include "modes/raids/QJWorldRaidUI_RaidBig.h"
 
-#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
@@ -187,20 +186,12 @@ bool Row::OnTimeChanged() {
 
 void Row::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
-    engine::Handle<Row> self(this);
     if (m_Button_StartRaidBig && sender == m_Button_StartRaidBig->GetObject()) {
         if (m_bAlive) {
-            Requests().raidbig_attack(
-                [self](bool bSuccess, const Dict* reply) {
-                    if (Row* r = self.Get()) r->onFinishedAttackPacket(bSuccess, reply);
-                },
-                m_lRaidID, Manager::GetRaidCostumeString(false));
+            Requests().raidbig_attack(ReplyTo(this, &Row::onFinishedAttackPacket), m_lRaidID,
+                                      Manager::GetRaidCostumeString(false));
         } else {
-            Requests().raidbig_getreward(
-                [self](bool bSuccess, const Dict* reply) {
-                    if (Row* r = self.Get()) r->onFinishedGetRewardPacket(bSuccess, reply);
-                },
-                m_lRaidID);
+            Requests().raidbig_getreward(ReplyTo(this, &Row::onFinishedGetRewardPacket), m_lRaidID);
         }
     } else if (sender->Name() == "Button_Rank") {
         if (m_owner != nullptr)
@@ -209,57 +200,54 @@ void Row::OnButtonClick(engine::Object* sender) {
 }
 
 void Row::onFinishedAttackPacket(bool bSuccess, const Dict* reply) {
-    if (!bSuccess || reply == nullptr || !R::Has(*reply, "success")) return;
-    if (R::GetBool(*reply, "success")) {
-        if (m_owner != nullptr) m_owner->MakeRaidBigAttackData(*this, *reply);
-        if (Manager* m = Manager::Instance) m->OnRaidGameStart();
-        m_lCurrentPlayedCount += 1;
-        if (m_owner != nullptr) m_owner->ShowButtonRaidBigCount();
-    } else if (R::Has(*reply, "errcode")) {
-        ShowNotify("RAIDBIG_startfail_title", FailMessage("RAIDBIG_startfail_msg_", "RAIDBIG_startfail_msg",
-                                                          R::GetInt64(*reply, "errcode")));
-        if (m_owner != nullptr) m_owner->CheckServer(true);
-    }
+    OnRowReply(
+        bSuccess, reply, "RAIDBIG_startfail",
+        [this](const Dict& granted) {
+            if (m_owner != nullptr) m_owner->MakeRaidBigAttackData(*this, granted);
+            if (Manager* m = Manager::Instance) m->OnRaidGameStart();
+            m_lCurrentPlayedCount += 1;
+            if (m_owner != nullptr) m_owner->ShowButtonRaidBigCount();
+        },
+        [this] {
+            if (m_owner != nullptr) m_owner->CheckServer(true);
+        });
 }
 
 void Row::onFinishedGetRewardPacket(bool bSuccess, const Dict* reply) {
-    if (!bSuccess || reply == nullptr || !R::Has(*reply, "success")) return;
-    if (R::GetBool(*reply, "success")) {
-        QJNetwork_GameData* net = QJNetwork_GameData::Instance;
-        if (net != nullptr) {
-            if (const auto it = reply->find("totalPignose"); it != reply->end()) net->SetTotalPignose(*it);
-            if (R::Has(*reply, "totalPigcoin")) net->SetPigCoin(R::GetUInt64(*reply, "totalPigcoin"));
+    OnRowReply(
+        bSuccess, reply, "RAIDBIG_rewardfail", [this](const Dict& granted) { applyReward(granted); },
+        [this] {
+            if (m_owner != nullptr) m_owner->CheckServer(true);
+        });
+}
+
+void Row::applyReward(const Dict& reply) {
+    ApplyRewardTotals(reply);
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    uint32_t dollTableID = 0;
+    uint64_t dollCount = 0;
+    if (R::Has(reply, "addedDollID") && R::Has(reply, "addedDollTableID") &&
+        R::Has(reply, "addedDollCount")) {
+        const uint64_t first = R::GetUInt64(reply, "addedDollID");
+        dollTableID = R::GetUInt32(reply, "addedDollTableID");
+        dollCount = R::GetUInt64(reply, "addedDollCount");
+        QJNetwork_GameDataEquip* equip = net != nullptr ? net->EquipData() : nullptr;
+        // A count past any real reward is a broken reply: it adds nothing rather than
+        // filling the inventory.
+        constexpr uint64_t kMaxDollsPerReward = 1000;
+        if (dollCount > kMaxDollsPerReward) {
+            R::LogErrorOnce("addedDollCount", "onFinishedGetRewardPacket error : " +
+                                                  std::to_string(dollCount) + " dolls in one reward");
+            dollCount = 0;
         }
-        uint32_t dollTableID = 0;
-        uint64_t dollCount = 0;
-        if (R::Has(*reply, "addedDollID") && R::Has(*reply, "addedDollTableID") &&
-            R::Has(*reply, "addedDollCount")) {
-            const uint64_t first = R::GetUInt64(*reply, "addedDollID");
-            dollTableID = R::GetUInt32(*reply, "addedDollTableID");
-            dollCount = R::GetUInt64(*reply, "addedDollCount");
-            QJNetwork_GameDataEquip* equip = net != nullptr ? net->EquipData() : nullptr;
-            // A count past any real reward is a broken reply: it adds nothing rather than
-            // filling the inventory.
-            constexpr uint64_t kMaxDollsPerReward = 1000;
-            if (dollCount > kMaxDollsPerReward) {
-                R::LogErrorOnce("addedDollCount", "onFinishedGetRewardPacket error : " +
-                                                      std::to_string(dollCount) + " dolls in one reward");
-                dollCount = 0;
-            }
-            for (uint64_t i = 0; equip != nullptr && i < dollCount; ++i)
-                equip->AddDoll(first + i, dollTableID, 0);
-        }
-        const int64_t rank = R::Has(*reply, "myRank") ? R::GetInt64(*reply, "myRank") : 999;
-        const int64_t pignose = R::GetInt64(*reply, "addedPignose");
-        const int64_t pigcoin = R::GetInt64(*reply, "addedPigcoin");
-        if (m_owner != nullptr)
-            m_owner->ShowRewardResult(m_lLevel, m_strName, rank, pignose, pigcoin, dollTableID, dollCount);
-    } else if (R::Has(*reply, "errcode")) {
-        ShowNotify(
-            "RAIDBIG_rewardfail_title",
-            FailMessage("RAIDBIG_rewardfail_msg_", "RAIDBIG_rewardfail_msg", R::GetInt64(*reply, "errcode")));
-        if (m_owner != nullptr) m_owner->CheckServer(true);
+        for (uint64_t i = 0; equip != nullptr && i < dollCount; ++i)
+            equip->AddDoll(first + i, dollTableID, 0);
     }
+    const int64_t rank = R::Has(reply, "myRank") ? R::GetInt64(reply, "myRank") : 999;
+    const int64_t pignose = R::GetInt64(reply, "addedPignose");
+    const int64_t pigcoin = R::GetInt64(reply, "addedPigcoin");
+    if (m_owner != nullptr)
+        m_owner->ShowRewardResult(m_lLevel, m_strName, rank, pignose, pigcoin, dollTableID, dollCount);
 }
 
 // --- the tab -------------------------------------------------------------------------------
@@ -298,30 +286,21 @@ void Tab::InitializeUI() {
 void Tab::StartUI(bool bForceRefresh) {
     GetObject()->SetActive(true);
     SetActive(m_GO_Result, false);
-    if (m_bBalloonShown) OnButtonClick(m_Button_BalloonClose ? m_Button_BalloonClose->GetObject() : nullptr);
-    SetActive(m_GO_BalloonInfo, false);
+    HideHelpBalloon(m_GO_BalloonInfo, m_Button_BalloonClose, m_bBalloonShown);
     CheckServer(bForceRefresh);
 }
 
 void Tab::EndUI() {
     if (QJWorldRaidUI_Raid_Rank* rank = m_Raid_Rank.Get()) rank->EndUI();
     GetObject()->SetActive(false);
-    if (m_bBalloonShown) {
-        m_bBalloonShown = false;
-        SetActive(m_GO_BalloonInfo, false);
-        if (QJBackButtonManager* m = QJBackButtonManager::Existing(); m != nullptr && m_Button_BalloonClose)
-            m->RemoveBackButton(m_Button_BalloonClose.Get());
-    }
+    HideHelpBalloon(m_GO_BalloonInfo, m_Button_BalloonClose, m_bBalloonShown);
 }
 
 void Tab::CheckServer(bool bForceRefresh) {
     if (!bForceRefresh && SecondsSince(m_dtCheckTime) < m_dResetTime) return;
     m_dtCheckTime = ServerNow();
     SetButtonEnabled(m_Button_Refresh, false);
-    engine::Handle<Tab> self(this);
-    Requests().raidbig_getlist([self](bool bSuccess, const Dict* reply) {
-        if (Tab* t = self.Get()) t->onFinishedGetList(bSuccess, reply);
-    });
+    Requests().raidbig_getlist(ReplyTo(this, &Tab::onFinishedGetList));
     if (QJParallelVuzezuzoUI_Common* l = lobby()) l->SetRaidBigCount("", false);
 }
 
@@ -346,17 +325,10 @@ void Tab::onFinishedGetList(bool bSuccess, const Dict* reply) {
 }
 
 void Tab::makeListContentsCount(size_t nCount) {
-    Row* tmpl = m_Content.Get();
-    if (tmpl == nullptr) return;
-    while (m_listContents.size() < nCount) {
-        engine::Object* copy = CloneRow(tmpl->GetObject(), static_cast<uint32_t>(m_listContents.size() + 1));
-        Row* row = copy != nullptr ? copy->GetComponent<Row>() : nullptr;
-        if (row == nullptr) break;
-        row->SetOwner(this);
-        row->EndUI();
-        m_listContents.push_back(row);
-    }
-    if (engine::Object* r = m_RT_RefreshList.Get()) r->SetAsLastSibling();
+    GrowRows(m_listContents, m_Content.Get(), nCount, m_RT_RefreshList.Get(), [this](Row& row) {
+        row.SetOwner(this);
+        row.EndUI();
+    });
 }
 
 void Tab::OnTimeChanged() {
@@ -382,25 +354,17 @@ void Tab::OnButtonClick(engine::Object* sender) {
     } else if (sender->Name() == "Result") {
         SetActive(m_GO_Result, false);
     } else if (sender->Name() == "Button_Help") {
-        SetActive(m_GO_BalloonInfo, true);
-        if (!m_bBalloonShown && m_Button_BalloonClose)
-            QJBackButtonManager::Instance().AddBackButton(m_Button_BalloonClose.Get());
-        m_bBalloonShown = true;
+        ShowHelpBalloon(m_GO_BalloonInfo, m_Button_BalloonClose, m_bBalloonShown);
     } else if (m_Button_BalloonClose && sender == m_Button_BalloonClose->GetObject()) {
-        SetActive(m_GO_BalloonInfo, false);
-        if (m_bBalloonShown)
-            if (QJBackButtonManager* m = QJBackButtonManager::Existing())
-                m->RemoveBackButton(m_Button_BalloonClose.Get());
-        m_bBalloonShown = false;
+        HideHelpBalloon(m_GO_BalloonInfo, m_Button_BalloonClose, m_bBalloonShown);
     }
 }
 
 void Tab::ShowRewardResult(int64_t lLevel, const std::string& strName, int64_t lRank, int64_t lPignose,
                            int64_t lPigcoin, uint32_t uiDollTableID, uint64_t lDollCount) {
     SetActive(m_GO_Result, true);
-    SetText(m_Text_Result_Title, Text("RAIDREWARD_Big"));
-    SetText(m_Text_Result_Name, ZBStringFormat::Format(Text("RAIDREWARD_Name"), lLevel, strName));
-    SetText(m_Text_Result_Rank, ZBStringFormat::Format(Text("RAIDREWARD_Rank"), lRank));
+    SetRewardHeader(m_Text_Result_Title, m_Text_Result_Name, m_Text_Result_Rank, "RAIDREWARD_Big", lLevel,
+                    strName, lRank);
     SetText(m_Text_Result_Pignose, ZBStringFormat::Format(Text("RAIDREWARD_Pignose"), lPignose));
     SetText(m_Text_Result_Pigcoin, ZBStringFormat::Format(Text("RAIDREWARD_Pigcoin"), lPigcoin));
     const QJDataTableManager* tables = QJDataTableManager::Instance();
@@ -422,16 +386,7 @@ void Tab::ShowRewardResult(int64_t lLevel, const std::string& strName, int64_t l
 void Tab::MakeRaidBigAttackData(const Row& row, const Dict& reply) {
     Manager* m = Manager::Instance;
     if (m == nullptr) return;
-    Manager::cRaidPlayingData::stAttackedRaid raid;
-    raid.lRaidID = row.GetRaidID();
-    raid.uiBGID = row.GetBGID();
-    raid.uiMonsterID = row.GetMonsterID();
-    raid.lLevel = row.GetLevel();
-    raid.strName = row.GetRaidName();
-    raid.lMaxHP = row.GetMaxHP();
-    raid.lCurrentHP = row.GetCurrentHP();
-    raid.lMyTotalPlayedCount = row.GetMyTotalPlayedCount();
-    raid.lMyTotalDamage = row.GetMyTotalDamage();
-    m->GetRaidPlayingData().Fill(Manager::eRaidType::RaidBig, raid, reply, false,
+    m->GetRaidPlayingData().Fill(Manager::eRaidType::RaidBig,
+                                 AttackedRaidOf<Manager::cRaidPlayingData::stAttackedRaid>(row), reply, false,
                                  GetObject()->GetWorld()->GetRandom());
 }

@@ -76,6 +76,8 @@ public:
 private:
     void setContent(const Dict& dictRaid);
     void setContentUI();
+    // A granted claim: totals, dolls and the result panel.
+    void applyReward(const Dict& reply);
 
     QJWorldRaidUI_RaidBig* m_owner = nullptr;
     bool m_bShowing = false;

@@ -1,6 +1,5 @@
 #include "modes/raids/QJWorldRaidUI_RaidSmall.h"
 
-#include "app/QJBackButtonManager.h"
 #include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -238,11 +237,7 @@ void Row::OnButtonClick(engine::Object* sender) {
                 },
                 nullptr);
     } else if (m_Button_Reward && sender == m_Button_Reward->GetObject()) {
-        Requests().raidsmall_getreward(
-            [self](bool bSuccess, const Dict* reply) {
-                if (Row* r = self.Get()) r->onFinishedGetRewardPacket(bSuccess, reply);
-            },
-            m_lRaidID);
+        Requests().raidsmall_getreward(ReplyTo(this, &Row::onFinishedGetRewardPacket), m_lRaidID);
     } else if (sender->Name() == "Button_Rank") {
         if (m_owner != nullptr)
             if (QJWorldRaidUI_Raid_Rank* rank = m_owner->m_Raid_Rank.Get()) rank->StartUI(this);
@@ -250,17 +245,9 @@ void Row::OnButtonClick(engine::Object* sender) {
 }
 
 void Row::sendAttack(int64_t lRaidID, bool bOpening) {
-    engine::Handle<Row> self(this);
     Requests().raidsmall_attack(
-        [self, bOpening](bool bSuccess, const Dict* reply) {
-            Row* r = self.Get();
-            if (r == nullptr) return;
-            if (bOpening)
-                r->onFinishedAttackPacket_open(bSuccess, reply);
-            else
-                r->onFinishedAttackPacket(bSuccess, reply);
-        },
-        lRaidID, Manager::GetRaidCostumeString(m_IsMyContent));
+        ReplyTo(this, bOpening ? &Row::onFinishedAttackPacket_open : &Row::onFinishedAttackPacket), lRaidID,
+        Manager::GetRaidCostumeString(m_IsMyContent));
 }
 
 void Row::sendpacket_usetoken() { sendAttack(m_lRaidID, false); }
@@ -278,51 +265,49 @@ void Row::onFinishedAttackPacket_open(bool bSuccess, const Dict* reply) {
 }
 
 void Row::onFinishedAttackPacket(bool bSuccess, const Dict* reply) {
-    if (!bSuccess || reply == nullptr || !R::Has(*reply, "success")) return;
-    if (R::GetBool(*reply, "success")) {
-        if (m_IsMyContent) {
-            if (const Dict* raid = R::FindDict(*reply, "raidData")) {
-                m_lRaidID = R::GetInt64(*raid, "id");
-                if (const auto it = raid->find("name"); it != raid->end() && it->is_string())
-                    m_strName = it->get<std::string>();
-                m_uiBGID = static_cast<uint32_t>(R::GetInt64(*raid, "bg_id"));
-                m_uiMonsterID = static_cast<uint32_t>(R::GetInt64(*raid, "monster_id"));
-                m_lLevel = R::GetInt64(*raid, "level");
-                m_lHPMax = R::GetInt64(*raid, "hp_max");
-                m_lHPCurrent = R::GetInt64(*raid, "hp_current");
-            }
+    OnRowReply(
+        bSuccess, reply, "RAIDSMALL_startfail", [this](const Dict& granted) { startAttack(granted); },
+        [this] {
+            if (m_owner != nullptr) m_owner->CheckServer(true, false);
+        });
+}
+
+void Row::startAttack(const Dict& reply) {
+    if (m_IsMyContent) {
+        if (const Dict* raid = R::FindDict(reply, "raidData")) {
+            m_lRaidID = R::GetInt64(*raid, "id");
+            if (const auto it = raid->find("name"); it != raid->end() && it->is_string())
+                m_strName = it->get<std::string>();
+            m_uiBGID = static_cast<uint32_t>(R::GetInt64(*raid, "bg_id"));
+            m_uiMonsterID = static_cast<uint32_t>(R::GetInt64(*raid, "monster_id"));
+            m_lLevel = R::GetInt64(*raid, "level");
+            m_lHPMax = R::GetInt64(*raid, "hp_max");
+            m_lHPCurrent = R::GetInt64(*raid, "hp_current");
         }
-        if (const auto it = reply->find("totalGem"); it != reply->end())
-            if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) net->SetTotalGem(*it);
-        if (m_owner != nullptr) m_owner->MakeRaidSmallAttackData(*this, *reply, m_IsMyContent);
-        if (Manager* m = Manager::Instance) m->OnRaidGameStart();
-    } else if (R::Has(*reply, "errcode")) {
-        ShowNotify("RAIDSMALL_startfail_title",
-                   FailMessage("RAIDSMALL_startfail_msg_", "RAIDSMALL_startfail_msg",
-                               R::GetInt64(*reply, "errcode")));
-        if (m_owner != nullptr) m_owner->CheckServer(true, false);
     }
+    if (const auto it = reply.find("totalGem"); it != reply.end())
+        if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) net->SetTotalGem(*it);
+    if (m_owner != nullptr) m_owner->MakeRaidSmallAttackData(*this, reply, m_IsMyContent);
+    if (Manager* m = Manager::Instance) m->OnRaidGameStart();
 }
 
 void Row::onFinishedGetRewardPacket(bool bSuccess, const Dict* reply) {
-    if (!bSuccess || reply == nullptr || !R::Has(*reply, "success")) return;
-    if (R::GetBool(*reply, "success")) {
-        if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
-            if (const auto it = reply->find("totalPignose"); it != reply->end()) net->SetTotalPignose(*it);
-            if (R::Has(*reply, "totalPigcoin")) net->SetPigCoin(R::GetUInt64(*reply, "totalPigcoin"));
-            if (R::Has(*reply, "totalSTTicket")) net->SetSTTicket(R::GetUInt64(*reply, "totalSTTicket"));
-        }
-        const int64_t rank = R::Has(*reply, "myRank") ? R::GetInt64(*reply, "myRank") : 999;
-        if (m_owner != nullptr)
-            m_owner->ShowRewardResult(m_lLevel, m_strName, rank, R::GetInt64(*reply, "addedPignose"),
-                                      R::GetInt64(*reply, "addedPigcoin"),
-                                      R::GetInt64(*reply, "addedSTTicket"));
-    } else if (R::Has(*reply, "errcode")) {
-        ShowNotify("RAIDSMALL_rewardfail_title",
-                   FailMessage("RAIDSMALL_rewardfail_msg_", "RAIDSMALL_rewardfail_msg",
-                               R::GetInt64(*reply, "errcode")));
-        if (m_owner != nullptr) m_owner->CheckServer(true, false);
-    }
+    OnRowReply(
+        bSuccess, reply, "RAIDSMALL_rewardfail",
+        [this](const Dict& granted) {
+            ApplyRewardTotals(granted);
+            if (R::Has(granted, "totalSTTicket"))
+                if (QJNetwork_GameData* net = QJNetwork_GameData::Instance)
+                    net->SetSTTicket(R::GetUInt64(granted, "totalSTTicket"));
+            const int64_t rank = R::Has(granted, "myRank") ? R::GetInt64(granted, "myRank") : 999;
+            if (m_owner != nullptr)
+                m_owner->ShowRewardResult(m_lLevel, m_strName, rank, R::GetInt64(granted, "addedPignose"),
+                                          R::GetInt64(granted, "addedPigcoin"),
+                                          R::GetInt64(granted, "addedSTTicket"));
+        },
+        [this] {
+            if (m_owner != nullptr) m_owner->CheckServer(true, false);
+        });
 }
 
 // --- the tab -------------------------------------------------------------------------------
@@ -385,7 +370,7 @@ void Tab::InitializeUI() {
 void Tab::StartUI(bool bForceRefresh, bool bCheckMacro) {
     GetObject()->SetActive(true);
     SetActive(m_GO_Result, false);
-    SetActive(m_GO_BalloonInfo, false);
+    HideHelpBalloon(m_GO_BalloonInfo, m_Button_BalloonClose, m_bBalloonShown);
     changeSortType(m_currentSortType);
     if (Row* my = m_ContentMy.Get(); my != nullptr && !my->IsShowingRaidData()) my->StartUI(nullptr);
     setRaidSmallCount();
@@ -395,12 +380,7 @@ void Tab::StartUI(bool bForceRefresh, bool bCheckMacro) {
 void Tab::EndUI() {
     if (QJWorldRaidUI_Raid_Rank* rank = m_Raid_Rank.Get()) rank->EndUI();
     GetObject()->SetActive(false);
-    if (m_bBalloonShown) {
-        m_bBalloonShown = false;
-        SetActive(m_GO_BalloonInfo, false);
-        if (QJBackButtonManager* m = QJBackButtonManager::Existing(); m != nullptr && m_Button_BalloonClose)
-            m->RemoveBackButton(m_Button_BalloonClose.Get());
-    }
+    HideHelpBalloon(m_GO_BalloonInfo, m_Button_BalloonClose, m_bBalloonShown);
 }
 
 void Tab::setRaidSmallCount() {
@@ -454,12 +434,7 @@ void Tab::checkServer_step2() {
     SetButtonEnabled(m_Button_Refresh, false);
     SetButtonEnabled(m_Button_Refresh2, false);
     m_bFetching = true;
-    engine::Handle<Tab> self(this);
-    Requests().raidsmall_getlist(
-        [self](bool bSuccess, const Dict* reply) {
-            if (Tab* t = self.Get()) t->onFinishedGetList(bSuccess, reply);
-        },
-        elapsed);
+    Requests().raidsmall_getlist(ReplyTo(this, &Tab::onFinishedGetList), elapsed);
 }
 
 void Tab::onFinishedGetList(bool bSuccess, const Dict* reply) {
@@ -498,18 +473,11 @@ void Tab::onFinishedGetList(bool bSuccess, const Dict* reply) {
 }
 
 void Tab::makeListContentsCount(size_t nCount) {
-    Row* tmpl = m_Content.Get();
-    if (tmpl == nullptr) return;
-    while (m_listContents.size() < nCount) {
-        engine::Object* copy = CloneRow(tmpl->GetObject(), static_cast<uint32_t>(m_listContents.size() + 1));
-        Row* row = copy != nullptr ? copy->GetComponent<Row>() : nullptr;
-        if (row == nullptr) break;
-        row->m_IsMyContent = false;
-        row->SetOwner(this);
-        row->EndUI();
-        m_listContents.push_back(row);
-    }
-    if (engine::Object* r = m_RT_RefreshList.Get()) r->SetAsLastSibling();
+    GrowRows(m_listContents, m_Content.Get(), nCount, m_RT_RefreshList.Get(), [this](Row& row) {
+        row.m_IsMyContent = false;
+        row.SetOwner(this);
+        row.EndUI();
+    });
 }
 
 void Tab::changeSortType(eSortType type) {
@@ -571,25 +539,17 @@ void Tab::OnButtonClick(engine::Object* sender) {
     } else if (sender->Name() == "Result") {
         SetActive(m_GO_Result, false);
     } else if (sender->Name() == "Button_Help") {
-        SetActive(m_GO_BalloonInfo, true);
-        if (!m_bBalloonShown && m_Button_BalloonClose)
-            QJBackButtonManager::Instance().AddBackButton(m_Button_BalloonClose.Get());
-        m_bBalloonShown = true;
+        ShowHelpBalloon(m_GO_BalloonInfo, m_Button_BalloonClose, m_bBalloonShown);
     } else if (is(m_Button_BalloonClose)) {
-        SetActive(m_GO_BalloonInfo, false);
-        if (m_bBalloonShown)
-            if (QJBackButtonManager* m = QJBackButtonManager::Existing())
-                m->RemoveBackButton(m_Button_BalloonClose.Get());
-        m_bBalloonShown = false;
+        HideHelpBalloon(m_GO_BalloonInfo, m_Button_BalloonClose, m_bBalloonShown);
     }
 }
 
 void Tab::ShowRewardResult(int64_t lLevel, const std::string& strName, int64_t lRank, int64_t lPignose,
                            int64_t lPigcoin, int64_t lSTTicket) {
     SetActive(m_GO_Result, true);
-    SetText(m_Text_Result_Title, Text("RAIDREWARD_Small"));
-    SetText(m_Text_Result_Name, ZBStringFormat::Format(Text("RAIDREWARD_Name"), lLevel, strName));
-    SetText(m_Text_Result_Rank, ZBStringFormat::Format(Text("RAIDREWARD_Rank"), lRank));
+    SetRewardHeader(m_Text_Result_Title, m_Text_Result_Name, m_Text_Result_Rank, "RAIDREWARD_Small", lLevel,
+                    strName, lRank);
     const bool three = lSTTicket > 0;
     SetActive(m_GO_Reward_3, three);
     SetActive(m_GO_Reward_2, !three);
@@ -607,18 +567,9 @@ void Tab::ShowRewardResult(int64_t lLevel, const std::string& strName, int64_t l
 void Tab::MakeRaidSmallAttackData(const Row& row, const Dict& reply, bool bIsMyContent) {
     Manager* m = Manager::Instance;
     if (m == nullptr) return;
-    Manager::cRaidPlayingData::stAttackedRaid raid;
-    raid.lRaidID = row.GetRaidID();
-    raid.uiBGID = row.GetBGID();
-    raid.uiMonsterID = row.GetMonsterID();
-    raid.lLevel = row.GetLevel();
-    raid.strName = row.GetRaidName();
-    raid.lMaxHP = row.GetMaxHP();
-    raid.lCurrentHP = row.GetCurrentHP();
-    raid.lMyTotalPlayedCount = row.GetMyTotalPlayedCount();
-    raid.lMyTotalDamage = row.GetMyTotalDamage();
-    m->GetRaidPlayingData().Fill(Manager::eRaidType::RaidSmall, raid, reply, bIsMyContent,
-                                 GetObject()->GetWorld()->GetRandom());
+    m->GetRaidPlayingData().Fill(Manager::eRaidType::RaidSmall,
+                                 AttackedRaidOf<Manager::cRaidPlayingData::stAttackedRaid>(row), reply,
+                                 bIsMyContent, GetObject()->GetWorld()->GetRandom());
     // The small raid's token total goes straight to the mirror, and only when the reply has one.
     if (R::Has(reply, "totalRaidToken"))
         if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {

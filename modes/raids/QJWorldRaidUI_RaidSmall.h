@@ -86,6 +86,8 @@ private:
     void onCheckMacroFailed();
     void onOkPlayByGem();
     void sendAttack(int64_t lRaidID, bool bOpening);
+    // A granted attack: an own raid's record, the gem total and the manager's show.
+    void startAttack(const Dict& reply);
 
     QJWorldRaidUI_RaidSmall* m_owner = nullptr;
     bool m_bShowing = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/QJBackButtonManager.h"
 #include "app/QJCommonUI.h"
 #include "app/QJUI_MessageBox.h"
 #include "engine/Object.h"
@@ -13,6 +14,7 @@
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTableManager.h"
 
 namespace QJWorldRaidUI_Util {
@@ -189,6 +191,51 @@ void ShowNotify(const std::string& strTitleKey, const std::string& strMessage) {
         box->ShowMessageBox_Notify(Text(strTitleKey), strMessage);
     else
         common->ShowMessageBox_Notify(Text(strTitleKey), strMessage);
+}
+
+void ShowHelpBalloon(const engine::Handle<engine::Object>& balloon, const engine::Handle<ZBButton>& close,
+                     bool& bShown) {
+    SetActive(balloon, true);
+    if (!bShown && close) QJBackButtonManager::Instance().AddBackButton(close.Get());
+    bShown = true;
+}
+
+void HideHelpBalloon(const engine::Handle<engine::Object>& balloon, const engine::Handle<ZBButton>& close,
+                     bool& bShown) {
+    SetActive(balloon, false);
+    if (bShown && close)
+        if (QJBackButtonManager* m = QJBackButtonManager::Existing()) m->RemoveBackButton(close.Get());
+    bShown = false;
+}
+
+void OnRowReply(bool bSuccess, const cRequests::Dict* reply, const std::string& strFail,
+                const std::function<void(const cRequests::Dict&)>& onGranted,
+                const std::function<void()>& onRefused) {
+    using R = QJNetwork_Reply;
+    if (!bSuccess || reply == nullptr || !R::Has(*reply, "success")) return;
+    if (R::GetBool(*reply, "success")) {
+        onGranted(*reply);
+    } else if (R::Has(*reply, "errcode")) {
+        ShowNotify(strFail + "_title",
+                   FailMessage(strFail + "_msg_", strFail + "_msg", R::GetInt64(*reply, "errcode")));
+        onRefused();
+    }
+}
+
+void ApplyRewardTotals(const cRequests::Dict& reply) {
+    using R = QJNetwork_Reply;
+    QJNetwork_GameData* net = QJNetwork_GameData::Instance;
+    if (net == nullptr) return;
+    if (const auto it = reply.find("totalPignose"); it != reply.end()) net->SetTotalPignose(*it);
+    if (R::Has(reply, "totalPigcoin")) net->SetPigCoin(R::GetUInt64(reply, "totalPigcoin"));
+}
+
+void SetRewardHeader(const engine::Handle<engine::Text>& title, const engine::Handle<engine::Text>& name,
+                     const engine::Handle<engine::Text>& rank, const std::string& strTitleKey, int64_t lLevel,
+                     const std::string& strName, int64_t lRank) {
+    SetText(title, Text(strTitleKey));
+    SetText(name, ZBStringFormat::Format(Text("RAIDREWARD_Name"), lLevel, strName));
+    SetText(rank, ZBStringFormat::Format(Text("RAIDREWARD_Rank"), lRank));
 }
 
 }  // namespace QJWorldRaidUI_Util

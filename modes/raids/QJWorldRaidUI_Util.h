@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/AssetRef.h"
 #include "engine/Handle.h"
+#include "engine/Object.h"
 #include "framework/ZBDateTime.h"
 
 namespace engine {
-class Object;
 class Text;
 class World;
 }  // namespace engine
@@ -35,6 +36,14 @@ struct cRequests {
 };
 cRequests& Requests();
 void ResetRequests();
+// A request's completion that reaches its sender (a tab or a row) only while it still exists.
+template <class Sender>
+cRequests::Done ReplyTo(Sender* sender,
+                        void (Sender::*onReply)(bool bSuccess, const cRequests::Dict* reply)) {
+    return [self = engine::Handle<Sender>(sender), onReply](bool bSuccess, const cRequests::Dict* reply) {
+        if (Sender* s = self.Get()) (s->*onReply)(bSuccess, reply);
+    };
+}
 
 // The text of a key (the key itself without the text tables).
 std::string Text(const std::string& strKey);
@@ -71,6 +80,26 @@ engine::PictureAsset LoadFace(engine::World& world, uint32_t uiFaceID, uint32_t 
 // A copy of a row template under the template's parent, at its place and scale, named as the
 // template less its last two characters followed by the number in two digits.
 engine::Object* CloneRow(engine::Object* rowTemplate, uint32_t uiNumber);
+// Copies of a row template until the list holds nCount rows (rows are never destroyed, surplus ones
+// are hidden): each new row goes to onNew; the list's trailing object (its refresh row) stays last.
+template <class Row, class OnNew>
+void GrowRows(std::vector<Row*>& rows, Row* rowTemplate, size_t nCount, engine::Object* trailing,
+              OnNew onNew) {
+    if (rowTemplate == nullptr) return;
+    while (rows.size() < nCount) {
+        engine::Object* copy = CloneRow(rowTemplate->GetObject(), static_cast<uint32_t>(rows.size() + 1));
+        Row* row = copy != nullptr ? copy->GetComponent<Row>() : nullptr;
+        if (row == nullptr) break;
+        onNew(*row);
+        rows.push_back(row);
+    }
+    if (trailing != nullptr) trailing->SetAsLastSibling();
+}
+// A tab's help balloon: shown with its close button on the back-key stack, hidden with it off.
+void ShowHelpBalloon(const engine::Handle<engine::Object>& balloon, const engine::Handle<ZBButton>& close,
+                     bool& bShown);
+void HideHelpBalloon(const engine::Handle<engine::Object>& balloon, const engine::Handle<ZBButton>& close,
+                     bool& bShown);
 // "RAIDS_Mon_{bg}_{monster}": the boss's name.
 std::string MonsterName(uint32_t uiBGID, uint32_t uiMonsterID);
 
@@ -79,5 +108,34 @@ std::string MonsterName(uint32_t uiBGID, uint32_t uiMonsterID);
 std::string FailMessage(const std::string& strPrefix, const std::string& strGeneral, int64_t lCode);
 // A one-button notice on the network message box.
 void ShowNotify(const std::string& strTitleKey, const std::string& strMessage);
+
+// A raid row's answer to its attack or claim request. A failed request or a reply without
+// "success" changes nothing; a granted one runs onGranted; a refusal with an "errcode" shows the
+// notice "<strFail>_title" with "<strFail>_msg_<code>" (or "<strFail>_msg" with the code put in)
+// and runs onRefused, which fetches the tab's list again.
+void OnRowReply(bool bSuccess, const cRequests::Dict* reply, const std::string& strFail,
+                const std::function<void(const cRequests::Dict&)>& onGranted,
+                const std::function<void()>& onRefused);
+// The totals of a claim's reply that every raid applies to the mirror, each only when present.
+void ApplyRewardTotals(const cRequests::Dict& reply);
+// The first lines of a claim's result panel: its title, the raid's level and name, the rank.
+void SetRewardHeader(const engine::Handle<engine::Text>& title, const engine::Handle<engine::Text>& name,
+                     const engine::Handle<engine::Text>& rank, const std::string& strTitleKey, int64_t lLevel,
+                     const std::string& strName, int64_t lRank);
+// The attacked raid of the manager's attack record, from the row that sent the attack.
+template <class AttackedRaid, class Row>
+AttackedRaid AttackedRaidOf(const Row& row) {
+    AttackedRaid raid;
+    raid.lRaidID = row.GetRaidID();
+    raid.uiBGID = row.GetBGID();
+    raid.uiMonsterID = row.GetMonsterID();
+    raid.lLevel = row.GetLevel();
+    raid.strName = row.GetRaidName();
+    raid.lMaxHP = row.GetMaxHP();
+    raid.lCurrentHP = row.GetCurrentHP();
+    raid.lMyTotalPlayedCount = row.GetMyTotalPlayedCount();
+    raid.lMyTotalDamage = row.GetMyTotalDamage();
+    return raid;
+}
 
 }  // namespace QJWorldRaidUI_Util

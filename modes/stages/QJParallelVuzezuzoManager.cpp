@@ -13,6 +13,7 @@
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "engine/render/Color.h"
+#include "engine/ui/UiSystem.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
@@ -27,6 +28,7 @@
 #include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleNotifyUI.h"
+#include "ui/menu/QJBattleParallelCommonUI.h"
 
 ENGINE_REGISTER_COMPONENT(QJParallelVuzezuzoManager);
 
@@ -214,6 +216,9 @@ void Manager::StartParallelVuzezuzoMode() {
     if (QJBattleNotifyUI* notify = QJBattleNotifyUI::Instance) notify->ChangeNotifyPosition(false);
     if (QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get()) {
         lobby->GetObject()->SetActive(true);
+        // The settings, travel-point panel and the windows they open stay usable over the lobby.
+        if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance)
+            shared->DrawAbove(engine::UiSystem::CanvasOf(lobby->GetObject()));
         lobby->StartUI();
     }
     endStageBattle();
@@ -224,6 +229,7 @@ void Manager::EndParallelVuzezuzoMode() {
         lobby->EndUI();
         lobby->GetObject()->SetActive(false);
     }
+    if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->DrawAbove(nullptr);
     m_eCurrentMode = Mode::StageList;
     endStageBattle();
     m_listPlayer.clear();

@@ -18,6 +18,7 @@
 #include "framework/ZBStringFormat.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
+#include "modes/stages/QJParallelVuzezuzoUI_Util.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
@@ -38,25 +39,7 @@ using ManagerMode = QJParallelVuzezuzoManager::eParallelVuzezuzoMode;
 
 constexpr uint32_t kFirstSpecialStage = 10001;
 
-std::string text(const std::string& key) {
-    const QJDataTableManager* t = QJDataTableManager::Instance();
-    return t != nullptr ? t->GetText(key) : key;
-}
-
-void setText(const engine::Handle<engine::Text>& h, const std::string& s) {
-    if (engine::Text* t = h.Get()) t->SetText(s);
-}
-
-void show(engine::Object* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
-template <class T>
-void show(const engine::Handle<T>& h, bool on) {
-    if (T* c = h.Get()) show(c->GetObject(), on);
-}
-
-void show(const engine::Handle<engine::Object>& h, bool on) { show(h.Get(), on); }
+using namespace QJParallelVuzezuzoUI_Util;
 
 const QJDataTable_ParallelVuzezuzo* stageTable() {
     const QJDataTableManager* t = QJDataTableManager::Instance();
@@ -115,8 +98,8 @@ void Row::Bind(engine::Binder<QJParallelVuzezuzoUI_StageList_Content>& b) {
 void Row::Initialize() {
     m_nStageIdx = 1;
     m_td = nullptr;
-    setText(m_Text_AutoClear, text("pdd_autoclear"));
-    setText(m_Text_Immediately, text("pdd_immediately"));
+    SetText(m_Text_AutoClear, Text("pdd_autoclear"));
+    SetText(m_Text_Immediately, Text("pdd_immediately"));
 }
 
 void Row::SetContent(int nStageIdx) {
@@ -142,26 +125,26 @@ void Row::setContentSub() {
     if (engine::Image* icon = m_Image_ProfileIcon.Get())
         if (const QJBattleMenuUI* menu = QJBattleMenuUI::Instance)
             icon->SetSprite(menu->FindStageSprite(m_td->m_MAP_ID));
-    setText(m_Text_StageName, m_td->m_TEXT_MAPNAME);
-    setText(m_Text_Stage, id > 9999 ? ZBStringFormat::Format(text("parallel_specialstage"), id - 10000)
-                                    : ZBStringFormat::Format(text("parallel_stage"), id));
+    SetText(m_Text_StageName, m_td->m_TEXT_MAPNAME);
+    SetText(m_Text_Stage, id > 9999 ? ZBStringFormat::Format(Text("parallel_specialstage"), id - 10000)
+                                    : ZBStringFormat::Format(Text("parallel_stage"), id));
     for (const auto* h : {&m_Text_RewardClear_Desc, &m_Text_Statues})
         if (engine::Text* t = h->Get()) t->SetFontSize(14);
-    show(m_GO_AutoClear, net != nullptr && net->CanSweepStage(id));
-    show(m_GO_Events, net != nullptr && net->IsInEventNow_Parallel());
+    Show(m_GO_AutoClear, net != nullptr && net->CanSweepStage(id));
+    Show(m_GO_Events, net != nullptr && net->IsInEventNow_Parallel());
     const float il = net != nullptr ? net->GetEvent_il() : 1.0f;
     const float pn = net != nullptr ? net->GetEvent_pn() : 1.0f;
     std::string reward;
     if (id < 10000 && lastClear() < id)
-        reward = ZBStringFormat::Format(text("firstClearReward"), scaled(m_td->m_CLEAR_INVADERLEVEL, il),
+        reward = ZBStringFormat::Format(Text("firstClearReward"), scaled(m_td->m_CLEAR_INVADERLEVEL, il),
                                         scaled(m_td->m_CLEAR_PIGNOSE, pn));
     else if (id < 10000)
-        reward = ZBStringFormat::Format(text("repeatClearReward"), scaled(m_td->m_AGAIN_INVADERLEVEL, il),
+        reward = ZBStringFormat::Format(Text("repeatClearReward"), scaled(m_td->m_AGAIN_INVADERLEVEL, il),
                                         scaled(m_td->m_AGAIN_PIGNOSE, pn));
     else
-        reward = ZBStringFormat::Format(text("clearReward"), scaled(m_td->m_AGAIN_INVADERLEVEL, il),
+        reward = ZBStringFormat::Format(Text("clearReward"), scaled(m_td->m_AGAIN_INVADERLEVEL, il),
                                         scaled(m_td->m_AGAIN_PIGNOSE, pn));
-    setText(m_Text_RewardClear_Desc, reward);
+    SetText(m_Text_RewardClear_Desc, reward);
     SetButtonEnable();
     setObtainables();
 }
@@ -173,7 +156,7 @@ void Row::setObtainables() {
     const QJDataTable_ParallelVuzezuzo::cRewardDoll& dolls =
         firstClear ? m_td->m_CLEAR_DOLL : m_td->m_AGAIN_DOLL;
     const float dp = net != nullptr ? net->GetEvent_dp() : 1.0f;
-    setText(m_Text_Statues, ZBStringFormat::Format(text("obtainableStatues"),
+    SetText(m_Text_Statues, ZBStringFormat::Format(Text("obtainableStatues"),
                                                    std::min<uint64_t>(100, scaled(dolls.m_PROB, dp))));
     for (size_t i = 0; i < m_Image_Obtainables.size(); ++i) {
         engine::Image* picture = m_Image_Obtainables[i].Get();
@@ -183,7 +166,7 @@ void Row::setObtainables() {
         const auto* doll = dollRow(dollID);
         if (dollID != 0 && doll == nullptr)
             engine::Log::Error("StageList error : no doll row " + std::to_string(dollID));
-        show(frame != nullptr ? frame : picture->GetObject(), doll != nullptr);
+        Show(frame != nullptr ? frame : picture->GetObject(), doll != nullptr);
         if (doll != nullptr)
             picture->SetSprite(QJBattleMenuSeam::Get().FindToySpriteByName(
                 pictureName("toys", doll->m_FACE_ID, doll->m_COSTUME_SLOT_ID)));
@@ -193,7 +176,7 @@ void Row::setObtainables() {
 void Row::SetButtonEnable() {
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     if (net == nullptr) return;
-    setText(m_Text_NeedGem, std::to_string(net->Parallel_NeedDS4Play()));
+    SetText(m_Text_NeedGem, std::to_string(net->Parallel_NeedDS4Play()));
     const bool lobby = managerMode() == ManagerMode::StageList;
     if (ZBButton* b = m_Button_PlayCrystal.Get()) b->SetButtonEnableDisable(lobby && net->crystal() > 0);
     if (ZBButton* b = m_Button_PlayGem.Get())
@@ -211,7 +194,7 @@ bool Row::belowDollLimit() {
 
 void Row::showMessageBox_MaxDoll() {
     if (QJCommonUI* c = QJCommonUI::Instance)
-        c->ShowMessageBox_Notify(text("pdd_title"), text("pdd_maxdoll"));
+        c->ShowMessageBox_Notify(Text("pdd_title"), Text("pdd_maxdoll"));
 }
 
 void Row::onOkPlayByGem() {
@@ -246,8 +229,8 @@ void Row::OnButtonClick(engine::Object* sender) {
         engine::Object* self = GetObject();
         const auto life = self->LifeToken();
         common->ShowMessageBox(
-            text("pdd_startds_title"),
-            ZBStringFormat::Format(text("pdd_startds_msg"), net->Parallel_NeedDS4Play()),
+            Text("pdd_startds_title"),
+            ZBStringFormat::Format(Text("pdd_startds_msg"), net->Parallel_NeedDS4Play()),
             [this, life] {
                 if (!life.expired()) onOkPlayByGem();
             },
@@ -303,7 +286,7 @@ void Bonus::showStage(uint32_t uiID) {
 void Bonus::Initialize_Bonus() {
     Initialize();
     showStage(getLastSelectableStage());
-    setText(m_Text_ChangeStage, text("pdd_changestage"));
+    SetText(m_Text_ChangeStage, Text("pdd_changestage"));
 }
 
 void Bonus::SetContent() {
@@ -350,19 +333,19 @@ void Bonus::SetButtonEnable() {
     if (net == nullptr) return;
     if (net->ArraySpecialTime().empty()) {
         // The server announced no window: nothing to count down to, and nothing to show.
-        show(m_GO_PlayTime, false);
-        show(m_GO_WaitTime, false);
+        Show(m_GO_PlayTime, false);
+        Show(m_GO_WaitTime, false);
         return;
     }
     const ZBDateTime& now = net->ServerNow();
     const cWindow w = WindowAt(now.Hour(), now.Minute(), now.Second());
-    show(m_GO_PlayTime, w.bOpen);
-    show(m_GO_WaitTime, !w.bOpen);
+    Show(m_GO_PlayTime, w.bOpen);
+    Show(m_GO_WaitTime, !w.bOpen);
     if (w.bOpen)
-        setText(m_Text_RemainTime,
-                ZBStringFormat::Format(text("pdd_special_remaintime"), w.lSeconds / 60, w.lSeconds % 60));
+        SetText(m_Text_RemainTime,
+                ZBStringFormat::Format(Text("pdd_special_remaintime"), w.lSeconds / 60, w.lSeconds % 60));
     else
-        setText(m_Text_WaitTime, ZBMath::ToFullStringFromSecond(static_cast<float>(w.lSeconds)));
+        SetText(m_Text_WaitTime, ZBMath::ToFullStringFromSecond(static_cast<float>(w.lSeconds)));
 }
 
 void Bonus::OnLastClearStageChanged(uint64_t prevID) {
@@ -414,9 +397,9 @@ void List::Bind(engine::Binder<QJParallelVuzezuzoUI_StageList>& b) {
 }
 
 std::string List::getStringHourAmPm(int64_t lHour) {
-    if (lHour < 12) return ZBStringFormat::Format(text("TIME_AM"), lHour == 0 ? 12 : lHour);
+    if (lHour < 12) return ZBStringFormat::Format(Text("TIME_AM"), lHour == 0 ? 12 : lHour);
     const int64_t h = lHour - 12;
-    return ZBStringFormat::Format(text("TIME_PM"), h == 0 ? 12 : h);
+    return ZBStringFormat::Format(Text("TIME_PM"), h == 0 ? 12 : h);
 }
 
 void List::InitializeUI() {
@@ -434,21 +417,21 @@ void List::InitializeUI() {
     for (Row* r : m_listContents)
         r->Initialize();
     m_uiCurrentStage = 1;
-    if (engine::Text* t = m_Text_Title.Get()) t->SetText(text(t->GetText()));
-    show(m_GO_BalloonInfo, false);
+    if (engine::Text* t = m_Text_Title.Get()) t->SetText(Text(t->GetText()));
+    Show(m_GO_BalloonInfo, false);
 
-    std::string help = text("HELP_PDD_1_1") + text("HELP_PDD_1_2") + text("HELP_PDD_1_3");
+    std::string help = Text("HELP_PDD_1_1") + Text("HELP_PDD_1_2") + Text("HELP_PDD_1_3");
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     const size_t windows = net != nullptr ? net->ArraySpecialTime().size() : 0;
-    help += ZBStringFormat::Format(text("HELP_PDD_2"), static_cast<uint64_t>(windows));
+    help += ZBStringFormat::Format(Text("HELP_PDD_2"), static_cast<uint64_t>(windows));
     for (size_t k = 0; k < windows; ++k) {
         const auto& w = net->ArraySpecialTime()[k];
-        help += ZBStringFormat::Format(text("HELP_PDD_3"), static_cast<uint64_t>(k + 1),
+        help += ZBStringFormat::Format(Text("HELP_PDD_3"), static_cast<uint64_t>(k + 1),
                                        getStringHourAmPm(w.m_lHour),
                                        getStringHourAmPm(w.m_lHour + w.m_lDuration), w.m_lDuration);
     }
-    help += ZBStringFormat::Format(text("HELP_PDD_4"), net != nullptr ? net->MondatClearStageMinus() : 0);
-    help += text("HELP_PDD_5_1") + text("HELP_PDD_5_2");
+    help += ZBStringFormat::Format(Text("HELP_PDD_4"), net != nullptr ? net->MondatClearStageMinus() : 0);
+    help += Text("HELP_PDD_5_1") + Text("HELP_PDD_5_2");
     if (engine::Text* t = m_Text_BalloonInfo.Get()) {
         t->SetText(help);
         t->SetLineSpacing(1.2f);
@@ -459,7 +442,7 @@ void List::StartUI() {
     SetCrystalValues();
     GetObject()->SetActive(true);
     closeSweepResult();
-    show(m_GO_BalloonInfo, false);
+    Show(m_GO_BalloonInfo, false);
     CheckCurrentIsInEvent();
 }
 
@@ -483,7 +466,7 @@ void List::SetDollMileage() {
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     if (net == nullptr) return;
     const uint64_t mileage = net->ParallelDD_DollMileage();
-    setText(m_Text_TitleDescription, ZBStringFormat::Format(text("dollmileage"), mileage));
+    SetText(m_Text_TitleDescription, ZBStringFormat::Format(Text("dollmileage"), mileage));
     if (engine::Image* g = m_Gauge_DollMileage.Get())
         g->SetFillAmount(std::min(1.0f, static_cast<float>(mileage) / 100.0f));
     if (Bonus* bonus = m_ContentBonus.Get()) bonus->SetContent();
@@ -503,47 +486,35 @@ void List::CheckCurrentIsInEvent() {
     if (!m_bInitialized || (game != nullptr && game->GameMode() != eGameMode::ParallelVuzezuzo)) return;
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     if (net == nullptr) return;
-    show(m_GO_EventMark, net->IsInEventNow_Parallel());
+    Show(m_GO_EventMark, net->IsInEventNow_Parallel());
     std::string desc;
     auto add = [&desc](const std::string& line) {
         if (!desc.empty()) desc += "\n";
         desc += line;
     };
-    if (net->EventHave_il()) add(ZBStringFormat::Format(text("pdd_event_il"), net->Event_il()));
-    if (net->EventHave_pn()) add(ZBStringFormat::Format(text("pdd_event_pn"), net->Event_pn()));
-    if (net->EventHave_dp()) add(ZBStringFormat::Format(text("pdd_event_dp"), net->Event_dp()));
-    setText(m_Text_EventDesc, desc);
+    if (net->EventHave_il()) add(ZBStringFormat::Format(Text("pdd_event_il"), net->Event_il()));
+    if (net->EventHave_pn()) add(ZBStringFormat::Format(Text("pdd_event_pn"), net->Event_pn()));
+    if (net->EventHave_dp()) add(ZBStringFormat::Format(Text("pdd_event_dp"), net->Event_dp()));
+    SetText(m_Text_EventDesc, desc);
     SetDollMileage();
 }
 
 void List::ShowSweepResult(uint64_t rewardInvaderLevel, uint64_t rewardPignose, uint64_t, uint32_t rewardDoll,
                            uint64_t ulDollMileage) {
-    show(m_GO_Result, true);
-    setText(m_Text_ResultTitle,
-            m_uiCurrentStage > 10000
-                ? ZBStringFormat::Format(text("pdd_specialstageclear"), m_uiCurrentStage - 10000)
-                : ZBStringFormat::Format(text("pdd_stageclear"), m_uiCurrentStage));
-    show(m_GO_Result_InvaderLevel, rewardInvaderLevel > 0);
-    setText(m_Text_Result_InvaderLevel,
-            ZBStringFormat::Format(text("reward_invaderlevel"), rewardInvaderLevel));
-    show(m_GO_Result_Pignose, rewardPignose > 0);
-    setText(m_Text_Result_Pignose, ZBStringFormat::Format(text("reward_pignose"), rewardPignose));
-    show(m_GO_Result_Raidtoken, false);
-    const auto* doll = dollRow(rewardDoll);
-    if (rewardDoll != 0 && doll == nullptr)
-        engine::Log::Error("StageList error : no doll row " + std::to_string(rewardDoll));
-    show(m_GO_ResultSuccess_Doll, rewardDoll != 0);
-    show(m_Text_Result_DollMileage, rewardDoll == 0);
-    if (rewardDoll != 0) {
-        if (engine::Image* face = m_Image_Result_Doll.Get(); face != nullptr && doll != nullptr)
-            face->SetSprite(QJBattleMenuSeam::Get().FindFaceSprite(doll->m_FACE_ID, doll->m_COSTUME_SLOT_ID));
-        setText(m_Text_Result_Doll, ZBStringFormat::Format(text("reward_doll"), 1));
-    } else {
-        setText(m_Text_Result_DollMileage, ZBStringFormat::Format(text("adddollmileage"), ulDollMileage));
-    }
+    Show(m_GO_Result, true);
+    SetText(m_Text_ResultTitle, StageTitle("pdd_stageclear", "pdd_specialstageclear", m_uiCurrentStage));
+    Show(m_GO_Result_InvaderLevel, rewardInvaderLevel > 0);
+    SetText(m_Text_Result_InvaderLevel,
+            ZBStringFormat::Format(Text("reward_invaderlevel"), rewardInvaderLevel));
+    Show(m_GO_Result_Pignose, rewardPignose > 0);
+    SetText(m_Text_Result_Pignose, ZBStringFormat::Format(Text("reward_pignose"), rewardPignose));
+    Show(m_GO_Result_Raidtoken, false);
+    ShowRewardDoll(
+        {m_GO_ResultSuccess_Doll, m_Image_Result_Doll, m_Text_Result_Doll, m_Text_Result_DollMileage},
+        rewardDoll, ulDollMileage, "StageList");
 }
 
-void List::closeSweepResult() { show(m_GO_Result, false); }
+void List::closeSweepResult() { Show(m_GO_Result, false); }
 
 void List::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
@@ -551,10 +522,10 @@ void List::OnButtonClick(engine::Object* sender) {
     if (sender == m_GO_Result.Get()) {
         closeSweepResult();
     } else if (sender->Name() == "Button_Help") {
-        show(m_GO_BalloonInfo, true);
+        Show(m_GO_BalloonInfo, true);
         if (ZBButton* b = m_Button_BalloonClose.Get()) QJBackButtonManager::Instance().AddBackButton(b);
     } else if (close != nullptr && sender == close->GetObject()) {
-        show(m_GO_BalloonInfo, false);
+        Show(m_GO_BalloonInfo, false);
         if (QJBackButtonManager* m = QJBackButtonManager::Existing())
             m->RemoveBackButton(m_Button_BalloonClose.Get());
     }

@@ -22,6 +22,7 @@
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 #include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
+#include "modes/stages/QJParallelVuzezuzoUI_Util.h"
 #include "modes/stages/QJParallelVuzezuzo_GameMain.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
@@ -46,23 +47,7 @@ using eType = QJGameData_Character::eCharacterType;
 constexpr float kPi = 3.14159265358979f;
 constexpr float kResultSeconds = 10.0f;
 
-std::string text(const std::string& key) {
-    const QJDataTableManager* t = QJDataTableManager::Instance();
-    return t != nullptr ? t->GetText(key) : key;
-}
-
-void setText(const engine::Handle<engine::Text>& h, const std::string& s) {
-    if (engine::Text* t = h.Get()) t->SetText(s);
-}
-
-void show(engine::Object* o, bool on) {
-    if (o != nullptr) o->SetActive(on);
-}
-
-template <class T>
-void showOf(const engine::Handle<T>& h, bool on) {
-    if (T* c = h.Get()) show(c->GetObject(), on);
-}
+using namespace QJParallelVuzezuzoUI_Util;
 
 QJGameData_CharacterParallelPlayer* partyRecord(int nIdx) {
     const QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
@@ -139,16 +124,16 @@ void Card::StartUI() {
 
 void Card::SetContent() {
     if (m_gd == nullptr) return;
-    setText(m_Text_Name, m_gd->GetCharacterName());
-    setText(m_Text_Level, ZBStringFormat::Format("Lv. {0:0.00}", m_gd->GetParallelLevel()));
+    SetText(m_Text_Name, m_gd->GetCharacterName());
+    SetText(m_Text_Level, ZBStringFormat::Format("Lv. {0:0.00}", m_gd->GetParallelLevel()));
     OnHPChanged();
-    setText(m_Text_Atk, ZBStringFormat::Format("{0:0.0}", m_gd->GetAttackDamage()));
-    setText(m_Text_ASPD, ZBStringFormat::Format("{0:0.0}", m_gd->GetAttackSpeed()));
-    setText(m_Text_CD, ZBStringFormat::Format("{0:0}%", m_gd->GetCriticalDamage()));
-    setText(m_Text_CP, ZBStringFormat::Format("{0:0}%", m_gd->GetCriticalProbability()));
-    setText(m_Text_Def, ZBStringFormat::Format("{0:0.0}", m_gd->GetDefence()));
-    setText(m_Text_HPSteal, ZBStringFormat::Format("{0:0.0}", m_gd->GetHPSteal()));
-    setText(m_Text_HPRegen, ZBStringFormat::Format("{0:0.0}", m_gd->GetHPRegen()));
+    SetText(m_Text_Atk, ZBStringFormat::Format("{0:0.0}", m_gd->GetAttackDamage()));
+    SetText(m_Text_ASPD, ZBStringFormat::Format("{0:0.0}", m_gd->GetAttackSpeed()));
+    SetText(m_Text_CD, ZBStringFormat::Format("{0:0}%", m_gd->GetCriticalDamage()));
+    SetText(m_Text_CP, ZBStringFormat::Format("{0:0}%", m_gd->GetCriticalProbability()));
+    SetText(m_Text_Def, ZBStringFormat::Format("{0:0.0}", m_gd->GetDefence()));
+    SetText(m_Text_HPSteal, ZBStringFormat::Format("{0:0.0}", m_gd->GetHPSteal()));
+    SetText(m_Text_HPRegen, ZBStringFormat::Format("{0:0.0}", m_gd->GetHPRegen()));
     if (engine::Text* t = m_Text_SkillName.Get()) {
         t->SetText(m_gd->GetSkillName());
         t->SetColor(QJCharacter::GetSkillColor(m_gd->GetID()));
@@ -158,11 +143,11 @@ void Card::SetContent() {
         t->SetFontSize(14);
         t->SetLineSpacing(0.7f);
     }
-    setText(m_Text_SkillTime_1, m_gd->GetSkillCoolTimeDescParallel());
+    SetText(m_Text_SkillTime_1, m_gd->GetSkillCoolTimeDescParallel());
 }
 
 void Card::OnHPChanged() {
-    if (m_gd != nullptr) setText(m_Text_HP, hpText(*m_gd));
+    if (m_gd != nullptr) SetText(m_Text_HP, hpText(*m_gd));
 }
 
 void Card::OnDamage(double, bool) {
@@ -232,7 +217,7 @@ void Skill::StartUI() {
     m_color_attacked.a = 0.0f;
     m_fDamageTime = 0.0f;
     if (engine::Image* flash = m_Image_Attacked.Get()) flash->SetColor(m_color_attacked);
-    showOf(m_Text_Damage, false);
+    Show(m_Text_Damage, false);
     m_fDamageTextTime = 0.0f;
 }
 
@@ -244,7 +229,7 @@ void Skill::OnHPChanged() {
                                 : 0.0;
         gauge->SetFillAmount(static_cast<float>(std::clamp(fill, 0.0, 1.0)));
     }
-    setText(m_Text_HPGauge, hpText(*m_gd));
+    SetText(m_Text_HPGauge, hpText(*m_gd));
     if (m_gd->GetHP_Current() <= ZBBigDouble::Zero) setDead();
 }
 
@@ -333,7 +318,7 @@ void Skill::Update(float dt) {
         m_fDamageTextTime -= dt;
         if (m_fDamageTextTime <= 0.0f) {
             m_fDamageTextTime = 0.0f;
-            showOf(m_Text_Damage, false);
+            Show(m_Text_Damage, false);
         }
     }
     engine::Object* block = m_RT_CoolTime.Get();
@@ -344,7 +329,7 @@ void Skill::Update(float dt) {
     char digits[24];
     if (m_gd->CurrentSkillCoolTime() > 0.0f) {
         if (m_rt != nullptr) m_rt->Rect().anchoredPosition.y = std::max(m_fLowY, ButtonY() - 200.0f * dt);
-        show(block, true);
+        Show(block, true);
         if (seconds != nullptr) {
             std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(m_gd->CurrentSkillCoolTime()));
             seconds->SetText(digits);
@@ -358,7 +343,7 @@ void Skill::Update(float dt) {
     } else {
         if (m_rt != nullptr) m_rt->Rect().anchoredPosition.y = std::min(m_fHighY, ButtonY() + 200.0f * dt);
         if (m_gd->CurrentSkillDuration() > 0.0f) {
-            show(block, true);
+            Show(block, true);
             if (seconds != nullptr) {
                 std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(m_gd->CurrentSkillDuration()));
                 seconds->SetText(digits);
@@ -373,7 +358,7 @@ void Skill::Update(float dt) {
             if (face != nullptr) face->SetColor({c.r, c.g, c.b, face->GetColor().a});
             if (frame != nullptr) frame->SetColor(c);
         } else {
-            show(block, false);
+            Show(block, false);
         }
     }
     if (m_fShowSkillNameTime <= 0.0f) return;
@@ -430,7 +415,7 @@ void HUD::Bind(engine::Binder<QJParallelVuzezuzo_BattleUI>& b) {
 void HUD::InitializeUI() {
     QJBattleUI_Battle::InitializeUI();
     for (const auto& dummy : m_GO_DummyPlayerUI)
-        show(dummy.Get(), false);
+        Show(dummy.Get(), false);
     const QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
     const size_t size = m != nullptr ? std::max<size_t>(1, m->ListPlayer().size()) : 1;
     m_listUIPlayer.clear();
@@ -461,7 +446,7 @@ void HUD::InitializeUI() {
     m_fPlayTime = 0.0f;
     m_fResultTime = -1.0f;
     m_eStatus = eStatus::None;
-    show(m_GO_Result.Get(), false);
+    Show(m_GO_Result.Get(), false);
 }
 
 void HUD::StartUI() {
@@ -469,17 +454,17 @@ void HUD::StartUI() {
     const QJParallelVuzezuzo_GameMain* battle = QJParallelVuzezuzo_GameMain::Instance;
     const auto* row = battle != nullptr ? battle->MapTableData() : nullptr;
     if (row != nullptr) {
-        setText(m_Text_MapName,
+        SetText(m_Text_MapName,
                 row->m_ID > 10000
-                    ? ZBStringFormat::Format(text("pdd_specialstage"), row->m_ID - 10000,
-                                             text(row->m_TEXT_MAPNAME))
-                    : ZBStringFormat::Format(text("pdd_stage"), row->m_ID, text(row->m_TEXT_MAPNAME)));
+                    ? ZBStringFormat::Format(Text("pdd_specialstage"), row->m_ID - 10000,
+                                             Text(row->m_TEXT_MAPNAME))
+                    : ZBStringFormat::Format(Text("pdd_stage"), row->m_ID, Text(row->m_TEXT_MAPNAME)));
     }
     SetMyPos(0.0f);
     m_fPlayTime = 0.0f;
     m_fResultTime = -1.0f;
     m_eStatus = eStatus::None;
-    show(m_GO_Result.Get(), false);
+    Show(m_GO_Result.Get(), false);
     if (engine::Text* t = m_Text_MapName.Get()) t->SetLineSpacing(0.7f);
     if (engine::Text* t = m_Text_LivingPoint.Get()) t->SetLineSpacing(0.8f);
 }
@@ -495,7 +480,7 @@ void HUD::SetParallelStartUI() {
     m_fPlayTime = (row != nullptr ? static_cast<float>(row->m_TIME) : 0.0f) - 0.001f;
     m_lShownSeconds = -1;
     m_fResultTime = -1.0f;
-    show(m_GO_Result.Get(), false);
+    Show(m_GO_Result.Get(), false);
     setTimeText();
 }
 
@@ -506,7 +491,7 @@ void HUD::setTimeText() {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%02lld : %02lld", static_cast<long long>(s / 60),
                   static_cast<long long>(s % 60));
-    setText(m_Text_Time, buf);
+    SetText(m_Text_Time, buf);
 }
 
 void HUD::onTick(float dt) {
@@ -608,8 +593,8 @@ void HUD::onFinishedFinishGamePacket(bool bSuccess, const Dict* pDict) {
         if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnGameEnd();
         return;
     }
-    box->ShowMessageBox_OneButton(text("pdd_finishfail_title"),
-                                  ZBStringFormat::Format(text("pdd_finishfail_msg"), failcode), text("Ok"),
+    box->ShowMessageBox_OneButton(Text("pdd_finishfail_title"),
+                                  ZBStringFormat::Format(Text("pdd_finishfail_msg"), failcode), Text("Ok"),
                                   [] {
                                       if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance)
                                           m->OnGameEnd();
@@ -619,46 +604,27 @@ void HUD::onFinishedFinishGamePacket(bool bSuccess, const Dict* pDict) {
 void HUD::showResult(uint64_t rewardInvaderLevel, uint64_t rewardPignose, uint64_t, uint32_t rewardDoll,
                      uint64_t addedDollMileage) {
     m_fResultTime = kResultSeconds;
-    show(m_GO_Result.Get(), true);
+    Show(m_GO_Result.Get(), true);
     const QJParallelVuzezuzo_GameMain* battle = QJParallelVuzezuzo_GameMain::Instance;
     const auto* row = battle != nullptr ? battle->MapTableData() : nullptr;
     const uint32_t id = row != nullptr ? row->m_ID : 0;
-    const bool special = id > 10000;
     const bool win = m_eStatus == eStatus::Win;
-    show(m_GO_ResultSuccess.Get(), win);
-    show(m_GO_ResultFailed.Get(), !win);
+    Show(m_GO_ResultSuccess.Get(), win);
+    Show(m_GO_ResultFailed.Get(), !win);
     if (win) {
-        setText(m_Text_ResultTitle, special
-                                        ? ZBStringFormat::Format(text("pdd_specialstageclear"), id - 10000)
-                                        : ZBStringFormat::Format(text("pdd_stageclear"), id));
-        const QJDataTableManager* t = QJDataTableManager::Instance();
-        const auto* dollRow = rewardDoll != 0 && t != nullptr && t->DollTable() != nullptr
-                                  ? t->DollTable()->GetDollTableData(rewardDoll)
-                                  : nullptr;
-        if (rewardDoll != 0 && dollRow == nullptr)
-            engine::Log::Error("finishparalleldevildom error : no doll row " + std::to_string(rewardDoll));
-        show(m_GO_ResultSuccess_Doll.Get(), rewardDoll != 0);
-        showOf(m_Text_Result_DollMileage, rewardDoll == 0);
-        if (rewardDoll != 0) {
-            if (engine::Image* face = m_Image_Result_Doll.Get(); face != nullptr && dollRow != nullptr)
-                face->SetSprite(
-                    QJBattleMenuSeam::Get().FindFaceSprite(dollRow->m_FACE_ID, dollRow->m_COSTUME_SLOT_ID));
-            setText(m_Text_Result_Doll, ZBStringFormat::Format(text("reward_doll"), 1));
-        } else {
-            setText(m_Text_Result_DollMileage,
-                    ZBStringFormat::Format(text("adddollmileage"), addedDollMileage));
-        }
+        SetText(m_Text_ResultTitle, StageTitle("pdd_stageclear", "pdd_specialstageclear", id));
+        ShowRewardDoll(
+            {m_GO_ResultSuccess_Doll, m_Image_Result_Doll, m_Text_Result_Doll, m_Text_Result_DollMileage},
+            rewardDoll, addedDollMileage, "finishparalleldevildom");
     } else {
-        setText(m_Text_ResultTitle, special
-                                        ? ZBStringFormat::Format(text("pdd_specialstagefailed"), id - 10000)
-                                        : ZBStringFormat::Format(text("pdd_stagefailed"), id));
+        SetText(m_Text_ResultTitle, StageTitle("pdd_stagefailed", "pdd_specialstagefailed", id));
     }
-    show(m_GO_Result_InvaderLevel.Get(), rewardInvaderLevel != 0);
-    setText(m_Text_Result_InvaderLevel,
-            ZBStringFormat::Format(text("reward_invaderlevel"), rewardInvaderLevel));
-    show(m_GO_Result_Pignose.Get(), rewardPignose != 0);
-    setText(m_Text_Result_Pignose, ZBStringFormat::Format(text("reward_pignose"), rewardPignose));
-    show(m_GO_Result_Raidtoken.Get(), false);
+    Show(m_GO_Result_InvaderLevel.Get(), rewardInvaderLevel != 0);
+    SetText(m_Text_Result_InvaderLevel,
+            ZBStringFormat::Format(Text("reward_invaderlevel"), rewardInvaderLevel));
+    Show(m_GO_Result_Pignose.Get(), rewardPignose != 0);
+    SetText(m_Text_Result_Pignose, ZBStringFormat::Format(Text("reward_pignose"), rewardPignose));
+    Show(m_GO_Result_Raidtoken.Get(), false);
 }
 
 void HUD::EndUI() {
@@ -670,7 +636,7 @@ void HUD::EndUI() {
     m_fPlayTime = 0.0f;
     m_fResultTime = -1.0f;
     m_eStatus = eStatus::None;
-    show(m_GO_Result.Get(), false);
+    Show(m_GO_Result.Get(), false);
 }
 
 void HUD::OnButtonClick(engine::Object* sender) {

@@ -19,6 +19,7 @@
 #include "network/QJNetwork_GameDataEquip.h"
 #include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/dolls/QJBattleUI_ToySlot.h"
 
 ENGINE_REGISTER_COMPONENT(QJZPartyUI_PDD);
 ENGINE_REGISTER_COMPONENT(QJZPartyUI_Raid);
@@ -85,6 +86,7 @@ void QJZPartyUI_PDD::Bind(engine::Binder<QJZPartyUI_PDD>& b) {
     b.Field("m_Text_SkillName", &C::m_Text_SkillName);
     b.Field("m_Text_SkillTime_1", &C::m_Text_SkillTime_1);
     b.Field("m_Text_SkillDesc", &C::m_Text_SkillDesc);
+    b.Field("m_list_ToySlot", &C::m_list_ToySlot);
     b.Method("OnButtonClick", &C::OnButtonClick);
 }
 
@@ -136,6 +138,7 @@ void QJZPartyUI_PDD::setCharacterStatus(int nSelectedPartyIdx) {
     for (size_t i = 0; i < m_ArrayButton_Party.size(); ++i)
         if (ZBButton* b = m_ArrayButton_Party[i].Get())
             b->SetButtonNormalOn(static_cast<int>(i) == nSelectedPartyIdx);
+    setDollCells(m_aParty[static_cast<size_t>(nSelectedPartyIdx)]);
     const QJGameData* gd = QJGameData::Instance;
     const QJGameData_CharacterParallelPlayer* p =
         gd != nullptr ? gd->GetParallelPlayerGameData(m_aParty[static_cast<size_t>(nSelectedPartyIdx)])
@@ -154,6 +157,19 @@ void QJZPartyUI_PDD::setCharacterStatus(int nSelectedPartyIdx) {
     set(m_Text_SkillName, p->GetSkillName());
     set(m_Text_SkillDesc, p->GetSkillDescParallel());
     set(m_Text_SkillTime_1, p->GetSkillCoolTimeDescParallel());
+}
+
+void QJZPartyUI_PDD::setDollCells(uint32_t uiMember) {
+    const QJNetwork_GameDataEquip* e = equip();
+    // A member without a slot list (none bought, or none in the mirror) shows no cells.
+    const QJNetwork_GameDataEquip::SlotList* slots = e != nullptr ? e->FindSlots(uiMember) : nullptr;
+    const size_t count = slots != nullptr ? slots->size() : 0;
+    for (size_t k = 0; k < m_list_ToySlot.size(); ++k) {
+        QJBattleUI_ToySlot* cell = m_list_ToySlot[k].Get();
+        if (cell == nullptr) continue;
+        cell->GetObject()->SetActive(k < count);
+        cell->SetDoll(k < count ? (*slots)[k] : nullptr, false);
+    }
 }
 
 bool QJZPartyUI_PDD::ChangePartyMemberToNetworkData() {

@@ -20,6 +20,7 @@ class Image;
 class Object;
 class Text;
 }  // namespace engine
+class QJBattleUI_ToySlot;
 class ZBButton;
 
 class QJZPartyUI_PDD : public engine::Component {
@@ -29,6 +30,8 @@ public:
     engine::Handle<engine::Text> m_Text_Name, m_Text_Level, m_Text_HP, m_Text_Def, m_Text_HPSteal,
         m_Text_HPRegen, m_Text_Atk, m_Text_ASPD, m_Text_CD, m_Text_CP, m_Text_SkillName, m_Text_SkillTime_1,
         m_Text_SkillDesc;
+    // The chosen member's doll cells, one per equipment slot it has; the rest hidden.
+    std::vector<engine::Handle<QJBattleUI_ToySlot>> m_list_ToySlot;
 
     static constexpr std::array<uint32_t, 3> m_aPartyMember_1 = {1004, 5, 6};
     static constexpr std::array<uint32_t, 4> m_aPartyMember_2 = {2, 7, 9, 1002};
@@ -58,6 +61,8 @@ public:
     int SelectedIdx() const { return m_nCurrentSelectedPartyIdx; }
 
 private:
+    void setDollCells(uint32_t uiMember);
+
     std::array<uint32_t, 5> m_aParty{};
     std::array<uint32_t, 5> m_aOldParty{};
     int m_nCurrentSelectedPartyIdx = 0;

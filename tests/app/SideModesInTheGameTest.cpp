@@ -9,8 +9,10 @@
 #include "app/QJShellBattleLink.h"
 #include "engine/Object.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ZBButton.h"
 #include "modes/QJModesSeams.h"
 #include "modes/raids/QJWorldRaidUI_Util.h"
@@ -20,6 +22,7 @@
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
 #include "ui/windows/QJBattleUI_View_Museum.h"
 
@@ -66,6 +69,22 @@ protected:
         return D().Find(kLobby + path)->GetComponent<engine::Text>()->GetText();
     }
     std::string Text(const char* key) { return QJDataTableManager::Instance()->GetText(key); }
+    // The object a tap on the centre of path's object reaches, as drawn now.
+    engine::Object* TopAt(const std::string& path) {
+        engine::UiSystem::Layout(D().GetWorld());
+        const engine::Rect r = engine::UiSystem::ScreenRectOf(D().Find(path));
+        const engine::UiSystem::Node* hit = engine::UiSystem::Raycast({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+        return hit != nullptr ? hit->object : nullptr;
+    }
+    testing::AssertionResult TakesTaps(const std::string& path) {
+        const engine::Object* target = D().Find(path);
+        std::string top;
+        for (const engine::Object* o = TopAt(path); o != nullptr; o = o->Parent()) {
+            if (o == target) return testing::AssertionSuccess();
+            top = o->Name() + "/" + top;
+        }
+        return testing::AssertionFailure() << path << " is under " << top;
+    }
     void EnterByTheCrystal() {
         ASSERT_TRUE(D().Click("Canvas_Battle/Overlay_Castle/UI_Crystal"));
         D().StepSeconds(1.5f);
@@ -106,6 +125,56 @@ TEST_F(SideModesInTheGameScene, TheCrystalOpensTheLobbyOnTheStageTabAndTheBackKe
     EXPECT_FALSE(D().Find(kLobby)->ActiveInHierarchy());
     EXPECT_EQ(keys.CountBackButtons(), stacked - 1);
     EXPECT_NE(keys.TopBackButton(), back);
+}
+
+// The lobby's canvas is above the main screen's menus; the settings it opens, and the windows
+// those open, must come over it there, and go back under the main screen's menus afterwards.
+TEST_F(SideModesInTheGameScene, TheSettingsOpenedFromTheLobbyAreOnTopAndTakeTaps) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bParallelVuzezUzo = true;
+    const std::string settings = "Canvas_Menu/UI_ParallelCommon/UI_Settings/";
+    engine::Canvas* menus = D().Find("Canvas_Menu")->GetComponent<engine::Canvas>();
+    const int mainOrder = menus->m_nSortingOrder;
+    // This scene's new player is in the tutorial, whose black veil is over everything; a player
+    // who has the side modes is long past it.
+    D().Find("GameMain/Canvas_Tutorial")->SetActive(false);
+    EnterByTheCrystal();
+    ASSERT_EQ(Mode(), eGameMode::ParallelVuzezuzo);
+    EXPECT_FALSE(D().Find("Canvas_Menu/UI_Menu")->ActiveInHierarchy())
+        << "the main screen's menu would cover the lobby";
+    EXPECT_TRUE(TakesTaps(kLobby + "Top/Button_Menu"));
+
+    ASSERT_TRUE(D().Click(kLobby + "Top/Button_Menu"));
+    D().Step(2);
+    ASSERT_TRUE(D().Find(settings)->ActiveInHierarchy());
+    EXPECT_GT(menus->m_nSortingOrder, D().Find("ParallelVuzezuzo/Canvas_ParallelVuzezuzo")
+                                          ->GetComponent<engine::Canvas>()
+                                          ->m_nSortingOrder);
+    EXPECT_TRUE(TakesTaps(settings + "Window/Button_Close"));
+    EXPECT_TRUE(TakesTaps(settings + "Window/Page_Setting/Button_BGM"));
+    ASSERT_TRUE(D().Click(settings + "Window/Button_Close"));
+    D().Step(2);
+    // The travel-point panel, and the point window it opens, over the lobby too.
+    const std::string travel = "Canvas_Menu/UI_ParallelCommon/UI_TravelPoint/Panel/Rirerurav Travel Point";
+    ASSERT_TRUE(D().Find(travel)->ActiveInHierarchy());
+    EXPECT_TRUE(TakesTaps(travel));
+    // As its button does (the new player's tutorial keeps the panel's buttons off here).
+    QJBattleParallelCommonUI::Instance->m_PointViewUI->StartUI();
+    D().Step(2);
+    const std::string point = "Canvas_Menu/UI_ParallelCommon/UI_PointView/Window/Button_Close";
+    ASSERT_TRUE(D().Find(point)->ActiveInHierarchy());
+    EXPECT_TRUE(TakesTaps(point));
+    ASSERT_TRUE(D().Click(point));
+    D().Step(2);
+    EXPECT_FALSE(D().Find(settings)->ActiveInHierarchy());
+    EXPECT_TRUE(TakesTaps(kLobby + "Top/Button_Menu"));
+
+    // Back on the main screen the menus are where they were, their own menu shown again.
+    ASSERT_TRUE(D().Click(kLobby + "Top/Button_Back"));
+    D().StepSeconds(3.0f);
+    ASSERT_EQ(Mode(), eGameMode::Battle);
+    EXPECT_EQ(menus->m_nSortingOrder, mainOrder);
+    EXPECT_TRUE(D().Find("Canvas_Menu/UI_Menu")->ActiveInHierarchy());
 }
 
 TEST_F(SideModesInTheGameScene, TheRaidTabsSwitchPanesAndALaterVisitReopensTheLastTab) {

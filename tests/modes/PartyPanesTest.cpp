@@ -13,6 +13,7 @@
 #include "network/QJNetwork_GameDataDoll.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTable_Doll.h"
+#include "ui/dolls/QJBattleUI_ToySlot.h"
 
 namespace {
 
@@ -23,6 +24,21 @@ std::string readFile(const std::string& path) {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// The doll table as shipped (the records fixture's holder carries none); it outlives the mirror's
+// dolls, which point at its rows.
+const QJDataTable_Doll* shippedDolls() {
+    static QJDataTable_Doll dolls;
+    static const bool loaded = [] {
+        const std::string dir = std::string(std::getenv("ZB_DATA_DIR")) + "/table/";
+        const std::string csv = readFile(dir + "Doll.csv");
+        const std::string strings = readFile(dir + "Doll_String.txt");
+        ZBTextAssetView view("Doll", csv);
+        ZBTextAssetView texts("Doll", strings);
+        return dolls.LoadDataTable(view, &texts);
+    }();
+    return loaded ? &dolls : nullptr;
 }
 
 class PartyPanes : public RecordsTest {
@@ -99,24 +115,46 @@ TEST_F(PartyPanes, ThePartyGoesIntoTheMirrorOnlyWhenChangedAndAFailedRequestRest
     EXPECT_EQ(Equip().ArrayParty()[1], 5u);
 }
 
+// The chosen member's doll cells: one per equipment slot it has (empty slots as empty cells), the
+// rest hidden; a member without slots shows none; a change of its dolls shows at once.
+TEST_F(PartyPanes, TheChosenMembersDollCellsFollowItsEquipmentSlots) {
+    ASSERT_NE(shippedDolls(), nullptr);
+    Equip().SetDollTable(shippedDolls());
+    Equip().AddDoll(901, 112, 0);
+    Equip().AddDoll(902, 111, 0);
+    Equip().ChangeEquipData(Json{{"c_1004", 3}, {"d_1004", "0_901_0"}});
+    std::vector<QJBattleUI_ToySlot*> cells;
+    for (int k = 0; k < 5; ++k) {
+        cells.push_back(
+            m_world->CreateObject("ToySlot_" + std::to_string(k))->AddComponent<QJBattleUI_ToySlot>());
+        m_pdd->m_list_ToySlot.emplace_back(cells.back());
+    }
+    auto shown = [&] {
+        std::vector<uint64_t> ids;  // the doll of each shown cell, 0 for an empty one
+        for (QJBattleUI_ToySlot* c : cells)
+            if (c->GetObject()->ActiveSelf()) ids.push_back(c->GetDoll() != nullptr ? c->GetDoll()->ID() : 0);
+        return ids;
+    };
+    Tap("Image_party_1");  // 1004
+    EXPECT_EQ(shown(), (std::vector<uint64_t>{0, 901, 0}));
+    Tap("Image_party_0");  // fighter 1 has no slots in the mirror
+    EXPECT_TRUE(shown().empty());
+    for (QJBattleUI_ToySlot* c : cells)
+        EXPECT_EQ(c->GetDoll(), nullptr);
+
+    Tap("Image_party_1");
+    Equip().ChangeEquipData(Json{{"c_1004", 4}, {"d_1004", "902_901_0_0"}});
+    m_pdd->OnDollEquipChanged();
+    EXPECT_EQ(shown(), (std::vector<uint64_t>{902, 901, 0, 0}));
+}
+
 TEST_F(PartyPanes, TheRaidPowerAddsGloryDollsByWearerAndPets) {
     m_raid->calcDamage();
     EXPECT_EQ(m_raid->TotalDamage(), 1300);  // 13 fighters of 100, no glory, dolls or pets
     EXPECT_EQ(m_raid->MyRaidTotalDamage(), 1300);
 
-    // The doll table as shipped (the records fixture's holder carries none); it outlives the
-    // mirror's dolls, which point at its rows.
-    static QJDataTable_Doll dolls;
-    static const bool loaded = [] {
-        const std::string dir = std::string(std::getenv("ZB_DATA_DIR")) + "/table/";
-        const std::string csv = readFile(dir + "Doll.csv");
-        const std::string strings = readFile(dir + "Doll_String.txt");
-        ZBTextAssetView view("Doll", csv);
-        ZBTextAssetView texts("Doll", strings);
-        return dolls.LoadDataTable(view, &texts);
-    }();
-    ASSERT_TRUE(loaded);
-    Equip().SetDollTable(&dolls);
+    ASSERT_NE(shippedDolls(), nullptr);
+    Equip().SetDollTable(shippedDolls());
     Json damages = Json::array({100, 150, 200, 300, 500});
     Net().SetRaidDollDamageData(&damages);
     Equip().AddDoll(901, 112, 0);    // grade 2: entry 1

@@ -2,6 +2,9 @@
 
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
@@ -54,3 +57,21 @@ void QJBattleParallelCommonUI::EndAllUI() {
 void QJBattleParallelCommonUI::PauseBattle() { GetObject()->SetActive(false); }
 
 void QJBattleParallelCommonUI::ResumeBattle() { GetObject()->SetActive(true); }
+
+void QJBattleParallelCommonUI::DrawAbove(const engine::Canvas* pBelow) {
+    engine::Canvas* own = engine::UiSystem::CanvasOf(GetObject());
+    if (own == nullptr || own == pBelow || (pBelow != nullptr) == m_bDrawnAbove) return;
+    QJBattleMenuUI* menu = QJBattleMenuUI::Instance;
+    engine::Object* menuObject =
+        menu != nullptr && engine::UiSystem::CanvasOf(menu->GetObject()) == own ? menu->GetObject() : nullptr;
+    m_bDrawnAbove = pBelow != nullptr;
+    if (m_bDrawnAbove) {
+        m_nOwnSortingOrder = own->m_nSortingOrder;
+        own->m_nSortingOrder = pBelow->m_nSortingOrder + 1;
+        m_bMenuWasActive = menuObject != nullptr && menuObject->ActiveSelf();
+        if (menuObject != nullptr) menuObject->SetActive(false);
+    } else {
+        own->m_nSortingOrder = m_nOwnSortingOrder;
+        if (menuObject != nullptr && m_bMenuWasActive) menuObject->SetActive(true);
+    }
+}

@@ -7,6 +7,9 @@
 #include "engine/Handle.h"
 #include "ui/menu/QJBattleUIBase.h"
 
+namespace engine {
+class Canvas;
+}
 class QJBattleNotifyUI;
 class QJBattleNetworkNoticeUI;
 class QJBattleSettingsUI;
@@ -35,9 +38,19 @@ public:
     void PauseBattle();
     void ResumeBattle();
     bool IsInitialized() const { return m_bInitialized; }
+    // The side modes' lobby has a canvas above the main screen's menus. While it shows, the canvas
+    // the shared panels live on (with the windows they open) is drawn just above the given one, so
+    // the panels are seen and take taps there, and the main screen's own menu on that canvas is
+    // hidden so it cannot cover the side modes. Null puts the order and the menu back.
+    void DrawAbove(const engine::Canvas* pBelow);
+    bool IsDrawnAbove() const { return m_bDrawnAbove; }
 
     static void Bind(engine::Binder<QJBattleParallelCommonUI>& b);
 
 private:
     bool m_bInitialized = false;
+    bool m_bDrawnAbove = false;
+    // While drawn above: the canvas's order on the main screen and whether its menu showed.
+    int m_nOwnSortingOrder = 0;
+    bool m_bMenuWasActive = false;
 };
