@@ -36,7 +36,10 @@ using Dict = nlohmann::ordered_json;
 
 class SideModeUnits : public BattleTest {
 protected:
-    SideModeUnits() { m_onoff.Values().m_bParallelVuzezUzo = true; }
+    SideModeUnits() {
+        m_onoff.Values().m_bParallelVuzezUzo = true;
+        m_onoff.Values().m_bRaid = true;
+    }
     ~SideModeUnits() override {
         if (m_manager != nullptr && Manager::Instance == m_manager) m_manager->EndParallelVuzezuzoMode();
         m_net.OnDestroy();
@@ -49,10 +52,10 @@ protected:
         m_manager = Manager::Instance;
         ASSERT_NE(m_manager, nullptr);
         m_manager->InitializeManager();
+        m_manager->StartParallelVuzezuzoMode();
         const uint32_t party[5] = {1, 1004, 2, 4, 1003};
         for (int i = 0; i < 5; ++i)
             QJNetwork_GameData::Instance->EquipData()->ChangePartyMember(i, party[i]);
-        m_manager->StartParallelVuzezuzoMode();
     }
 
     QJParallelVuzezuzo_GameMain* StartStage(uint32_t uiStage) {
@@ -67,7 +70,6 @@ protected:
 
     // A big-raid attack with as many other players' teams as nicknames given.
     QJWorldRaid_GameMain* StartRaid(std::vector<std::string> others) {
-        m_onoff.Values().m_bRaid = true;
         Enter();
         StepSeconds(1.0f);
         m_manager->m_UI_Common->setCurrentModeButton(QJParallelVuzezuzoUI_Common::ePDD_Mode::RaidBig);
