@@ -12,6 +12,7 @@
 #include "battle/QJControllerSM.h"
 #include "battle/QJEffect_Hit.h"
 #include "battle/QJEffect_Smoke.h"
+#include "battle/QJInGameUI_DamageText.h"
 #include "battle/QJInGameUI_SortChildren.h"
 #include "battle/QJObjectPool.h"
 #include "battle/QJProjectile.h"
@@ -22,6 +23,12 @@
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "gamedata/QJGameData_Character.h"
+
+namespace {
+// Floating numbers made ready under a side-mode battle's layer at its first start: more than its
+// busiest second shows (a raid show's four teams strike the boss many times a second).
+constexpr size_t kSideModeDamageTexts = 160;
+}  // namespace
 
 void QJBattle::Bind(engine::Binder<QJBattle>& b) {
     b.Field("m_GO_BgRoot", &QJBattle::m_GO_BgRoot);
@@ -53,6 +60,12 @@ void QJBattle::StartBattle() {
         // Enough free flashes and puffs for a full fight, so a running strip allocates none.
         if (QJObjectPool* pool = QJObjectPool::Instance(); pool != nullptr && m_GO_EffectsRoot != nullptr)
             pool->Prewarm(m_GO_EffectsRoot, 96, 96);
+        // A side-mode battle takes a floating number per hit, each for a second.
+        const bool bSideMode =
+            BattleType() == eBattleType::ParallelVuzezuzo || BattleType() == eBattleType::Raid;
+        if (QJObjectPool* pool = QJObjectPool::Instance();
+            pool != nullptr && bSideMode && m_InGameUI_SortChildren_2 != nullptr)
+            pool->PrewarmDamageTexts(m_InGameUI_SortChildren_2->GetObject(), kSideModeDamageTexts);
     }
 }
 
@@ -444,6 +457,14 @@ void QJBattle::ClearBG_noGC() {
 void QJBattle::ClearBG() {
     ClearBG_noGC();
     GetWorld()->GetResources().UnloadUnused();
+}
+
+void QJBattle::ReturnDamageTexts() {
+    QJObjectPool* pool = QJObjectPool::Instance();
+    if (pool == nullptr || m_InGameUI_SortChildren_2 == nullptr) return;
+    for (engine::Object* child : m_InGameUI_SortChildren_2->GetObject()->Children())
+        if (QJInGameUI_DamageText* text = child->GetComponent<QJInGameUI_DamageText>())
+            pool->ReturnUsedDamageText(text);
 }
 
 void QJBattle::loadBGAsync(const std::string& strName, LoadBGDelegate done) {

@@ -89,6 +89,9 @@ public:
     void loadBG_parallel(const std::string& strName);
     void ClearBG();
     void ClearBG_noGC();
+    // Every damage text under the second floating-text layer, still floating or not, back to the
+    // pool (a side-mode battle's numbers are taken per hit and outlive no battle).
+    void ReturnDamageTexts();
     const std::string& CurrentBGName() const { return m_strBGName; }
     // The same picture looked up over the next frames; done runs once it is on the renderers.
     // While the strip is switched off the start waits, looking again every 0.1 s. A later

@@ -419,19 +419,27 @@ void QJBattleMain::ResumeBattle() {
 
 // ---- Strip points on the canvas ----------------------------------------------------------------
 
+engine::Vec2 QJBattleMain::WorldToCanvas(const engine::Camera& cam, const engine::Canvas& canvas,
+                                         engine::Vec3 vWorld) {
+    const engine::Vec3 screen = cam.WorldToScreenPoint(vWorld);
+    const float s = canvas.ScaleFactor();
+    return s > 0 ? engine::Vec2{screen.x / s, screen.y / s} : engine::Vec2{screen.x, screen.y};
+}
+
 engine::Vec2 QJBattleMain::StripToCanvas(bool bDungeon, const engine::Object* space, engine::Vec3 vLocal) {
     const QJBattleMain* m = Instance;
     if (m == nullptr || space == nullptr) return {vLocal.x, vLocal.y};
     const engine::Camera* cam = bDungeon ? m->m_Camera_Dungeon : m->m_Camera_Castle;
     if (cam == nullptr || m->m_Canvas == nullptr) return {vLocal.x, vLocal.y};
-    const engine::Vec3 screen = cam->WorldToScreenPoint(space->LocalToWorldPoint(vLocal));
-    const float s = m->m_Canvas->ScaleFactor();
-    return s > 0 ? engine::Vec2{screen.x / s, screen.y / s} : engine::Vec2{screen.x, screen.y};
+    return WorldToCanvas(*cam, *m->m_Canvas, space->LocalToWorldPoint(vLocal));
 }
 
 engine::Vec2 QJBattleMain::HolderToCanvas(const engine::Object* holder, engine::Vec3 vLocal) {
     const QJInGameUI_SortChildren* s =
         holder != nullptr ? holder->GetComponent<QJInGameUI_SortChildren>() : nullptr;
     if (s == nullptr) return {vLocal.x, vLocal.y};
-    return StripToCanvas(s->m_bDungeon, s->m_GO_StripRoot, vLocal);
+    if (s->m_Camera == nullptr) return StripToCanvas(s->m_bDungeon, s->m_GO_StripRoot, vLocal);
+    const engine::Canvas* canvas = holder->GetComponentInParent<engine::Canvas>();
+    if (canvas == nullptr || s->m_GO_StripRoot == nullptr) return {vLocal.x, vLocal.y};
+    return WorldToCanvas(*s->m_Camera, *canvas, s->m_GO_StripRoot->LocalToWorldPoint(vLocal));
 }

@@ -111,8 +111,12 @@ public:
     // Where a point of a strip (its root's local units) shows in the screen canvas's units; the
     // plain local point when there is no driver, camera or canvas (headless tests).
     static engine::Vec2 StripToCanvas(bool bDungeon, const engine::Object* stripRoot, engine::Vec3 vLocal);
-    // The same for a floating text's holder, which names its strip.
+    // The same for a floating text's holder, which names its strip: a main-screen strip, or a
+    // battle with a camera of its own (then the holder's own canvas gives the units).
     static engine::Vec2 HolderToCanvas(const engine::Object* holder, engine::Vec3 vLocal);
+    // Where a world point seen by a camera shows in a canvas's units (origin lower left).
+    static engine::Vec2 WorldToCanvas(const engine::Camera& cam, const engine::Canvas& canvas,
+                                      engine::Vec3 vWorld);
 
     // Layout for a screen of w x h pixels (CameraMode_Init reads the real screen).
     void CameraMode_InitFor(float fPixelWidth, float fPixelHeight);

@@ -1,9 +1,6 @@
 #include "battle/QJCharacterSMS_Hit.h"
 
 #include "battle/QJCharacter.h"
-#include "engine/Log.h"
-#include "engine/Object.h"
-#include "gamedata/QJGameData_CharacterMonster.h"
 
 void QJCharacterSMS_Hit::OnBegin(const std::string& prev) {
     (void)prev;
@@ -24,12 +21,8 @@ std::string_view QJCharacterSMS_Hit::OnTick(float dt) {
     return m_bFinished ? "Finished" : std::string_view();
 }
 
+// A boss flinches on every hit (in a raid show, many times a second): no trace line here, which
+// would build a text and run the log hooks for each completion of a steady fight.
 void QJCharacterSMS_Hit::OnAnimationComplete(const std::string& name) {
     if (name == m_strAnimationName) OnAnimationStateEnd();
-    QJCharacter* c = GetCharacter();
-    const auto* monster = c ? dynamic_cast<const QJGameData_CharacterMonster*>(c->GetGameData()) : nullptr;
-    // A boss flinches on every hit; this trace is for debugging only and must not reach the
-    // server's client log, which takes every error line.
-    if (monster && monster->IsBoss())
-        engine::Log::Info(c->GetObject()->Name() + " : " + name + " - " + m_strAnimationName);
 }

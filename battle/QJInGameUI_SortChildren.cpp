@@ -4,12 +4,14 @@
 
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/render/Camera.h"
 
 ENGINE_REGISTER_COMPONENT(QJInGameUI_SortChildren);
 
 void QJInGameUI_SortChildren::Bind(engine::Binder<QJInGameUI_SortChildren>& b) {
     b.Field("m_GO_StripRoot", &QJInGameUI_SortChildren::m_GO_StripRoot);
     b.Field("m_bDungeon", &QJInGameUI_SortChildren::m_bDungeon);
+    b.Field("m_Camera", &QJInGameUI_SortChildren::m_Camera);
 }
 
 int QJInGameUI_SortChildren::compare(const engine::Object* l, const engine::Object* r) {

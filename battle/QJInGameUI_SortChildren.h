@@ -1,7 +1,8 @@
 #pragma once
 // Keeps the draw order of its children by their height on screen (lower draws in front), re-sorted
 // at the end of a frame in which a child moved. It also carries which strip its children float
-// over, so they can follow units of that strip.
+// over, so they can follow units of that strip: one of the main screen's strips, or a battle seen
+// by a camera of its own (a side mode's), named here.
 
 #include <vector>
 
@@ -9,14 +10,17 @@
 #include "engine/Fields.h"
 
 namespace engine {
+class Camera;
 class Object;
-}
+}  // namespace engine
 
 class QJInGameUI_SortChildren : public engine::Component {
 public:
     // The strip root whose local units the children follow, and whether it is the dungeon.
     engine::Object* m_GO_StripRoot = nullptr;
     bool m_bDungeon = false;
+    // The camera that draws the strip root when it is not a main-screen strip; null there.
+    engine::Camera* m_Camera = nullptr;
 
     static void Bind(engine::Binder<QJInGameUI_SortChildren>& b);
     void LateUpdate(float dt) override;

@@ -70,6 +70,19 @@ void QJObjectPool::makeSpriteKinds() {
     }
 }
 
+namespace {
+
+// A free list has room for every object its parent holds, so that giving them all back (a fight's
+// numbers fading, its shots landing) never grows it: the room is made when an object joins the
+// parent, never while a steady fight runs.
+template <class List>
+void reserveFreeList(List& list, const engine::Object* goParent) {
+    if (goParent != nullptr && list.capacity() < goParent->Children().size())
+        list.reserve(goParent->Children().size());
+}
+
+}  // namespace
+
 template <class T>
 T* QJObjectPool::take(FreeLists<T>& lists, engine::Object* goParent, const std::string& templatePath) {
     auto& list = lists[goParent];
@@ -94,6 +107,7 @@ T* QJObjectPool::take(FreeLists<T>& lists, engine::Object* goParent, const std::
         item = o ? o->GetComponent<T>() : nullptr;
         if (!item) return nullptr;
     }
+    if (item->GetObject()->Parent() == goParent) reserveFreeList(list, goParent);
     engine::Transform& tr = item->GetObject()->GetTransform();
     tr.localPosition = {};
     tr.localRotationZ = 0.0f;
@@ -179,6 +193,7 @@ QJProjectile* QJObjectPool::GetProjectile(engine::Object* goParent, std::string_
         p = oit->second.front();
         oit->second.erase(oit->second.begin());
         p->GetObject()->SetParent(goParent);
+        reserveFreeList(pit->second, goParent);
     } else {
         const std::string path = "prefab/projectiles/prefab_proj_" + std::string(type);
         engine::World* w = GetWorld();
@@ -190,6 +205,7 @@ QJProjectile* QJObjectPool::GetProjectile(engine::Object* goParent, std::string_
         engine::Object* o = w->Instantiate(*t, goParent);
         p = o ? o->GetComponent<QJProjectile>() : nullptr;
         if (!p) return nullptr;
+        reserveFreeList(pit->second, goParent);
     }
     engine::Transform& tr = p->GetObject()->GetTransform();
     tr.localPosition = {};
@@ -306,6 +322,14 @@ void QJObjectPool::Prewarm(engine::Object* goParent, size_t nHitEffects, size_t 
         ReturnUsedHitEffect(e);
     for (QJEffect_Smoke* e : smokes)
         ReturnUsedSmokeEffect(e);
+}
+
+void QJObjectPool::PrewarmDamageTexts(engine::Object* goParent, size_t n) {
+    std::vector<QJInGameUI_DamageText*> texts;
+    for (size_t i = 0; i < n; ++i)
+        if (QJInGameUI_DamageText* t = GetDamageText(goParent)) texts.push_back(t);
+    for (QJInGameUI_DamageText* t : texts)
+        ReturnUsedDamageText(t);
 }
 
 void QJObjectPool::ClearAll() {

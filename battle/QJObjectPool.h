@@ -80,6 +80,8 @@ public:
     // Makes free hit flashes and smoke puffs under a parent before a fight needs them, so that the
     // busiest moment of a running battle finds them ready instead of copying templates.
     void Prewarm(engine::Object* goParent, size_t nHitEffects, size_t nSmokeEffects);
+    // The same for floating numbers taken per hit (the side-mode battles').
+    void PrewarmDamageTexts(engine::Object* goParent, size_t n);
     // Makes free units of a record's model until n wait in the pool, each set up once for the
     // record in battle and released (WarmUp), so that a wave of that kind later sets up only
     // warm units. Called when a battle starts or changes its floor, never on a running frame.

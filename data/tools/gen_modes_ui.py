@@ -440,6 +440,8 @@ def stage_battle(root):
                  "m_GO_BgRoot": ref(scroll + "/BgRoot"), "m_GO_PlayersRoot": ref(scroll + "/PlayersRoot"),
                  "m_GO_MonstersRoot": ref(scroll + "/MonstersRoot"), "m_GO_EffectsRoot": ref(scroll + "/EffectsRoot"),
                  "m_BoxCollider_Area": ref(scroll + "/WalkArea", "QJBoxCollider2D"),
+                 "m_InGameUI_SortChildren_1": ref(game + "/Canvas_Stage/Gauges", "QJInGameUI_SortChildren"),
+                 "m_InGameUI_SortChildren_2": ref(game + "/Canvas_Stage/Texts", "QJInGameUI_SortChildren"),
                  "m_BattleUI": ref(hud), "m_TransformBGScroll": ref(scroll)}}],
              "children": [{"name": "BGScroll", "children": [
                  {"name": "BgRoot", "children": tiles}, {"name": "PlayersRoot"}, {"name": "MonstersRoot"},
@@ -548,8 +550,13 @@ def stage_battle(root):
             "m_nDirection": 1, "m_fSpacing": 4, "m_fPaddingLeft": 2}}], [card]),
         o("Skills", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 186)), [img(None, "#00000080", ray=False)], [skill]),
         result], active=False)
+    # The units' HP gauges and numbers, under the HUD, placed by the stage's own camera.
+    holders = [{"name": n, "rect": stretch(), "components": [{"type": "QJInGameUI_SortChildren", "fields": {
+        "m_GO_StripRoot": ref(scroll + "/PlayersRoot"), "m_Camera": ref(game + "/Camera_Stage", "Camera")}}]}
+        for n in ("Gauges", "Texts")]
     canvas = o("Canvas_Stage", None, [{"type": "Canvas", "fields": {
-        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}], [hud_node])
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}],
+               holders + [hud_node])
     return o("Game_ParallelVuzezuzo", None, [], [camera, world, canvas], active=False)
 # ---- the raid tabs: the big-raid and small-raid panes, their row templates and rank windows.
 GOLDEN = "#FFE08AFF"
@@ -999,7 +1006,8 @@ def raid_show(root):
     hud_node = o("HUD", stretch(), [{"type": "QJWorldRaid_BattleUI", "fields": fields}],
                  [o("Teams", stretch(), [], teams), top, panel], active=False)
     holders = [{"name": n, "rect": stretch(), "components": [{"type": "QJInGameUI_SortChildren", "fields": {
-        "m_GO_StripRoot": ref(show + "/MonstersRoot"), "m_bDungeon": False}}]} for n in ("Gauges", "Texts")]
+        "m_GO_StripRoot": ref(show + "/MonstersRoot"), "m_Camera": ref(show + "/Camera_WorldRaid", "Camera")}}]}
+        for n in ("Gauges", "Texts")]
     canvas = o("Canvas_WorldRaid", None, [{"type": "Canvas", "fields": {
         "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}],
                holders + [hud_node])

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/QJCommonUI.h"
+#include "battle/QJBattleMain.h"
 #include "battle/QJCharacter.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -178,12 +179,8 @@ void HUD::followKings() {
                                  ? king->GetObject()->Parent()->LocalToWorldPoint(
                                        king->GetObject()->GetTransform().localPosition)
                                  : king->GetObject()->GetTransform().localPosition;
-        engine::Vec3 at = world;
-        if (cam != nullptr && canvas != nullptr) {
-            const engine::Vec3 screen = cam->WorldToScreenPoint(world);
-            const float s = canvas->ScaleFactor();
-            at = s > 0.0f ? engine::Vec3{screen.x / s, screen.y / s, 0.0f} : screen;
-        }
+        engine::Vec2 at{world.x, world.y};
+        if (cam != nullptr && canvas != nullptr) at = QJBattleMain::WorldToCanvas(*cam, *canvas, world);
         const float dx = t <= 1 ? -30.0f : 30.0f;
         holder->Rect().anchoredPosition = {at.x + dx, at.y + 70.0f, 0.0f};
     }

@@ -375,8 +375,6 @@ void Show::EndBattle() {
         showCamera(ui, false);
     }
     if (m_BattleUI != nullptr) m_BattleUI->SetActive(false);
-    if (QJObjectPool* pool = QJObjectPool::Instance();
-        pool != nullptr && m_InGameUI_SortChildren_2 != nullptr)
-        pool->ClearDamageTextOf(m_InGameUI_SortChildren_2->GetObject());
+    ReturnDamageTexts();
     m_listGDMonster.clear();
 }

@@ -8,6 +8,10 @@
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJControllerSM.h"
+#include "battle/QJInGameUI_DamageText.h"
+#include "battle/QJInGameUI_HPGauge.h"
+#include "battle/QJInGameUI_SortChildren.h"
+#include "battle/QJObjectPool.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -104,6 +108,7 @@ void Battle::EndBattle() {
     QJBattle::EndBattle();
     if (QJParallelVuzezuzo_BattleUI* hud = HUD()) hud->EndUI();
     if (m_BattleUI != nullptr) m_BattleUI->SetActive(false);
+    ReturnDamageTexts();
     m_listGDMonster.clear();
     m_listOwnedMonsters.clear();
     m_mapTableData = nullptr;
@@ -339,4 +344,17 @@ void Battle::OnHeal(float fHealPercent) {
 void Battle::OnHPRegenTick() {
     for (QJCharacter* u : m_listRaiders)
         u->MakeHPRegen();
+}
+
+void Battle::MakeDamageText(QJCharacter* character, const std::string& strText, eDamageTextType damageType) {
+    QJObjectPool* pool = QJObjectPool::Instance();
+    if (pool == nullptr || character == nullptr || m_InGameUI_SortChildren_2 == nullptr) return;
+    QJInGameUI_DamageText* text = pool->GetDamageText(m_InGameUI_SortChildren_2->GetObject());
+    if (text == nullptr) return;
+    text->SetToParallelMode(true);
+    text->InitializeDamageText((character->HPGauge() != nullptr ? character->HPGauge()->GetY() : 0.0f) +
+                               15.0f);
+    text->ShowDamageText(strText, damageType);
+    text->OnUpdatePosition(character->GetPosition());
+    text->GetObject()->SetAsLastSibling();
 }

@@ -45,6 +45,12 @@ public:
     void Parallel_OnHPChanged(QJGameData_Character* record) override;
     void Parallel_OnDamage(QJGameData_Character* record, const ZBBigDouble& damage, bool bCritical) override;
     void Parallel_OnHeal(QJGameData_Character* record, double dAmount) override;
+    void Parallel_MakeDamageText(QJCharacter* unit, const std::string& text, eDamageTextType type) override {
+        MakeDamageText(unit, text, type);
+    }
+    // A floating number over a unit, drawn over the other numbers; it goes back to the pool when
+    // it has faded.
+    void MakeDamageText(QJCharacter* character, const std::string& strText, eDamageTextType damageType);
     // A party skill's heal: every party unit by a share of its maximum HP.
     void OnHeal(float fHealPercent);
     void OnHPRegenTick();

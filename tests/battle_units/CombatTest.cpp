@@ -137,7 +137,9 @@ TEST(Combat, ADeathIsBroadcastToEveryMachineBeforeTheHookAndTheKillerRetargets) 
     EXPECT_EQ(s.Pool().FreeCharacterCount("prefab/monsters/monster_slime"), 1u);
 }
 
-TEST(Combat, ABossHitAnimationLeavesADebugLineNotAnError) {
+// A boss flinches on every hit (a raid show's many times a second): its flinches log nothing, no
+// error for the server's client log and no trace line that would allocate per hit.
+TEST(Combat, ABossHitAnimationLeavesNoLogLine) {
     UnitStrip s;
     s.m_bSearch = false;
     TestRecord::Stats ms = UnitStrip::Monster(2006, 1000.0);
@@ -151,7 +153,7 @@ TEST(Combat, ABossHitAnimationLeavesADebugLineNotAnError) {
         s.Frames(30);
     }
     EXPECT_LT(HP(boss), 1000.0);
-    EXPECT_TRUE(s.Driver().Log().Contains(boss->GetObject()->Name() + " : hit - hit"));
+    EXPECT_FALSE(s.Driver().Log().Contains(boss->GetObject()->Name() + " : hit"));
     EXPECT_EQ(s.Driver().Log().Errors(), std::vector<std::string>{});
 }
 
