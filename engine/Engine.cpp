@@ -171,6 +171,7 @@ int RunEngine(const EngineOptions& options) {
             Log::Error("engine: " + error);
             return 2;
         }
+        script.SetFrameSeconds(options.fixedStep);
     }
 
     RegisterUiComponents();
@@ -212,7 +213,8 @@ int RunEngine(const EngineOptions& options) {
     if (options.onExit) options.onExit(world);
     backend->Stop(world);
     Log::Info("engine: stopped after " + std::to_string(world.GetTime().FrameCount()) + " frames");
-    return 0;
+    // A replay that did not play through is a failed run.
+    return script.Finish() ? 0 : 1;
 }
 
 }  // namespace engine

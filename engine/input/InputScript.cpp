@@ -20,6 +20,8 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     m_commands.clear();
     m_next = 0;
     m_lastActed = 0;
+    m_waitingSince = -1;
+    m_failed = false;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -40,14 +42,19 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
             error = "input script line " + std::to_string(number) + ": expected '<frame> <command> ...'";
             return false;
         }
+        if (c.kind == "within" && (!(words >> c.within) || c.within < 0 || !(words >> c.kind))) {
+            error = "input script line " + std::to_string(number) +
+                    ": expected '<frame> within <frames> <command> ...'";
+            return false;
+        }
         std::string rest;
         std::getline(words, rest);
         const size_t a = rest.find_first_not_of(" \t");
         c.arg = a == std::string::npos ? std::string() : rest.substr(a);
-        const bool needsArg = c.kind == "tap" || c.kind == "text" || c.kind == "key";
-        if ((c.kind != "tap" && c.kind != "text" && c.kind != "back" && c.kind != "key" &&
-             c.kind != "quit") ||
-            (needsArg && c.arg.empty()) || (c.kind == "key" && c.arg != "return" && c.arg != "backspace")) {
+        const bool needsArg =
+            c.kind == "tap" || c.kind == "text" || c.kind == "key" || c.kind == "expect" || c.kind == "gone";
+        if ((!needsArg && c.kind != "back" && c.kind != "quit") || (needsArg && c.arg.empty()) ||
+            (c.kind == "key" && c.arg != "return" && c.arg != "backspace")) {
             error = "input script line " + std::to_string(number) + ": unknown command '" + c.kind + " " +
                     c.arg + "'";
             return false;
@@ -78,6 +85,11 @@ bool InputScript::run(World& world, const Command& c) {
         Object* target = world.Find(c.arg);
         return target && target->ActiveInHierarchy() && PointerInput::Click(world, target);
     }
+    if (c.kind == "expect" || c.kind == "gone") {
+        const Object* target = world.Find(c.arg);
+        const bool shown = target != nullptr && target->ActiveInHierarchy();
+        return shown == (c.kind == "expect");
+    }
     if (c.kind == "text") {
         if (!InputField::Focused()) return false;
         Input::InjectText(c.arg);
@@ -96,15 +108,32 @@ bool InputScript::run(World& world, const Command& c) {
     return true;
 }
 
+namespace {
+std::string Describe(const InputScript::Command& c) {
+    return "input script line " + std::to_string(c.line) + ": " + c.kind + (c.arg.empty() ? "" : " " + c.arg);
+}
+}  // namespace
+
 void InputScript::Apply(World& world, long long frame) {
-    while (m_next < m_commands.size()) {
+    while (!m_failed && m_next < m_commands.size()) {
         const Command& c = m_commands[m_next];
-        if ((c.relative ? m_lastActed + c.frame : c.frame) > frame) return;
+        const long long due = c.relative ? m_lastActed + c.frame : c.frame;
+        if (due > frame) return;
         if (!run(world, c)) {
-            if (m_waitingSince < 0) m_waitingSince = frame;
-            if (frame - m_waitingSince == kReportAfterFrames)
-                Log::Warning("input script line " + std::to_string(c.line) + ": still waiting to " + c.kind +
-                             " " + c.arg);
+            const auto now = std::chrono::steady_clock::now();
+            if (m_waitingSince < 0) {
+                m_waitingSince = frame;
+                m_waitingSinceReal = now;
+            }
+            const double waited = std::chrono::duration<double>(now - m_waitingSinceReal).count();
+            if (frame - due >= c.within && waited >= static_cast<double>(c.within) * m_frameSeconds) {
+                // A step that never comes fails the run here rather than leaving it to hang.
+                Log::Error(Describe(c) + " did not happen within " + std::to_string(c.within) + " frames");
+                m_failed = true;
+                world.RequestQuit();
+            } else if (frame - m_waitingSince == kReportAfterFrames) {
+                Log::Warning(Describe(c) + " still waiting");
+            }
             return;
         }
         Log::Info("input script: frame " + std::to_string(frame) + " " + c.kind + " " + c.arg);
@@ -114,6 +143,13 @@ void InputScript::Apply(World& world, long long frame) {
         // One tap per frame, so the screen it opens is laid out before the next one.
         if (c.kind == "tap") return;
     }
+}
+
+bool InputScript::Finish() const {
+    if (m_failed) return false;
+    if (Done()) return true;
+    Log::Error(Describe(m_commands[m_next]) + " never happened: the run ended first");
+    return false;
 }
 
 }  // namespace engine
