@@ -214,7 +214,7 @@ int RunEngine(const EngineOptions& options) {
     backend->Stop(world);
     Log::Info("engine: stopped after " + std::to_string(world.GetTime().FrameCount()) + " frames");
     // A replay that did not play through is a failed run.
-    return script.Finish() ? 0 : 1;
+    return script.Finish(world) ? 0 : 1;
 }
 
 }  // namespace engine

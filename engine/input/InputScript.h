@@ -5,18 +5,22 @@
 //   300 text ゲスト1                        typed text into the focused input field
 //   310 back                                the back key
 //   320 key return                          an editing key: return or backspace
+//   325 drag Canvas/Menu/Scroll_List 0 -300  a finger's drag from the object's centre, in pixels
+//   326 scrollto Canvas/Menu/List/Row_09     drags the list holding the object until it is in view
 //   330 expect Canvas/Menu/UI_Store          goes on once the object is active (a window is open)
 //   340 gone Canvas/Menu/UI_Store            goes on once the object is missing or inactive
 //   900 quit                                ends the run
 //   +45 tap Canvas/Menu/Button_Close         45 frames after the command before it acted
 //   +45 within 20000 tap Canvas/Tab_2        waits up to 20000 frames instead of the default
+// A path names the object as the player sees it: where objects on the way share a name (rows
+// cloned from a template), the first active one.
 // A command waits past its frame until it can act (the object is on screen and takes the tap, an
 // input field has the focus), so a script also plays when a server answers a few frames late. A
 // "+N" frame keeps a player's pace after a wait of unknown length. The wait is bounded: a command
 // that cannot act within its limit (kDefaultWithin frames unless the line says "within N") is
 // logged as an error naming its line, and the run ends as a failed one. The limit is also kept in
-// real time at the game's pace (N frames of 1/60 s), so a run that steps faster than real time
-// still gives a server as long to answer as a player's run would.
+// real time at the game's pace (N frames of 1/60 s, up to the default limit's half minute), so a
+// run that steps faster than real time still gives a server as long to answer as a player's would.
 
 #include <chrono>
 #include <string>
@@ -32,8 +36,9 @@ public:
         long long frame = 0;                // absolute, or frames after the previous command acted
         bool relative = false;              // written "+N"
         long long within = kDefaultWithin;  // frames it may wait past its frame
-        std::string kind;                   // tap, text, back, key, expect, gone, quit
+        std::string kind;                   // tap, drag, scrollto, text, back, key, expect, gone, quit
         std::string arg;
+        float dx = 0.0f, dy = 0.0f;  // a drag's distance
         int line = 0;
     };
 
@@ -54,7 +59,7 @@ public:
     bool Failed() const { return m_failed; }
     // At the end of a run: logs the command that never acted, if any; false then or when one
     // gave up, so the run does not pass for a good one.
-    bool Finish() const;
+    bool Finish(World& world) const;
     const std::vector<Command>& Commands() const { return m_commands; }
 
 private:

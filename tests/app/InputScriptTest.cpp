@@ -19,9 +19,14 @@ TEST(InputScriptFormat, RefusesMalformedLinesByNumber) {
     EXPECT_EQ(s.Commands()[0].within, engine::InputScript::kDefaultWithin);
     EXPECT_EQ(s.Commands()[1].within, 20000);
     EXPECT_EQ(s.Commands()[1].arg, "A/B C");  // a path may hold spaces
-    for (const char* bad : {"x tap A", "10 jump A", "10 tap", "20 back\n10 back", "10 key escape", "-1 back",
-                            "+-5 back", "+ back", "10 expect", "10 gone", "10 within tap A",
-                            "10 within -5 tap A", "10 within 5", "10 within 5 hop A"}) {
+    ASSERT_TRUE(s.Parse("10 drag A/B C 12 -300\n", error)) << error;
+    EXPECT_EQ(s.Commands()[0].arg, "A/B C");
+    EXPECT_EQ(s.Commands()[0].dx, 12.0f);
+    EXPECT_EQ(s.Commands()[0].dy, -300.0f);
+    for (const char* bad :
+         {"x tap A", "10 jump A", "10 tap", "20 back\n10 back", "10 key escape", "-1 back", "+-5 back",
+          "+ back", "10 expect", "10 gone", "10 within tap A", "10 within -5 tap A", "10 within 5",
+          "10 within 5 hop A", "10 drag A 5", "10 drag A x 5", "10 drag 1 2"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(s.Parse(bad, error));
         EXPECT_NE(error.find("line"), std::string::npos);
@@ -78,7 +83,28 @@ TEST_F(InputScriptRun, ExpectAndGoneWaitForTheObjectsState) {
     advert->SetActive(false);
     s.Apply(D().GetWorld(), 4);
     EXPECT_TRUE(D().GetWorld().QuitRequested());
-    EXPECT_TRUE(s.Finish());
+    EXPECT_TRUE(s.Finish(D().GetWorld()));
+}
+
+// Rows cloned from a template keep its name and the template is hidden: a path names the shown one.
+TEST_F(InputScriptRun, APathNamesTheShownOneOfObjectsSharingAName) {
+    engine::Object* hidden = D().Instantiate("prefab/app/AdvertScreen");
+    engine::Object* shown = D().Instantiate("prefab/app/AdvertScreen");
+    ASSERT_TRUE(hidden && shown);
+    hidden->SetActive(false);
+    D().Step();
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("0 expect AdvertScreen/Button_Close\n+0 tap AdvertScreen/Button_Close\n", error));
+    s.Apply(D().GetWorld(), 0);
+    s.Apply(D().GetWorld(), 1);
+    EXPECT_TRUE(s.Done());
+    ASSERT_TRUE(s.Parse("0 gone AdvertScreen/Button_Close\n", error));
+    s.Apply(D().GetWorld(), 2);
+    EXPECT_FALSE(s.Done());  // the shown one is still up
+    shown->SetActive(false);
+    s.Apply(D().GetWorld(), 3);
+    EXPECT_TRUE(s.Done());
 }
 
 // A step that never comes ends the run as a failure with an error naming its line, instead of
@@ -101,9 +127,10 @@ TEST_F(InputScriptRun, AStepThatNeverComesFailsTheRunByItsLine) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("line 2"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("Nowhere/Window"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("no part of the path exists"), std::string::npos) << errors[0];
     s.Apply(D().GetWorld(), 61);  // nothing more is played after the failure
     EXPECT_FALSE(s.Done());
-    EXPECT_FALSE(s.Finish());
+    EXPECT_FALSE(s.Finish(D().GetWorld()));
     EXPECT_EQ(errors.size(), 1u);  // already told
 
     // A run stepping faster than real time waits as long in real time as the frames stand for.
@@ -116,9 +143,17 @@ TEST_F(InputScriptRun, AStepThatNeverComesFailsTheRunByItsLine) {
     s.Apply(D().GetWorld(), 1001);
     EXPECT_TRUE(s.Failed());
 
+    // A path that goes astray names what the scene holds where it does.
+    ASSERT_NE(D().Instantiate("prefab/app/AdvertScreen"), nullptr);
+    s.SetFrameSeconds(0.0);
+    ASSERT_TRUE(s.Parse("0 within 1 tap AdvertScreen/Button_Closed\n", error));
+    s.Apply(D().GetWorld(), 1);
+    EXPECT_NE(errors.back().find("AdvertScreen holds "), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find("Button_Close"), std::string::npos) << errors.back();
+
     ASSERT_TRUE(s.Parse("0 back\n100 back\n", error));
     s.Apply(D().GetWorld(), 0);
-    EXPECT_FALSE(s.Finish());
+    EXPECT_FALSE(s.Finish(D().GetWorld()));
     EXPECT_NE(errors.back().find("line 2"), std::string::npos) << errors.back();
     EXPECT_NE(errors.back().find("never happened"), std::string::npos) << errors.back();
     engine::Log::RemoveHook(hook);
