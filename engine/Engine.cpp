@@ -188,7 +188,7 @@ int RunEngine(const EngineOptions& options) {
     double closeSince = -1.0;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const float dt = backend->BeginFrame(world);
-        const bool windowClosed = !backend->PollInput(world);
+        const bool windowClosed = !backend->PollInput(world) || world.TakeCloseRequest();
         const bool closeAsked = windowClosed || g_stop;
         const double now = world.GetTime().SinceStart();
         if (g_stop > 1 || (windowClosed && closeSince >= 0.0)) {

@@ -112,8 +112,8 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         }
         const bool needsArg = c.kind == "tap" || c.kind == "drag" || c.kind == "scrollto" ||
                               c.kind == "text" || c.kind == "key" || c.kind == "expect" || c.kind == "gone";
-        if ((!needsArg && c.kind != "back" && c.kind != "quit") || (needsArg && c.arg.empty()) ||
-            (c.kind == "key" && c.arg != "return" && c.arg != "backspace")) {
+        if ((!needsArg && c.kind != "back" && c.kind != "close" && c.kind != "quit") ||
+            (needsArg && c.arg.empty()) || (c.kind == "key" && c.arg != "return" && c.arg != "backspace")) {
             error = "input script line " + std::to_string(number) + ": unknown command '" + c.kind + " " +
                     c.arg + "'";
             return false;
@@ -210,6 +210,10 @@ bool InputScript::run(World& world, const Command& c) {
     }
     if (c.kind == "back") {
         Input::InjectBackKey();
+        return true;
+    }
+    if (c.kind == "close") {
+        world.RequestClose();
         return true;
     }
     world.RequestQuit();

@@ -9,7 +9,9 @@
 //   326 scrollto Canvas/Menu/List/Row_09     drags the list holding the object until it is in view
 //   330 expect Canvas/Menu/UI_Store          goes on once the object is active (a window is open)
 //   340 gone Canvas/Menu/UI_Store            goes on once the object is missing or inactive
-//   900 quit                                ends the run
+//   890 close                               closes the window, as its close button (the game may
+//                                           finish its work first)
+//   900 quit                                ends the run at once
 //   +45 tap Canvas/Menu/Button_Close         45 frames after the command before it acted
 //   +45 within 20000 tap Canvas/Tab_2        waits up to 20000 frames instead of the default
 // A path names the object as the player sees it: where objects on the way share a name (rows
@@ -36,7 +38,7 @@ public:
         long long frame = 0;                // absolute, or frames after the previous command acted
         bool relative = false;              // written "+N"
         long long within = kDefaultWithin;  // frames it may wait past its frame
-        std::string kind;                   // tap, drag, scrollto, text, back, key, expect, gone, quit
+        std::string kind;                   // tap, drag, scrollto, text, back, key, expect, gone, close, quit
         std::string arg;
         float dx = 0.0f, dy = 0.0f;  // a drag's distance
         int line = 0;

@@ -67,6 +67,19 @@ TEST_F(InputScriptRun, ARelativeFrameCountsFromWhenThePreviousCommandActed) {
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
 
+// "close" is the window's close button: the frame loop offers it to the game, which may finish its
+// work before it quits.
+TEST_F(InputScriptRun, CloseAsksTheFrameLoopToCloseTheWindow) {
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("5 close\n", error)) << error;
+    s.Apply(D().GetWorld(), 5);
+    EXPECT_TRUE(s.Done());
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    EXPECT_TRUE(D().GetWorld().TakeCloseRequest());
+    EXPECT_FALSE(D().GetWorld().TakeCloseRequest());  // taken once
+}
+
 // The checks a replay makes between its taps: a window it expects open, one it expects closed.
 TEST_F(InputScriptRun, ExpectAndGoneWaitForTheObjectsState) {
     engine::InputScript s;
