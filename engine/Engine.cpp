@@ -171,6 +171,7 @@ int RunEngine(const EngineOptions& options) {
             Log::Error("engine: " + error);
             return 2;
         }
+        script.SetFrameSeconds(options.fixedStep);
     }
 
     RegisterUiComponents();
@@ -187,7 +188,7 @@ int RunEngine(const EngineOptions& options) {
     double closeSince = -1.0;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const float dt = backend->BeginFrame(world);
-        const bool windowClosed = !backend->PollInput(world);
+        const bool windowClosed = !backend->PollInput(world) || world.TakeCloseRequest();
         const bool closeAsked = windowClosed || g_stop;
         const double now = world.GetTime().SinceStart();
         if (g_stop > 1 || (windowClosed && closeSince >= 0.0)) {
@@ -212,7 +213,8 @@ int RunEngine(const EngineOptions& options) {
     if (options.onExit) options.onExit(world);
     backend->Stop(world);
     Log::Info("engine: stopped after " + std::to_string(world.GetTime().FrameCount()) + " frames");
-    return 0;
+    // A replay that did not play through is a failed run.
+    return script.Finish(world) ? 0 : 1;
 }
 
 }  // namespace engine

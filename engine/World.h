@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/AsyncOperation.h"
@@ -96,6 +97,10 @@ public:
     void SetApplicationPaused(bool paused);
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
+    // A close of the window asked from inside the run (a replay's "close"): the frame loop takes it
+    // as the window's close button, at the start of the next frame.
+    void RequestClose() { m_closeRequested = true; }
+    bool TakeCloseRequest() { return std::exchange(m_closeRequested, false); }
     // A close of the window (or a stop signal) is offered to the handler first: one that takes it
     // (returns true) finishes its quit-time work and then calls RequestQuit; without one the run
     // quits at once.
@@ -227,6 +232,7 @@ private:
     int m_deferAwake = 0;  // > 0 while a file or a copy is being built
     bool m_inFrame = false;
     bool m_quitRequested = false;
+    bool m_closeRequested = false;
     std::function<bool()> m_closeHandler;
     bool m_paused = false;
 };

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -69,6 +70,22 @@ TEST_F(ExitCode, AStartSceneThatDoesNotLoadFailsTheRun) {
     const cRun r = runGame("--data '" ZB_DATA_DIR_DEFAULT "' --scene Scene_99_Nowhere", m_dir);
     EXPECT_NE(r.code, 0);
     EXPECT_NE(r.err.find("the start scene 'Scene_99_Nowhere' did not load"), std::string::npos) << r.err;
+}
+
+// A replay whose step never comes, or that the run's frames cut short, fails the run by its line.
+TEST_F(ExitCode, AReplayThatDoesNotPlayThroughFailsTheRun) {
+    const fs::path script = m_dir / "replay.txt";
+    for (const auto& [text, frames, said] :
+         {std::tuple{"0 within 3 expect Canvas_Title/Nowhere\n", 10000000,
+                     "line 1: expect Canvas_Title/Nowhere did not"},
+          std::tuple{"0 back\n# later\n500 back\n", 5, "line 3: back never happened"}}) {
+        SCOPED_TRACE(text);
+        std::ofstream(script) << text;
+        const cRun r =
+            runGame("--data '" ZB_DATA_DIR_DEFAULT "' --input '" + script.string() + "'", m_dir, frames);
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(ExitCode, TheGameSceneOnItsOwnPlaysOfflineAsAFreshPlayer) {

@@ -1,5 +1,10 @@
 // The input player: file format errors and commands that wait until they can act.
+#include <chrono>
+#include <thread>
 #include "AppFixture.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/input/InputScript.h"
 
 namespace {
@@ -10,8 +15,18 @@ TEST(InputScriptFormat, RefusesMalformedLinesByNumber) {
     EXPECT_TRUE(s.Parse("# a comment\n\n10 tap A/B\n20 text ぶた\n30 back\n40 key return\n50 quit\n", error));
     EXPECT_EQ(s.Commands().size(), 5u);
     EXPECT_EQ(s.Commands()[1].arg, "ぶた");
-    for (const char* bad : {"x tap A", "10 jump A", "10 tap", "20 back\n10 back", "10 key escape", "-1 back",
-                            "+-5 back", "+ back"}) {
+    ASSERT_TRUE(s.Parse("10 expect A/B\n+5 within 20000 tap A/B C\n20 gone A\n", error)) << error;
+    EXPECT_EQ(s.Commands()[0].within, engine::InputScript::kDefaultWithin);
+    EXPECT_EQ(s.Commands()[1].within, 20000);
+    EXPECT_EQ(s.Commands()[1].arg, "A/B C");  // a path may hold spaces
+    ASSERT_TRUE(s.Parse("10 drag A/B C 12 -300\n", error)) << error;
+    EXPECT_EQ(s.Commands()[0].arg, "A/B C");
+    EXPECT_EQ(s.Commands()[0].dx, 12.0f);
+    EXPECT_EQ(s.Commands()[0].dy, -300.0f);
+    for (const char* bad :
+         {"x tap A", "10 jump A", "10 tap", "20 back\n10 back", "10 key escape", "-1 back", "+-5 back",
+          "+ back", "10 expect", "10 gone", "10 within tap A", "10 within -5 tap A", "10 within 5",
+          "10 within 5 hop A", "10 drag A 5", "10 drag A x 5", "10 drag 1 2"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(s.Parse(bad, error));
         EXPECT_NE(error.find("line"), std::string::npos);
@@ -50,6 +65,111 @@ TEST_F(InputScriptRun, ARelativeFrameCountsFromWhenThePreviousCommandActed) {
     EXPECT_FALSE(D().GetWorld().QuitRequested());
     s.Apply(D().GetWorld(), 130);
     EXPECT_TRUE(D().GetWorld().QuitRequested());
+}
+
+// "close" is the window's close button: the frame loop offers it to the game, which may finish its
+// work before it quits.
+TEST_F(InputScriptRun, CloseAsksTheFrameLoopToCloseTheWindow) {
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("5 close\n", error)) << error;
+    s.Apply(D().GetWorld(), 5);
+    EXPECT_TRUE(s.Done());
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    EXPECT_TRUE(D().GetWorld().TakeCloseRequest());
+    EXPECT_FALSE(D().GetWorld().TakeCloseRequest());  // taken once
+}
+
+// The checks a replay makes between its taps: a window it expects open, one it expects closed.
+TEST_F(InputScriptRun, ExpectAndGoneWaitForTheObjectsState) {
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("0 expect AdvertScreen/Button_Close\n+0 gone AdvertScreen\n+0 quit\n", error));
+    s.Apply(D().GetWorld(), 0);
+    s.Apply(D().GetWorld(), 1);
+    EXPECT_FALSE(s.Done());
+    engine::Object* advert = D().Instantiate("prefab/app/AdvertScreen");
+    ASSERT_NE(advert, nullptr);
+    s.Apply(D().GetWorld(), 2);  // the expect acts; the gone waits while the screen is up
+    s.Apply(D().GetWorld(), 3);
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    advert->SetActive(false);
+    s.Apply(D().GetWorld(), 4);
+    EXPECT_TRUE(D().GetWorld().QuitRequested());
+    EXPECT_TRUE(s.Finish(D().GetWorld()));
+}
+
+// Rows cloned from a template keep its name and the template is hidden: a path names the shown one.
+TEST_F(InputScriptRun, APathNamesTheShownOneOfObjectsSharingAName) {
+    engine::Object* hidden = D().Instantiate("prefab/app/AdvertScreen");
+    engine::Object* shown = D().Instantiate("prefab/app/AdvertScreen");
+    ASSERT_TRUE(hidden && shown);
+    hidden->SetActive(false);
+    D().Step();
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("0 expect AdvertScreen/Button_Close\n+0 tap AdvertScreen/Button_Close\n", error));
+    s.Apply(D().GetWorld(), 0);
+    s.Apply(D().GetWorld(), 1);
+    EXPECT_TRUE(s.Done());
+    ASSERT_TRUE(s.Parse("0 gone AdvertScreen/Button_Close\n", error));
+    s.Apply(D().GetWorld(), 2);
+    EXPECT_FALSE(s.Done());  // the shown one is still up
+    shown->SetActive(false);
+    s.Apply(D().GetWorld(), 3);
+    EXPECT_TRUE(s.Done());
+}
+
+// A step that never comes ends the run as a failure with an error naming its line, instead of
+// hanging; a run that ends before the script has played through fails the same way.
+TEST_F(InputScriptRun, AStepThatNeverComesFailsTheRunByItsLine) {
+    std::vector<std::string> errors;
+    const int hook = engine::Log::AddHook([&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Error) errors.push_back(m);
+    });
+    engine::InputScript s;
+    s.SetFrameSeconds(0.0);  // frames only here; the real-time half is below
+    std::string error;
+    ASSERT_TRUE(s.Parse("# waits\n10 within 50 expect Nowhere/Window\n+10 quit\n", error));
+    s.Apply(D().GetWorld(), 59);
+    EXPECT_FALSE(s.Failed());
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    s.Apply(D().GetWorld(), 60);
+    EXPECT_TRUE(s.Failed());
+    EXPECT_TRUE(D().GetWorld().QuitRequested());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("line 2"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Nowhere/Window"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("no part of the path exists"), std::string::npos) << errors[0];
+    s.Apply(D().GetWorld(), 61);  // nothing more is played after the failure
+    EXPECT_FALSE(s.Done());
+    EXPECT_FALSE(s.Finish(D().GetWorld()));
+    EXPECT_EQ(errors.size(), 1u);  // already told
+
+    // A run stepping faster than real time waits as long in real time as the frames stand for.
+    s.SetFrameSeconds(0.01);
+    ASSERT_TRUE(s.Parse("0 within 5 tap Nowhere/Button\n", error));
+    s.Apply(D().GetWorld(), 0);
+    s.Apply(D().GetWorld(), 1000);
+    EXPECT_FALSE(s.Failed());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    s.Apply(D().GetWorld(), 1001);
+    EXPECT_TRUE(s.Failed());
+
+    // A path that goes astray names what the scene holds where it does.
+    ASSERT_NE(D().Instantiate("prefab/app/AdvertScreen"), nullptr);
+    s.SetFrameSeconds(0.0);
+    ASSERT_TRUE(s.Parse("0 within 1 tap AdvertScreen/Button_Closed\n", error));
+    s.Apply(D().GetWorld(), 1);
+    EXPECT_NE(errors.back().find("AdvertScreen holds "), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find("Button_Close"), std::string::npos) << errors.back();
+
+    ASSERT_TRUE(s.Parse("0 back\n100 back\n", error));
+    s.Apply(D().GetWorld(), 0);
+    EXPECT_FALSE(s.Finish(D().GetWorld()));
+    EXPECT_NE(errors.back().find("line 2"), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find("never happened"), std::string::npos) << errors.back();
+    engine::Log::RemoveHook(hook);
 }
 
 }  // namespace
