@@ -98,12 +98,6 @@ public:
         if (M()) M()->SaveData(bCheckInterval, bShowWait, bShowRetry, bForce, nullptr);
     }
     bool IsWaitSavePacket() override { return M() && M()->IsWaitSavePacket(); }
-    void WaitSavePacket() override {
-        if (M()) M()->WaitSavePacket();
-    }
-    void FinishWaitSavePacket() override {
-        if (M()) M()->FinishWaitSavePacket();
-    }
     void StartStandaloneEventWithDelegate(uint32_t uiEventID, DoneDelegate done) override {
         if (M()) return M()->StartStandaloneEventWithDelegate(uiEventID, std::move(done));
         if (done) done();
@@ -119,12 +113,6 @@ public:
     }
     void ForceQuit() override {
         if (M()) M()->ForceQuit();
-    }
-    void StartOfflineCalcMode() override {
-        if (M()) M()->StartOfflineCalcMode();
-    }
-    void EndOfflineCalcMode() override {
-        if (M()) M()->EndOfflineCalcMode();
     }
     int32_t GetTutorialStep() override {
         return T() ? static_cast<int32_t>(T()->GetTutorialStep()) : QJBattleShellSeam::GetTutorialStep();

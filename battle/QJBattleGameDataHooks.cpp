@@ -16,13 +16,6 @@ QJBattleShellSeam& shell() { return QJBattleShellSeam::Get(); }
 
 eGameMode QJBattleGameDataHooks::GameMode() { return shell().GameMode(); }
 
-void QJBattleGameDataHooks::GameMain_SaveData(bool a, bool b, bool c, bool d) {
-    shell().SaveData(a, b, c, d);
-}
-void QJBattleGameDataHooks::GameMain_WaitSavePacket() { shell().WaitSavePacket(); }
-void QJBattleGameDataHooks::GameMain_FinishWaitSavePacket() { shell().FinishWaitSavePacket(); }
-void QJBattleGameDataHooks::GameMain_StartOfflineCalcMode() { shell().StartOfflineCalcMode(); }
-void QJBattleGameDataHooks::GameMain_EndOfflineCalcMode() { shell().EndOfflineCalcMode(); }
 void QJBattleGameDataHooks::Tutorial_SetTutorialStep(int32_t n) { shell().SetTutorialStep(n > 3 ? 3 : n); }
 eTutorialStep QJBattleGameDataHooks::Tutorial_GetTutorialStep() {
     return static_cast<eTutorialStep>(shell().GetTutorialStep());

@@ -1,18 +1,14 @@
 #pragma once
 // The player state's calls into the screens above it, answered by the battle screen: the strips,
-// the top display and the balloons here, the shell's and the menus' calls passed on through their
-// seams. Installed by the battle driver while it exists.
+// the top display and the balloons here; the game mode, tutorial and boxes passed on through the
+// battles' own shell seam. The saves and the offline run's mode are the shell's, answered by the
+// menus' class that extends this one (ui/menu/QJMenuGameDataHooks.h), which the root installs.
 
 #include "gamedata/QJGameDataHooks.h"
 
 class QJBattleGameDataHooks : public QJGameDataHooks {
 public:
     eGameMode GameMode() override;
-    void GameMain_SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry, bool bForce) override;
-    void GameMain_WaitSavePacket() override;
-    void GameMain_FinishWaitSavePacket() override;
-    void GameMain_StartOfflineCalcMode() override;
-    void GameMain_EndOfflineCalcMode() override;
     void Tutorial_SetTutorialStep(int32_t nStep) override;
     eTutorialStep Tutorial_GetTutorialStep() override;
     void CommonUI_ShowMessageBox_NotifyAuto(const std::string& strTitle, const std::string& strMsg,

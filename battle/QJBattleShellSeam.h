@@ -37,9 +37,6 @@ public:
         ++m_nSaveCount;
     }
     virtual bool IsWaitSavePacket() { return false; }
-    // The auto-save hold of a time slip (set by its window, released by the player state).
-    virtual void WaitSavePacket() {}
-    virtual void FinishWaitSavePacket() {}
     // Plays a stage event; done runs once it has finished (at once without a shell).
     virtual void StartStandaloneEventWithDelegate(uint32_t uiEventID, DoneDelegate done) {
         (void)uiEventID;
@@ -52,8 +49,6 @@ public:
         if (done) done(true);
     }
     virtual void ForceQuit() {}
-    virtual void StartOfflineCalcMode() {}
-    virtual void EndOfflineCalcMode() {}
 
     // Tutorial director (QJTutorialManager). Without one no tutorial runs: the step stays finished,
     // whatever step the player state hands over.

@@ -7,18 +7,32 @@
 #include "app/QJShellSideModes.h"
 #include "framework/ZBUpwardSlot.h"
 #include "modes/QJModesSeams.h"
-#include "ui/dolls/QJDollsInstall.h"
+#include "ui/dolls/QJPointsWiring.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/windows/QJWindowsInstall.h"
+
+namespace {
+
+// The mirror's one answer: the travel-point screens' (which extend the shell's and the player
+// state's) and the side modes' day change, which sit in libraries that do not see each other.
+class GameMirrorHooks : public QJPointsMirrorHooks {
+public:
+    void Parallel_OnServerDateChanged() override {
+        QJModesSeams::MirrorHooks().Parallel_OnServerDateChanged();
+    }
+};
+
+}  // namespace
 
 void QJGameRoot::Install() {
     // framework -> the shell: back key, tutorial hold, message boxes, sound.
     static QJShellFrameworkHooks s_framework;
     ZBFrameworkHooks::Install(&s_framework);
     // network -> the shell and the player state: boxes, wait overlay, restart, platform; the
-    // mirror's daily resets and refreshes.
+    // mirror's daily resets and refreshes (the travel-point screens and the side modes among them).
     QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
-    QJNetwork_GameDataHooks::Install(&QJModesSeams::MirrorHooks());
+    static GameMirrorHooks s_mirror;
+    QJNetwork_GameDataHooks::Install(&s_mirror);
     // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
     static QJMenuGameDataHooks s_gameData;
     QJGameDataHooks::Install(&s_gameData);
@@ -35,8 +49,6 @@ void QJGameRoot::Install() {
     QJShellMenuHooks::Install(&s_shellMenus);
     // ui/menu -> the reward and record windows the settings panel opens.
     QJWindows::Install();
-    // ui/dolls -> the doll and travel-point screens; their answers to the mirror extend the shell's.
-    QJDolls::Install();
     // app -> the side modes: the switch into them, the anti-macro window's set-up.
     QJShellSideModes::Install(&QJModesSeams::SideModes());
 }

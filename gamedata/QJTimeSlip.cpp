@@ -50,7 +50,7 @@ void QJTimeSlip::OnRequest(QJGameData& gd) {
 void QJTimeSlip::OnConfirmed(QJGameData& gd) {
     QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     if (net == nullptr) return;
-    net->IncServerSaveCount_timeslip(gd.Statistics().TotalPlaytime());
+    net->IncServerSaveCount(gd.Statistics().TotalPlaytime());
     gd.ResetSaveGameFlags(false);
 }
 

@@ -273,10 +273,6 @@ void QJNetwork_GameData::IncServerSaveCount(ZBTimeSpan tsTotalPlaytime) {
     stampSaveCount(tsTotalPlaytime);
 }
 
-void QJNetwork_GameData::IncServerSaveCount_timeslip(ZBTimeSpan tsTotalPlaytime) {
-    IncServerSaveCount(tsTotalPlaytime);
-}
-
 uint64_t QJNetwork_GameData::GetPastSecondsFromLastSave() const {
     uint64_t ul = 0;
     if (!toWholeSeconds(ZBDateTime::Now() - m_dtSaveCount, ul))

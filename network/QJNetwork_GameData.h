@@ -363,7 +363,6 @@ public:
     void SetServerSaveCount(uint64_t ulCount, ZBTimeSpan tsTotalPlaytime);
     // The server acknowledged a "savegame" upload, or a time slip's save: count + 1.
     void IncServerSaveCount(ZBTimeSpan tsTotalPlaytime);
-    void IncServerSaveCount_timeslip(ZBTimeSpan tsTotalPlaytime);
     // The statistics loader restored the total play time.
     void SetPrevPlayTime(ZBTimeSpan tsTotalPlaytime) { m_tsPrevPlayTime = tsTotalPlaytime; }
     ZBTimeSpan PrevPlayTime() const { return m_tsPrevPlayTime; }

@@ -11,11 +11,11 @@
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
-#include "battle/QJBattleGameDataHooks.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "gamedata/QJGameDataHooks.h"
 
 namespace {
 
@@ -421,15 +421,17 @@ TEST_F(GameMain, ARequestDroppedByARestartDoesNotQuit) {
     QJShellNetwork::Install(&m_net);
 }
 
-TEST_F(GameMain, ThePlayerStateReleasesATimeSlipsHoldThroughTheBattleScreensHooks) {
+// The player state's one upward slot reaches the shell's save directly, as the root wires it.
+TEST_F(GameMain, ThePlayerStatesSlotHoldsReleasesAndUploadsTheShellsSave) {
     Start();
-    QJShellBattle::Install(&QJShellBattleLink::Battle());
-    QJBattleGameDataHooks hooks;
+    QJGameDataHooks& hooks = QJGameDataHooks::Get();
     hooks.GameMain_WaitSavePacket();
     EXPECT_TRUE(Main().IsWaitSavePacket());
     hooks.GameMain_FinishWaitSavePacket();
     EXPECT_FALSE(Main().IsWaitSavePacket());
-    QJShellBattle::Install(&m_battle);
+    m_net.calls.clear();
+    hooks.GameMain_SaveData(false, false, true, false);
+    EXPECT_EQ(m_net.Count("savegame"), 1);
 }
 
 TEST(GameMainMd5, IsLowerCaseHex) {

@@ -3,27 +3,30 @@
 // passed wave's kills and gold.
 #include "BattleFixture.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/menu/QJMenuGameDataHooks.h"
 
 namespace {
 
-// The shell's side of the offline mode, as the top controller runs it.
-class OfflineShell : public FakeShell {
+// The shell's side of the offline mode, as the top controller runs it: the player state asks for
+// it through its own slot, the game mode is the battles' shell's.
+class OfflineShell : public QJMenuGameDataHooks {
 public:
+    FakeShell* shell = nullptr;
     QJBattleDungeon* dungeon = nullptr;
     QJBattleCastle* castle = nullptr;
     bool bRunning = false;
-    void StartOfflineCalcMode() override {
+    void GameMain_StartOfflineCalcMode() override {
         dungeon->EndBattle();
         QJGameData::Instance->OnStartOfflineCalc();
         dungeon->ReadyOfflineCalcMode();
         castle->ReadyOfflineCalcMode();
-        SetGameMode(eGameMode::OfflineCalcMode);
+        shell->SetGameMode(eGameMode::OfflineCalcMode);
         bRunning = true;
     }
-    void EndOfflineCalcMode() override {
+    void GameMain_EndOfflineCalcMode() override {
         dungeon->EndOfflineCalcMode();
         castle->EndOfflineCalcMode();
-        SetGameMode(eGameMode::Battle);
+        shell->SetGameMode(eGameMode::Battle);
         dungeon->StartBattle();
         bRunning = false;
     }
@@ -36,7 +39,8 @@ protected:
     TimeAwayTest() {
         m_onoff.Values().m_bOnePunch = true;
         m_onoff.Values().m_bOnePunchOffline = true;
-        QJBattleShellSeam::Install(&m_offline);
+        m_offline.shell = &m_shell;
+        QJGameDataHooks::Install(&m_offline);
         m_driver.reset();
         m_driver = std::make_unique<engine::TestDriver>();
         QJDataTableManager::LoadDataTableScene();

@@ -12,6 +12,8 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "game/QJGameRoot.h"
 #include "gamedata/QJRecordHooks.h"
+#include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJDataTableManager.h"
 
 namespace {
@@ -56,4 +58,26 @@ TEST(GameRoot, AnEmptySlotIsAnErrorWhenTheGameSceneStartsAndWhenItIsCalled) {
                             }),
               1);
     QJGameRoot::Install();
+}
+
+// The mirror's slot has one answer for the libraries that do not see each other: the day change
+// reaches the side modes (a start fading into its battle is dropped) as the travel-point screens'
+// answers do.
+TEST(GameRoot, TheMirrorsDayChangeReachesTheSideModes) {
+    engine::TestDriver driver;
+    engine::RegisterUiComponents();
+    ZBFrameworkUIComponents::RegisterAll();
+    QJAppComponents::RegisterAll();
+    QJGameRoot::Install();
+    QJDataTableManager::LoadDataTableScene();
+    driver.Step(1);
+    ASSERT_NE(driver.Instantiate("prefab/modes/ParallelVuzezuzo"), nullptr);
+    driver.Step(1);
+    QJParallelVuzezuzoManager* manager = QJParallelVuzezuzoManager::Instance;
+    ASSERT_NE(manager, nullptr);
+    using Mode = QJParallelVuzezuzoManager::eParallelVuzezuzoMode;
+    manager->SetMode(Mode::Fade);
+    QJNetwork_GameDataHooks::Get().Parallel_OnServerDateChanged();
+    EXPECT_EQ(manager->CurrentMode(), Mode::StageList);
+    manager->SetMode(Mode::StageList);
 }

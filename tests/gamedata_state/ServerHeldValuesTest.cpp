@@ -2,6 +2,7 @@
 // acknowledgements, the server-held parts of a loaded game, the invader level of the bless
 // bonuses, and a player state that runs without a mirror.
 #include "StateFixture.h"
+#include "gamedata/QJTimeSlip.h"
 
 TEST_F(StateTest, SaveCountersCountFromTheLastCountChange) {
     Net().SetServerSaveCount(41, GD().Statistics().TotalPlaytime());
@@ -44,8 +45,7 @@ TEST_F(StateTest, AcknowledgementsAdvanceTheCountAndClearWhatTheUploadCarried) {
     // A time slip's acknowledgement keeps the boss kills.
     GD().AddBossKilled();
     GD().GetSaveString_TimeSlip(0);
-    Net().IncServerSaveCount_timeslip(GD().Statistics().TotalPlaytime());
-    GD().ResetSaveGameFlags(false);
+    QJTimeSlip::OnConfirmed(GD());
     EXPECT_EQ(Net().GetServerSaveCount(), 2u);
     EXPECT_FALSE(GD().IsChanged_gp());
     EXPECT_EQ(GD().listUnsavedBossKillRecord().size(), 1u);

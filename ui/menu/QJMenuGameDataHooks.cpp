@@ -1,5 +1,6 @@
 #include "ui/menu/QJMenuGameDataHooks.h"
 
+#include "app/QJGameMain.h"
 #include "engine/Object.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
@@ -16,6 +17,24 @@
 #include "ui/menu/QJBattleUI_View_Realty.h"
 #include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJTravelPointPanelBase.h"
+
+void QJMenuGameDataHooks::GameMain_SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry,
+                                            bool bForce) {
+    if (QJGameMain* main = QJGameMain::Instance)
+        main->SaveData(bCheckInterval, bShowWait, bShowRetry, bForce, nullptr);
+}
+void QJMenuGameDataHooks::GameMain_WaitSavePacket() {
+    if (QJGameMain* main = QJGameMain::Instance) main->WaitSavePacket();
+}
+void QJMenuGameDataHooks::GameMain_FinishWaitSavePacket() {
+    if (QJGameMain* main = QJGameMain::Instance) main->FinishWaitSavePacket();
+}
+void QJMenuGameDataHooks::GameMain_StartOfflineCalcMode() {
+    if (QJGameMain* main = QJGameMain::Instance) main->StartOfflineCalcMode();
+}
+void QJMenuGameDataHooks::GameMain_EndOfflineCalcMode() {
+    if (QJGameMain* main = QJGameMain::Instance) main->EndOfflineCalcMode();
+}
 
 namespace {
 QJBattleMenuUI* menu() { return QJBattleMenuUI::Instance; }

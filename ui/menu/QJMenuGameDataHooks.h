@@ -10,6 +10,13 @@
 
 class QJMenuGameDataHooks : public QJBattleGameDataHooks {
 public:
+    // The saves the player state asks for, the time slip's auto-save hold and the offline run's
+    // mode go straight to the shell (QJGameMain); without it they are dropped.
+    void GameMain_SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry, bool bForce) override;
+    void GameMain_WaitSavePacket() override;
+    void GameMain_FinishWaitSavePacket() override;
+    void GameMain_StartOfflineCalcMode() override;
+    void GameMain_EndOfflineCalcMode() override;
     // The battle screen passes currency changes on to the menu; while the menu stands alone it
     // takes them itself.
     bool HaveBattleMain() override;
