@@ -7,9 +7,20 @@
 #include "app/QJShellSideModes.h"
 #include "framework/ZBUpwardSlot.h"
 #include "modes/QJModesSeams.h"
-#include "ui/dolls/QJDollsInstall.h"
+#include "ui/dolls/QJPointsWiring.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/windows/QJWindowsInstall.h"
+
+namespace {
+
+// The server-state mirror's one answer: the shell's, the travel-point screens' (which extend it) and
+// the side modes' day change.
+class QJGameMirrorHooks final : public QJPointsMirrorHooks {
+public:
+    void Parallel_OnServerDateChanged() override { QJModesSeams::OnServerDateChanged(); }
+};
+
+}  // namespace
 
 void QJGameRoot::Install() {
     // framework -> the shell: back key, tutorial hold, message boxes, sound.
@@ -18,7 +29,8 @@ void QJGameRoot::Install() {
     // network -> the shell and the player state: boxes, wait overlay, restart, platform; the
     // mirror's daily resets and refreshes.
     QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
-    QJNetwork_GameDataHooks::Install(&QJModesSeams::MirrorHooks());
+    static QJGameMirrorHooks s_mirror;
+    QJNetwork_GameDataHooks::Install(&s_mirror);
     // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
     static QJMenuGameDataHooks s_gameData;
     QJGameDataHooks::Install(&s_gameData);
@@ -35,8 +47,6 @@ void QJGameRoot::Install() {
     QJShellMenuHooks::Install(&s_shellMenus);
     // ui/menu -> the reward and record windows the settings panel opens.
     QJWindows::Install();
-    // ui/dolls -> the doll and travel-point screens; their answers to the mirror extend the shell's.
-    QJDolls::Install();
     // app -> the side modes: the switch into them, the anti-macro window's set-up.
     QJShellSideModes::Install(&QJModesSeams::SideModes());
 }

@@ -21,6 +21,7 @@
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJDollsInstall.h"
+#include "ui/dolls/QJPointsWiring.h"
 
 namespace {
 using Dict = QJNetwork_GameData::Dict;
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
     shot.LoadGameScene();
     shot.HideCovers({"CommonUI/CheckMacro", "CommonUI/PopupNotice"});
     if (QJGameData* gd = QJGameData::Instance) gd->CalcAllCharactersAttackDamages();
-    QJDolls::Install();
+    static QJPointsMirrorHooks s_points;  // the travel-point screens' answers to the mirror
+    QJNetwork_GameDataHooks::Install(&s_points);
     QJDolls::OpenToyView();
     driver.Step(1);
     QJBattleUI_ToyView* win = QJBattleUI_ToyView::Instance;

@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "app/QJAppComponents.h"
+#include "engine/Object.h"
 #include "engine/TestDriver.h"
+#include "engine/World.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "game/QJGameRoot.h"
 #include "gamedata/QJRecordHooks.h"
+#include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/dolls/QJPointsWiring.h"
 
 namespace {
 
@@ -56,4 +61,22 @@ TEST(GameRoot, AnEmptySlotIsAnErrorWhenTheGameSceneStartsAndWhenItIsCalled) {
                             }),
               1);
     QJGameRoot::Install();
+}
+
+// The server-state mirror has one answer for the travel-point screens and the side modes alike: a
+// second install for the travel points used to replace the side modes' answer, so a day change
+// never sent a side-mode lobby that was fading into its battle back to the stage list.
+TEST(GameRoot, TheMirrorsOneAnswerReachesTheTravelPointScreensAndTheSideModes) {
+    engine::TestDriver driver;
+    QJGameRoot::Install();
+    EXPECT_NE(dynamic_cast<QJPointsMirrorHooks*>(&QJNetwork_GameDataHooks::Get()), nullptr);
+    engine::Object* holder = driver.GetWorld().CreateObject("ParallelVuzezuzo");
+    auto* manager = holder->AddComponent<QJParallelVuzezuzoManager>();
+    driver.Step(1);
+    ASSERT_EQ(QJParallelVuzezuzoManager::Instance, manager);
+    using Mode = QJParallelVuzezuzoManager::eParallelVuzezuzoMode;
+    manager->SetMode(Mode::Fade);
+    QJNetwork_GameDataHooks::Get().Parallel_OnServerDateChanged();
+    EXPECT_EQ(manager->CurrentMode(), Mode::StageList);
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
 }

@@ -2,16 +2,10 @@
 
 #include "tables/QJGameOnOff.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
-#include "ui/dolls/QJPointsWiring.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
-void QJDolls::Install() {
-    // The travel-point panel, the point window and the invader tab answer the mirror; the doll
-    // window is found through the shared-panel holder and calls down only.
-    QJPointsWiring::Install();
-}
 void QJDolls::OpenToyView() {
     if (!QJGameOnOff::Instance().Doll()) {
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("dollnotyet_title"),

@@ -57,8 +57,3 @@ void QJPointsMirrorHooks::Event_CheckCurrentIsInEvent() {
     if (QJTravelPointPanelBase* p = panel()) p->CheckCurrentIsInEvent();
     if (QJBattleUI_PointView* w = QJBattleUI_PointView::Instance) w->CheckCurrentIsInEvent();
 }
-
-void QJPointsWiring::Install() {
-    static QJPointsMirrorHooks s_mirror;
-    QJNetwork_GameDataHooks::Install(&s_mirror);
-}

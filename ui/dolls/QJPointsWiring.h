@@ -1,7 +1,8 @@
 #pragma once
 // The travel-point screens' answers to the server-state mirror: the panel's points, nickname,
 // invader level and event mark, the point window's scores and the invader tab's weekly roll-over.
-// They extend the shell's answers, which they replace in the mirror's slot.
+// They extend the shell's answers; the composition root installs the mirror's one answer, which
+// extends these with the side modes' day change.
 
 #include "app/QJShellMirrorHooks.h"
 
@@ -18,10 +19,4 @@ public:
     void Invaders_OnMyInvaderLevelChanged() override;
     void Invaders_OnServerDateChanged_Monday() override;
     void Event_CheckCurrentIsInEvent() override;
-};
-
-class QJPointsWiring {
-public:
-    // Installs the mirror's answers above; the game's start-up calls it through QJDolls::Install.
-    static void Install();
 };
