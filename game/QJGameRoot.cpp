@@ -46,7 +46,8 @@ void QJGameRoot::Install() {
     static QJMenuShellMenuHooks s_shellMenus;
     QJShellMenuHooks::Install(&s_shellMenus);
     // ui/menu -> the reward and record windows the settings panel opens.
-    QJWindows::Install();
+    static QJWindowsAnswers s_windows;
+    QJMenuWindows::Install(&s_windows);
     // app -> the side modes: the switch into them, the anti-macro window's set-up.
     QJShellSideModes::Install(&QJModesSeams::SideModes());
 }

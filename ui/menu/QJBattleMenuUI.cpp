@@ -19,7 +19,7 @@
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleMenuUI);
 
@@ -115,12 +115,12 @@ void QJBattleMenuUI::CheckChallgengeMenuNew() {
                                  (gd->ExistAchievementComplete() || gd->ExistAchievementDailyComplete()));
         top->SetVisibleNewMenu(net != nullptr && (net->canAttendance() || net->HaveMails()));
     }
-    QJMenuRecordWindowsSeam::TrophyCheckNew();
+    QJMenuWindows::Get().TrophyCheckNew();
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) {
         settings->CheckNewAttendance();
         settings->CheckNewMails();
     }
-    const bool bMuseum = QJMenuRecordWindowsSeam::MuseumCheckNew();
+    const bool bMuseum = QJMenuWindows::Get().MuseumCheckNew();
     if (engine::Image* badge = m_ImageChallengeNew.Get())
         if (badge->GetObject()->ActiveSelf() != bMuseum) badge->GetObject()->SetActive(bMuseum);
 }
