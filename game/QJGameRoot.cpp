@@ -13,13 +13,11 @@
 
 namespace {
 
-// The mirror's one answer: the travel-point screens' (which extend the shell's and the player
-// state's) and the side modes' day change, which sit in libraries that do not see each other.
-class GameMirrorHooks : public QJPointsMirrorHooks {
+// The server-state mirror's one answer: the shell's, the travel-point screens' (which extend it) and
+// the side modes' day change.
+class QJGameMirrorHooks final : public QJPointsMirrorHooks {
 public:
-    void Parallel_OnServerDateChanged() override {
-        QJModesSeams::MirrorHooks().Parallel_OnServerDateChanged();
-    }
+    void Parallel_OnServerDateChanged() override { QJModesSeams::OnServerDateChanged(); }
 };
 
 }  // namespace
@@ -29,9 +27,9 @@ void QJGameRoot::Install() {
     static QJShellFrameworkHooks s_framework;
     ZBFrameworkHooks::Install(&s_framework);
     // network -> the shell and the player state: boxes, wait overlay, restart, platform; the
-    // mirror's daily resets and refreshes (the travel-point screens and the side modes among them).
+    // mirror's daily resets and refreshes.
     QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
-    static GameMirrorHooks s_mirror;
+    static QJGameMirrorHooks s_mirror;
     QJNetwork_GameDataHooks::Install(&s_mirror);
     // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
     static QJMenuGameDataHooks s_gameData;
@@ -48,7 +46,8 @@ void QJGameRoot::Install() {
     static QJMenuShellMenuHooks s_shellMenus;
     QJShellMenuHooks::Install(&s_shellMenus);
     // ui/menu -> the reward and record windows the settings panel opens.
-    QJWindows::Install();
+    static QJWindowsAnswers s_windows;
+    QJMenuWindows::Install(&s_windows);
     // app -> the side modes: the switch into them, the anti-macro window's set-up.
     QJShellSideModes::Install(&QJModesSeams::SideModes());
 }

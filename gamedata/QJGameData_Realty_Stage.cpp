@@ -10,6 +10,7 @@
 #include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameDataTables.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "gamedata/QJPlotCollect.h"
 #include "gamedata/QJRecordHooks.h"
 
 void QJGameData_Realty_Stage::InitializeRealtyStage(uint32_t uiSeason, uint32_t uiStage) {
@@ -140,13 +141,7 @@ ZBBigDouble QJGameData_Realty_Stage::CollectGold(bool bEffectedBySkill) {
         m_hwlBuildingTime = 0;
         return ZBBigDouble::Zero;
     }
-    ZBBigDouble gold = GetCollectGold();
-    QJGameData* gd = QJGameData::Instance;
-    if (bEffectedBySkill && gd != nullptr) {
-        const QJGameData_CharacterDefender* d = gd->GetDefenderGameData(1002);
-        if (d != nullptr && d->CurrentSkillDuration() > 0)
-            gold = gold * static_cast<double>(d->CurrentSkill_BuildingGoldUP());
-    }
+    ZBBigDouble gold = GetCycleGold(bEffectedBySkill);
     // Every cycle that ran out is paid, counted one cycle at a time in float as the strip always
     // did. A cycle so short against the time away that a million steps would not cover it (the
     // float sum could stop moving) is counted in one double division instead.
@@ -169,16 +164,28 @@ ZBBigDouble QJGameData_Realty_Stage::CollectGold(bool bEffectedBySkill) {
     return gold;
 }
 
+ZBBigDouble QJGameData_Realty_Stage::GetCycleGold(bool bEffectedBySkill) const {
+    ZBBigDouble gold = GetCollectGold();
+    const QJGameData* gd = QJGameData::Instance;
+    if (bEffectedBySkill && gd != nullptr) {
+        const QJGameData_CharacterDefender* d = gd->GetDefenderGameData(1002);
+        if (d != nullptr && d->CurrentSkillDuration() > 0)
+            gold = gold * static_cast<double>(d->CurrentSkill_BuildingGoldUP());
+    }
+    return gold;
+}
+
 void QJGameData_Realty_Stage::creditGold(const ZBBigDouble& bdGold) {
     QJGameDataHooks& hooks = QJGameDataHooks::Get();
     QJGameData* gd = QJGameData::Instance;
     if (hooks.GameMode() == eGameMode::Battle) {
         // The strip's widget adds the gold (at once or when its coin lands). A season without a
         // widget page would lose the gold, so the player state credits it then.
-        if (!hooks.Realty_ShowGetGold(m_uiSeason, m_uiStage, bdGold) && gd != nullptr) gd->AddGold(bdGold);
+        if (!hooks.Realty_ShowGetGold(m_uiSeason, m_uiStage, bdGold) && gd != nullptr)
+            QJPlotCollect::Credit(*gd, bdGold);
         if (hooks.Realty_GetCurrentSeason() == static_cast<int32_t>(m_uiSeason)) playSound_CollectCoins();
     } else if (gd != nullptr) {
-        gd->AddGold(bdGold);
+        QJPlotCollect::Credit(*gd, bdGold);
     }
 }
 

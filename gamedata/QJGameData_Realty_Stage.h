@@ -53,6 +53,8 @@ public:
     ZBBigDouble CollectGold(bool bEffectedBySkill);
 
     ZBBigDouble GetCollectGold() const;
+    // One cycle's gold, with the building skill's rise when it counts and runs.
+    ZBBigDouble GetCycleGold(bool bEffectedBySkill) const;
     ZBBigDouble GetAddedCollectGold_NextLevel() const;
     ZBBigDouble GetCollectGoldPerSecond() const;
     float GetBuildingAmount() const;

@@ -4,6 +4,7 @@
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
+#include "tables/QJPlayerTableData.h"
 
 ZBBigDouble QJLevelUp::Price(uint64_t ulLevel, bool bGrace) {
     const QJGameData_Calc* calc = QJGameData_Calc::Instance;
@@ -22,6 +23,12 @@ bool QJLevelUp::ExecuteNext(QJGameData& gd, QJGameData_Character* fighter, const
     Execute(gd, one, q.ulTo, q.bdGold, eWho::All, [](QJGameData_Character*) {});
     return true;
 }
+
+void QJLevelUp::GiveGoldFor(QJGameData& gd, const ZBBigDouble& bdPrice) {
+    if (gd.ZBNGold() < bdPrice) gd.AddGold(bdPrice - gd.ZBNGold());
+}
+
+uint64_t QJLevelUp::maxLevel() { return QJPlayerTableData::kMaxLevel; }
 
 const ZBBigDouble& QJLevelUp::gold(const QJGameData& gd) { return gd.ZBNGold(); }
 

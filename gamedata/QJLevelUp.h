@@ -9,6 +9,7 @@
 // same steps one at a time, so every caller pays the same gold, to the last digit, for the same
 // level change.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -101,6 +102,36 @@ public:
         return n;
     }
 
+    // The batch row's targets for a list: from the highest hired level (one above it when every
+    // hired fighter stands there) to the next multiple of ten, no further than the maximum level.
+    // bAllMax when no hired fighter can rise (none hired counts so too).
+    struct cBatchRange {
+        uint64_t ulFrom = 0, ulTo = 0;
+        bool bAllMax = true;
+    };
+    template <class List>
+    static cBatchRange BatchRange(const List& fighters) {
+        cBatchRange r;
+        uint64_t M = 0;
+        bool anyHired = false;
+        for (const auto& f : fighters) {
+            if (f == nullptr || f->GetLevel() < 1) continue;
+            if (!anyHired || f->GetLevel() > M) M = f->GetLevel();
+            anyHired = true;
+            if (!f->IsMaxLevel()) r.bAllMax = false;
+        }
+        if (r.bAllMax) return r;
+        bool allAtM = true;
+        for (const auto& f : fighters)
+            if (f != nullptr && f->GetLevel() >= 1 && f->GetLevel() != M) allAtM = false;
+        r.ulFrom = allAtM ? M + 1 : M;
+        r.ulTo = std::min((r.ulFrom - 1) - ((r.ulFrom - 1) % 10) + 10, maxLevel());
+        return r;
+    }
+
+    // The tutorial's gift before its first batch level-up: the gold on hand raised to the price.
+    static void GiveGoldFor(QJGameData& gd, const ZBBigDouble& bdPrice);
+
     // One fighter to its next level (hiring it at level 0).
     static cQuery QueryNext(const QJGameData& gd, const QJGameData_Character* fighter);
     // Executes a query of QueryNext; false (and nothing changes) when it cannot be done.
@@ -117,6 +148,7 @@ private:
             if (f != nullptr && takes(*f, who) && f->GetLevel() < low) low = f->GetLevel();
         return low == UINT64_MAX ? 0 : low;
     }
+    static uint64_t maxLevel();
     static const ZBBigDouble& gold(const QJGameData& gd);
     static void pay(QJGameData& gd, const ZBBigDouble& bdGold);
     static void hire(QJGameData& gd, QJGameData_Character& f);

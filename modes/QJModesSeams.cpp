@@ -1,7 +1,6 @@
 #include "modes/QJModesSeams.h"
 
 #include "app/QJCommonUI.h"
-#include "app/QJShellMirrorHooks.h"
 #include "app/QJShellSideModes.h"
 #include "engine/Object.h"
 #include "modes/raids/QJUI_CheckMacro.h"
@@ -70,18 +69,10 @@ public:
     }
 };
 
-class ModesMirrorHooks : public QJShellMirrorHooks {
-public:
-    void Parallel_OnServerDateChanged() override {
-        if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnServerDateChanged();
-    }
-};
-
 }  // namespace
 
-QJNetwork_GameDataHooks& QJModesSeams::MirrorHooks() {
-    static ModesMirrorHooks hooks;
-    return hooks;
+void QJModesSeams::OnServerDateChanged() {
+    if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnServerDateChanged();
 }
 
 QJRecordHooks& QJModesSeams::RecordHooks() {

@@ -5,7 +5,6 @@
 
 class QJShellSideModes;
 class QJRecordHooks;
-class QJNetwork_GameDataHooks;
 
 class QJModesSeams {
 public:
@@ -14,8 +13,9 @@ public:
     // The player records' answers: the menus' own, plus the party skills' calls into the stage
     // battle (recomputed stats, the party heal, the HUD's cards, the monsters' targets).
     static QJRecordHooks& RecordHooks();
-    // The server-state mirror's answers: the shell's own, plus the side modes' day change.
-    static QJNetwork_GameDataHooks& MirrorHooks();
+    // The side modes' part of the server-state mirror's answers (the mirror's one answer is made at
+    // the composition root): the day change, which sends the lobby back to its stage list.
+    static void OnServerDateChanged();
     // Tests and tools that run without the root install and remove it themselves.
     static void Install();
     static void Uninstall();

@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     shot.LoadGameScene();
     shot.HideCovers({"CommonUI/CheckMacro", "CommonUI/PopupNotice"});
     if (QJGameData* gd = QJGameData::Instance) gd->CalcAllCharactersAttackDamages();
-    static QJPointsMirrorHooks pointsMirror;  // the travel-point screens' answers, as the root installs them
-    QJNetwork_GameDataHooks::Install(&pointsMirror);
+    static QJPointsMirrorHooks s_points;  // the travel-point screens' answers to the mirror
+    QJNetwork_GameDataHooks::Install(&s_points);
     QJDolls::OpenToyView();
     driver.Step(1);
     QJBattleUI_ToyView* win = QJBattleUI_ToyView::Instance;

@@ -18,6 +18,7 @@
 #include "ui/dolls/QJBattleUI_PointView.h"
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
 #include "ui/dolls/QJBattleUI_PointView_Ranking.h"
+#include "ui/dolls/QJDollsInstall.h"
 #include "ui/dolls/QJPointsWiring.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJMenuText.h"
@@ -56,8 +57,8 @@ int main(int argc, char** argv) {
     engine::TestDriver& driver = shot.driver;
     if (!shot.Start()) return 1;
     auto mirror = shot.MakeMirror(kNow);
-    static QJPointsMirrorHooks pointsMirror;  // the travel-point screens' answers, as the root installs them
-    QJNetwork_GameDataHooks::Install(&pointsMirror);
+    static QJPointsMirrorHooks s_points;  // the travel-point screens' answers to the mirror
+    QJNetwork_GameDataHooks::Install(&s_points);
     const D rewards = D::array({10, 6, 4, 3, 2, 0});
     const D gems = D::array({300, 200, 100, 50, 20, 0});
     mirror->SetInvaderReward(&rewards);

@@ -18,7 +18,7 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJWindowsInstall.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     auto mirror = shot.MakeMirror("2026-12-29T14:25:00Z");
     shot.LoadGameScene();
     shot.HideCovers({"CommonUI/CheckMacro"});  // nor the anti-macro check
-    QJWindows::Install();
+    static QJWindowsAnswers s_windows;         // the windows answer the menus
+    QJMenuWindows::Install(&s_windows);
     QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr) return 1;
     // A player a little way in: some pages and seals found, a few paid.
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
     auto openMuseum = [&] {
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->ChangeMenuTab(4);
     };
-    using W = QJMenuRecordWindowsSeam::eWindow;
+    using W = QJMenuWindows::eWindow;
     auto settings = [&] {
         // As the shell's start does once, then the top bar's menu button (no composition root here).
         if (engine::Object* common = driver.Find("Canvas_Menu/UI_ParallelCommon"))
@@ -83,17 +84,17 @@ int main(int argc, char** argv) {
         click(seal + (window == "seal" ? "Seal_01/Button_View" : "SealFixed_2/Button_View"));
     } else if (window == "tutorial") {
         settings();
-        QJMenuRecordWindowsSeam::Open(W::TutorialImages);
+        QJMenuWindows::Get().Open(W::TutorialImages);
         click("Canvas_Menu/UI_ParallelCommon/UI_Settings/Window/Page_ETC/TutorialImages/Window/Button_Next");
     } else if (window == "credit") {
         settings();
-        QJMenuRecordWindowsSeam::Open(W::Credit);
+        QJMenuWindows::Get().Open(W::Credit);
     } else if (window == "myinfos") {
         settings();
-        QJMenuRecordWindowsSeam::Open(W::MyInfos);
+        QJMenuWindows::Get().Open(W::MyInfos);
     } else if (window == "events") {
         settings();
-        QJMenuRecordWindowsSeam::Open(W::ReviewEvents);
+        QJMenuWindows::Get().Open(W::ReviewEvents);
     } else {
         std::fprintf(stderr, "unknown window: %s\n", window.c_str());
         return 2;

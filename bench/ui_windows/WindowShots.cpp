@@ -22,7 +22,7 @@
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_GachaView.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
 #include "ui/windows/QJWindowsInstall.h"
@@ -37,14 +37,15 @@ int main(int argc, char** argv) {
     auto mirror = shot.MakeMirror("2026-12-29T14:25:00Z");
     shot.LoadGameScene();
     shot.HideCovers({"CommonUI/CheckMacro"});  // nor the anti-macro check
-    QJWindows::Install();
-    using W = QJMenuRecordWindowsSeam::eWindow;
+    static QJWindowsAnswers s_windows;         // the windows answer the menus
+    QJMenuWindows::Install(&s_windows);
+    using W = QJMenuWindows::eWindow;
     if (window == "attendance") {
         mirror->Set_attendanceCount(QJNetwork_GameData::Dict(5));
         mirror->Set_attendanceDateTime(false);
-        QJMenuRecordWindowsSeam::Open(W::Attendance);
+        QJMenuWindows::Get().Open(W::Attendance);
     } else if (window == "mailbox") {
-        QJMenuRecordWindowsSeam::Open(W::MailBox);
+        QJMenuWindows::Get().Open(W::MailBox);
         using D = QJNetwork_GameData::Dict;
         auto mail = [](int64_t id, const char* text, int64_t type, int64_t amount, int64_t days,
                        const char* target) {
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
                                                 mail(8, "毎日のドリンク", 2, 600, 0, "dailybuff")})}};
         if (QJBattleUI_MailBox* box = QJBattleUI_MailBox::Instance) box->MakeMailBoxContents(true, &list);
     } else if (window == "coupon") {
-        QJMenuRecordWindowsSeam::Open(W::Coupon);
+        QJMenuWindows::Get().Open(W::Coupon);
         if (engine::Object* input = driver.Find("Canvas_Menu/UI_Coupon/Window/Input"))
             if (auto* field = input->GetComponent<engine::InputField>()) field->TypeText("PIG-PARTY");
     } else if (window == "statistics") {
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
         if (QJGameData* gd = QJGameData::Instance)
             for (int i = 0; i < 37; ++i)
                 gd->Statistics().AddPigClick();
-        QJMenuRecordWindowsSeam::Open(W::Statistics);
+        QJMenuWindows::Get().Open(W::Statistics);
     } else if (window == "trophy" || window == "achievements") {
         if (QJGameData* gd = QJGameData::Instance) {
             gd->ListAchievementDaily().at(0)->setAchievementState_Completed();
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
             gd->ListAchievement().at(3)->setAchievementState_current_Completed();
             gd->ListAchievement().at(1)->setAchievementState_current_Rewarded();
         }
-        QJMenuRecordWindowsSeam::TrophyStart();
+        QJMenuWindows::Get().TrophyStart();
         if (window == "achievements") {
             driver.Step(1);
             driver.Click("Canvas_Menu/UI_Trophy/Window/Button_Achievement");

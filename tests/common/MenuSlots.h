@@ -10,6 +10,7 @@
 #include "network/QJNetwork_ShellHooks.h"
 #include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
+#include "ui/menu/QJMenuWindows.h"
 
 // The menus' answers to the player state, the records, the battles and the shell. The battles'
 // calls that no overlay in the scene answers go on to next (the test's recorder), or else to the
@@ -32,6 +33,9 @@ struct MenuSlots {
     QJMenuRecordHooks records;
     QJMenuBattleMenuSeam battleMenus;
     QJMenuShellMenuHooks shellMenus;
+    // The menus' own upward call, to the windows above them: neutral (no reward or record
+    // windows); tests of the windows install theirs over it.
+    SlotWith<QJMenuWindows> windows;
 };
 
 // The menus over the battle screen without the shell: the menus' answers, the player state's

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "app/QJAppComponents.h"
+#include "engine/Object.h"
 #include "engine/TestDriver.h"
+#include "engine/World.h"
 #include "engine/ui/UiComponents.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "game/QJGameRoot.h"
@@ -15,6 +17,7 @@
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/dolls/QJPointsWiring.h"
 
 namespace {
 
@@ -60,24 +63,20 @@ TEST(GameRoot, AnEmptySlotIsAnErrorWhenTheGameSceneStartsAndWhenItIsCalled) {
     QJGameRoot::Install();
 }
 
-// The mirror's slot has one answer for the libraries that do not see each other: the day change
-// reaches the side modes (a start fading into its battle is dropped) as the travel-point screens'
-// answers do.
-TEST(GameRoot, TheMirrorsDayChangeReachesTheSideModes) {
+// The server-state mirror has one answer for the travel-point screens and the side modes alike: a
+// second install for the travel points used to replace the side modes' answer, so a day change
+// never sent a side-mode lobby that was fading into its battle back to the stage list.
+TEST(GameRoot, TheMirrorsOneAnswerReachesTheTravelPointScreensAndTheSideModes) {
     engine::TestDriver driver;
-    engine::RegisterUiComponents();
-    ZBFrameworkUIComponents::RegisterAll();
-    QJAppComponents::RegisterAll();
     QJGameRoot::Install();
-    QJDataTableManager::LoadDataTableScene();
+    EXPECT_NE(dynamic_cast<QJPointsMirrorHooks*>(&QJNetwork_GameDataHooks::Get()), nullptr);
+    engine::Object* holder = driver.GetWorld().CreateObject("ParallelVuzezuzo");
+    auto* manager = holder->AddComponent<QJParallelVuzezuzoManager>();
     driver.Step(1);
-    ASSERT_NE(driver.Instantiate("prefab/modes/ParallelVuzezuzo"), nullptr);
-    driver.Step(1);
-    QJParallelVuzezuzoManager* manager = QJParallelVuzezuzoManager::Instance;
-    ASSERT_NE(manager, nullptr);
+    ASSERT_EQ(QJParallelVuzezuzoManager::Instance, manager);
     using Mode = QJParallelVuzezuzoManager::eParallelVuzezuzoMode;
     manager->SetMode(Mode::Fade);
     QJNetwork_GameDataHooks::Get().Parallel_OnServerDateChanged();
     EXPECT_EQ(manager->CurrentMode(), Mode::StageList);
-    manager->SetMode(Mode::StageList);
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
 }

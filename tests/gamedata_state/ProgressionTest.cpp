@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "StateFixture.h"
+#include "gamedata/QJLevelUp.h"
 #include "tables/QJGameOnOff.h"
 
 namespace {
@@ -503,4 +504,51 @@ TEST_F(StateTest, TimeSlipHintsNeedAStageAboveTenThreeHoursAndABossTooStrong) {
         ASSERT_TRUE(GD().Statistics().SetLoad_s2("0 0 0 0 0 " + ticks + " " + ticks + " 0"));
         EXPECT_EQ(GD().NeedLines_TimeSlip(), c.bHint) << c.stage << " " << c.playSeconds;
     }
+}
+
+// The batch row's targets: from the highest hired level, one above it when every hired fighter
+// stands there, to the next multiple of ten and no further than the maximum level; a list with no
+// hired fighter that can rise offers none.
+TEST(LevelUpBatchRange, TargetsRunFromTheHighestHiredLevelToTheNextTen) {
+    struct Fighter {
+        uint64_t level;
+        bool max;
+        uint64_t GetLevel() const { return level; }
+        bool IsMaxLevel() const { return max; }
+    };
+    struct Case {
+        std::vector<Fighter> fighters;
+        bool allMax;
+        uint64_t from, to;
+    };
+    const Case cases[] = {
+        {{}, true, 0, 0},
+        {{{0, false}}, true, 0, 0},  // none hired
+        {{{1, false}, {1, false}, {0, false}}, false, 2, 10},
+        {{{3, false}, {5, false}}, false, 5, 10},
+        {{{10, false}, {10, false}}, false, 11, 20},
+        {{{9, false}}, false, 10, 10},
+        {{{5000, true}, {4995, false}}, false, 5000, 5000},
+        {{{5000, true}, {5000, true}}, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<const Fighter*> list;
+        for (const Fighter& f : c.fighters)
+            list.push_back(&f);
+        const QJLevelUp::cBatchRange r = QJLevelUp::BatchRange(list);
+        EXPECT_EQ(r.bAllMax, c.allMax) << list.size() << " " << c.from;
+        if (!c.allMax) {
+            EXPECT_EQ(r.ulFrom, c.from);
+            EXPECT_EQ(r.ulTo, c.to);
+        }
+    }
+}
+
+// The tutorial's gift before its first batch level-up tops the gold up to the price, never down.
+TEST_F(StateTest, TheTutorialsGiftTopsTheGoldUpToThePriceOnly) {
+    const ZBBigDouble start = GD().ZBNGold();
+    QJLevelUp::GiveGoldFor(GD(), start + ZBBigDouble(40.0));
+    EXPECT_EQ(GD().ZBNGold(), start + ZBBigDouble(40.0));
+    QJLevelUp::GiveGoldFor(GD(), ZBBigDouble(1.0));
+    EXPECT_EQ(GD().ZBNGold(), start + ZBBigDouble(40.0));
 }

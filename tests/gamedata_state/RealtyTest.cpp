@@ -4,6 +4,7 @@
 
 #include "StateFixture.h"
 #include "gamedata/QJBuildingLevelUp.h"
+#include "gamedata/QJPlotCollect.h"
 
 namespace {
 
@@ -190,4 +191,88 @@ TEST_F(StateTest, APlotRisesOnlyWhenItsQuerySaysItCan) {
     next->GetParentStage()->BuildingSetLevel(0);
     GD().AddMonsterOrb_Purchased(ZBBigDouble(1.0e30));
     EXPECT_EQ(QJBuildingLevelUp::Query(GD(), next).eWhy, Why::ParentNotBuilt);
+}
+
+// The level-all row's action: the season's offer, why a target cannot be taken, and that taking
+// one raises each levelable plot below it to it (no further than its own maximum) for the offer's
+// orbs, leaving unbuilt land, statues and finished plots alone.
+TEST_F(StateTest, ASeasonRisesToATargetOfItsOfferForExactlyItsOrbs) {
+    using Why = QJBuildingLevelUp::eWhyNot;
+    QJGameData_Realty_Stage* p1 = openPlot(GD(), 35, 1);               // may reach 40
+    QJGameData_Realty_Stage* p9 = GD().GetGameData_RealtyStage(1, 9);  // may reach 30
+    ASSERT_EQ(p1->GetBuildingMaxLevel(), 40u);
+    ASSERT_EQ(p9->GetBuildingMaxLevel(), 30u);
+    QJBuildingLevelUp::cSeasonOffer offer = QJBuildingLevelUp::SeasonOffer(GD(), 1);
+    EXPECT_FALSE(offer.Any());
+    EXPECT_FALSE(offer.bAnyBuilt);
+    EXPECT_EQ(QJBuildingLevelUp::QuerySeason(GD(), 1, {}).eWhy, Why::NoPlot);
+
+    p1->BuildingSetLevel(35);
+    p9->BuildingSetLevel(28);
+    GD().GetGameData_RealtyStage(1, 2)->BuildingSetLevel(0);
+    offer = QJBuildingLevelUp::SeasonOffer(GD(), 1);
+    ASSERT_TRUE(offer.Any());
+    auto price = [&](const QJGameData_Realty_Stage* p, uint32_t from, uint32_t to) {
+        ZBBigDouble sum = ZBBigDouble::Zero;
+        for (uint32_t l = from; l <= to; ++l)
+            sum += Calc().GetBuildingPrice(p->GetBuildingID(), l, 1, p->GetStageID()).m_hwlNeedOrb;
+        return sum;
+    };
+    EXPECT_EQ(offer.aTargets[0].m_uiLevel(), 35u);
+    EXPECT_EQ(offer.aTargets[5].m_uiLevel(), 40u);
+    EXPECT_EQ(offer.aTargets[6].m_uiLevel(), 0u);
+    const QJGameData_Realty_Stage::cLevelAndNeedOrb target = offer.aTargets[5];
+    EXPECT_EQ(target.m_bdNeedOrb(), price(p1, 36, 40) + price(p9, 29, 30));
+
+    QJBuildingLevelUp::cQuery q = QJBuildingLevelUp::QuerySeason(GD(), 1, target);
+    EXPECT_EQ(q.eWhy, Why::NotEnoughOrbs);
+    EXPECT_EQ(QJBuildingLevelUp::ExecuteSeason(GD(), 1, q, [](QJGameData_Realty_Stage*) {}), 0);
+    EXPECT_EQ(p1->GetBuildingLevel(), 35u);
+
+    GD().AddMonsterOrb_Purchased(target.m_bdNeedOrb() + ZBBigDouble(7.0));
+    q = QJBuildingLevelUp::QuerySeason(GD(), 1, target);
+    ASSERT_TRUE(q.CanDo());
+    std::vector<uint32_t> raised;
+    EXPECT_EQ(QJBuildingLevelUp::ExecuteSeason(
+                  GD(), 1, q, [&](QJGameData_Realty_Stage* p) { raised.push_back(p->GetStageID()); }),
+              2);
+    EXPECT_EQ(raised, (std::vector<uint32_t>{1, 9}));
+    EXPECT_EQ(p1->GetBuildingLevel(), 40u);
+    EXPECT_EQ(p9->GetBuildingLevel(), 30u);
+    EXPECT_EQ(GD().GetGameData_RealtyStage(1, 2)->GetBuildingLevel(), 0u) << "unbuilt land stays unbuilt";
+    EXPECT_EQ(GD().ZBNMonsterOrb(), ZBBigDouble(7.0));
+    EXPECT_EQ(QJBuildingLevelUp::QuerySeason(GD(), 1, target).eWhy, Why::MaxLevel);
+
+    p1->BuildingSetLevel(38);
+    EXPECT_EQ(QJBuildingLevelUp::QuerySeason(GD(), 1, {}).eWhy, Why::NoPlot) << "no target, no rise";
+    QJGameData_Realty_Stage::cLevelAndNeedOrb low;
+    low.Set_uiLevel(30);
+    EXPECT_EQ(QJBuildingLevelUp::QuerySeason(GD(), 1, low).eWhy, Why::AlreadyThere);
+}
+
+// A plot's collect: what its query says on the way to a paid cycle, and that the gold a paid
+// cycle hands on reaches the player, counted as earned.
+TEST_F(StateTest, APlotsCollectIsDueOnlyAsItsCycleRunsOutAndItsGoldCountsAsEarned) {
+    using Why = QJPlotCollect::eWhyNot;
+    EXPECT_EQ(QJPlotCollect::Query(nullptr).eWhy, Why::NoPlot);
+    QJGameData_Realty_Stage* p = openPlot(GD(), 5, 2);  // one-minute building
+    EXPECT_EQ(QJPlotCollect::Query(p).eWhy, Why::NotBuilt);
+    p->BuildingSetLevel(1);
+    const QJPlotCollect::cQuery q = QJPlotCollect::Query(p);
+    EXPECT_EQ(q.eWhy, Why::NotDue);
+    EXPECT_EQ(q.bdGold, p->GetCollectGold());
+    EXPECT_EQ(QJPlotCollect::Execute(p), ZBBigDouble::Zero) << "nothing due, nothing paid";
+
+    m_hooks.widgetSeasons = 0;  // no pop-up: the collect credits at once
+    const ZBBigDouble gold = GD().ZBNGold(), earned = GD().Statistics().TotalGold();
+    p->OnTick(60.0f);
+    EXPECT_EQ(GD().ZBNGold(), gold + q.bdGold);
+    EXPECT_EQ(GD().Statistics().TotalGold(), earned + q.bdGold);
+    QJPlotCollect::Credit(GD(), ZBBigDouble(3.0));  // a pop-up letting its gold go
+    EXPECT_EQ(GD().ZBNGold(), gold + q.bdGold + ZBBigDouble(3.0));
+
+    openPlot(GD(), 20, 2)->BuildingSetLevel(10);
+    QJGameData_Realty_Stage* next = openPlot(GD(), 320, 2);
+    next->BuildingSetLevel(1);
+    EXPECT_EQ(QJPlotCollect::Query(next->GetParentStage()).eWhy, Why::Statue);
 }

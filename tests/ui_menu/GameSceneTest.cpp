@@ -30,8 +30,8 @@
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuNetSeam.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJWindowsInstall.h"
 
 namespace {
@@ -148,7 +148,8 @@ TEST(GameScene, TheTopBarAndMuseumBadgesFollowWhatCanBeClaimed) {
     engine::TestDriver driver;
     auto mirror = std::make_unique<QJNetwork_GameData>();
     mirror->Awake();
-    QJWindows::Install();  // as the game's start-up does: the museum answers for its badge
+    SlotWith<QJMenuWindows, QJWindowsAnswers>
+        windows;  // as the game's start-up: the museum answers for its badge
     ASSERT_TRUE(LoadGameScene(driver));
     QJGameData& gd = *QJGameData::Instance;
     // A new player owns the first seal with its reward waiting.
@@ -172,5 +173,4 @@ TEST(GameScene, TheTopBarAndMuseumBadgesFollowWhatCanBeClaimed) {
     gd.ListStoryBook().at(0)->SetStateRewarded(1);
     EXPECT_FALSE(shown(museum));
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
-    QJMenuRecordWindowsSeam::Reset();
 }

@@ -21,7 +21,6 @@
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJBattleUI_View.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuBattleSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
@@ -29,9 +28,9 @@ namespace {
 const std::string kDef = "UI_Menu/Panels/View_Defenders";
 }
 
-TEST_F(MenuTest, ATabOpensAndClosesWithItsButtonMovingCameraAndToasts) {
-    std::vector<QJMenuBattleSeam::eCameraMode> cams;
-    QJMenuBattleSeam::Get().setCameraMode = [&](QJMenuBattleSeam::eCameraMode m) { cams.push_back(m); };
+// The strips' camera per tab is checked on the real battle screen (GameSceneTest); here, without
+// one, the tabs switch all the same.
+TEST_F(MenuTest, ATabOpensAndClosesWithItsButtonAndMovesTheToasts) {
     LoadScreen();
     auto* tab = Get<ZBButton>("UI_Menu/TabBar/Button_Tab_2");
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
@@ -43,8 +42,6 @@ TEST_F(MenuTest, ATabOpensAndClosesWithItsButtonMovingCameraAndToasts) {
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_4"));
     EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), -1);
     EXPECT_EQ(Find("UI_ParallelCommon/UI_Notify/Root")->Rect().anchoredPosition.y, 0.0f);
-    using C = QJMenuBattleSeam::eCameraMode;
-    EXPECT_EQ(cams, (std::vector<C>{C::Realty, C::Dungeon, C::Default}));
 }
 
 TEST_F(MenuTest, AViewShowsOnceRegistersItsCloseButtonOnceAndTheBackKeyClosesIt) {

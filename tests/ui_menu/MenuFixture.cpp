@@ -5,7 +5,6 @@
 #include "network/QJNetwork_Crypto.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuBattleSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
 MenuTest::MenuTest() {
@@ -24,7 +23,6 @@ MenuTest::MenuTest() {
 
     QJMenuBackKeyStack::Default().Clear();
     QJMenuNetSeam::Reset();
-    QJMenuBattleSeam::Reset();
     QJMenuShellSeam::Reset();
     auto& shell = QJMenuShellSeam::Get();
     shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
@@ -88,7 +86,6 @@ MenuTest::~MenuTest() {
     m_calc.reset();
     m_net.reset();
     QJMenuNetSeam::Reset();
-    QJMenuBattleSeam::Reset();
     QJMenuShellSeam::Reset();
     QJMenuBackKeyStack::Default().Clear();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
+#include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJBattleDebugUI.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
@@ -19,9 +20,9 @@
 #include "ui/menu/QJBattleUI_View_RealtyBroker.h"
 #include "ui/menu/QJMenuAccountSeam.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuWindows.h"
 
 namespace {
 const std::string kShared = "UI_ParallelCommon/";
@@ -29,12 +30,19 @@ const std::string kSettings = kShared + "UI_Settings/Window/";
 const std::string kEtc = kSettings + "Page_ETC/";
 }  // namespace
 
+// The windows the panel opens, recorded.
+struct WindowsRecorder : QJMenuWindows {
+    std::function<void(eWindow)> onOpen;
+    void Open(eWindow w) override { onOpen(w); }
+};
+
 // The settings panel's other page over a recording platform: every call it makes is one line.
 class PanelsTest : public MenuTest {
 protected:
+    SlotWith<QJMenuWindows, WindowsRecorder> m_windows;
+
     PanelsTest() {
         QJMenuAccountSeam::Reset();
-        QJMenuRecordWindowsSeam::Reset();
         auto& a = QJMenuAccountSeam::Get();
         a.loginType = [this] { return m_nLoginType; };
         a.changeLoginType = [this](eLoginType t) {
@@ -82,15 +90,12 @@ protected:
         a.playBGM = [] {};
         a.deviceModel = [] { return std::string("Desk Top"); };
         a.operatingSystem = [] { return std::string("Linux 6"); };
-        QJMenuRecordWindowsSeam::Get().open = [this](QJMenuRecordWindowsSeam::eWindow w) {
-            call(std::string("open ") + QJMenuRecordWindowsSeam::Name(w));
+        m_windows.impl.onOpen = [this](QJMenuWindows::eWindow w) {
+            call(std::string("open ") + QJMenuWindows::Name(w));
         };
         m_connectReply = QJMenuNetSeam::Dict::object();
     }
-    ~PanelsTest() override {
-        QJMenuAccountSeam::Reset();
-        QJMenuRecordWindowsSeam::Reset();
-    }
+    ~PanelsTest() override { QJMenuAccountSeam::Reset(); }
 
     void call(const std::string& s) { m_calls.push_back(s); }
     void OpenEtc() {

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "framework/ZBButton.h"
+#include "gamedata/QJBuildingLevelUp.h"
 #include "ui/menu/QJBattleUI_RealtyContent_All.h"
 
 namespace {
@@ -102,6 +103,13 @@ TEST_F(RealtyTabTest, LevelAllPricesEachPlotOnlyUpToItsOwnMaximum) {
     EXPECT_EQ(all->Entry(5).m_uiLevel(), 40u);
     EXPECT_EQ(all->Entry(0).m_bdNeedOrb(), Price(9, 29, 30));
     EXPECT_EQ(all->Entry(5).m_bdNeedOrb(), Price(1, 36, 40) + Price(9, 29, 30));
+    // The row shows the model's offer, and its button takes the model's query for the target.
+    const QJBuildingLevelUp::cSeasonOffer offer = QJBuildingLevelUp::SeasonOffer(GD(), 1);
+    for (size_t i = 0; i < offer.aTargets.size(); ++i) {
+        EXPECT_EQ(all->Entry(i).m_uiLevel(), offer.aTargets[i].m_uiLevel()) << i;
+        EXPECT_EQ(all->Entry(i).m_bdNeedOrb(), offer.aTargets[i].m_bdNeedOrb()) << i;
+    }
+    ASSERT_TRUE(QJBuildingLevelUp::QuerySeason(GD(), 1, offer.aTargets[5]).CanDo());
 
     const ZBBigDouble before = GD().ZBNMonsterOrb();
     ASSERT_TRUE(Click(std::string(kAll) + "/Button_LevelUp"));

@@ -7,7 +7,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/CountingAllocator.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
 
 namespace {
@@ -18,7 +18,7 @@ const std::string kGrid = kWin + "/Window/Grid/";
 class AttendanceTest : public WindowsTest {
 protected:
     void Open() {
-        QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Attendance);
+        QJMenuWindows::Get().Open(QJMenuWindows::eWindow::Attendance);
         Drain();
         Step(1);
     }
@@ -52,7 +52,7 @@ TEST_F(AttendanceTest, AnOpenCheckInIsSentOnceThenTheNewDayPulsesAndThePrizeIsSh
     LoadScreen();
     SetState(true, 0);
     ASSERT_FALSE(Active(kWin));
-    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Attendance);
+    QJMenuWindows::Get().Open(QJMenuWindows::eWindow::Attendance);
     EXPECT_FALSE(Active(kWin)) << "the window waits for the reply";
     Open();  // a second tap while the first is on its way sends nothing more
     EXPECT_EQ(Attendances(), 1u);
@@ -94,7 +94,7 @@ TEST_F(AttendanceTest, WithTheCheckInUsedTheCountdownShowsMinutesAndNoBoxIsStamp
     EXPECT_FALSE(Stamped(1));
     EXPECT_EQ(TextOf(kWin + "/Window/Text_Tomorrow"), "次の出席まで0時間24分");
     // A count past the boxes stamps every box and pulses none.
-    QJMenuRecordWindowsSeam::EndPanelWindows();
+    QJMenuWindows::Get().EndPanelWindows();
     EXPECT_FALSE(Active(kWin));
     SetState(false, 40);
     Open();
@@ -109,7 +109,7 @@ TEST_F(AttendanceTest, ACheckInDroppedByARestartAsksAgainAndARefusalOpensWithout
     m_replies["attendance"] = {{.kind = FakeServer::eKind::Drop},
                                {.kind = FakeServer::eKind::Drop},
                                {.kind = FakeServer::eKind::Drop}};
-    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Attendance);
+    QJMenuWindows::Get().Open(QJMenuWindows::eWindow::Attendance);
     for (int i = 0; i < 50 && retryBoxes == 0; ++i)
         Step(1);
     ASSERT_EQ(retryBoxes, 1);
@@ -129,7 +129,7 @@ TEST_F(AttendanceTest, ACheckInDroppedByARestartAsksAgainAndARefusalOpensWithout
     EXPECT_EQ(Attendances(), 4u);
     EXPECT_TRUE(Active(kWin));
     EXPECT_EQ(Mirror().attendanceCount(), 1u);
-    QJMenuRecordWindowsSeam::EndPanelWindows();
+    QJMenuWindows::Get().EndPanelWindows();
     SetState(true, 3);
     m_boxes.clear();
     // A refusal closes today's check-in (the server only refuses a day already attended).

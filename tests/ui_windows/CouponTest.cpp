@@ -4,7 +4,7 @@
 #include "WindowsFixture.h"
 #include "engine/ui/InputField.h"
 #include "network/QJNetwork_GameData.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_Coupon.h"
 
 namespace {
@@ -16,7 +16,7 @@ class CouponTest : public WindowsTest {
 protected:
     void Open() {
         LoadScreen();
-        QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Coupon);
+        QJMenuWindows::Get().Open(QJMenuWindows::eWindow::Coupon);
         Step(1);
     }
     engine::InputField& Input() { return *Get<engine::InputField>(kWin + "/Window/Input"); }

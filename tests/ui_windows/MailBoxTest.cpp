@@ -5,7 +5,7 @@
 #include "WindowsFixture.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
 
 namespace {
@@ -17,7 +17,7 @@ using Row = QJBattleUI_MailBoxContent;
 class MailBoxTest : public WindowsTest {
 protected:
     void Open() {
-        QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::MailBox);
+        QJMenuWindows::Get().Open(QJMenuWindows::eWindow::MailBox);
         Drain();
         Step(1);
     }
@@ -130,7 +130,7 @@ TEST_F(MailBoxTest, AListDroppedByARestartLeavesTheBadgeAndTheNextOpeningAsksAga
     m_replies["req_mailbox"] = {{.kind = FakeServer::eKind::Drop},
                                 {.kind = FakeServer::eKind::Drop},
                                 {.kind = FakeServer::eKind::Drop}};
-    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::MailBox);
+    QJMenuWindows::Get().Open(QJMenuWindows::eWindow::MailBox);
     for (int i = 0; i < 50 && retryBoxes == 0; ++i)
         Step(1);
     ASSERT_EQ(retryBoxes, 1);
@@ -141,7 +141,7 @@ TEST_F(MailBoxTest, AListDroppedByARestartLeavesTheBadgeAndTheNextOpeningAsksAga
     Step(1);
     EXPECT_TRUE(QJNetwork_GameData::Instance->HaveMails()) << "a dropped list is no empty mailbox";
     EXPECT_TRUE(m_boxes.empty());
-    QJMenuRecordWindowsSeam::EndPanelWindows();
+    QJMenuWindows::Get().EndPanelWindows();
     EXPECT_FALSE(Active(kWin));
     Open();
     EXPECT_EQ(Count("req_mailbox"), 5u);

@@ -15,8 +15,8 @@
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_GachaView.h"
 #include "ui/windows/QJBattleUI_StoreContent.h"
 #include "ui/windows/QJBattleUI_View_Store.h"
@@ -27,6 +27,7 @@ namespace {
 class ShopServerTest : public LoopbackTest {
 protected:
     MenuSlots m_menuSlots;
+    SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
     NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork, QJShellSideModes>
         m_noShell;
@@ -41,12 +42,8 @@ protected:
                                   QJMenuShellSeam::Action) {
             if (ok) ok();
         };
-        QJWindows::Install();
     }
-    ~ShopServerTest() override {
-        QJMenuRecordWindowsSeam::Reset();
-        QJMenuShellSeam::Reset();
-    }
+    ~ShopServerTest() override { QJMenuShellSeam::Reset(); }
     // A new guest with a fresh run and the given gems, on the main screen's menus.
     void StartOnMenus(const std::string& nickname, int64_t gems) {
         ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));

@@ -4,7 +4,7 @@
 #include "WindowsFixture.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Statistics.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_Statistics.h"
 
 namespace {
@@ -14,7 +14,7 @@ const std::string kRows = "UI_Statistics/Window/Scroll_List/Content/";
 class StatisticsTest : public WindowsTest {
 protected:
     void Open() {
-        QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Statistics);
+        QJMenuWindows::Get().Open(QJMenuWindows::eWindow::Statistics);
         Step(1);
     }
 };

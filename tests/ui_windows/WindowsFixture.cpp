@@ -5,7 +5,7 @@
 
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJWindowsInstall.h"
 
 WindowsTest::WindowsTest() {
@@ -14,10 +14,9 @@ WindowsTest::WindowsTest() {
         a.payload = Recorded(command);
         return a;
     });
-    QJWindows::Install();
 }
 
-WindowsTest::~WindowsTest() { QJMenuRecordWindowsSeam::Reset(); }
+WindowsTest::~WindowsTest() = default;
 
 WindowsTest::Dict WindowsTest::Recorded(const std::string& file) {
     std::ifstream in(std::string(WINDOWS_REPLIES_DIR) + "/" + file + ".json");

@@ -10,6 +10,7 @@
 #include "battle/QJBattleShellSeam.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ScreenNetFixture.h"
+#include "ui/windows/QJWindowsInstall.h"
 
 class WindowsTest : public ScreenNetTest {
 protected:
@@ -26,6 +27,7 @@ private:
     // The menus' answers, the player state's answers to the mirror, and neutral answers for the
     // shell and the battle screen's shell side (the connection is the test's).
     MenuSlots m_menuSlots;
+    SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
     NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJShellSideModes, QJBattleShellSeam>
         m_noShell;

@@ -17,8 +17,8 @@
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
 #include "ui/windows/QJBattleUI_Coupon.h"
 #include "ui/windows/QJBattleUI_MailBox.h"
@@ -31,6 +31,7 @@ class WindowsServerTest : public LoopbackTest {
 protected:
     // The menus' answers and the player state's answers to the mirror; neutral shell answers.
     MenuSlots m_menuSlots;
+    SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
     NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork, QJShellSideModes>
         m_noShell;
@@ -40,12 +41,8 @@ protected:
             m_notices.push_back(t);
             m_messages.push_back(m);
         };
-        QJWindows::Install();
     }
-    ~WindowsServerTest() override {
-        QJMenuRecordWindowsSeam::Reset();
-        QJMenuShellSeam::Reset();
-    }
+    ~WindowsServerTest() override { QJMenuShellSeam::Reset(); }
     bool Tap(const std::string& path) {
         const bool ok = m_driver->Click("Canvas/" + path);
         m_driver->Step(1);
@@ -58,7 +55,7 @@ protected:
         StepUntil([&] { return done; });
     }
     void OpenAttendance() {
-        QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Attendance);
+        QJMenuWindows::Get().Open(QJMenuWindows::eWindow::Attendance);
         StepUntil([&] { return Active("UI_AttendanceCheck") && Net().QueueLength() == 0; });
     }
     std::vector<std::string> m_notices, m_messages;
@@ -108,7 +105,7 @@ TEST_F(WindowsServerTest, EveryMailIsClaimedByTapsAndTheServerPaysEachOnce) {
     LoadGameData();
     ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
     m_driver->Step(2);
-    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::MailBox);
+    QJMenuWindows::Get().Open(QJMenuWindows::eWindow::MailBox);
     StepUntil([&] { return Active("UI_MailBox") && Net().QueueLength() == 0; });
     QJBattleUI_MailBox& box = *QJBattleUI_MailBox::Instance;
     const size_t mails = box.m_listMailBoxContent.size();
@@ -144,7 +141,7 @@ TEST_F(WindowsServerTest, CouponsTypedAndSentAreAnsweredWithTheirTexts) {
     LoadGameData();
     ASSERT_TRUE(m_driver->LoadScene("ui_windows_test/Windows"));
     m_driver->Step(2);
-    QJMenuRecordWindowsSeam::Open(QJMenuRecordWindowsSeam::eWindow::Coupon);
+    QJMenuWindows::Get().Open(QJMenuWindows::eWindow::Coupon);
     m_driver->Step(1);
     auto* input = m_driver->Find("Canvas/UI_Coupon/Window/Input")->GetComponent<engine::InputField>();
     auto* ok = m_driver->Find("Canvas/UI_Coupon/Window/Button_Ok")->GetComponent<ZBButton>();

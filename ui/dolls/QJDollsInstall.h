@@ -1,6 +1,7 @@
 #pragma once
-// The doll window's opening from the travel-point panel. The travel-point screens' answers to the
-// mirror are QJPointsMirrorHooks (QJPointsWiring.h), installed by the game's composition root.
+// The doll window's opener. The doll, pet and travel-point screens have no upward call of their
+// own; their answers to the server-state mirror (QJPointsMirrorHooks) are part of the mirror's one
+// answer, which the composition root installs.
 
 class QJDolls {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // The travel-point screens' answers to the server-state mirror: the panel's points, nickname,
 // invader level and event mark, the point window's scores and the invader tab's weekly roll-over.
-// They extend the shell's answers; the game's composition root installs them (with the side modes'
-// day change) in the mirror's slot.
+// They extend the shell's answers; the composition root installs the mirror's one answer, which
+// extends these with the side modes' day change.
 
 #include "app/QJShellMirrorHooks.h"
 

@@ -7,6 +7,7 @@
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "battle/QJBattleCommonUI.h"
+#include "battle/QJBattleMain.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -18,8 +19,7 @@
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
-#include "ui/menu/QJMenuBattleSeam.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleMenuUI);
 
@@ -115,12 +115,12 @@ void QJBattleMenuUI::CheckChallgengeMenuNew() {
                                  (gd->ExistAchievementComplete() || gd->ExistAchievementDailyComplete()));
         top->SetVisibleNewMenu(net != nullptr && (net->canAttendance() || net->HaveMails()));
     }
-    QJMenuRecordWindowsSeam::TrophyCheckNew();
+    QJMenuWindows::Get().TrophyCheckNew();
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) {
         settings->CheckNewAttendance();
         settings->CheckNewMails();
     }
-    const bool bMuseum = QJMenuRecordWindowsSeam::MuseumCheckNew();
+    const bool bMuseum = QJMenuWindows::Get().MuseumCheckNew();
     if (engine::Image* badge = m_ImageChallengeNew.Get())
         if (badge->GetObject()->ActiveSelf() != bMuseum) badge->GetObject()->SetActive(bMuseum);
 }
@@ -146,20 +146,22 @@ void QJBattleMenuUI::ChangeMenuTab(int nTab) {
         }
         if (QJBattleUI_View* view = tab.m_UIView.Get()) view->StartUI();
     }
-    using eCam = QJMenuBattleSeam::eCameraMode;
-    switch (m_nCurrentMenuTab) {
-        case -1:
-            QJMenuBattleSeam::SetCameraMode(eCam::Default);
-            break;
-        case 0:
-            QJMenuBattleSeam::SetCameraMode(eCam::Castle);
-            break;
-        case 2:
-            QJMenuBattleSeam::SetCameraMode(eCam::Realty);
-            break;
-        default:
-            QJMenuBattleSeam::SetCameraMode(eCam::Dungeon);
-            break;
+    // The strips' camera follows the open tab: the castle, the buildings, the dungeon for the rest.
+    if (QJBattleMain* main = QJBattleMain::Instance) {
+        switch (m_nCurrentMenuTab) {
+            case -1:
+                main->CameraMode_Default();
+                break;
+            case 0:
+                main->CameraMode_Castle();
+                break;
+            case 2:
+                main->CameraMode_Realty();
+                break;
+            default:
+                main->CameraMode_Dungeon();
+                break;
+        }
     }
     // The tutorial follows the tabs the player opens and closes.
     if (QJTutorialManager::Instance) QJTutorialManager::Instance->OnMainMenuChanged(m_nCurrentMenuTab);

@@ -10,9 +10,9 @@
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJMenuAccountSeam.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuWindows.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleSettingsUI);
 
@@ -165,7 +165,7 @@ void QJBattleSettingsUI::EndUI() {
     if (GetObject()->ActiveSelf())
         if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
     GetObject()->SetActive(false);
-    QJMenuRecordWindowsSeam::EndPanelWindows();
+    QJMenuWindows::Get().EndPanelWindows();
 }
 
 void QJBattleSettingsUI::setValues() {
@@ -277,7 +277,7 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
             setToggleButtons();
             return;
         }
-    using W = QJMenuRecordWindowsSeam::eWindow;
+    using W = QJMenuWindows::eWindow;
     struct cOpen {
         const char* button;
         W window;
@@ -287,11 +287,11 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
         {"Button_Tutorial", W::TutorialImages}, {"Button_Statistics", W::Statistics},
         {"Button_Credit", W::Credit},           {"Button_MyInfos", W::MyInfos}};
     for (const cOpen& w : kWindows)
-        if (name == w.button) return QJMenuRecordWindowsSeam::Open(w.window);
+        if (name == w.button) return QJMenuWindows::Get().Open(w.window);
     if (name == "Button_MailBox") {
         if (m_bChanged) QJMenuShellSeam::SaveConfig();
         m_bChanged = false;
-        return QJMenuRecordWindowsSeam::Open(W::MailBox);
+        return QJMenuWindows::Get().Open(W::MailBox);
     }
     if (name == "Button_AchievementOS") return openGameServiceList(true);
     if (name == "Button_RankingOS") return openGameServiceList(false);

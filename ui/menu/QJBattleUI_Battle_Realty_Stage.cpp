@@ -18,6 +18,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Realty_Stage.h"
+#include "gamedata/QJPlotCollect.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJMenuOverlayEnv.h"
 
@@ -226,11 +227,11 @@ void QJBattleUI_Battle_Realty_Stage::ShowGetGold(const ZBBigDouble& bdGetGold) {
         if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance)
             hud->AddGold(bdGetGold);
         else if (QJGameData* gd = QJGameData::Instance)
-            gd->AddGold(bdGetGold);
+            QJPlotCollect::Credit(*gd, bdGetGold);
         return;
     }
     if (QJMenuOverlayEnv::IsInScreenSaveMode()) {
-        if (QJGameData* gd = QJGameData::Instance) gd->AddGold(bdGetGold);
+        if (QJGameData* gd = QJGameData::Instance) QJPlotCollect::Credit(*gd, bdGetGold);
         return;
     }
     // A pop-up still up credits its own gold before showing the new one.
@@ -249,7 +250,7 @@ void QJBattleUI_Battle_Realty_Stage::collectGold() {
     m_bdCurrentGetGold = ZBBigDouble::Zero;
     QJBattleCommonUI* hud = QJBattleCommonUI::Instance;
     if (hud == nullptr) {
-        if (QJGameData* gd = QJGameData::Instance) gd->AddGold(amount);
+        if (QJGameData* gd = QJGameData::Instance) QJPlotCollect::Credit(*gd, amount);
         return;
     }
     engine::Vec2 at{0.0f, 0.0f};

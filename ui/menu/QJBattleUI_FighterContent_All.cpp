@@ -5,7 +5,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
-#include "tables/QJPlayerTableData.h"
+#include "gamedata/QJLevelUp.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJMenuText.h"
@@ -40,24 +40,10 @@ void QJBattleUI_FighterContent_All::SetContent() {
     m_aLevelAndNeedGold.fill({});
     m_nTextIdx = -2;
 
-    uint64_t M = 0;
-    bool allMax = true, allAtM = true, anyHired = false;
-    for (size_t i = 0; i < kind.Count(); ++i) {
-        const QJGameData_Character* rec = kind.Record(i);
-        if (rec->GetLevel() < 1) continue;
-        if (anyHired && rec->GetLevel() != M) allAtM = false;
-        if (!anyHired || rec->GetLevel() > M) M = rec->GetLevel();
-        anyHired = true;
-        if (!rec->IsMaxLevel()) allMax = false;
-    }
-    // Recheck "all at M" against the final M (a later leader changes it).
-    for (size_t i = 0; i < kind.Count() && anyHired; ++i) {
-        const QJGameData_Character* rec = kind.Record(i);
-        if (rec->GetLevel() >= 1 && rec->GetLevel() != M) allAtM = false;
-    }
+    const QJLevelUp::cBatchRange range = kind.BatchRange();
     ZBButton* button = m_Button_LevelUpButton.Get();
     engine::Object* max = m_GO_LevelMax.Get();
-    if (allMax) {
+    if (range.bAllMax) {
         if (button) button->GetObject()->SetActive(false);
         if (max) max->SetActive(true);
         if (engine::Text* t = m_Text_LevelTo.Get()) t->SetText(QJMenuText::Get("levelMax"));
@@ -67,10 +53,8 @@ void QJBattleUI_FighterContent_All::SetContent() {
     if (button) button->GetObject()->SetActive(true);
     if (max) max->SetActive(false);
 
-    const uint64_t S = allAtM ? M + 1 : M;
-    uint64_t T = (S - 1) - ((S - 1) % 10) + 10;
-    const uint64_t maxLevel = QJPlayerTableData::kMaxLevel;
-    if (T >= maxLevel) T = maxLevel;
+    const uint64_t S = range.ulFrom;
+    const uint64_t T = range.ulTo;
     for (size_t i = 0; i < kind.Count(); ++i) {
         QJGameData_Character* rec = kind.Record(i);
         if (rec->GetLevel() >= 1) rec->CalcArrayLevelAndNeedGold(S, T);
@@ -122,8 +106,7 @@ void QJBattleUI_FighterContent_All::TutorialGiveGold() {
     QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr || m_Owner == nullptr || m_Owner->Kind().Kind() != QJMenuFighterKind::eKind::Defender)
         return;
-    const ZBBigDouble& price = m_aLevelAndNeedGold[1].m_bdNeedGold;
-    if (gd->ZBNGold() < price) gd->AddGold(price - gd->ZBNGold());
+    QJLevelUp::GiveGoldFor(*gd, m_aLevelAndNeedGold[1].m_bdNeedGold);
 }
 
 void QJBattleUI_FighterContent_All::OnButtonClick(engine::Object* sender) {

@@ -228,7 +228,6 @@ void QJBattleUI_RealtyContent::doBuildLevelUp() {
     QJGameData_Realty_Stage* plot = Plot();
     if (gd != nullptr && QJBuildingLevelUp::Execute(*gd, plot, QJBuildingLevelUp::Query(*gd, plot))) {
         if (m_owner) m_owner->SetContent_Stage();
-        gd->CalcAllCharactersAttackDamages();
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
     }
     m_glow.Play();

@@ -1,13 +1,11 @@
 #include "ui/menu/QJBattleUI_RealtyContent_All.h"
 
-#include <algorithm>
-
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
+#include "gamedata/QJBuildingLevelUp.h"
 #include "gamedata/QJGameData.h"
-#include "gamedata/QJGameDataHooks.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
 
@@ -19,10 +17,6 @@ void QJBattleUI_RealtyContent_All::Bind(engine::Binder<QJBattleUI_RealtyContent_
     b.Field("m_Button_LevelUpButton", &QJBattleUI_RealtyContent_All::m_Button_LevelUpButton);
     b.Field("m_GO_LevelMax", &QJBattleUI_RealtyContent_All::m_GO_LevelMax);
     b.Method("OnButtonClick", &QJBattleUI_RealtyContent_All::OnButtonClick);
-}
-
-bool QJBattleUI_RealtyContent_All::isLevelable(const QJGameData_Realty_Stage* plot) {
-    return plot != nullptr && !plot->IsStatue() && plot->GetBuildingLevel() >= 1 && !plot->IsMaxLevel();
 }
 
 void QJBattleUI_RealtyContent_All::InitRealtyContent(QJBattleUI_View_Realty* owner) {
@@ -47,52 +41,12 @@ void QJBattleUI_RealtyContent_All::SetContent(uint32_t uiSeason) {
     m_uiCurrentSeason = uiSeason;
     m_aLevelAndNeedOrb.fill({});
     m_nTextIdx = -2;
-    const QJGameData* gd = QJGameData::Instance;
+    QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr) return;
-
-    // The start level and the upper bound come from the plots that can still rise: a finished
-    // plot neither lifts the first target nor stretches the range.
-    uint32_t a = 0, m = 0;
-    bool anyLevelable = false, anyBuilt = false, allAtA = true;
-    for (uint32_t stage = 1; stage <= 10; ++stage) {
-        const QJGameData_Realty_Stage* plot = gd->GetGameData_RealtyStage(uiSeason, stage);
-        if (plot == nullptr) continue;
-        if (plot->GetBuildingLevel() >= 1) anyBuilt = true;
-        if (!isLevelable(plot)) continue;
-        if (anyLevelable && plot->GetBuildingLevel() != a) allAtA = false;
-        a = std::max(a, plot->GetBuildingLevel());
-        m = std::max(m, plot->GetBuildingMaxLevel());
-        anyLevelable = true;
-    }
-    for (uint32_t stage = 1; stage <= 10 && anyLevelable; ++stage) {
-        const QJGameData_Realty_Stage* plot = gd->GetGameData_RealtyStage(uiSeason, stage);
-        if (isLevelable(plot) && plot->GetBuildingLevel() != a) allAtA = false;
-    }
-    if (!anyLevelable) return showOffer(false, anyBuilt);
-    if (allAtA) ++a;
-    const uint32_t u = std::min((a - 1) / 10 * 10 + 10, m);
-
-    for (uint32_t stage = 1; stage <= 10; ++stage) {
-        QJGameData_Realty_Stage* plot = gd->GetGameData_RealtyStage(uiSeason, stage);
-        if (!isLevelable(plot)) continue;
-        const uint32_t cap = plot->GetBuildingMaxLevel();
-        plot->CalcArrayLevelAndNeedOrb(std::min(a, cap), std::min(u, cap));
-    }
-    for (uint32_t L = a; L <= u && L - a < m_aLevelAndNeedOrb.size(); ++L) {
-        auto& e = m_aLevelAndNeedOrb[L - a];
-        e.Set_uiLevel(L);
-        ZBBigDouble sum = ZBBigDouble::Zero;
-        for (uint32_t stage = 1; stage <= 10; ++stage) {
-            const QJGameData_Realty_Stage* plot = gd->GetGameData_RealtyStage(uiSeason, stage);
-            if (!isLevelable(plot) || plot->GetBuildingLevel() >= L) continue;
-            sum += plot->GetNeedOrb_To(std::min(L, plot->GetBuildingMaxLevel()));
-        }
-        e.Set_bdNeedOrb(sum);
-    }
-    // No target at all (should not happen with a levelable plot) is the finished state, never a
-    // "Level 0" offer.
-    if (m_aLevelAndNeedOrb[0].m_uiLevel() == 0) return showOffer(false, anyBuilt);
-    showOffer(true, anyBuilt);
+    const QJBuildingLevelUp::cSeasonOffer offer = QJBuildingLevelUp::SeasonOffer(*gd, uiSeason);
+    if (!offer.Any()) return showOffer(false, offer.bAnyBuilt);
+    m_aLevelAndNeedOrb = offer.aTargets;
+    showOffer(true, offer.bAnyBuilt);
     m_nCurrentIdxLevelTo = 0;
     CheckOrb();
 }
@@ -124,20 +78,12 @@ void QJBattleUI_RealtyContent_All::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr || sender->Name() != "Button_LevelUp" || m_nCurrentIdxLevelTo < 0) return;
     QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr || m_uiCurrentSeason == 0) return;
-    const auto e = m_aLevelAndNeedOrb[static_cast<size_t>(m_nCurrentIdxLevelTo)];
-    QJGameDataHooks& hooks = QJGameDataHooks::Get();
-    for (uint32_t stage = 1; stage <= 10; ++stage) {
-        QJGameData_Realty_Stage* plot = gd->GetGameData_RealtyStage(m_uiCurrentSeason, stage);
-        if (!isLevelable(plot) || plot->GetBuildingLevel() >= e.m_uiLevel()) continue;
-        const uint32_t bandBefore = plot->GetBuildingSubID();
-        plot->BuildingSetLevel(std::min(e.m_uiLevel(), plot->GetBuildingMaxLevel()));
+    const QJBuildingLevelUp::cQuery q = QJBuildingLevelUp::QuerySeason(
+        *gd, m_uiCurrentSeason, m_aLevelAndNeedOrb[static_cast<size_t>(m_nCurrentIdxLevelTo)]);
+    if (!q.CanDo()) return;
+    QJBuildingLevelUp::ExecuteSeason(*gd, m_uiCurrentSeason, q, [this](const QJGameData_Realty_Stage* plot) {
         if (m_Owner) m_Owner->ShowLvUpEffect(plot);
-        hooks.Realty_SetRealtyImage(m_uiCurrentSeason, stage);
-        hooks.Realty_PlayAnimation_LevelUp(m_uiCurrentSeason, stage);
-        if (bandBefore != plot->GetBuildingSubID()) hooks.Realty_MakeSmoke(m_uiCurrentSeason, stage);
-    }
+    });
     if (m_Owner) m_Owner->SetContent_Stage();
-    gd->SubtractMonsterOrb(e.m_bdNeedOrb());
-    gd->CalcAllCharactersAttackDamages();
     if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
 }

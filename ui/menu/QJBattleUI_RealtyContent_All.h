@@ -1,7 +1,7 @@
 #pragma once
-// The level-all row of the buildings tab: raises every levelable building of the season to one
-// target for orbs, offering the highest of up to ten targets the orbs cover. Targets and prices are
-// taken over levelable plots only, and each plot is priced no further than its own maximum level.
+// The level-all row of the buildings tab: shows the season's offer (QJBuildingLevelUp: every
+// levelable building of the season to one target for orbs) and offers the highest of up to ten
+// targets the orbs cover.
 
 #include <array>
 
@@ -30,7 +30,6 @@ public:
     static void Bind(engine::Binder<QJBattleUI_RealtyContent_All>& b);
 
 private:
-    static bool isLevelable(const QJGameData_Realty_Stage* plot);
     void setTextNextLevel();
     void showOffer(bool offering, bool anyBuilt);
 

@@ -5,11 +5,11 @@
 #include "gamedata/QJGameData.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleUI_Battle_Realty.h"
 #include "ui/menu/QJBattleUI_BuildingDesc.h"
 #include "ui/menu/QJBattleUI_RealtyContent.h"
 #include "ui/menu/QJBattleUI_RealtyContent_All.h"
 #include "ui/menu/QJBattleUI_View_RealtyBroker.h"
-#include "ui/menu/QJMenuBattleSeam.h"
 #include "ui/menu/QJMenuClone.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
@@ -49,8 +49,21 @@ void QJBattleUI_View_Realty::initializeUI_View() {
     if (engine::Object* balloon = m_GO_BalloonInfo.Get()) balloon->SetActive(false);
 }
 
+namespace {
+
+// The season of the page the building strip shows once it shows pages, else the run's current one.
+uint32_t shownSeason() {
+    if (const QJBattleUI_Battle_Realty* r = QJBattleUI_Battle_Realty::Instance;
+        r != nullptr && r->IsInitialized())
+        return static_cast<uint32_t>(r->GetCurrentSeason());
+    const QJGameData* gd = QJGameData::Instance;
+    return gd != nullptr ? gd->GetCurrentSeasonID() : 1;
+}
+
+}  // namespace
+
 void QJBattleUI_View_Realty::SetContent_Stage() {
-    const uint32_t season = QJMenuBattleSeam::RealtyCurrentSeason();
+    const uint32_t season = shownSeason();
     for (QJBattleUI_RealtyContent* row : m_listRealtyContent)
         if (row) row->SetContent(season);
     if (QJBattleUI_RealtyContent_All* all = m_RealtyContent_All.Get()) all->SetContent(season);

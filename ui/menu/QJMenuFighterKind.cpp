@@ -26,6 +26,13 @@ QJLevelUp::cQuery QJMenuFighterKind::QueryLevelUpAll(uint64_t ulTo) const {
     return QJLevelUp::Query(*gd, gd->ListRaider(), ulTo, QJLevelUp::eWho::Hired);
 }
 
+QJLevelUp::cBatchRange QJMenuFighterKind::BatchRange() const {
+    const QJGameData* gd = QJGameData::Instance;
+    if (gd == nullptr) return {};
+    if (m_kind == eKind::Defender) return QJLevelUp::BatchRange(gd->ListDefender());
+    return QJLevelUp::BatchRange(gd->ListRaider());
+}
+
 void QJMenuFighterKind::CalcDPS() const {
     QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr) return;

@@ -22,6 +22,7 @@ public:
     QJGameData_Character* Record(size_t i) const;
     // The batch level-up: every hired fighter of the kind to ulTo.
     QJLevelUp::cQuery QueryLevelUpAll(uint64_t ulTo) const;
+    QJLevelUp::cBatchRange BatchRange() const;
     // Executes a query of QueryLevelUpAll (false when it cannot be done); onRaised(fighter) for
     // each fighter raised.
     template <class OnRaised>

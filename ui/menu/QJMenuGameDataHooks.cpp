@@ -15,7 +15,7 @@
 #include "ui/menu/QJBattleUI_RealtyContent.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
-#include "ui/menu/QJMenuRecordWindowsSeam.h"
+#include "ui/menu/QJMenuWindows.h"
 #include "ui/menu/QJTravelPointPanelBase.h"
 
 void QJMenuGameDataHooks::GameMain_SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry,
@@ -102,9 +102,9 @@ void QJMenuRecordHooks::Menu_OnSkillStatChanged() {
 void QJMenuRecordHooks::Menu_SetTextAP() {
     if (menu()) menu()->SetTextAP();
 }
-void QJMenuRecordHooks::StoryBookView_SetContents() { QJMenuRecordWindowsSeam::StoryListRedraw(); }
+void QJMenuRecordHooks::StoryBookView_SetContents() { QJMenuWindows::Get().StoryListRedraw(); }
 
-void QJMenuRecordHooks::SealBookView_SetContents() { QJMenuRecordWindowsSeam::SealListRedraw(); }
+void QJMenuRecordHooks::SealBookView_SetContents() { QJMenuWindows::Get().SealListRedraw(); }
 
 void QJMenuRecordHooks::Menu_CheckChallgengeMenuNew() {
     if (menu()) menu()->CheckChallgengeMenuNew();
@@ -144,12 +144,12 @@ void QJMenuBattleMenuSeam::Counters_Refresh() {
 }
 
 void QJMenuBattleMenuSeam::Trophy_StartUI() {
-    if (QJMenuRecordWindowsSeam::Get().trophyStart) return QJMenuRecordWindowsSeam::TrophyStart();
+    if (QJMenuWindows::IsInstalled()) return QJMenuWindows::Get().TrophyStart();
     m_pNext ? m_pNext->Trophy_StartUI() : QJBattleMenuSeam::Trophy_StartUI();
 }
 
-bool QJMenuGameDataHooks::Trophy_IsShowing() { return QJMenuRecordWindowsSeam::TrophyShowing(); }
-void QJMenuGameDataHooks::Trophy_RefreshContents() { QJMenuRecordWindowsSeam::TrophyRefresh(); }
+bool QJMenuGameDataHooks::Trophy_IsShowing() { return QJMenuWindows::Get().TrophyShowing(); }
+void QJMenuGameDataHooks::Trophy_RefreshContents() { QJMenuWindows::Get().TrophyRefresh(); }
 
 void QJMenuBattleMenuSeam::Menu_StartUI() {
     const QJBattleUIHost* host = QJBattleUIHost::Instance;

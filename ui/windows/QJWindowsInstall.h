@@ -1,9 +1,18 @@
 #pragma once
-// The reward and record windows' wiring into the menus, installed once by the game's start-up.
+// The windows' answer to the menus' one upward call (QJMenuWindows): a window the scene holds
+// opens; one not built yet is logged as before. The composition root installs it.
 
-class QJWindows {
+#include "ui/menu/QJMenuWindows.h"
+
+class QJWindowsAnswers : public QJMenuWindows {
 public:
-    // Answers the settings panel's openers (QJMenuRecordWindowsSeam) with the windows of this
-    // library: a window the scene holds opens; one not built yet is logged as before.
-    static void Install();
+    void Open(eWindow window) override;
+    void EndPanelWindows() override;
+    void TrophyStart() override;
+    bool TrophyShowing() override;
+    void TrophyRefresh() override;
+    void TrophyCheckNew() override;
+    bool MuseumCheckNew() override;
+    void StoryListRedraw() override;
+    void SealListRedraw() override;
 };

@@ -15,24 +15,23 @@ QJBattleUI_TutorialImages* tutorialPager() {
 }
 }  // namespace
 
-void QJWindowsMuseum::Install() {
-    using S = QJMenuRecordWindowsSeam;
-    S::Get().museumCheckNew = [] {
-        QJBattleUI_View_Museum* m = QJBattleUI_View_Museum::Instance;
-        return m != nullptr && m->CheckMenuNew();
-    };
-    S::Get().storyListRedraw = [] {
-        if (QJBattleUI_View_StoryBook* v = QJBattleUI_View_StoryBook::Instance; v && v->IsShowing())
-            v->SetContents();
-    };
-    S::Get().sealListRedraw = [] {
-        if (QJBattleUI_View_SealBook* v = QJBattleUI_View_SealBook::Instance; v && v->IsShowing())
-            v->SetContents();
-    };
+bool QJWindowsMuseum::CheckNew() {
+    QJBattleUI_View_Museum* m = QJBattleUI_View_Museum::Instance;
+    return m != nullptr && m->CheckMenuNew();
 }
 
-bool QJWindowsMuseum::Open(QJMenuRecordWindowsSeam::eWindow window) {
-    using W = QJMenuRecordWindowsSeam::eWindow;
+void QJWindowsMuseum::StoryListRedraw() {
+    if (QJBattleUI_View_StoryBook* v = QJBattleUI_View_StoryBook::Instance; v && v->IsShowing())
+        v->SetContents();
+}
+
+void QJWindowsMuseum::SealListRedraw() {
+    if (QJBattleUI_View_SealBook* v = QJBattleUI_View_SealBook::Instance; v && v->IsShowing())
+        v->SetContents();
+}
+
+bool QJWindowsMuseum::Open(QJMenuWindows::eWindow window) {
+    using W = QJMenuWindows::eWindow;
     switch (window) {
         case W::ReviewEvents:
             if (QJBattleUI_ReviewEvents* w = QJBattleUI_ReviewEvents::Instance) return w->StartUI(), true;
