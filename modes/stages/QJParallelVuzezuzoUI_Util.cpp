@@ -1,10 +1,12 @@
 #include "modes/stages/QJParallelVuzezuzoUI_Util.h"
 
 #include "battle/QJBattleMenuSeam.h"
+#include "battle/QJCharacter.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBStringFormat.h"
+#include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJDataTable_Doll.h"
 
@@ -25,6 +27,29 @@ void SetText(const engine::Handle<engine::Text>& h, const std::string& s) {
 
 void Show(engine::Object* o, bool bShow) {
     if (o != nullptr) o->SetActive(bShow);
+}
+
+void ShowStatSheet(const engine::Handle<engine::Text>& name, const engine::Handle<engine::Text>& level,
+                   const engine::Handle<engine::Text>& atk, const engine::Handle<engine::Text>& aspd,
+                   const engine::Handle<engine::Text>& cd, const engine::Handle<engine::Text>& cp,
+                   const engine::Handle<engine::Text>& def, const engine::Handle<engine::Text>& hpSteal,
+                   const engine::Handle<engine::Text>& hpRegen, const engine::Handle<engine::Text>& skillName,
+                   const engine::Handle<engine::Text>& skillTime,
+                   const QJGameData_CharacterParallelPlayer& gd) {
+    SetText(name, gd.GetCharacterName());
+    SetText(level, ZBStringFormat::Format("Lv. {0:0.00}", gd.GetParallelLevel()));
+    SetText(atk, ZBStringFormat::Format("{0:0.0}", gd.GetAttackDamage()));
+    SetText(aspd, ZBStringFormat::Format("{0:0.0}", gd.GetAttackSpeed()));
+    SetText(cd, ZBStringFormat::Format("{0:0}%", gd.GetCriticalDamage()));
+    SetText(cp, ZBStringFormat::Format("{0:0}%", gd.GetCriticalProbability()));
+    SetText(def, ZBStringFormat::Format("{0:0.0}", gd.GetDefence()));
+    SetText(hpSteal, ZBStringFormat::Format("{0:0.0}", gd.GetHPSteal()));
+    SetText(hpRegen, ZBStringFormat::Format("{0:0.0}", gd.GetHPRegen()));
+    if (engine::Text* t = skillName.Get()) {
+        t->SetText(gd.GetSkillName());
+        t->SetColor(QJCharacter::GetSkillColor(gd.GetID()));
+    }
+    SetText(skillTime, gd.GetSkillCoolTimeDescParallel());
 }
 
 std::string StageTitle(const std::string& strKey, const std::string& strSpecialKey, uint32_t uiStage) {
