@@ -29,27 +29,21 @@ void Show(engine::Object* o, bool bShow) {
     if (o != nullptr) o->SetActive(bShow);
 }
 
-void ShowStatSheet(const engine::Handle<engine::Text>& name, const engine::Handle<engine::Text>& level,
-                   const engine::Handle<engine::Text>& atk, const engine::Handle<engine::Text>& aspd,
-                   const engine::Handle<engine::Text>& cd, const engine::Handle<engine::Text>& cp,
-                   const engine::Handle<engine::Text>& def, const engine::Handle<engine::Text>& hpSteal,
-                   const engine::Handle<engine::Text>& hpRegen, const engine::Handle<engine::Text>& skillName,
-                   const engine::Handle<engine::Text>& skillTime,
-                   const QJGameData_CharacterParallelPlayer& gd) {
-    SetText(name, gd.GetCharacterName());
-    SetText(level, ZBStringFormat::Format("Lv. {0:0.00}", gd.GetParallelLevel()));
-    SetText(atk, ZBStringFormat::Format("{0:0.0}", gd.GetAttackDamage()));
-    SetText(aspd, ZBStringFormat::Format("{0:0.0}", gd.GetAttackSpeed()));
-    SetText(cd, ZBStringFormat::Format("{0:0}%", gd.GetCriticalDamage()));
-    SetText(cp, ZBStringFormat::Format("{0:0}%", gd.GetCriticalProbability()));
-    SetText(def, ZBStringFormat::Format("{0:0.0}", gd.GetDefence()));
-    SetText(hpSteal, ZBStringFormat::Format("{0:0.0}", gd.GetHPSteal()));
-    SetText(hpRegen, ZBStringFormat::Format("{0:0.0}", gd.GetHPRegen()));
-    if (engine::Text* t = skillName.Get()) {
+void ShowStatSheet(const cStatSheet& sheet, const QJGameData_CharacterParallelPlayer& gd) {
+    SetText(sheet.name, gd.GetCharacterName());
+    SetText(sheet.level, ZBStringFormat::Format("Lv. {0:0.00}", gd.GetParallelLevel()));
+    SetText(sheet.atk, ZBStringFormat::Format("{0:0.0}", gd.GetAttackDamage()));
+    SetText(sheet.aspd, ZBStringFormat::Format("{0:0.0}", gd.GetAttackSpeed()));
+    SetText(sheet.cd, ZBStringFormat::Format("{0:0}%", gd.GetCriticalDamage()));
+    SetText(sheet.cp, ZBStringFormat::Format("{0:0}%", gd.GetCriticalProbability()));
+    SetText(sheet.def, ZBStringFormat::Format("{0:0.0}", gd.GetDefence()));
+    SetText(sheet.hpSteal, ZBStringFormat::Format("{0:0.0}", gd.GetHPSteal()));
+    SetText(sheet.hpRegen, ZBStringFormat::Format("{0:0.0}", gd.GetHPRegen()));
+    if (engine::Text* t = sheet.skillName.Get()) {
         t->SetText(gd.GetSkillName());
         t->SetColor(QJCharacter::GetSkillColor(gd.GetID()));
     }
-    SetText(skillTime, gd.GetSkillCoolTimeDescParallel());
+    SetText(sheet.skillTime, gd.GetSkillCoolTimeDescParallel());
 }
 
 std::string StageTitle(const std::string& strKey, const std::string& strSpecialKey, uint32_t uiStage) {

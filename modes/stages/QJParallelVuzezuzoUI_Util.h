@@ -33,17 +33,16 @@ void Show(const engine::Handle<T>& h, bool bShow) {
 // pane, the stage HUD's cards): name, level, attack, speed, criticals, defence, HP steal and
 // regeneration, the skill's name in its colour and its cool time. The HP and the skill's text
 // differ by screen and are each screen's own.
-void ShowStatSheet(const engine::Handle<engine::Text>& name, const engine::Handle<engine::Text>& level,
-                   const engine::Handle<engine::Text>& atk, const engine::Handle<engine::Text>& aspd,
-                   const engine::Handle<engine::Text>& cd, const engine::Handle<engine::Text>& cp,
-                   const engine::Handle<engine::Text>& def, const engine::Handle<engine::Text>& hpSteal,
-                   const engine::Handle<engine::Text>& hpRegen, const engine::Handle<engine::Text>& skillName,
-                   const engine::Handle<engine::Text>& skillTime,
-                   const QJGameData_CharacterParallelPlayer& gd);
+struct cStatSheet {
+    const engine::Handle<engine::Text>&name, &level, &atk, &aspd, &cd, &cp, &def, &hpSteal, &hpRegen,
+        &skillName, &skillTime;
+};
+void ShowStatSheet(const cStatSheet& sheet, const QJGameData_CharacterParallelPlayer& gd);
 template <class Sheet>
 void ShowStatSheet(const Sheet& s, const QJGameData_CharacterParallelPlayer& gd) {
-    ShowStatSheet(s.m_Text_Name, s.m_Text_Level, s.m_Text_Atk, s.m_Text_ASPD, s.m_Text_CD, s.m_Text_CP,
-                  s.m_Text_Def, s.m_Text_HPSteal, s.m_Text_HPRegen, s.m_Text_SkillName, s.m_Text_SkillTime_1,
+    ShowStatSheet(cStatSheet{s.m_Text_Name, s.m_Text_Level, s.m_Text_Atk, s.m_Text_ASPD, s.m_Text_CD,
+                             s.m_Text_CP, s.m_Text_Def, s.m_Text_HPSteal, s.m_Text_HPRegen,
+                             s.m_Text_SkillName, s.m_Text_SkillTime_1},
                   gd);
 }
 
