@@ -1,10 +1,12 @@
 #include "modes/stages/QJParallelVuzezuzoUI_Util.h"
 
 #include "battle/QJBattleMenuSeam.h"
+#include "battle/QJCharacter.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBStringFormat.h"
+#include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJDataTable_Doll.h"
 
@@ -25,6 +27,23 @@ void SetText(const engine::Handle<engine::Text>& h, const std::string& s) {
 
 void Show(engine::Object* o, bool bShow) {
     if (o != nullptr) o->SetActive(bShow);
+}
+
+void ShowStatSheet(const cStatSheet& sheet, const QJGameData_CharacterParallelPlayer& gd) {
+    SetText(sheet.name, gd.GetCharacterName());
+    SetText(sheet.level, ZBStringFormat::Format("Lv. {0:0.00}", gd.GetParallelLevel()));
+    SetText(sheet.atk, ZBStringFormat::Format("{0:0.0}", gd.GetAttackDamage()));
+    SetText(sheet.aspd, ZBStringFormat::Format("{0:0.0}", gd.GetAttackSpeed()));
+    SetText(sheet.cd, ZBStringFormat::Format("{0:0}%", gd.GetCriticalDamage()));
+    SetText(sheet.cp, ZBStringFormat::Format("{0:0}%", gd.GetCriticalProbability()));
+    SetText(sheet.def, ZBStringFormat::Format("{0:0.0}", gd.GetDefence()));
+    SetText(sheet.hpSteal, ZBStringFormat::Format("{0:0.0}", gd.GetHPSteal()));
+    SetText(sheet.hpRegen, ZBStringFormat::Format("{0:0.0}", gd.GetHPRegen()));
+    if (engine::Text* t = sheet.skillName.Get()) {
+        t->SetText(gd.GetSkillName());
+        t->SetColor(QJCharacter::GetSkillColor(gd.GetID()));
+    }
+    SetText(sheet.skillTime, gd.GetSkillCoolTimeDescParallel());
 }
 
 std::string StageTitle(const std::string& strKey, const std::string& strSpecialKey, uint32_t uiStage) {

@@ -13,6 +13,7 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+class QJGameData_CharacterParallelPlayer;
 
 namespace QJParallelVuzezuzoUI_Util {
 
@@ -26,6 +27,23 @@ void Show(const engine::Handle<T>& h, bool bShow) {
         Show(h.Get(), bShow);
     else if (T* c = h.Get())
         Show(c->GetObject(), bShow);
+}
+
+// The stat sheet of a side-mode member, on any screen with the sheet's text fields (the party
+// pane, the stage HUD's cards): name, level, attack, speed, criticals, defence, HP steal and
+// regeneration, the skill's name in its colour and its cool time. The HP and the skill's text
+// differ by screen and are each screen's own.
+struct cStatSheet {
+    const engine::Handle<engine::Text>&name, &level, &atk, &aspd, &cd, &cp, &def, &hpSteal, &hpRegen,
+        &skillName, &skillTime;
+};
+void ShowStatSheet(const cStatSheet& sheet, const QJGameData_CharacterParallelPlayer& gd);
+template <class Sheet>
+void ShowStatSheet(const Sheet& s, const QJGameData_CharacterParallelPlayer& gd) {
+    ShowStatSheet(cStatSheet{s.m_Text_Name, s.m_Text_Level, s.m_Text_Atk, s.m_Text_ASPD, s.m_Text_CD,
+                             s.m_Text_CP, s.m_Text_Def, s.m_Text_HPSteal, s.m_Text_HPRegen,
+                             s.m_Text_SkillName, s.m_Text_SkillTime_1},
+                  gd);
 }
 
 // A stage's title from its key, or from the special stages' key with their own number (stages

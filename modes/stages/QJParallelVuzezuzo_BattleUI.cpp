@@ -124,26 +124,13 @@ void Card::StartUI() {
 
 void Card::SetContent() {
     if (m_gd == nullptr) return;
-    SetText(m_Text_Name, m_gd->GetCharacterName());
-    SetText(m_Text_Level, ZBStringFormat::Format("Lv. {0:0.00}", m_gd->GetParallelLevel()));
+    ShowStatSheet(*this, *m_gd);
     OnHPChanged();
-    SetText(m_Text_Atk, ZBStringFormat::Format("{0:0.0}", m_gd->GetAttackDamage()));
-    SetText(m_Text_ASPD, ZBStringFormat::Format("{0:0.0}", m_gd->GetAttackSpeed()));
-    SetText(m_Text_CD, ZBStringFormat::Format("{0:0}%", m_gd->GetCriticalDamage()));
-    SetText(m_Text_CP, ZBStringFormat::Format("{0:0}%", m_gd->GetCriticalProbability()));
-    SetText(m_Text_Def, ZBStringFormat::Format("{0:0.0}", m_gd->GetDefence()));
-    SetText(m_Text_HPSteal, ZBStringFormat::Format("{0:0.0}", m_gd->GetHPSteal()));
-    SetText(m_Text_HPRegen, ZBStringFormat::Format("{0:0.0}", m_gd->GetHPRegen()));
-    if (engine::Text* t = m_Text_SkillName.Get()) {
-        t->SetText(m_gd->GetSkillName());
-        t->SetColor(QJCharacter::GetSkillColor(m_gd->GetID()));
-    }
     if (engine::Text* t = m_Text_SkillDesc.Get()) {
         t->SetText(m_gd->GetSkillDescParallel());
         t->SetFontSize(14);
         t->SetLineSpacing(0.7f);
     }
-    SetText(m_Text_SkillTime_1, m_gd->GetSkillCoolTimeDescParallel());
 }
 
 void Card::OnHPChanged() {

@@ -13,6 +13,7 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "modes/stages/QJParallelVuzezuzoUI_Util.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataDoll.h"
@@ -144,19 +145,9 @@ void QJZPartyUI_PDD::setCharacterStatus(int nSelectedPartyIdx) {
         gd != nullptr ? gd->GetParallelPlayerGameData(m_aParty[static_cast<size_t>(nSelectedPartyIdx)])
                       : nullptr;
     if (p == nullptr) return;
-    set(m_Text_Name, p->GetCharacterName());
-    set(m_Text_Level, ZBStringFormat::Format("Lv. {0:0.00}", p->GetParallelLevel()));
+    QJParallelVuzezuzoUI_Util::ShowStatSheet(*this, *p);
     set(m_Text_HP, ZBStringFormat::Format("{0}", ZBBigDouble::Floor(p->GetHP_Max())));
-    set(m_Text_Atk, ZBStringFormat::Format("{0:0.0}", p->GetAttackDamage()));
-    set(m_Text_ASPD, ZBStringFormat::Format("{0:0.0}", p->GetAttackSpeed()));
-    set(m_Text_CD, ZBStringFormat::Format("{0:0}%", p->GetCriticalDamage()));
-    set(m_Text_CP, ZBStringFormat::Format("{0:0}%", p->GetCriticalProbability()));
-    set(m_Text_Def, ZBStringFormat::Format("{0:0.0}", p->GetDefence()));
-    set(m_Text_HPSteal, ZBStringFormat::Format("{0:0.0}", p->GetHPSteal()));
-    set(m_Text_HPRegen, ZBStringFormat::Format("{0:0.0}", p->GetHPRegen()));
-    set(m_Text_SkillName, p->GetSkillName());
     set(m_Text_SkillDesc, p->GetSkillDescParallel());
-    set(m_Text_SkillTime_1, p->GetSkillCoolTimeDescParallel());
 }
 
 void QJZPartyUI_PDD::setDollCells(uint32_t uiMember) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "RecordsFixture.h"
+#include "battle/QJCharacter.h"
 #include "engine/Object.h"
+#include "engine/ui/Text.h"
 #include "framework/ZBDataTable_Base.h"
 #include "modes/stages/QJZPartyUI_Panes.h"
 #include "network/QJNetwork_GameDataDoll.h"
@@ -146,6 +148,20 @@ TEST_F(PartyPanes, TheChosenMembersDollCellsFollowItsEquipmentSlots) {
     Equip().ChangeEquipData(Json{{"c_1004", 4}, {"d_1004", "902_901_0_0"}});
     m_pdd->OnDollEquipChanged();
     EXPECT_EQ(shown(), (std::vector<uint64_t>{902, 901, 0, 0}));
+}
+
+// The chosen member's sheet as the stage HUD's cards show it: its skill's name in the skill's own
+// colour (the pane once left it in the scene's colour).
+TEST_F(PartyPanes, TheSheetShowsTheChosenMembersSkillInItsColour) {
+    engine::Text* skill = m_world->CreateObject("Text_SkillName")->AddComponent<engine::Text>();
+    m_pdd->m_Text_SkillName = engine::Handle<engine::Text>(skill);
+    for (int slot : {1, 4}) {
+        SCOPED_TRACE(slot);
+        Tap("Image_party_" + std::to_string(slot));
+        const uint32_t id = m_pdd->Party()[static_cast<size_t>(slot)];
+        EXPECT_EQ(skill->GetText(), GD().GetParallelPlayerGameData(id)->GetSkillName());
+        EXPECT_EQ(skill->GetColor(), QJCharacter::GetSkillColor(id));
+    }
 }
 
 TEST_F(PartyPanes, TheRaidPowerAddsGloryDollsByWearerAndPets) {

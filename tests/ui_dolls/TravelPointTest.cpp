@@ -169,8 +169,28 @@ TEST_F(TravelPointTest, AClickDuringASideModeBattleDoesNothing) {
     ASSERT_TRUE(Click(kPanel + "/Rirerurav Travel Point"));
     EXPECT_FALSE(QJBattleUI_PointView::Instance->IsShowing());
     busy.bOnList = true;
+    Step(1);  // the panel, aside during the battle, is back over the lobby
     ASSERT_TRUE(Click(kPanel + "/Rirerurav Travel Point"));
     EXPECT_TRUE(QJBattleUI_PointView::Instance->IsShowing());
+    QJShellSideModes::Install(nullptr);
+}
+
+// Over the side modes' lobby the panel shows; while their battle plays (its member cards are
+// where the panel stands) it steps aside, and comes back with the lobby.
+TEST_F(TravelPointTest, ThePanelStepsAsideDuringASideModeBattle) {
+    LoadScreen();
+    BusySideModes busy;
+    busy.bOnList = true;
+    QJShellSideModes::Install(&busy);
+    m_mirrorSlot.impl.mode = eGameMode::ParallelVuzezuzo;
+    Step(1);
+    EXPECT_TRUE(Active(kPanel));
+    busy.bOnList = false;
+    Step(1);
+    EXPECT_FALSE(Active(kPanel));
+    busy.bOnList = true;
+    Step(1);
+    EXPECT_TRUE(Active(kPanel));
     QJShellSideModes::Install(nullptr);
 }
 

@@ -29,6 +29,12 @@ void setText(const engine::Handle<engine::Text>& t, const std::string& s) {
 }
 engine::Object* objectOf(const engine::Handle<ZBButton>& b) { return b ? b->GetObject() : nullptr; }
 
+// A side-mode fade or battle owns the screen.
+bool sideModesBusy() {
+    return QJNetwork_GameDataHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo &&
+           !QJShellSideModes::Get().IsOnStageList();
+}
+
 void startWindow(const engine::Handle<QJBattleUIBase>& window, const char* szWhat) {
     if (QJBattleUIBase* w = window.Get()) return w->StartUI();
     engine::Log::Info(std::string("QJRireruravTravelPoint : no ") + szWhat + " window in this scene");
@@ -92,14 +98,15 @@ void QJRireruravTravelPoint::Initialize() {
 
 void QJRireruravTravelPoint::Update(float /*dt*/) {
     // The panel stands over the building strip, where an open tab of the bottom menu lays out its
-    // rows: it steps aside while one is open.
+    // rows: it steps aside while one is open, and while a side-mode fade or battle owns the screen
+    // (its buttons do nothing then, and the battle's member cards are there).
     if (!m_GO_Panel.Get())
         if (engine::Object* panel = GetObject()->FindChild("Panel"))
             m_GO_Panel = engine::Handle<engine::Object>(panel);
     const QJBattleMenuUI* menu = QJBattleMenuUI::Instance;
-    const bool bTabOpen = menu != nullptr && menu->GetCurrentMenuTab() >= 0;
-    if (engine::Object* panel = m_GO_Panel.Get(); panel != nullptr && panel->ActiveSelf() == bTabOpen)
-        panel->SetActive(!bTabOpen);
+    const bool bAside = (menu != nullptr && menu->GetCurrentMenuTab() >= 0) || sideModesBusy();
+    if (engine::Object* panel = m_GO_Panel.Get(); panel != nullptr && panel->ActiveSelf() == bAside)
+        panel->SetActive(!bAside);
     if (!m_bInitialized || !m_tween_Scale_Point || !m_tween_Color_Point) return;
     if (engine::Text* t = m_Text_Add_Point.Get()) {
         t->GetObject()->GetTransform().localScale = m_tween_Scale_Point->CurrentValue();
@@ -184,10 +191,7 @@ void QJRireruravTravelPoint::SetInvaderLevel() {
 
 void QJRireruravTravelPoint::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
-    // A side-mode fade or battle owns the screen.
-    if (QJNetwork_GameDataHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo &&
-        !QJShellSideModes::Get().IsOnStageList())
-        return;
+    if (sideModesBusy()) return;
     QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance;
     if (shared == nullptr) return;
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
