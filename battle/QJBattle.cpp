@@ -25,9 +25,9 @@
 #include "gamedata/QJGameData_Character.h"
 
 namespace {
-// Floating numbers made ready under a side-mode battle's layer at its first start: more than its
-// busiest second shows (a raid show's four teams strike the boss many times a second).
-constexpr size_t kSideModeDamageTexts = 160;
+// Floating numbers made ready under the stage battle's layer at its first start: more than its
+// busiest second shows (each lasts a second).
+constexpr size_t kStageDamageTexts = 64;
 }  // namespace
 
 void QJBattle::Bind(engine::Binder<QJBattle>& b) {
@@ -60,12 +60,11 @@ void QJBattle::StartBattle() {
         // Enough free flashes and puffs for a full fight, so a running strip allocates none.
         if (QJObjectPool* pool = QJObjectPool::Instance(); pool != nullptr && m_GO_EffectsRoot != nullptr)
             pool->Prewarm(m_GO_EffectsRoot, 96, 96);
-        // A side-mode battle takes a floating number per hit, each for a second.
-        const bool bSideMode =
-            BattleType() == eBattleType::ParallelVuzezuzo || BattleType() == eBattleType::Raid;
-        if (QJObjectPool* pool = QJObjectPool::Instance();
-            pool != nullptr && bSideMode && m_InGameUI_SortChildren_2 != nullptr)
-            pool->PrewarmDamageTexts(m_InGameUI_SortChildren_2->GetObject(), kSideModeDamageTexts);
+        // The stage battle takes a floating number from the pool per hit.
+        if (QJObjectPool* pool = QJObjectPool::Instance(); pool != nullptr &&
+                                                           BattleType() == eBattleType::ParallelVuzezuzo &&
+                                                           m_InGameUI_SortChildren_2 != nullptr)
+            pool->PrewarmDamageTexts(m_InGameUI_SortChildren_2->GetObject(), kStageDamageTexts);
     }
 }
 

@@ -157,10 +157,7 @@ void QJCharacter::OnDamage(const ZBMessagePtr& message) {
             m_DamageText->ShowDamageText(
                 ZBMath::ToAlphabetNumber(shown),
                 critical ? QJInGameUI_DamageText::eType::Critical : QJInGameUI_DamageText::eType::Normal);
-        else if (m_OwnerBattle->BattleType() == eBattleType::ParallelVuzezuzo ||
-                 m_OwnerBattle->BattleType() == eBattleType::Raid)
-            // A side-mode battle takes a number from the pool per hit (the raid show's staged hits
-            // too, though they change no HP there).
+        else if (m_OwnerBattle->BattleType() == eBattleType::ParallelVuzezuzo)
             m_OwnerBattle->Parallel_MakeDamageText(this, ZBMath::ToIntNumber(shown),
                                                    critical ? QJBattleUnitHost::eDamageTextType::Critical
                                                             : QJBattleUnitHost::eDamageTextType::Normal);

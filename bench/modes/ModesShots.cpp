@@ -182,6 +182,21 @@ int main(int argc, char** argv) {
         }
     }
     QJGameOnOff::cTestScope onoff;
+    static MenuSlots menuSlots;
+    std::unique_ptr<QJGameData_Calc> calc;
+    std::unique_ptr<QJGameData> gd;
+    // A fresh player state and the units' pool, as the game scene holds them (for the screens
+    // that fight).
+    auto makePlayer = [&] {
+        calc = std::make_unique<QJGameData_Calc>();
+        calc->Initialize();
+        gd = std::make_unique<QJGameData>();
+        gd->InitializeGameData();
+        engine::Object* poolObject = driver.GetWorld().CreateObject("ObjectPool");
+        QJObjectPool* pool = poolObject->AddComponent<QJObjectPool>();
+        pool->m_HPGauge = "prefab/battle/HPGauge";
+        pool->m_DamageText = "prefab/battle/DamageText";
+    };
     const bool raid = what.rfind("raid", 0) == 0;
     if (what == "lobby" || raid) {
         onoff.Values().m_bParallelVuzezUzo = true;
@@ -190,6 +205,7 @@ int main(int argc, char** argv) {
                         QJNetwork_GameData::Dict(600));
         net.SetParallelDD_LastClearStageID(12);
         net.SetParallelDD_HighStage(15);
+        if (what == "raidshow") makePlayer();
         if (driver.Instantiate("prefab/modes/ParallelVuzezuzo") == nullptr) return 1;
         driver.Step();
         QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
@@ -241,20 +257,9 @@ int main(int argc, char** argv) {
             driver.StepSeconds(0.5f + 3.6f);
         }
     }
-    static MenuSlots menuSlots;
-    std::unique_ptr<QJGameData_Calc> calc;
-    std::unique_ptr<QJGameData> gd;
     if (what == "party" || what == "stage" || what == "result") {
         onoff.Values().m_bParallelVuzezUzo = true;
-        // A fresh player state and the units' pool, as the game scene holds them.
-        calc = std::make_unique<QJGameData_Calc>();
-        calc->Initialize();
-        gd = std::make_unique<QJGameData>();
-        gd->InitializeGameData();
-        engine::Object* poolObject = driver.GetWorld().CreateObject("ObjectPool");
-        QJObjectPool* pool = poolObject->AddComponent<QJObjectPool>();
-        pool->m_HPGauge = "prefab/battle/HPGauge";
-        pool->m_DamageText = "prefab/battle/DamageText";
+        makePlayer();
         net.Set_ServerNow("2026-03-02T12:30:00");
         net.Set_crystal(QJNetwork_GameData::Dict("2026-03-02T12:55:30"), QJNetwork_GameData::Dict(5),
                         QJNetwork_GameData::Dict(600));

@@ -182,7 +182,15 @@ void HUD::followKings() {
         engine::Vec2 at{world.x, world.y};
         if (cam != nullptr && canvas != nullptr) at = QJBattleMain::WorldToCanvas(*cam, *canvas, world);
         const float dx = t <= 1 ? -30.0f : 30.0f;
-        holder->Rect().anchoredPosition = {at.x + dx, at.y + 70.0f, 0.0f};
+        float x = at.x + dx;
+        if (canvas != nullptr) {
+            // A king near the screen's edge keeps its whole name on screen.
+            const engine::RectData& r = holder->Rect();
+            const float w = canvas->CanvasRect().w;
+            const float left = r.sizeDelta.x * r.pivot.x, right = r.sizeDelta.x * (1.0f - r.pivot.x);
+            if (w > left + right) x = std::clamp(x, left, w - right);
+        }
+        holder->Rect().anchoredPosition = {x, at.y + 70.0f, 0.0f};
     }
 }
 

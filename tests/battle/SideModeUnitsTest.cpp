@@ -1,6 +1,6 @@
-// The side modes' units on screen: the HP gauges and floating numbers of the stage battle and the
-// raid show, placed by each battle's own camera (the battles stand far from the main screen's
-// strips), and the raid show's steady frame.
+// The side modes' units on screen: the HP gauges of the stage battle and the raid show and the
+// stage battle's floating numbers, placed by each battle's own camera (the battles stand far from
+// the main screen's strips), and the raid show's steady frame.
 
 #include <string>
 #include <vector>
@@ -128,28 +128,32 @@ bool insideCanvas(engine::Vec3 p, const engine::Object& holder) {
     return p.x > 0.0f && p.x < r.w && p.y > 0.0f && p.y < r.h;
 }
 
-// A hit on the unit, then one frame: its gauge is over it and a number floats above the gauge,
-// both inside the battle's view.
-void expectGaugeAndNumberOver(QJBattle& battle, QJCharacter& unit, QJCharacter& attacker, bool bGaugeShown) {
+// A hit on the unit: its gauge is over it inside the battle's view, shown or not, and in the stage
+// battle a number floats above the gauge.
+void expectGaugeAndNumberOver(QJBattle& battle, QJCharacter& unit, QJCharacter& attacker, bool bStage) {
     SCOPED_TRACE(unit.GetObject()->Name());
     const size_t before = shownNumbers(battle).size();
     unit.OnDamage(attacker.Messages().Damage(ZBBigDouble(3.0), false, false));
-    const std::vector<const QJInGameUI_DamageText*> numbers = shownNumbers(battle);
-    ASSERT_EQ(numbers.size(), before + 1);
-    const QJInGameUI_DamageText* number = numbers.back();  // drawn over the others
-    EXPECT_EQ(number->GetObject(), battle.GetSortLayerObject(2)->Children().back());
-    EXPECT_FALSE(number->m_Text_DamageText->GetText().empty());
-
     const engine::Object& gauges = *battle.GetSortLayerObject(1);
     ASSERT_NE(unit.HPGauge(), nullptr);
     const engine::Vec2 at = seenAt(unit, gauges);
     const engine::Vec3 gauge = unit.HPGauge()->GetObject()->Rect().anchoredPosition;
-    const engine::Vec3 text = number->GetObject()->Rect().anchoredPosition;
-    EXPECT_EQ(unit.HPGauge()->Shown(), bGaugeShown);
+    EXPECT_EQ(unit.HPGauge()->Shown(), bStage);
     EXPECT_TRUE(insideCanvas(gauge, gauges)) << gauge.x << ", " << gauge.y;
-    EXPECT_TRUE(insideCanvas(text, gauges)) << text.x << ", " << text.y;
     EXPECT_NEAR(gauge.x, at.x, 1.0f);
     EXPECT_NEAR(gauge.y, at.y, 1.0f);
+
+    const std::vector<const QJInGameUI_DamageText*> numbers = shownNumbers(battle);
+    if (!bStage) {
+        EXPECT_EQ(numbers.size(), before);
+        return;
+    }
+    ASSERT_EQ(numbers.size(), before + 1);
+    const QJInGameUI_DamageText* number = numbers.back();  // drawn over the others
+    EXPECT_EQ(number->GetObject(), battle.GetSortLayerObject(2)->Children().back());
+    EXPECT_FALSE(number->m_Text_DamageText->GetText().empty());
+    const engine::Vec3 text = number->GetObject()->Rect().anchoredPosition;
+    EXPECT_TRUE(insideCanvas(text, gauges)) << text.x << ", " << text.y;
     EXPECT_NEAR(text.x, at.x, 1.0f);
     EXPECT_GT(text.y, gauge.y + unit.HPGauge()->GetY() * 0.5f);
 }
@@ -178,16 +182,29 @@ TEST_F(SideModeUnits, AStageHitShowsTheGaugeAndNumberOverTheUnitInTheStageView) 
     EXPECT_TRUE(shownNumbers(*battle).empty());
 }
 
-TEST_F(SideModeUnits, ARaidHitShowsTheNumberOverTheBossInTheRaidView) {
+TEST_F(SideModeUnits, ARaidUnitsGaugeStandsOverItInTheRaidView) {
     QJWorldRaid_GameMain* show = StartRaid({"a"});
     ASSERT_NE(show, nullptr);
     ASSERT_FALSE(show->ListMonsters().empty());
     ASSERT_FALSE(show->ListRaiders().empty());
     QJCharacter& boss = *show->ListMonsters()[0];
     QJCharacter& fighter = *show->ListRaiders()[0];
-    // The show's hits change no HP (the server has fought the attack), so the boss's gauge stays
-    // hidden; it stands over the boss all the same.
+    // The show's hits change no HP and float no number (the server has fought the attack; the HUD
+    // shows its damage), so the gauges stay hidden; they stand over their units all the same.
     expectGaugeAndNumberOver(*show, boss, fighter, false);
+    // The kings' name labels keep their whole width on screen, the player's king (who starts left
+    // of the view) too.
+    StepSeconds(0.1f);
+    QJWorldRaid_BattleUI* hud = show->m_BattleUI->GetComponent<QJWorldRaid_BattleUI>();
+    const float width = show->GetSortLayerObject(1)->GetComponentInParent<engine::Canvas>()->CanvasRect().w;
+    int labels = 0;
+    for (const auto& holder : hud->m_Array_RT_Team) {
+        if (!holder->ActiveSelf()) continue;
+        ++labels;
+        EXPECT_GE(holder->Rect().OffsetMin().x, 0.0f) << holder->Name();
+        EXPECT_LE(holder->Rect().OffsetMax().x, width) << holder->Name();
+    }
+    EXPECT_EQ(labels, 2);
     // The player's team starts left of the view and walks in.
     const engine::Object& gauges = *show->GetSortLayerObject(1);
     ASSERT_TRUE(StepUntil([&] { return seenAt(fighter, gauges).x > 20.0f; }, 4.0f));
@@ -221,7 +238,6 @@ TEST_F(SideModeUnits, ASteadyRaidShowFrameAllocatesNothing) {
         allocFrames += n > 0;
     }
     EXPECT_EQ(hud->GameStatus(), QJWorldRaid_BattleUI::eStatus::Playing);
-    EXPECT_GE(shownNumbers(*show).size(), 1u);
     EXPECT_EQ(allocations, 0) << allocFrames << " of 1200 frames allocated";
 }
 
