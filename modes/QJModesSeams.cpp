@@ -84,7 +84,3 @@ QJShellSideModes& QJModesSeams::SideModes() {
     static ModesSideModes sideModes;
     return sideModes;
 }
-
-void QJModesSeams::Install() { QJShellSideModes::Install(&SideModes()); }
-
-void QJModesSeams::Uninstall() { QJShellSideModes::Install(nullptr); }

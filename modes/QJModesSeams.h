@@ -1,7 +1,8 @@
 #pragma once
-// The side modes' wiring into the shell below them: its calls into the side modes (the switch into
-// them, the anti-macro window's set-up) go through the shell's side-mode seam, installed here once
-// by the game's start-up code.
+// The side modes' answers to the layers below them: the shell's calls into the side modes (the
+// switch into them, the anti-macro window's set-up), the player records' calls into the stage
+// battle and the mirror's day change. The composition root (game/QJGameRoot.cpp) installs them;
+// tests and tools that run without it install SideModes() themselves.
 
 class QJShellSideModes;
 class QJRecordHooks;
@@ -16,7 +17,4 @@ public:
     // The side modes' part of the server-state mirror's answers (the mirror's one answer is made at
     // the composition root): the day change, which sends the lobby back to its stage list.
     static void OnServerDateChanged();
-    // Tests and tools that run without the root install and remove it themselves.
-    static void Install();
-    static void Uninstall();
 };

@@ -10,6 +10,7 @@
 //   part by restarting its clock between measured frames.
 #include <benchmark/benchmark.h>
 
+#include "app/QJShellSideModes.h"
 #include "battle/QJBattleMain.h"
 #include "battle/QJCharacter.h"
 #include "engine/Object.h"
@@ -47,7 +48,7 @@ struct SideModes {
     SideModes() {
         onoff.Values().m_bParallelVuzezUzo = true;
         onoff.Values().m_bRaid = true;
-        QJModesSeams::Install();
+        QJShellSideModes::Install(&QJModesSeams::SideModes());
         QJDataTableManager::LoadDataTableScene();
         driver.Step(1);
         net.Awake();

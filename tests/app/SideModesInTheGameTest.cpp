@@ -7,6 +7,7 @@
 #include "app/QJBackButtonManager.h"
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
+#include "app/QJShellSideModes.h"
 #include "engine/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +36,7 @@ class SideModesInTheGameScene : public AppTest {
 protected:
     void SetUp() override {
         if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
-        QJModesSeams::Install();  // as the game's start-up does
+        QJShellSideModes::Install(&QJModesSeams::SideModes());  // as the game's start-up does
         StartGameScene(1.0f);
         ASSERT_NE(QJGameMain::Instance, nullptr);
         ASSERT_EQ(QJGameMain::Instance->GameMode(), eGameMode::Battle);
@@ -56,7 +57,7 @@ protected:
     void TearDown() override {
         QJWorldRaidUI_Util::ResetRequests();
         m_ownNet.reset();
-        QJModesSeams::Uninstall();
+        QJShellSideModes::Install(nullptr);
     }
     std::unique_ptr<QJNetwork_GameData> m_ownNet;
     eGameMode Mode() const { return QJGameMain::Instance->GameMode(); }

@@ -44,7 +44,7 @@ protected:
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJModesSeams::Install();
+        QJShellSideModes::Install(&QJModesSeams::SideModes());
         QJDataTableManager::LoadDataTableScene();
         ASSERT_NE(QJDataTableManager::Instance(), nullptr);
         m_net.Awake();
@@ -66,7 +66,7 @@ protected:
     void TearDown() override {
         m_driver.reset();
         m_net.OnDestroy();
-        QJModesSeams::Uninstall();
+        QJShellSideModes::Install(nullptr);
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
         QJNetwork_ShellHooks::Reset();

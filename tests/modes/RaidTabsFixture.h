@@ -13,6 +13,7 @@
 #include "app/QJAppComponents.h"
 #include "app/QJCommonUI.h"
 #include "app/QJShellMenuHooks.h"
+#include "app/QJShellSideModes.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -63,7 +64,7 @@ protected:
         engine::RegisterUiComponents();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJModesSeams::Install();
+        QJShellSideModes::Install(&QJModesSeams::SideModes());
         QJDataTableManager::LoadDataTableScene();
         ASSERT_NE(QJDataTableManager::Instance(), nullptr);
         m_onoff.Values().m_bParallelVuzezUzo = true;
@@ -92,7 +93,7 @@ protected:
         m_driver.reset();
         m_net.OnDestroy();
         QJWorldRaidUI_Util::ResetRequests();
-        QJModesSeams::Uninstall();
+        QJShellSideModes::Install(nullptr);
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
         QJNetwork_ShellHooks::Reset();

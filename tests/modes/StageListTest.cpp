@@ -10,6 +10,7 @@
 #include "app/QJAppComponents.h"
 #include "app/QJGameConfig.h"
 #include "app/QJShellMenuHooks.h"
+#include "app/QJShellSideModes.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -50,7 +51,7 @@ protected:
         engine::RegisterUiComponents();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJModesSeams::Install();
+        QJShellSideModes::Install(&QJModesSeams::SideModes());
         ASSERT_TRUE(Net().Set_ServerNow("2026-03-02T10:00:00"));
         Net().Set_crystal(Json("2026-03-02T10:00:00"), Json(5), Json(600));
         Net().Set_gem(1000);
@@ -74,7 +75,7 @@ protected:
         m_manager->EndParallelVuzezuzoMode();
         m_driver.reset();
         QJGameConfig::DestroyInstance();
-        QJModesSeams::Uninstall();
+        QJShellSideModes::Install(nullptr);
     }
     void Enter(uint64_t ulLastClear) {
         Net().SetParallelDD_LastClearStageID(ulLastClear);
