@@ -33,11 +33,9 @@ void QJGameRoot::Install() {
     QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
     static GameMirrorHooks s_mirror;
     QJNetwork_GameDataHooks::Install(&s_mirror);
-    // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
-    static QJMenuGameDataHooks s_gameData;
-    QJGameDataHooks::Install(&s_gameData);
-    // gamedata records -> the menus, and the party skills -> the stage battle.
-    QJRecordHooks::Install(&QJModesSeams::RecordHooks());
+    // gamedata -> the battle screen, the menus, the shell's saves and services, and the side
+    // modes' stage battle (each answer extends the one below it).
+    QJGameDataHooks::Install(&QJModesSeams::GameDataHooks());
     // battle -> the shell and the menus' overlays.
     QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
     static QJMenuBattleMenuSeam s_battleMenus;

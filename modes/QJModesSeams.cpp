@@ -47,7 +47,7 @@ public:
     }
 };
 
-class ModesRecordHooks : public QJMenuRecordHooks {
+class ModesGameDataHooks : public QJMenuGameDataHooks {
 public:
     void Parallel_CalcAllCharactersSkillAttackDamages() override {
         if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance)
@@ -84,8 +84,8 @@ QJNetwork_GameDataHooks& QJModesSeams::MirrorHooks() {
     return hooks;
 }
 
-QJRecordHooks& QJModesSeams::RecordHooks() {
-    static ModesRecordHooks hooks;
+QJGameDataHooks& QJModesSeams::GameDataHooks() {
+    static ModesGameDataHooks hooks;
     return hooks;
 }
 

@@ -11,25 +11,22 @@
 #include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 
-// The menus' answers to the player state, the records, the battles and the shell. The battles'
+// The menus' answers to the player state (and its records), the battles and the shell. The battles'
 // calls that no overlay in the scene answers go on to next (the test's recorder), or else to the
 // neutral answers.
 struct MenuSlots {
     explicit MenuSlots(QJBattleMenuSeam* next = nullptr) {
         battleMenus.SetNext(next);
         QJGameDataHooks::Install(&gameData);
-        QJRecordHooks::Install(&records);
         QJBattleMenuSeam::Install(&battleMenus);
         QJShellMenuHooks::Install(&shellMenus);
     }
     ~MenuSlots() {
         QJGameDataHooks::Install(nullptr);
-        QJRecordHooks::Install(nullptr);
         QJBattleMenuSeam::Install(nullptr);
         QJShellMenuHooks::Install(nullptr);
     }
     QJMenuGameDataHooks gameData;
-    QJMenuRecordHooks records;
     QJMenuBattleMenuSeam battleMenus;
     QJMenuShellMenuHooks shellMenus;
 };

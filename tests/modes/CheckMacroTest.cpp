@@ -21,7 +21,6 @@
 #include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
-#include "gamedata/QJRecordHooks.h"
 #include "modes/QJModesSeams.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "network/QJNetwork_GameData.h"
@@ -39,7 +38,7 @@ class CheckMacro : public ::testing::Test {
 protected:
     // The shell's answers as the game installs them; no menus, neutral answers for theirs.
     ShellSlots m_shellSlots;
-    NeutralSlots<QJRecordHooks, QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
+    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
     void SetUp() override {
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();

@@ -18,7 +18,6 @@
 #include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
-#include "gamedata/QJRecordHooks.h"
 #include "modes/minigame/QJMinigame.h"
 #include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
@@ -34,7 +33,7 @@ class Minigame : public ::testing::Test {
 protected:
     // The shell's answers as the game installs them; no menus and no side modes around it.
     ShellSlots m_shellSlots;
-    NeutralSlots<QJRecordHooks, QJBattleMenuSeam, QJShellMenuHooks, QJShellSideModes> m_noOthers;
+    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks, QJShellSideModes> m_noOthers;
     void SetUp() override {
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();

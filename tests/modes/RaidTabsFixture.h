@@ -24,7 +24,6 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameDataHooks.h"
-#include "gamedata/QJRecordHooks.h"
 #include "modes/QJModesSeams.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "modes/raids/QJWorldRaidUI_RaidBig.h"
@@ -55,7 +54,7 @@ protected:
     static constexpr const char* kLobby = "ParallelVuzezuzo/Canvas_ParallelVuzezuzo/Lobby/";
 
     ShellSlots m_shellSlots;
-    NeutralSlots<QJRecordHooks, QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
+    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
 
     void SetUp() override {
         QJNetwork_Reply::ForgetLoggedErrors();
