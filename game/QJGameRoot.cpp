@@ -4,7 +4,6 @@
 #include "app/QJShellFrameworkHooks.h"
 #include "app/QJShellMirrorHooks.h"
 #include "app/QJShellNetworkLink.h"
-#include "app/QJShellSideModes.h"
 #include "framework/ZBUpwardSlot.h"
 #include "modes/QJModesSeams.h"
 #include "ui/dolls/QJPointsWiring.h"
@@ -40,15 +39,13 @@ void QJGameRoot::Install() {
     QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
     static QJMenuBattleMenuSeam s_battleMenus;
     QJBattleMenuSeam::Install(&s_battleMenus);
-    // app -> the connection and the battle screen it drives, the menus and the side modes.
+    // app -> the connection and the battle screen it drives.
     QJShellNetwork::Install(&QJShellNetworkLink::Network());
     QJShellBattle::Install(&QJShellBattleLink::Battle());
-    static QJMenuShellMenuHooks s_shellMenus;
-    QJShellMenuHooks::Install(&s_shellMenus);
+    // app -> the menus and the side modes (the switch into them, the anti-macro window's set-up).
+    QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
     // ui/menu -> the reward and record windows the settings panel opens.
     QJWindows::Install();
-    // app -> the side modes: the switch into them, the anti-macro window's set-up.
-    QJShellSideModes::Install(&QJModesSeams::SideModes());
 }
 
 std::vector<std::string> QJGameRoot::ReportEmptySlots() { return ZBUpwardSlots::ReportEmpty(); }

@@ -2,7 +2,6 @@
 
 #include "app/QJCommonUI.h"
 #include "app/QJShellMirrorHooks.h"
-#include "app/QJShellSideModes.h"
 #include "engine/Object.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
@@ -13,7 +12,7 @@
 
 namespace {
 
-class ModesSideModes : public QJShellSideModes {
+class ModesShellHooks : public QJMenuShellMenuHooks {
 public:
     // Only with the feature on and the manager with its lobby placed in the scene: switching into
     // side modes that are not there would leave a black, empty screen.
@@ -89,11 +88,11 @@ QJGameDataHooks& QJModesSeams::GameDataHooks() {
     return hooks;
 }
 
-QJShellSideModes& QJModesSeams::SideModes() {
-    static ModesSideModes sideModes;
-    return sideModes;
+QJShellMenuHooks& QJModesSeams::ShellHooks() {
+    static ModesShellHooks hooks;
+    return hooks;
 }
 
-void QJModesSeams::Install() { QJShellSideModes::Install(&SideModes()); }
+void QJModesSeams::Install() { QJShellMenuHooks::Install(&ShellHooks()); }
 
-void QJModesSeams::Uninstall() { QJShellSideModes::Install(nullptr); }
+void QJModesSeams::Uninstall() { QJShellMenuHooks::Install(nullptr); }

@@ -3,8 +3,8 @@
 // composition root (game/QJGameRoot.cpp) installs them, for tests that load the menus.
 
 #include "app/QJShellBattle.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "app/QJShellSideModes.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_ShellHooks.h"
@@ -38,6 +38,5 @@ struct MenusWithoutShellSlots {
     explicit MenusWithoutShellSlots(QJBattleMenuSeam* next = nullptr) : menus(next) {}
     MenuSlots menus;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> mirror;
-    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle, QJShellNetwork, QJShellSideModes>
-        noShell;
+    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle, QJShellNetwork> noShell;
 };

@@ -155,7 +155,7 @@ TEST_F(TravelPointTest, TheDollAndPigShopButtonsWaitForThePigLandAndThePointButt
 }
 
 // The side modes own the screen during their fades and battles: the panel's buttons do nothing.
-class BusySideModes : public QJShellSideModes {
+class BusySideModes : public QJMenuShellMenuHooks {
 public:
     bool IsOnStageList() override { return bOnList; }
     bool bOnList = false;
@@ -164,14 +164,15 @@ public:
 TEST_F(TravelPointTest, AClickDuringASideModeBattleDoesNothing) {
     LoadScreen();
     BusySideModes busy;
-    QJShellSideModes::Install(&busy);
+    QJShellMenuHooks& menus = QJShellMenuHooks::Get();
+    QJShellMenuHooks::Install(&busy);
     m_mirrorSlot.impl.mode = eGameMode::ParallelVuzezuzo;
     ASSERT_TRUE(Click(kPanel + "/Rirerurav Travel Point"));
     EXPECT_FALSE(QJBattleUI_PointView::Instance->IsShowing());
     busy.bOnList = true;
     ASSERT_TRUE(Click(kPanel + "/Rirerurav Travel Point"));
     EXPECT_TRUE(QJBattleUI_PointView::Instance->IsShowing());
-    QJShellSideModes::Install(nullptr);
+    QJShellMenuHooks::Install(&menus);
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ class ShopServerTest : public LoopbackTest {
 protected:
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork, QJShellSideModes>
-        m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork> m_noShell;
 
     ShopServerTest() {
         auto& shell = QJMenuShellSeam::Get();

@@ -27,6 +27,5 @@ private:
     // shell and the battle screen's shell side (the connection is the test's).
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
-    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJShellSideModes, QJBattleShellSeam>
-        m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJBattleShellSeam> m_noShell;
 };

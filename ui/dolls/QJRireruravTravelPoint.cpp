@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/QJShellSideModes.h"
+#include "app/QJShellMenuHooks.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -186,7 +186,7 @@ void QJRireruravTravelPoint::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
     // A side-mode fade or battle owns the screen.
     if (QJNetwork_GameDataHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo &&
-        !QJShellSideModes::Get().IsOnStageList())
+        !QJShellMenuHooks::Get().IsOnStageList())
         return;
     QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance;
     if (shared == nullptr) return;
