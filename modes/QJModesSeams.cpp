@@ -92,7 +92,3 @@ QJShellMenuHooks& QJModesSeams::ShellHooks() {
     static ModesShellHooks hooks;
     return hooks;
 }
-
-void QJModesSeams::Install() { QJShellMenuHooks::Install(&ShellHooks()); }
-
-void QJModesSeams::Uninstall() { QJShellMenuHooks::Install(nullptr); }

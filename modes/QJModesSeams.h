@@ -17,7 +17,4 @@ public:
     static QJGameDataHooks& GameDataHooks();
     // The server-state mirror's answers: the shell's own, plus the side modes' day change.
     static QJNetwork_GameDataHooks& MirrorHooks();
-    // Tests and tools that run without the root install ShellHooks and remove it themselves.
-    static void Install();
-    static void Uninstall();
 };

@@ -5,6 +5,7 @@
 // running part by restarting its clock between measured frames.
 #include <benchmark/benchmark.h>
 
+#include "app/QJShellMenuHooks.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
@@ -31,7 +32,7 @@ struct RaidScreen {
     RaidScreen() {
         onoff.Values().m_bParallelVuzezUzo = true;
         onoff.Values().m_bRaid = true;
-        QJModesSeams::Install();
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         QJDataTableManager::LoadDataTableScene();
         driver.Step(1);
         driver.LoadScene("Scene_01_Castle", true);

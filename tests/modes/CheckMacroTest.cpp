@@ -42,7 +42,7 @@ protected:
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJModesSeams::Install();
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         QJDataTableManager::LoadDataTableScene();
         ASSERT_NE(QJDataTableManager::Instance(), nullptr);
         m_net.Awake();
@@ -64,7 +64,7 @@ protected:
     void TearDown() override {
         m_driver.reset();
         m_net.OnDestroy();
-        QJModesSeams::Uninstall();
+        QJShellMenuHooks::Install(nullptr);
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
         QJNetwork_ShellHooks::Reset();

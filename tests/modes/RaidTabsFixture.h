@@ -62,7 +62,7 @@ protected:
         engine::RegisterUiComponents();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJModesSeams::Install();
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         QJDataTableManager::LoadDataTableScene();
         ASSERT_NE(QJDataTableManager::Instance(), nullptr);
         m_onoff.Values().m_bParallelVuzezUzo = true;
@@ -91,7 +91,7 @@ protected:
         m_driver.reset();
         m_net.OnDestroy();
         QJWorldRaidUI_Util::ResetRequests();
-        QJModesSeams::Uninstall();
+        QJShellMenuHooks::Install(nullptr);
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
         QJNetwork_ShellHooks::Reset();

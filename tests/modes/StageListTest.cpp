@@ -50,7 +50,7 @@ protected:
         engine::RegisterUiComponents();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJModesSeams::Install();
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         ASSERT_TRUE(Net().Set_ServerNow("2026-03-02T10:00:00"));
         Net().Set_crystal(Json("2026-03-02T10:00:00"), Json(5), Json(600));
         Net().Set_gem(1000);
@@ -74,7 +74,7 @@ protected:
         m_manager->EndParallelVuzezuzoMode();
         m_driver.reset();
         QJGameConfig::DestroyInstance();
-        QJModesSeams::Uninstall();
+        QJShellMenuHooks::Install(nullptr);
     }
     void Enter(uint64_t ulLastClear) {
         Net().SetParallelDD_LastClearStageID(ulLastClear);
