@@ -3,7 +3,7 @@
 #include "app/QJBackButtonManager.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellSideModes.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_PopupNotice.h"
 #include "app/QJUI_WaitServer.h"
@@ -49,7 +49,7 @@ void QJCommonUI::Start() {
     }
     if (m_WaitServerUI) m_WaitServerUI->HideWaitServer();
     if (m_PopupNotice) m_PopupNotice->InitializeUI();
-    QJShellSideModes::Get().InitializeCheckMacroUI();
+    QJShellMenuHooks::Get().InitializeCheckMacroUI();
 }
 
 void QJCommonUI::OnDestroy() {

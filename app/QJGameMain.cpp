@@ -8,7 +8,6 @@
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "app/QJShellSideModes.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
@@ -292,7 +291,7 @@ void QJGameMain::startBattleMain() {
         if (menus.HaveParallelCommonUI()) menus.RefreshTravelPoint();
     } else {
         battle.StartBattleMain();
-        QJShellSideModes::Get().InitializeManager();
+        QJShellMenuHooks::Get().InitializeManager();
         if (m_StandaloneEventManager) m_StandaloneEventManager->InitializeManager();
         if (menus.HaveParallelCommonUI()) menus.InitializeParallelCommonUI();
         m_bBattleStartedOnce = true;
@@ -307,7 +306,7 @@ void QJGameMain::startBattleMain() {
 
 void QJGameMain::StartParallelVuzezuzo() {
     if (m_GameMode != eGameMode::Battle) return;
-    if (!QJShellSideModes::Get().HaveSideModes()) {
+    if (!QJShellMenuHooks::Get().HaveSideModes()) {
         // Switching into side modes that are not there would leave a black, empty screen.
         engine::Log::Info("StartParallelVuzezuzo: no side modes in this build");
         return;
@@ -323,7 +322,7 @@ void QJGameMain::startParallelVuzezuzo_step2() {
     QJShellBattle::Get().ClearObjectPool();
     m_GameMode = eGameMode::ParallelVuzezuzo;
     QJShellMenuHooks::Get().SetActiveGacha(false);
-    QJShellSideModes::Get().StartParallelVuzezuzoMode();
+    QJShellMenuHooks::Get().StartParallelVuzezuzoMode();
     fadeIn(0.5f);
 }
 
@@ -334,7 +333,7 @@ void QJGameMain::EndParallelVuzezuzo() {
 }
 
 void QJGameMain::endParallelVuzezuzo_step2() {
-    QJShellSideModes::Get().EndParallelVuzezuzoMode();
+    QJShellMenuHooks::Get().EndParallelVuzezuzoMode();
     if (QJGameConfig::Instance) QJGameConfig::Instance->SaveConfig();
     QJShellBattle::Get().ClearObjectPool();
     m_GameMode = eGameMode::Battle;
@@ -417,7 +416,7 @@ void QJGameMain::EndOfflineCalcMode() {
 }
 
 void QJGameMain::OnDollEquipChanged() {
-    if (m_GameMode == eGameMode::ParallelVuzezuzo) QJShellSideModes::Get().OnDollEquipChanged();
+    if (m_GameMode == eGameMode::ParallelVuzezuzo) QJShellMenuHooks::Get().OnDollEquipChanged();
 }
 
 void QJGameMain::Update(float dt) {

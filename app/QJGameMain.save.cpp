@@ -9,7 +9,6 @@
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "app/QJShellSideModes.h"
 #include "app/QJSoundManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "engine/World.h"
@@ -173,7 +172,7 @@ void QJGameMain::RestartGame(int nError) {
     QJShellBattle& battle = QJShellBattle::Get();
     // The side modes end first: their lobby and battles would otherwise stay over the title.
     if (m_GameMode == eGameMode::ParallelVuzezuzo) {
-        QJShellSideModes::Get().EndParallelVuzezuzoMode();
+        QJShellMenuHooks::Get().EndParallelVuzezuzoMode();
         battle.ClearObjectPool();
     }
     m_nRestartError = nError;

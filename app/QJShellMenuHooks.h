@@ -1,6 +1,9 @@
 #pragma once
-// The calls the shell makes up into the menus (which sit above it): the shared panels, the notice
-// ticker and the currency counters. The menus install their own; until then nothing happens.
+// The app library's one upward interface: the calls the shell makes up into the menus and the side
+// modes (which sit above it): the shared panels, the notice ticker, the currency counters, the
+// switch into the side modes and the anti-macro window's set-up. The composition root installs the
+// one answer (the side modes' extension of the menus' class); without it nothing happens and the
+// switch into the side modes is refused (logged, not an error).
 
 #include <functional>
 
@@ -50,6 +53,18 @@ public:
     // place, the castle's crystal panel redrawn with the crystals the side modes spent.
     virtual void ChangeNotifyPosition() {}
     virtual void RefreshCastleCrystal() {}
+
+    // The side modes (their manager and the anti-macro window).
+    virtual bool HaveSideModes() { return false; }
+    // Once, at the main screen's first start.
+    virtual void InitializeManager() {}
+    virtual void StartParallelVuzezuzoMode() {}
+    virtual void EndParallelVuzezuzoMode() {}
+    virtual void OnDollEquipChanged() {}
+    // False while a side-mode fade or battle runs (the manager is not on its stage list).
+    virtual bool IsOnStageList() { return true; }
+    // One-time set-up of the anti-macro window when the common overlay starts.
+    virtual void InitializeCheckMacroUI() {}
 
     // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJShellMenuHooks& Get();

@@ -2,13 +2,11 @@
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "app/QJShellSideModes.h"
 #include "framework/ZBUpwardSlot.h"
 
 ZB_DEFINE_UPWARD_SLOT(QJShellNetwork)
 ZB_DEFINE_UPWARD_SLOT(QJShellBattle)
 ZB_DEFINE_UPWARD_SLOT(QJShellMenuHooks)
-ZB_DEFINE_UPWARD_SLOT(QJShellSideModes)
 
 void QJShellNetwork::GetPicture(const std::string& url, size_t maxBytes, PictureDelegate done) {
     QJPictureDownload::GetOrCreate().Get(url, maxBytes, std::move(done));

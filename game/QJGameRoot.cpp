@@ -4,7 +4,6 @@
 #include "app/QJShellFrameworkHooks.h"
 #include "app/QJShellMirrorHooks.h"
 #include "app/QJShellNetworkLink.h"
-#include "app/QJShellSideModes.h"
 #include "framework/ZBUpwardSlot.h"
 #include "modes/QJModesSeams.h"
 #include "ui/dolls/QJPointsWiring.h"
@@ -31,25 +30,21 @@ void QJGameRoot::Install() {
     QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
     static QJGameMirrorHooks s_mirror;
     QJNetwork_GameDataHooks::Install(&s_mirror);
-    // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
-    static QJMenuGameDataHooks s_gameData;
-    QJGameDataHooks::Install(&s_gameData);
-    // gamedata records -> the menus, and the party skills -> the stage battle.
-    QJRecordHooks::Install(&QJModesSeams::RecordHooks());
+    // gamedata -> the battle screen, the menus, the shell's saves and services, and the side
+    // modes' stage battle (each answer extends the one below it).
+    QJGameDataHooks::Install(&QJModesSeams::GameDataHooks());
     // battle -> the shell and the menus' overlays.
     QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
     static QJMenuBattleMenuSeam s_battleMenus;
     QJBattleMenuSeam::Install(&s_battleMenus);
-    // app -> the connection and the battle screen it drives, the menus and the side modes.
+    // app -> the connection and the battle screen it drives.
     QJShellNetwork::Install(&QJShellNetworkLink::Network());
     QJShellBattle::Install(&QJShellBattleLink::Battle());
-    static QJMenuShellMenuHooks s_shellMenus;
-    QJShellMenuHooks::Install(&s_shellMenus);
+    // app -> the menus and the side modes (the switch into them, the anti-macro window's set-up).
+    QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
     // ui/menu -> the reward and record windows the settings panel opens.
     static QJWindowsAnswers s_windows;
     QJMenuWindows::Install(&s_windows);
-    // app -> the side modes: the switch into them, the anti-macro window's set-up.
-    QJShellSideModes::Install(&QJModesSeams::SideModes());
 }
 
 std::vector<std::string> QJGameRoot::ReportEmptySlots() { return ZBUpwardSlots::ReportEmpty(); }

@@ -16,7 +16,6 @@
 #include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameDataTables.h"
 #include "gamedata/QJGameData_Calc.h"
-#include "gamedata/QJRecordHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
 

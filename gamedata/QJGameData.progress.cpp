@@ -14,14 +14,12 @@
 #include "gamedata/QJGameDataTables.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJLevelUp.h"
-#include "gamedata/QJRecordHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
 
 namespace {
 
 QJGameDataHooks& hooks() { return QJGameDataHooks::Get(); }
-QJRecordHooks& recordHooks() { return QJRecordHooks::Get(); }
 
 bool inBattle() { return hooks().GameMode() == eGameMode::Battle; }
 
@@ -79,9 +77,9 @@ namespace {
 
 void afterBuffChanged() {
     if (QJGameData::Instance != nullptr) QJGameData::Instance->CalcAllCharactersAttackDamages();
-    if (recordHooks().HaveBattleMenu()) {
-        recordHooks().Menu_SetTextAP();
-        recordHooks().Menu_OnSkillStatChanged();
+    if (hooks().HaveBattleMenu()) {
+        hooks().Menu_SetTextAP();
+        hooks().Menu_OnSkillStatChanged();
     }
     hooks().Dungeon_CheckBuffIcon();
 }
@@ -349,7 +347,7 @@ void QJGameData::DoResetGame_step1(bool bSaveNow) {
     m_fAutoLevelupTime = 5.0f;
     CalcDPS_Defenders();
     CalcDPS_Raiders();
-    if (recordHooks().HaveBattleMenu()) hooks().Menu_ChangeMenuTab(-1);
+    if (hooks().HaveBattleMenu()) hooks().Menu_ChangeMenuTab(-1);
     hooks().BattleMain_EndAllUI();
 }
 
@@ -556,7 +554,7 @@ void QJGameData::OnServerDateChanged() {
     clearAchievementDaily();
     SetChanged_AchievementDaily();
     if (hooks().Trophy_IsShowing()) hooks().Trophy_RefreshContents();
-    recordHooks().Menu_CheckChallgengeMenuNew();
+    hooks().Menu_CheckChallgengeMenuNew();
 }
 
 void QJGameData::AddAchievementDailyProgress(QJDataTable_Achievement_daily::eAchievementDailyType addType) {
@@ -722,7 +720,7 @@ bool QJGameData::processAutoLevelup_Character() {
         }
     }
     int nCount = 0;
-    const bool bMenu = recordHooks().HaveBattleMenu();
+    const bool bMenu = hooks().HaveBattleMenu();
     if (ulTargetD != 0 && bdSumD > ZBBigDouble::Zero) {
         nCount += QJLevelUp::Execute(*this, m_listDefender, ulTargetD, bdSumD, QJLevelUp::eWho::All,
                                      [&](QJGameData_CharacterDefender* d) {
@@ -740,7 +738,7 @@ bool QJGameData::processAutoLevelup_Character() {
     if (nCount == 0) return false;
     CalcAllCharactersAttackDamages();
     if (bMenu) {
-        recordHooks().Menu_SetTextAP();
+        hooks().Menu_SetTextAP();
     } else {
         CalcDPS_Defenders();
         CalcDPS_Raiders();
@@ -778,8 +776,8 @@ bool QJGameData::processAutoLevelup_Realty() {
     }
     if (nCount == 0) return false;
     CalcAllCharactersAttackDamages();
-    if (recordHooks().HaveBattleMenu()) {
-        recordHooks().Menu_SetTextAP();
+    if (hooks().HaveBattleMenu()) {
+        hooks().Menu_SetTextAP();
         hooks().Menu_OnAutoLevelup_realty();
     } else {
         CalcDPS_Defenders();

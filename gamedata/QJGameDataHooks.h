@@ -1,10 +1,10 @@
 #pragma once
-// The calls the player state makes into the battle screen, the shell and the menus, which all sit
-// above the gamedata library (server-held values come from QJNetwork_GameData itself). Every call
-// is a no-op (or a neutral answer) until the owning screen installs its implementation; tests
-// install a recording fake.
-// Menu calls that the fighter records also make (SetTextAP, OnSkillStatChanged, the badges) go
-// through QJRecordHooks.
+// The gamedata library's one upward interface: the calls the player state and its records make
+// into the battle screen, the shell, the menus, the platform services and the side modes, which all
+// sit above it (server-held values come from QJNetwork_GameData itself). The game's composition
+// root installs the one production answer (modes' extension of ui/menu/QJMenuGameDataHooks, which
+// extends battle/QJBattleGameDataHooks); each entry's neutral answer below is what runs while the
+// slot is empty (an error line) or in tests that leave it so.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +19,9 @@ class QJGameData_Realty_Stage;
 
 class QJGameDataHooks {
 public:
+    // Kinds of the top notice (QJBattleNotifyUI::ShowNotify).
+    enum class eNotifyKind : int32_t { Achievement = 1, AchievementDaily = 2, SealBook = 3, StoryBook = 4 };
+
     virtual ~QJGameDataHooks() = default;
 
     // Top controller (QJGameMain); without one the game mode is None.
@@ -116,7 +119,7 @@ public:
     virtual void CommonHUD_SetTextRecord() {}
     virtual void Lines_ResetLines() {}
 
-    // Bottom menu (QJBattleMenuUI) beyond what QJRecordHooks carries, and the currency counters.
+    // Bottom menu (QJBattleMenuUI) and the currency counters.
     virtual void Menu_StartUI() {}
     virtual void Menu_EndUI() {}
     virtual void Menu_ChangeMenuTab(int32_t nTab) { (void)nTab; }
@@ -135,6 +138,36 @@ public:
     virtual void Counter_OnPignoseChanged() {}
     virtual void Counter_SetTextPigcoin() {}
     virtual void Counter_SetTextRaidtoken() {}
+
+    // The records' calls. Bottom menu (QJBattleMenuUI): the records refresh it only while it exists.
+    virtual bool HaveBattleMenu() { return false; }
+    virtual void Menu_OnSkillStatChanged() {}
+    virtual void Menu_SetTextAP() {}
+    virtual void Menu_CheckChallgengeMenuNew() {}
+
+    // QJBattleNotifyUI::ShowNotify.
+    virtual void ShowNotify(const std::string& strTitle, const std::string& strText, eNotifyKind kind) {
+        (void)strTitle, (void)strText, (void)kind;
+    }
+
+    // Museum views, redrawn when shown.
+    virtual void StoryBookView_SetContents() {}
+    virtual void SealBookView_SetContents() {}
+
+    // Platform game service leaderboards (QJGameService) and attribution (QJAdjust). Platform
+    // achievements report through their table row.
+    virtual void GameService_ReportHighStage(uint32_t uiStage) { (void)uiStage; }
+    virtual void GameService_ReportTotalStage(uint64_t ulTotal) { (void)ulTotal; }
+    virtual void Adjust_TrackEvent(const std::string& strEvent) { (void)strEvent; }
+
+    // Side modes: the manager, the stage battle and its screen.
+    virtual void Parallel_CalcAllCharactersSkillAttackDamages() {}
+    // Clears the scratch record and folds in every party member's running skill for uiPlayerID.
+    virtual void Parallel_CalcSkillAttackStats(uint32_t uiPlayerID) { (void)uiPlayerID; }
+    virtual void Parallel_OnHeal(float fPercent) { (void)fPercent; }
+    virtual void Parallel_OnStatChanged() {}
+    // Every monster of the stage battle drops its attack target.
+    virtual void Parallel_ClearMonsterAttackTargets() {}
 
     // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
     static QJGameDataHooks& Get();

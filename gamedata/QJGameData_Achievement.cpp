@@ -4,11 +4,11 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameData_Character.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
 #include "gamedata/QJGameData_Statistics.h"
-#include "gamedata/QJRecordHooks.h"
 #include "gamedata/QJRecordTables.h"
 
 namespace {
@@ -314,10 +314,10 @@ bool QJGameData_Achievement::testCurrent(eAchievementType checkType) const {
 void QJGameData_Achievement::setAchievementState_current_Completed() {
     if (m_nCurrentSubIdx < 0 || static_cast<size_t>(m_nCurrentSubIdx) >= m_aState.size()) return;
     m_aState[static_cast<size_t>(m_nCurrentSubIdx)] = eAchievementState::Completed;
-    QJRecordHooks::Get().ShowNotify(qjrecords::Text("ACHIEVEMENT_NOTI"), GetAchievementName(),
-                                    QJRecordHooks::eNotifyKind::Achievement);
+    QJGameDataHooks::Get().ShowNotify(qjrecords::Text("ACHIEVEMENT_NOTI"), GetAchievementName(),
+                                      QJGameDataHooks::eNotifyKind::Achievement);
     if (QJGameData::Instance != nullptr) QJGameData::Instance->SetChanged_Achievement();
-    QJRecordHooks::Get().Menu_CheckChallgengeMenuNew();
+    QJGameDataHooks::Get().Menu_CheckChallgengeMenuNew();
 }
 
 void QJGameData_Achievement::setAchievementState_current_Rewarded() {
@@ -334,8 +334,8 @@ void QJGameData_Achievement::setAchievementState_Rewarded(uint32_t uiSubID) {
     }
     recalcCurrentSubIdx();
     if (QJGameData::Instance != nullptr) QJGameData::Instance->SetChanged_Achievement();
-    if (QJRecordHooks::Get().HaveBattleMenu()) {
-        QJRecordHooks::Get().Menu_CheckChallgengeMenuNew();
+    if (QJGameDataHooks::Get().HaveBattleMenu()) {
+        QJGameDataHooks::Get().Menu_CheckChallgengeMenuNew();
         if (const Row* row = GetCurrentTableData()) CheckComplete(row->m_ENUM_TYPE);
     }
 }

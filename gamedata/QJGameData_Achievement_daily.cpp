@@ -2,7 +2,7 @@
 
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
-#include "gamedata/QJRecordHooks.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJRecordTables.h"
 
 namespace {
@@ -12,7 +12,7 @@ void markChanged() {
 }
 
 void refreshBadges() {
-    if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_CheckChallgengeMenuNew();
+    if (QJGameDataHooks::Get().HaveBattleMenu()) QJGameDataHooks::Get().Menu_CheckChallgengeMenuNew();
 }
 
 }  // namespace
@@ -62,9 +62,9 @@ void QJGameData_Achievement_daily::AddProgress(eAchievementDailyType addType) {
 
 void QJGameData_Achievement_daily::setAchievementState_Completed() {
     m_currentState = eAchievementDailyState::Completed;
-    QJRecordHooks::Get().ShowNotify(qjrecords::Text("ACHIEVEMENTDAILY_NOTI"),
-                                    m_tableData != nullptr ? m_tableData->m_TEXT_NAME : std::string(),
-                                    QJRecordHooks::eNotifyKind::AchievementDaily);
+    QJGameDataHooks::Get().ShowNotify(qjrecords::Text("ACHIEVEMENTDAILY_NOTI"),
+                                      m_tableData != nullptr ? m_tableData->m_TEXT_NAME : std::string(),
+                                      QJGameDataHooks::eNotifyKind::AchievementDaily);
     markChanged();
     refreshBadges();
 }

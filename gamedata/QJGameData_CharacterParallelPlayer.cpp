@@ -9,8 +9,8 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameData_Calc.h"
-#include "gamedata/QJRecordHooks.h"
 #include "gamedata/QJRecordTables.h"
 #include "network/QJNetwork_GameDataEquip.h"
 
@@ -368,7 +368,7 @@ void QJGameData_CharacterParallelPlayer::StartSkill() {
     m_fCurrentSkillDuration = getSkillDuration();
     for (const auto& stat : m_SkillTableData->m_aSTAT) {
         if (stat.m_Type == StatType::HEAL) {
-            QJRecordHooks::Get().Parallel_OnHeal(stat.m_fValue * m_fSkilllMultiplier_PowerUp);
+            QJGameDataHooks::Get().Parallel_OnHeal(stat.m_fValue * m_fSkilllMultiplier_PowerUp);
         }
     }
     onSkillStatChanged();
@@ -409,8 +409,8 @@ void QJGameData_CharacterParallelPlayer::onSkillCoolTimeFinished() {
 }
 
 void QJGameData_CharacterParallelPlayer::onSkillStatChanged() {
-    QJRecordHooks::Get().Parallel_CalcAllCharactersSkillAttackDamages();
-    QJRecordHooks::Get().Parallel_OnStatChanged();
+    QJGameDataHooks::Get().Parallel_CalcAllCharactersSkillAttackDamages();
+    QJGameDataHooks::Get().Parallel_OnStatChanged();
 }
 
 void QJGameData_CharacterParallelPlayer::CalcSkillAttackStats(uint32_t uiPlayerID) {
@@ -428,7 +428,7 @@ void QJGameData_CharacterParallelPlayer::CalcSkillAttackStats(uint32_t uiPlayerI
 
 void QJGameData_CharacterParallelPlayer::MakeParallelSkillStats() {
     CalcAttackStat();
-    QJRecordHooks::Get().Parallel_CalcSkillAttackStats(GetID());
+    QJGameDataHooks::Get().Parallel_CalcSkillAttackStats(GetID());
     QJGameData_Calc::cAttackStats* s = scratch();
     if (s == nullptr) return;
 
@@ -454,5 +454,5 @@ void QJGameData_CharacterParallelPlayer::MakeParallelSkillStats() {
     const bool bTauntChanged = bTaunt != m_bTaunt;
     m_bTaunt = bTaunt;
     m_bNodamage = s->m_NODAMAGE > 0.0f;
-    if (bTauntChanged) QJRecordHooks::Get().Parallel_ClearMonsterAttackTargets();
+    if (bTauntChanged) QJGameDataHooks::Get().Parallel_ClearMonsterAttackTargets();
 }

@@ -6,8 +6,8 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameData_Calc.h"
-#include "gamedata/QJRecordHooks.h"
 #include "gamedata/QJRecordTables.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
@@ -333,8 +333,8 @@ void QJGameData_CharacterStory::OnSkillTick(float fDeltaTime) {
 
 void QJGameData_CharacterStory::onSkillStatChanged() {
     if (QJGameData::Instance != nullptr) QJGameData::Instance->CalcAllCharactersAttackDamages();
-    QJRecordHooks::Get().Menu_OnSkillStatChanged();
-    QJRecordHooks::Get().Menu_SetTextAP();
+    QJGameDataHooks::Get().Menu_OnSkillStatChanged();
+    QJGameDataHooks::Get().Menu_SetTextAP();
 }
 
 void QJGameData_CharacterStory::AddLevel(uint64_t ulAddLevel) {

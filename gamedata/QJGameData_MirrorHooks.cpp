@@ -2,7 +2,6 @@
 
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameDataHooks.h"
-#include "gamedata/QJRecordHooks.h"
 
 bool QJGameData_MirrorHooks::HaveGameMain() { return QJGameData::Instance != nullptr; }
 
@@ -19,15 +18,15 @@ void QJGameData_MirrorHooks::PlayerState_CalcAllCharactersAttackDamages() {
 }
 
 void QJGameData_MirrorHooks::Menu_CheckChallgengeMenuNew() {
-    if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_CheckChallgengeMenuNew();
+    if (QJGameDataHooks::Get().HaveBattleMenu()) QJGameDataHooks::Get().Menu_CheckChallgengeMenuNew();
 }
 
 void QJGameData_MirrorHooks::Menu_SetTextAP() {
-    if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_SetTextAP();
+    if (QJGameDataHooks::Get().HaveBattleMenu()) QJGameDataHooks::Get().Menu_SetTextAP();
 }
 
 void QJGameData_MirrorHooks::Menu_OnSkillStatChanged() {
-    if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_OnSkillStatChanged();
+    if (QJGameDataHooks::Get().HaveBattleMenu()) QJGameDataHooks::Get().Menu_OnSkillStatChanged();
 }
 
 void QJGameData_MirrorHooks::Counter_OnGemChanged() { QJGameDataHooks::Get().Counter_OnGemChanged(); }

@@ -11,7 +11,6 @@
 #include "gamedata/QJGameDataTables.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJPlotCollect.h"
-#include "gamedata/QJRecordHooks.h"
 
 void QJGameData_Realty_Stage::InitializeRealtyStage(uint32_t uiSeason, uint32_t uiStage) {
     m_uiSeason = uiSeason;
@@ -48,7 +47,7 @@ void QJGameData_Realty_Stage::BuildingSetLevel(uint32_t uiNewLevel) {
     if (m_parentStage != nullptr && m_hwlBuildingLevel > 0 && !m_parentStage->IsStatue()) {
         m_parentStage->SetStatue();
         if (gd != nullptr) gd->CalcAllCharactersAttackDamages();
-        if (QJRecordHooks::Get().HaveBattleMenu()) QJRecordHooks::Get().Menu_SetTextAP();
+        if (QJGameDataHooks::Get().HaveBattleMenu()) QJGameDataHooks::Get().Menu_SetTextAP();
     }
 }
 

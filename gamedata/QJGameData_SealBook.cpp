@@ -1,7 +1,7 @@
 #include "gamedata/QJGameData_SealBook.h"
 
 #include "gamedata/QJGameData.h"
-#include "gamedata/QJRecordHooks.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJRecordTables.h"
 
 void QJGameData_SealBook::InitializeSealBookGameData(const Row* td) {
@@ -18,16 +18,16 @@ void QJGameData_SealBook::ClearState() {
 void QJGameData_SealBook::SetStateHave() {
     m_state = eState::Have;
     if (QJGameData::Instance != nullptr) QJGameData::Instance->SetChanged_Seal();
-    QJRecordHooks& hooks = QJRecordHooks::Get();
+    QJGameDataHooks& hooks = QJGameDataHooks::Get();
     hooks.SealBookView_SetContents();
     hooks.ShowNotify(qjrecords::Text("NEWSEAL_NOTI"),
                      m_tableData != nullptr ? m_tableData->m_TEXT_NAME : std::string(),
-                     QJRecordHooks::eNotifyKind::SealBook);
+                     QJGameDataHooks::eNotifyKind::SealBook);
     hooks.Menu_CheckChallgengeMenuNew();
 }
 
 void QJGameData_SealBook::SetStateRewarded() {
     m_state = eState::Rewarded;
     if (QJGameData::Instance != nullptr) QJGameData::Instance->SetChanged_Seal();
-    QJRecordHooks::Get().Menu_CheckChallgengeMenuNew();
+    QJGameDataHooks::Get().Menu_CheckChallgengeMenuNew();
 }

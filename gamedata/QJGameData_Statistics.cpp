@@ -6,7 +6,7 @@
 #include "framework/ZBString.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
-#include "gamedata/QJRecordHooks.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJRecordTables.h"
 #include "network/QJNetwork_GameData.h"
 
@@ -156,19 +156,19 @@ void QJGameData_Statistics::OnStageAdded() {
     if (m_uiHighScoreStage < uiStage) {
         m_uiHighScoreStage = uiStage;
         sendStatisticsNameAndDesc(StatType::highscore);
-        QJRecordHooks::Get().GameService_ReportHighStage(m_uiHighScoreStage);
+        QJGameDataHooks::Get().GameService_ReportHighStage(m_uiHighScoreStage);
         switch (uiStage) {
             case 51:
-                QJRecordHooks::Get().Adjust_TrackEvent("clearstage_50");
+                QJGameDataHooks::Get().Adjust_TrackEvent("clearstage_50");
                 break;
             case 301:
-                QJRecordHooks::Get().Adjust_TrackEvent("clearstage_300");
+                QJGameDataHooks::Get().Adjust_TrackEvent("clearstage_300");
                 break;
             case 601:
-                QJRecordHooks::Get().Adjust_TrackEvent("clearstage_600");
+                QJGameDataHooks::Get().Adjust_TrackEvent("clearstage_600");
                 break;
             case 901:
-                QJRecordHooks::Get().Adjust_TrackEvent("clearstage_900");
+                QJGameDataHooks::Get().Adjust_TrackEvent("clearstage_900");
                 break;
             default:
                 break;
@@ -179,7 +179,7 @@ void QJGameData_Statistics::OnStageAdded() {
         m_uiHighScoreSeason = gd->GetCurrentSeasonID_Real();
     }
     sendStatisticsNameAndDesc(StatType::total_clear_stage);
-    QJRecordHooks::Get().GameService_ReportTotalStage(m_ulTotalClearStage);
+    QJGameDataHooks::Get().GameService_ReportTotalStage(m_ulTotalClearStage);
 }
 
 void QJGameData_Statistics::OnStageAdded_mult(uint64_t ulAddedCount) {
@@ -190,7 +190,7 @@ void QJGameData_Statistics::OnStageAdded_mult(uint64_t ulAddedCount) {
         m_uiHighScoreSeason = gd->GetCurrentSeasonID_Real();
     }
     sendStatisticsNameAndDesc(StatType::total_clear_stage);
-    QJRecordHooks::Get().GameService_ReportTotalStage(m_ulTotalClearStage);
+    QJGameDataHooks::Get().GameService_ReportTotalStage(m_ulTotalClearStage);
 }
 
 uint64_t* QJGameData_Statistics::findKills(uint32_t uiMonsterID) {
@@ -392,8 +392,8 @@ bool QJGameData_Statistics::SetLoad_s1(const std::string& strData) {
         m_uiHighScoreSeason = 1;
         markChanged(m_uiChanged_s1);
     }
-    QJRecordHooks::Get().GameService_ReportHighStage(m_uiHighScoreStage);
-    QJRecordHooks::Get().GameService_ReportTotalStage(m_ulTotalClearStage);
+    QJGameDataHooks::Get().GameService_ReportHighStage(m_uiHighScoreStage);
+    QJGameDataHooks::Get().GameService_ReportTotalStage(m_ulTotalClearStage);
     return true;
 }
 

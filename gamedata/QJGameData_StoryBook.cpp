@@ -4,7 +4,7 @@
 
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
-#include "gamedata/QJRecordHooks.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJRecordTables.h"
 
 namespace {
@@ -64,10 +64,10 @@ void QJGameData_StoryBook::SetStateHave(int32_t nIdx) {
     if (!validIndex(nIdx)) return;
     m_aState[static_cast<size_t>(nIdx)] = eState::Have;
     if (QJGameData::Instance != nullptr) QJGameData::Instance->SetChanged_Story();
-    QJRecordHooks& hooks = QJRecordHooks::Get();
+    QJGameDataHooks& hooks = QJGameDataHooks::Get();
     hooks.StoryBookView_SetContents();
     hooks.ShowNotify(qjrecords::Text("NEWSTORY_NOTI"), m_aTableData[static_cast<size_t>(nIdx)]->m_TEXT_NAME,
-                     QJRecordHooks::eNotifyKind::StoryBook);
+                     QJGameDataHooks::eNotifyKind::StoryBook);
     hooks.Menu_CheckChallgengeMenuNew();
 }
 
@@ -75,7 +75,7 @@ void QJGameData_StoryBook::SetStateRewarded(int32_t nIdx) {
     if (!validIndex(nIdx)) return;
     m_aState[static_cast<size_t>(nIdx)] = eState::Rewarded;
     if (QJGameData::Instance != nullptr) QJGameData::Instance->SetChanged_Story();
-    QJRecordHooks::Get().Menu_CheckChallgengeMenuNew();
+    QJGameDataHooks::Get().Menu_CheckChallgengeMenuNew();
 }
 
 bool QJGameData_StoryBook::IsComplete() const {

@@ -1,7 +1,6 @@
 #include "modes/QJModesSeams.h"
 
 #include "app/QJCommonUI.h"
-#include "app/QJShellSideModes.h"
 #include "engine/Object.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
@@ -12,7 +11,7 @@
 
 namespace {
 
-class ModesSideModes : public QJShellSideModes {
+class ModesShellHooks : public QJMenuShellMenuHooks {
 public:
     // Only with the feature on and the manager with its lobby placed in the scene: switching into
     // side modes that are not there would leave a black, empty screen.
@@ -46,7 +45,7 @@ public:
     }
 };
 
-class ModesRecordHooks : public QJMenuRecordHooks {
+class ModesGameDataHooks : public QJMenuGameDataHooks {
 public:
     void Parallel_CalcAllCharactersSkillAttackDamages() override {
         if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance)
@@ -75,12 +74,12 @@ void QJModesSeams::OnServerDateChanged() {
     if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnServerDateChanged();
 }
 
-QJRecordHooks& QJModesSeams::RecordHooks() {
-    static ModesRecordHooks hooks;
+QJGameDataHooks& QJModesSeams::GameDataHooks() {
+    static ModesGameDataHooks hooks;
     return hooks;
 }
 
-QJShellSideModes& QJModesSeams::SideModes() {
-    static ModesSideModes sideModes;
-    return sideModes;
+QJShellMenuHooks& QJModesSeams::ShellHooks() {
+    static ModesShellHooks hooks;
+    return hooks;
 }

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "app/QJCommonUI.h"
-#include "app/QJShellSideModes.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJUI_WaitServer.h"
 #include "battle/QJObjectPool.h"
 #include "battle/QJUnitStateMachine.h"
@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
     shots::RegisterComponents();
     engine::TestDriver driver;
     static ShellSlots shellSlots;  // the shell's answers, as the game installs them
-    QJShellSideModes::Install(&QJModesSeams::SideModes());
+    QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
     QJDataTableManager::LoadDataTableScene();
     QJNetwork_GameData net;
     net.Awake();

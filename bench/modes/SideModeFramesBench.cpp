@@ -10,7 +10,7 @@
 //   part by restarting its clock between measured frames.
 #include <benchmark/benchmark.h>
 
-#include "app/QJShellSideModes.h"
+#include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleMain.h"
 #include "battle/QJCharacter.h"
 #include "engine/Object.h"
@@ -48,7 +48,7 @@ struct SideModes {
     SideModes() {
         onoff.Values().m_bParallelVuzezUzo = true;
         onoff.Values().m_bRaid = true;
-        QJShellSideModes::Install(&QJModesSeams::SideModes());
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         QJDataTableManager::LoadDataTableScene();
         driver.Step(1);
         net.Awake();

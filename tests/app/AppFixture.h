@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/QJShellBattle.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "app/QJShellSideModes.h"
 #include "engine/TestDriver.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
@@ -133,6 +133,5 @@ protected:
     std::unique_ptr<ShellSlots> m_slots;
     // The game scene holds the menus; there are no side modes.
     std::unique_ptr<MenuSlots> m_menuSlots;
-    NeutralSlots<QJShellSideModes> m_noSideModes;
     std::unique_ptr<engine::TestDriver> m_driver;
 };

@@ -7,7 +7,6 @@
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellSideModes.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "gamedata/QJGameDataHooks.h"
+#include "ui/menu/QJMenuGameDataHooks.h"
 
 namespace {
 
@@ -292,7 +292,7 @@ TEST_F(GameMain, ClosingTheWindowBeforeTheMainScreenQuitsAtOnce) {
 }
 
 TEST_F(GameMain, SideModesGoThroughTheirSeamAndAreRefusedWhileAbsent) {
-    struct SideModes : QJShellSideModes {
+    struct SideModes : QJMenuShellMenuHooks {
         std::vector<std::string> calls;
         bool HaveSideModes() override { return true; }
         void InitializeManager() override { calls.push_back("init"); }
@@ -305,7 +305,7 @@ TEST_F(GameMain, SideModesGoThroughTheirSeamAndAreRefusedWhileAbsent) {
     D().StepSeconds(1.0f);
     EXPECT_EQ(Main().GameMode(), Mode::Battle);  // none installed: nothing to switch to
 
-    QJShellSideModes::Install(&sides);
+    QJShellMenuHooks::Install(&sides);
     Main().StartParallelVuzezuzo();
     D().StepSeconds(1.0f);
     EXPECT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
@@ -313,19 +313,21 @@ TEST_F(GameMain, SideModesGoThroughTheirSeamAndAreRefusedWhileAbsent) {
     Main().EndParallelVuzezuzo();
     D().StepSeconds(3.0f);
     EXPECT_EQ(Main().GameMode(), Mode::Battle);
-    QJShellSideModes::Install(nullptr);
+    QJShellMenuHooks::Install(&m_menuSlots->shellMenus);
     EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "dolls", "end"}));
 }
 
 namespace {
-struct RecordingSideModes : QJShellSideModes {
+struct RecordingSideModes : QJMenuShellMenuHooks {
     std::vector<std::string> calls;
     bool HaveSideModes() override { return true; }
     void StartParallelVuzezuzoMode() override { calls.push_back("start"); }
     void EndParallelVuzezuzoMode() override { calls.push_back("end"); }
 };
+// The shell's calls up with the side modes there and no menus: what the menus are asked.
 struct RecordingMenus : QJShellMenuHooks {
     std::vector<std::string> calls;
+    bool HaveSideModes() override { return true; }
     void SetActiveGacha(bool on) override { calls.push_back(on ? "gacha-on" : "gacha-off"); }
     void ChangeNotifyPosition() override { calls.push_back("notify"); }
     void RefreshCastleCrystal() override { calls.push_back("crystal"); }
@@ -334,10 +336,8 @@ struct RecordingMenus : QJShellMenuHooks {
 }  // namespace
 
 TEST_F(GameMain, TheSideModesAreEnteredAndLeftWithAClearedPoolAndTheMainScreenRestored) {
-    RecordingSideModes sides;
     RecordingMenus menus;
     Start();
-    QJShellSideModes::Install(&sides);
     QJShellMenuHooks::Install(&menus);
     m_battle.calls.clear();
     Main().StartParallelVuzezuzo();
@@ -352,13 +352,12 @@ TEST_F(GameMain, TheSideModesAreEnteredAndLeftWithAClearedPoolAndTheMainScreenRe
     EXPECT_EQ(menus.calls,
               (std::vector<std::string>{"gacha-off", "gacha-on", "notify", "crystal", "endall"}));
     QJShellMenuHooks::Install(nullptr);
-    QJShellSideModes::Install(nullptr);
 }
 
 TEST_F(GameMain, ARestartInsideTheSideModesEndsThemFirstAndComesBackToTheMainScreen) {
     RecordingSideModes sides;
     Start();
-    QJShellSideModes::Install(&sides);
+    QJShellMenuHooks::Install(&sides);
     Main().StartParallelVuzezuzo();
     D().StepSeconds(1.0f);
     ASSERT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
@@ -379,7 +378,7 @@ TEST_F(GameMain, ARestartInsideTheSideModesEndsThemFirstAndComesBackToTheMainScr
     Main().EndParallelVuzezuzo();
     D().StepSeconds(2.0f);
     EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "end"}));
-    QJShellSideModes::Install(nullptr);
+    QJShellMenuHooks::Install(&m_menuSlots->shellMenus);
 }
 
 TEST_F(GameMain, ALogTextIsReportedTenTimesThenEveryHundredth) {

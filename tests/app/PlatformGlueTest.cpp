@@ -18,6 +18,7 @@
 #include "app/QJUI_WaitServer.h"
 #include "engine/World.h"
 #include "engine/render/Device.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Settings.h"
@@ -183,6 +184,16 @@ TEST_F(GameServiceAtServer, SignsInOnceAndACancelWinsThenKeepsAchievementsAndThe
     ASSERT_EQ(gs.Achievements().size(), 3u);
     EXPECT_FALSE(gs.Achievements()[0].m_bCompleted);
     EXPECT_TRUE(gs.Achievements()[1].m_bCompleted);
+}
+
+// The player state's report of a new high stage goes through its slot to the leaderboard.
+TEST_F(GameServiceAtServer, ThePlayerStatesHighStageReachesTheLeaderboard) {
+    LoadCommonUI();
+    QJGameService& gs = QJGameService::GetOrCreate();
+    gs.LoginGameService([](bool) {});
+    ASSERT_TRUE(StepUntil([&] { return gs.IsAchievementRequestFinished(); })) << m_server.Log();
+    QJGameDataHooks::Get().GameService_ReportHighStage(120);
+    EXPECT_TRUE(StepUntil([&] { return gs.LeaderboardScore() == 120u; }));
 }
 
 TEST_F(GameServiceAtServer, AReportThatDoesNotArriveIsMadeAgainLater) {

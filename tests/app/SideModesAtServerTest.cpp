@@ -17,8 +17,8 @@
 #include "app/QJBackButtonManager.h"
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetworkLink.h"
-#include "app/QJShellSideModes.h"
 #include "battle/QJBattleMain.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -52,7 +52,7 @@ class SideModesAtServer : public AppTest {
 protected:
     void TearDown() override {
         m_client.Restore();
-        QJShellSideModes::Install(nullptr);
+        QJShellMenuHooks::Install(nullptr);
     }
 
     // A new guest played from the title to the main screen, then given the second land that
@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(m_client.Point(m_server));
         QJShellNetwork::Install(&QJShellNetworkLink::Network());
         QJShellBattle::Install(&QJShellBattleLink::Battle());
-        QJShellSideModes::Install(&QJModesSeams::SideModes());  // as the game's start-up does
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());  // as the game's start-up does
         m_onoff.Values().m_bParallelVuzezUzo = true;  // before the castle starts, which shows its counter
         ASSERT_TRUE(PlayToMainScreen("first-start.txt"));
         m_account = Query("SELECT MAX(id) FROM accounts");

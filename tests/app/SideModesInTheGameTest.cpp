@@ -7,7 +7,7 @@
 #include "app/QJBackButtonManager.h"
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
-#include "app/QJShellSideModes.h"
+#include "app/QJShellMenuHooks.h"
 #include "engine/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +36,7 @@ class SideModesInTheGameScene : public AppTest {
 protected:
     void SetUp() override {
         if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
-        QJShellSideModes::Install(&QJModesSeams::SideModes());  // as the game's start-up does
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());  // as the game's start-up does
         StartGameScene(1.0f);
         ASSERT_NE(QJGameMain::Instance, nullptr);
         ASSERT_EQ(QJGameMain::Instance->GameMode(), eGameMode::Battle);
@@ -57,7 +57,7 @@ protected:
     void TearDown() override {
         QJWorldRaidUI_Util::ResetRequests();
         m_ownNet.reset();
-        QJShellSideModes::Install(nullptr);
+        QJShellMenuHooks::Install(nullptr);
     }
     std::unique_ptr<QJNetwork_GameData> m_ownNet;
     eGameMode Mode() const { return QJGameMain::Instance->GameMode(); }

@@ -3,8 +3,8 @@
 // composition root (game/QJGameRoot.cpp) installs them, for tests that load the menus.
 
 #include "app/QJShellBattle.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "app/QJShellSideModes.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_ShellHooks.h"
@@ -12,25 +12,22 @@
 #include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/menu/QJMenuWindows.h"
 
-// The menus' answers to the player state, the records, the battles and the shell. The battles'
+// The menus' answers to the player state (and its records), the battles and the shell. The battles'
 // calls that no overlay in the scene answers go on to next (the test's recorder), or else to the
 // neutral answers.
 struct MenuSlots {
     explicit MenuSlots(QJBattleMenuSeam* next = nullptr) {
         battleMenus.SetNext(next);
         QJGameDataHooks::Install(&gameData);
-        QJRecordHooks::Install(&records);
         QJBattleMenuSeam::Install(&battleMenus);
         QJShellMenuHooks::Install(&shellMenus);
     }
     ~MenuSlots() {
         QJGameDataHooks::Install(nullptr);
-        QJRecordHooks::Install(nullptr);
         QJBattleMenuSeam::Install(nullptr);
         QJShellMenuHooks::Install(nullptr);
     }
     QJMenuGameDataHooks gameData;
-    QJMenuRecordHooks records;
     QJMenuBattleMenuSeam battleMenus;
     QJMenuShellMenuHooks shellMenus;
     // The menus' own upward call, to the windows above them: neutral (no reward or record
@@ -45,6 +42,5 @@ struct MenusWithoutShellSlots {
     explicit MenusWithoutShellSlots(QJBattleMenuSeam* next = nullptr) : menus(next) {}
     MenuSlots menus;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> mirror;
-    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle, QJShellNetwork, QJShellSideModes>
-        noShell;
+    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle, QJShellNetwork> noShell;
 };

@@ -13,7 +13,7 @@
 #include "engine/ui/UiComponents.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "game/QJGameRoot.h"
-#include "gamedata/QJRecordHooks.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJDataTableManager.h"
@@ -41,23 +41,23 @@ TEST(GameRoot, AnEmptySlotIsAnErrorWhenTheGameSceneStartsAndWhenItIsCalled) {
     ZBFrameworkUIComponents::RegisterAll();
     QJAppComponents::RegisterAll();
     QJGameRoot::Install();
-    QJRecordHooks::Install(nullptr);  // the slot left empty
+    QJGameDataHooks::Install(nullptr);  // the slot left empty
     QJDataTableManager::LoadDataTableScene();
     driver.Step(1);
     ASSERT_TRUE(driver.LoadScene("Scene_01_Castle"));
     driver.Step(2);
     const std::vector<std::string> errors = driver.Log().Errors();
-    EXPECT_TRUE(HasLine(errors, "start-up: the upward slot QJRecordHooks is empty"))
+    EXPECT_TRUE(HasLine(errors, "start-up: the upward slot QJGameDataHooks is empty"))
         << ::testing::PrintToString(errors);
-    EXPECT_FALSE(HasLine(errors, "upward slot QJGameDataHooks")) << "only the empty slot is named";
+    EXPECT_FALSE(HasLine(errors, "upward slot QJBattleMenuSeam")) << "only the empty slot is named";
 
     // A call through it gives the neutral answer and one error line, however often it comes.
-    EXPECT_FALSE(QJRecordHooks::Get().HaveBattleMenu());
-    EXPECT_FALSE(QJRecordHooks::Get().HaveBattleMenu());
+    EXPECT_FALSE(QJGameDataHooks::Get().HaveBattleMenu());
+    EXPECT_FALSE(QJGameDataHooks::Get().HaveBattleMenu());
     const std::vector<std::string> after = driver.Log().Errors();
     EXPECT_EQ(std::count_if(after.begin(), after.end(),
                             [](const std::string& l) {
-                                return l.find("empty upward slot QJRecordHooks") != std::string::npos;
+                                return l.find("empty upward slot QJGameDataHooks") != std::string::npos;
                             }),
               1);
     QJGameRoot::Install();

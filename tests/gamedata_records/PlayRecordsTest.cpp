@@ -258,7 +258,7 @@ TEST_F(PlayRecords, RewardingCompletesANextStepThatAlreadyHolds) {
     ASSERT_EQ(m_hooks.notices.size(), 1u);
     EXPECT_EQ(m_hooks.notices[0].title, "NEW ACHIEVEMENT");
     EXPECT_EQ(m_hooks.notices[0].text, "ACH_11");
-    EXPECT_EQ(m_hooks.notices[0].kind, QJRecordHooks::eNotifyKind::Achievement);
+    EXPECT_EQ(m_hooks.notices[0].kind, QJGameDataHooks::eNotifyKind::Achievement);
     EXPECT_TRUE(GD().IsChanged_Achievement());
     EXPECT_EQ(three.GetProgressText(), "12 / 5");
     EXPECT_FLOAT_EQ(three.GetProgressRate(), 12.0f / 5.0f);
@@ -312,7 +312,7 @@ TEST_F(PlayRecords, DailyProgressCompletesOnce) {
     EXPECT_EQ(ads.GetProgress(), 3u);
     ASSERT_EQ(m_hooks.notices.size(), 1u);
     EXPECT_EQ(m_hooks.notices[0].title, "NEW DAILY");
-    EXPECT_EQ(m_hooks.notices[0].kind, QJRecordHooks::eNotifyKind::AchievementDaily);
+    EXPECT_EQ(m_hooks.notices[0].kind, QJGameDataHooks::eNotifyKind::AchievementDaily);
     EXPECT_EQ(ads.GetProgressText(), "3 / 3");
     EXPECT_EQ(ads.GetSaveStringChar(), '3');
     ads.SetAchievementState_Rewarded();
@@ -420,7 +420,7 @@ TEST_F(PlayRecords, StoryBookSaveStrings) {
     ASSERT_EQ(m_hooks.notices.size(), 1u);
     EXPECT_EQ(m_hooks.notices[0].title, "NEW STORY");
     EXPECT_EQ(m_hooks.notices[0].text, "PAGE_101");
-    EXPECT_EQ(m_hooks.notices[0].kind, QJRecordHooks::eNotifyKind::StoryBook);
+    EXPECT_EQ(m_hooks.notices[0].kind, QJGameDataHooks::eNotifyKind::StoryBook);
     EXPECT_EQ(m_hooks.storyView, 1);
     EXPECT_TRUE(GD().IsChanged_Story());
 
@@ -464,7 +464,7 @@ TEST_F(PlayRecords, SealsStartOwnedWithoutACondition) {
     EXPECT_EQ(m_hooks.sealView, 1);
     ASSERT_FALSE(m_hooks.notices.empty());
     EXPECT_EQ(m_hooks.notices.back().text, "SEAL_2");
-    EXPECT_EQ(m_hooks.notices.back().kind, QJRecordHooks::eNotifyKind::SealBook);
+    EXPECT_EQ(m_hooks.notices.back().kind, QJGameDataHooks::eNotifyKind::SealBook);
     seals[1]->SetStateRewarded();
     EXPECT_TRUE(GD().IsChanged_Seal());
     seals[0]->SetState_FromSave(QJGameData_SealBook::eState::Rewarded);

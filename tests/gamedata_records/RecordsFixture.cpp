@@ -489,7 +489,7 @@ RecordsTest::RecordsTest() : m_clock(engine::Clock::FromUnixSeconds(1'767'225'60
     m_onOff.Values().m_uiSeason = 1;
     m_onOff.Values().m_bBlessOfPig = true;
     m_tables = DefaultTables();
-    QJRecordHooks::Install(&m_hooks);
+    QJGameDataHooks::Install(&m_hooks);
     m_net.Awake();
 }
 
@@ -500,7 +500,7 @@ RecordsTest::~RecordsTest() {
     QJGameData_Calc::Instance = nullptr;
     if (m_holder) m_holder->DestroyDataTables();
     m_net.OnDestroy();
-    QJRecordHooks::Install(nullptr);
+    QJGameDataHooks::Install(nullptr);
 }
 
 void RecordsTest::MakeGameData() {

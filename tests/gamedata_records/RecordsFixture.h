@@ -14,8 +14,8 @@
 #include "engine/Clock.h"
 #include "engine/World.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameData_Calc.h"
-#include "gamedata/QJRecordHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
@@ -29,8 +29,9 @@ struct FixtureTable {
     std::string Strings() const;
 };
 
-// Records every call the records make on the screens and services above them.
-class RecordingHooks : public QJRecordHooks {
+// Records every call the records make on the screens and services above them (the player state's
+// other calls get the neutral answers).
+class RecordingHooks : public QJGameDataHooks {
 public:
     struct Notice {
         std::string title;

@@ -14,7 +14,6 @@
 #include "gamedata/QJGameDataHooks.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
-#include "gamedata/QJRecordHooks.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/NeutralSlots.h"
@@ -82,8 +81,6 @@ protected:
     FakeStateHooks m_hooks;
     // The server-state mirror's calls are answered by the player state itself.
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    // No menus or game service above the records.
-    NeutralSlots<QJRecordHooks> m_noRecordScreens;
     std::unique_ptr<QJNetwork_GameData> m_net;
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gd;

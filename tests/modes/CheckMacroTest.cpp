@@ -12,7 +12,6 @@
 #include "app/QJAppComponents.h"
 #include "app/QJCommonUI.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellSideModes.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -21,7 +20,6 @@
 #include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
-#include "gamedata/QJRecordHooks.h"
 #include "modes/QJModesSeams.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "network/QJNetwork_GameData.h"
@@ -39,12 +37,12 @@ class CheckMacro : public ::testing::Test {
 protected:
     // The shell's answers as the game installs them; no menus, neutral answers for theirs.
     ShellSlots m_shellSlots;
-    NeutralSlots<QJRecordHooks, QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
+    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
     void SetUp() override {
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJShellSideModes::Install(&QJModesSeams::SideModes());
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         QJDataTableManager::LoadDataTableScene();
         ASSERT_NE(QJDataTableManager::Instance(), nullptr);
         m_net.Awake();
@@ -66,7 +64,7 @@ protected:
     void TearDown() override {
         m_driver.reset();
         m_net.OnDestroy();
-        QJShellSideModes::Install(nullptr);
+        QJShellMenuHooks::Install(nullptr);
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
         QJNetwork_ShellHooks::Reset();

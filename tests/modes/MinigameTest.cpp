@@ -8,7 +8,6 @@
 
 #include "app/QJAppComponents.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellSideModes.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -18,7 +17,6 @@
 #include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
-#include "gamedata/QJRecordHooks.h"
 #include "modes/minigame/QJMinigame.h"
 #include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
@@ -34,7 +32,7 @@ class Minigame : public ::testing::Test {
 protected:
     // The shell's answers as the game installs them; no menus and no side modes around it.
     ShellSlots m_shellSlots;
-    NeutralSlots<QJRecordHooks, QJBattleMenuSeam, QJShellMenuHooks, QJShellSideModes> m_noOthers;
+    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noOthers;
     void SetUp() override {
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();

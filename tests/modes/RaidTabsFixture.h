@@ -13,7 +13,6 @@
 #include "app/QJAppComponents.h"
 #include "app/QJCommonUI.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellSideModes.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -25,7 +24,6 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameDataHooks.h"
-#include "gamedata/QJRecordHooks.h"
 #include "modes/QJModesSeams.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "modes/raids/QJWorldRaidUI_RaidBig.h"
@@ -56,7 +54,7 @@ protected:
     static constexpr const char* kLobby = "ParallelVuzezuzo/Canvas_ParallelVuzezuzo/Lobby/";
 
     ShellSlots m_shellSlots;
-    NeutralSlots<QJRecordHooks, QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
+    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
 
     void SetUp() override {
         QJNetwork_Reply::ForgetLoggedErrors();
@@ -64,7 +62,7 @@ protected:
         engine::RegisterUiComponents();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJShellSideModes::Install(&QJModesSeams::SideModes());
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         QJDataTableManager::LoadDataTableScene();
         ASSERT_NE(QJDataTableManager::Instance(), nullptr);
         m_onoff.Values().m_bParallelVuzezUzo = true;
@@ -93,7 +91,7 @@ protected:
         m_driver.reset();
         m_net.OnDestroy();
         QJWorldRaidUI_Util::ResetRequests();
-        QJShellSideModes::Install(nullptr);
+        QJShellMenuHooks::Install(nullptr);
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
         QJNetwork_ShellHooks::Reset();

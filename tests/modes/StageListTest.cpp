@@ -10,7 +10,6 @@
 #include "app/QJAppComponents.h"
 #include "app/QJGameConfig.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellSideModes.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -51,7 +50,7 @@ protected:
         engine::RegisterUiComponents();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJShellSideModes::Install(&QJModesSeams::SideModes());
+        QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         ASSERT_TRUE(Net().Set_ServerNow("2026-03-02T10:00:00"));
         Net().Set_crystal(Json("2026-03-02T10:00:00"), Json(5), Json(600));
         Net().Set_gem(1000);
@@ -75,7 +74,7 @@ protected:
         m_manager->EndParallelVuzezuzoMode();
         m_driver.reset();
         QJGameConfig::DestroyInstance();
-        QJShellSideModes::Install(nullptr);
+        QJShellMenuHooks::Install(nullptr);
     }
     void Enter(uint64_t ulLastClear) {
         Net().SetParallelDD_LastClearStageID(ulLastClear);

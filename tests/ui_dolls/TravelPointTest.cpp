@@ -155,7 +155,7 @@ TEST_F(TravelPointTest, TheDollAndPigShopButtonsWaitForThePigLandAndThePointButt
 }
 
 // The side modes own the screen during their fades and battles: the panel's buttons do nothing.
-class BusySideModes : public QJShellSideModes {
+class BusySideModes : public QJMenuShellMenuHooks {
 public:
     bool IsOnStageList() override { return bOnList; }
     bool bOnList = false;
@@ -164,7 +164,8 @@ public:
 TEST_F(TravelPointTest, AClickDuringASideModeBattleDoesNothing) {
     LoadScreen();
     BusySideModes busy;
-    QJShellSideModes::Install(&busy);
+    QJShellMenuHooks& menus = QJShellMenuHooks::Get();
+    QJShellMenuHooks::Install(&busy);
     m_mirrorSlot.impl.mode = eGameMode::ParallelVuzezuzo;
     ASSERT_TRUE(Click(kPanel + "/Rirerurav Travel Point"));
     EXPECT_FALSE(QJBattleUI_PointView::Instance->IsShowing());
@@ -172,7 +173,7 @@ TEST_F(TravelPointTest, AClickDuringASideModeBattleDoesNothing) {
     Step(1);  // the panel, aside during the battle, is back over the lobby
     ASSERT_TRUE(Click(kPanel + "/Rirerurav Travel Point"));
     EXPECT_TRUE(QJBattleUI_PointView::Instance->IsShowing());
-    QJShellSideModes::Install(nullptr);
+    QJShellMenuHooks::Install(&menus);
 }
 
 // Over the side modes' lobby the panel shows; while their battle plays (its member cards are
@@ -181,7 +182,8 @@ TEST_F(TravelPointTest, ThePanelStepsAsideDuringASideModeBattle) {
     LoadScreen();
     BusySideModes busy;
     busy.bOnList = true;
-    QJShellSideModes::Install(&busy);
+    QJShellMenuHooks& menus = QJShellMenuHooks::Get();
+    QJShellMenuHooks::Install(&busy);
     m_mirrorSlot.impl.mode = eGameMode::ParallelVuzezuzo;
     Step(1);
     EXPECT_TRUE(Active(kPanel));
@@ -191,7 +193,7 @@ TEST_F(TravelPointTest, ThePanelStepsAsideDuringASideModeBattle) {
     busy.bOnList = true;
     Step(1);
     EXPECT_TRUE(Active(kPanel));
-    QJShellSideModes::Install(nullptr);
+    QJShellMenuHooks::Install(&menus);
 }
 
 }  // namespace

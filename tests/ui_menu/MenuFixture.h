@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/QJShellBattle.h"
+#include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "app/QJShellSideModes.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/TestDriver.h"
 #include "framework/ZBFrameworkHooks.h"

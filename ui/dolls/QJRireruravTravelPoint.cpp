@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/QJShellSideModes.h"
+#include "app/QJShellMenuHooks.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -32,7 +32,7 @@ engine::Object* objectOf(const engine::Handle<ZBButton>& b) { return b ? b->GetO
 // A side-mode fade or battle owns the screen.
 bool sideModesBusy() {
     return QJNetwork_GameDataHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo &&
-           !QJShellSideModes::Get().IsOnStageList();
+           !QJShellMenuHooks::Get().IsOnStageList();
 }
 
 void startWindow(const engine::Handle<QJBattleUIBase>& window, const char* szWhat) {

@@ -1,6 +1,8 @@
 #include "ui/menu/QJMenuGameDataHooks.h"
 
+#include "app/QJAdjust.h"
 #include "app/QJGameMain.h"
+#include "app/QJGameService.h"
 #include "engine/Object.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
@@ -95,18 +97,18 @@ void QJMenuGameDataHooks::Counter_OnPignoseChanged() { QJBattleUI_OnPignoseChang
 void QJMenuGameDataHooks::Counter_SetTextPigcoin() { QJBattleUI_Component_Pigcoin::SetTextPigcoin(); }
 void QJMenuGameDataHooks::Counter_SetTextRaidtoken() { QJBattleUI_Component_Raidtoken::SetTextRaidtoken(); }
 
-bool QJMenuRecordHooks::HaveBattleMenu() { return menu() != nullptr; }
-void QJMenuRecordHooks::Menu_OnSkillStatChanged() {
+bool QJMenuGameDataHooks::HaveBattleMenu() { return menu() != nullptr; }
+void QJMenuGameDataHooks::Menu_OnSkillStatChanged() {
     if (menu()) menu()->OnSkillStatChanged();
 }
-void QJMenuRecordHooks::Menu_SetTextAP() {
+void QJMenuGameDataHooks::Menu_SetTextAP() {
     if (menu()) menu()->SetTextAP();
 }
-void QJMenuRecordHooks::StoryBookView_SetContents() { QJMenuWindows::Get().StoryListRedraw(); }
+void QJMenuGameDataHooks::StoryBookView_SetContents() { QJMenuWindows::Get().StoryListRedraw(); }
 
-void QJMenuRecordHooks::SealBookView_SetContents() { QJMenuWindows::Get().SealListRedraw(); }
+void QJMenuGameDataHooks::SealBookView_SetContents() { QJMenuWindows::Get().SealListRedraw(); }
 
-void QJMenuRecordHooks::Menu_CheckChallgengeMenuNew() {
+void QJMenuGameDataHooks::Menu_CheckChallgengeMenuNew() {
     if (menu()) menu()->CheckChallgengeMenuNew();
     // The settings panel's attendance and mail badges follow the same flags.
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) {
@@ -114,8 +116,14 @@ void QJMenuRecordHooks::Menu_CheckChallgengeMenuNew() {
         settings->CheckNewMails();
     }
 }
-void QJMenuRecordHooks::ShowNotify(const std::string& strTitle, const std::string& strText,
-                                   eNotifyKind kind) {
+void QJMenuGameDataHooks::GameService_ReportHighStage(uint32_t uiStage) {
+    if (QJGameService* gs = QJGameService::Instance) gs->ReportHighStage(uiStage);
+}
+void QJMenuGameDataHooks::Adjust_TrackEvent(const std::string& strEvent) {
+    if (QJAdjust* adjust = QJAdjust::Instance) adjust->TrackEvent(strEvent);
+}
+void QJMenuGameDataHooks::ShowNotify(const std::string& strTitle, const std::string& strText,
+                                     eNotifyKind kind) {
     if (QJBattleNotifyUI* notify = QJBattleNotifyUI::Instance)
         notify->ShowNotify(strTitle, strText, static_cast<QJBattleNotifyUI_Content::eNotifyType>(kind), 0.0f);
 }

@@ -1,12 +1,11 @@
 #pragma once
-// The menus' side of the player state's, the records' and the battles' calls upward: currency
+// The menus' side of the player state's (and its records') and the battles' calls upward: currency
 // counters, the bottom menu's hooks, automatic level-up marks and toasts. The player state's hooks
 // extend the battle screen's (strips, top display), so installing them keeps the battles' answers.
 
 #include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleGameDataHooks.h"
 #include "battle/QJBattleMenuSeam.h"
-#include "gamedata/QJRecordHooks.h"
 
 class QJMenuGameDataHooks : public QJBattleGameDataHooks {
 public:
@@ -53,18 +52,18 @@ public:
     void Realty_PlayAnimation_BuildNew(uint32_t uiSeason, uint32_t uiStage) override;
     void Realty_PlayAnimation_LevelUp(uint32_t uiSeason, uint32_t uiStage) override;
     void Realty_MakeSmoke(uint32_t uiSeason, uint32_t uiStage) override;
-};
 
-class QJMenuRecordHooks : public QJRecordHooks {
-public:
+    // The records' calls: the bottom menu, the top notice, the museum's lists (when shown), the
+    // platform leaderboard (once its sign-in has loaded) and the attribution events.
     bool HaveBattleMenu() override;
     void Menu_OnSkillStatChanged() override;
     void Menu_SetTextAP() override;
     void Menu_CheckChallgengeMenuNew() override;
     void ShowNotify(const std::string& strTitle, const std::string& strText, eNotifyKind kind) override;
-    // The museum's lists, when shown.
     void StoryBookView_SetContents() override;
     void SealBookView_SetContents() override;
+    void GameService_ReportHighStage(uint32_t uiStage) override;
+    void Adjust_TrackEvent(const std::string& strEvent) override;
 };
 
 // The battles' calls into the menus: the menu's and the strip overlays' own answers here (an
