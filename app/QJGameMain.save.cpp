@@ -35,8 +35,10 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
         return;
     }
     battle.AddPlayTime();
-    // Offline there is no key to encipher the file with, and no one to upload it to.
+    // Offline there is no key to encipher the file with, and no one to upload it to; the next
+    // automatic save is a whole interval away (else it would run again every frame).
     if (PlaysOffline()) {
+        m_fNextAutSaveTime = AUTOSAVE_INTERVAL;
         if (delegateOnComplete) delegateOnComplete(false);
         return;
     }

@@ -25,6 +25,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    if (m_object) m_object->MarkLayoutDirty();
     if (m_object) m_object->GetWorld()->relist(this);
     if (!m_object || !m_object->ActiveInHierarchy() || !m_awoken) return;
     if (enabled && !m_enabledCalled) {

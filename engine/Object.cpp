@@ -44,8 +44,14 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
         return;
     }
     const Vec3 world = WorldPosition();
-    if (m_parent) m_parent->removeChild(this);
+    if (m_parent) {
+        m_parent->MarkLayoutDirty();
+        m_parent->removeChild(this);
+    }
     m_parent = parent;
+    // This object may hold the mark already: its new ancestors are marked on their own.
+    MarkLayoutDirty();
+    if (parent) parent->MarkLayoutDirty();
     if (parent) {
         parent->m_children.push_back(this);
         if (parent->m_sceneId != m_sceneId) {
@@ -81,6 +87,7 @@ void Object::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, count - 1);
     const int current = SiblingIndex();
     if (current == index) return;
+    m_parent->MarkLayoutDirty();
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, this);
 }
@@ -92,6 +99,7 @@ void Object::SetAsLastSibling() {
 void Object::SetActive(bool active) {
     if (m_activeSelf == active) return;
     m_activeSelf = active;
+    MarkLayoutDirty();
     refreshActive(m_parent ? m_parent->m_activeInHierarchy : true);
 }
 
@@ -201,6 +209,7 @@ Component* Object::attach(std::unique_ptr<Component> component, const TypeInfo* 
     c->m_object = this;
     c->m_type = type;
     m_components.push_back(std::move(component));
+    MarkLayoutDirty();
     m_world->registerComponent(c);
     if (m_world->m_deferAwake == 0) m_world->syncComponent(c);
     return c;

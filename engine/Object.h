@@ -55,7 +55,10 @@ public:
 
     // Transform relative to the parent; world values follow the parent chain (scale, then
     // rotation about z, then position).
-    Transform& GetTransform() { return m_transform; }
+    Transform& GetTransform() {
+        MarkLayoutDirty();
+        return m_transform;
+    }
     const Transform& GetTransform() const { return m_transform; }
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 position);
@@ -65,10 +68,32 @@ public:
     Vec3 WorldToLocalPoint(Vec3 world) const;
 
     // UI rectangle data (used by layout and drawing; kept here so it loads and clones with the object).
-    RectData& Rect() { return m_rect; }
+    // The writable forms (and the transform's) mark the object's canvas tree for the next layout.
+    RectData& Rect() {
+        MarkLayoutDirty();
+        return m_rect;
+    }
     const RectData& Rect() const { return m_rect; }
+    // For the layout pass alone: it writes what it computes without marking the tree it lays out.
+    RectData& LayoutRect() { return m_rect; }
     bool HasRect() const { return m_hasRect; }
-    void SetHasRect(bool has) { m_hasRect = has; }
+    void SetHasRect(bool has) {
+        m_hasRect = has;
+        MarkLayoutDirty();
+    }
+
+    // Layout marks: a change to what a canvas lays out (rectangles, scale, activity, parents, sibling
+    // order, components and their switches) marks the object and its ancestors with the current
+    // layout epoch, so a canvas whose root holds no mark of it is laid out as it was. An ancestor
+    // that holds the mark already had its own ancestors marked, so the walk stops there.
+    void MarkLayoutDirty() {
+        for (Object* o = this; o && o->m_layoutMark != s_layoutEpoch; o = o->m_parent)
+            o->m_layoutMark = s_layoutEpoch;
+    }
+    bool LayoutDirty() const { return m_layoutMark == s_layoutEpoch; }
+    // The epoch of the next pass; each whole layout pass ends it.
+    static uint64_t LayoutEpoch() { return s_layoutEpoch; }
+    static void EndLayoutEpoch() { ++s_layoutEpoch; }
 
     // Components.
     template <class T, class... Args>
@@ -123,6 +148,9 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     Transform m_transform;
     RectData m_rect;
+    static inline uint64_t s_layoutEpoch = 1;
+
+    uint64_t m_layoutMark = 0;
     bool m_hasRect = false;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;

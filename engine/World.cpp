@@ -176,12 +176,14 @@ void World::syncActive(Object* o) {
 void World::Destroy(Object* object) {
     if (!object || object->m_destroyPending) return;
     object->m_destroyPending = true;
+    object->MarkLayoutDirty();
     m_destroyObjects.emplace_back(object);
 }
 
 void World::Destroy(Component* component) {
     if (!component || component->m_destroyPending) return;
     component->m_destroyPending = true;
+    if (component->m_object) component->m_object->MarkLayoutDirty();
     unlistAll(component);
     m_destroyComponents.emplace_back(component);
 }
@@ -193,6 +195,7 @@ void World::DestroyImmediate(Object* object) {
 
 void World::destroyNow(Object* root) {
     if (!root || root->m_dying) return;
+    root->MarkLayoutDirty();
     // Gather the subtree first: the callbacks below may change the hierarchy.
     std::vector<Object*> subtree;
     subtree.push_back(root);
@@ -607,6 +610,7 @@ void World::Tick(float dt) {
     m_inFrame = false;
     flushDestroys();
     runPendingLoads();
+    if (s_frameEndPass) s_frameEndPass(*this);
 }
 
 template <class F>

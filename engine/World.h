@@ -46,6 +46,10 @@ public:
 
     // The world made last that is still alive.
     static World* Current();
+    // Run at the very end of every Tick, after destroys and scene loads: the UI lays its canvases
+    // out there once a frame, so the tick's code and the drawing read the same pass.
+    using FrameEndPass = void (*)(World&);
+    static void SetFrameEndPass(FrameEndPass pass) { s_frameEndPass = pass; }
 
     // Objects.
     Object* CreateObject(std::string_view name, Object* parent = nullptr);
@@ -125,6 +129,7 @@ public:
     void Clear();
 
 private:
+    static inline FrameEndPass s_frameEndPass = nullptr;
     friend class Object;
     friend class Component;
     friend class SceneLoader;

@@ -90,6 +90,7 @@ void BM_GameSceneHeadlessFrame_Stage3000(benchmark::State& state) {
         engine::UiSystem::Layout(driver.GetWorld());
         engine::UiSystem::BuildFrame(driver.GetWorld(), list);
     }
+    const engine::UiSystem::LayoutCounters layoutBefore = engine::UiSystem::Counters();
     CountingAllocator::Start(CountingAllocator::Take::Heap);
     long long frames = 0;
     for (auto _ : state) {
@@ -102,6 +103,13 @@ void BM_GameSceneHeadlessFrame_Stage3000(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(CountingAllocator::Count()) / static_cast<double>(frames) : 0.0;
     CountingAllocator::Stop();
+    // Canvas trees laid out and objects they visit per frame: the tick's and the drawing's.
+    const engine::UiSystem::LayoutCounters& layoutAfter = engine::UiSystem::Counters();
+    const double n = frames ? static_cast<double>(frames) : 1.0;
+    state.counters["layout_passes_per_frame"] =
+        static_cast<double>(layoutAfter.passes - layoutBefore.passes) / n;
+    state.counters["layout_objects_per_frame"] =
+        static_cast<double>(layoutAfter.objects - layoutBefore.objects) / n;
 }
 BENCHMARK(BM_GameSceneHeadlessFrame_Stage3000)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 

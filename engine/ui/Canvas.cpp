@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/World.h"
 #include "engine/render/InstanceList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectLayout.h"
@@ -9,20 +10,16 @@ namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Canvas);
 
-Canvas::Canvas() { InstanceList<Canvas>::Add(this); }
+Canvas::Canvas() {
+    InstanceList<Canvas>::Add(this);
+    World::SetFrameEndPass(&UiSystem::Layout);
+}
 Canvas::~Canvas() { InstanceList<Canvas>::Remove(this); }
 
 void Canvas::Bind(Binder<Canvas>& b) {
     b.Field("m_vReferenceResolution", &Canvas::m_vReferenceResolution);
     b.Field("m_fMatchWidthOrHeight", &Canvas::m_fMatchWidthOrHeight);
     b.Field("m_nSortingOrder", &Canvas::m_nSortingOrder);
-}
-
-void Canvas::LateUpdate(float) {
-    // Nested canvases are laid out with their outermost one.
-    for (const Object* p = GetObject()->Parent(); p; p = p->Parent())
-        if (p->GetComponent<Canvas>()) return;
-    UiSystem::LayoutTreeOf(GetObject());
 }
 
 float Canvas::ScaleFactor() const {

@@ -1,11 +1,17 @@
 #pragma once
 // The root of a UI tree: lays its reference resolution (720 x 1280 for this portrait game) over the
 // screen, so everything below it is placed in canvas units and scaled to the window. Canvases are
-// drawn over the world in their sorting order.
+// drawn over the world in their sorting order. Every canvas is laid out once at the end of each
+// frame, headless too (UiSystem::Layout), so rectangles read by code after a frame match what
+// is drawn.
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Fields.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -19,14 +25,19 @@ public:
     ~Canvas() override;
     static void Bind(Binder<Canvas>& b);
 
-    // Lays its tree out at the end of every frame, headless too, so rectangles read by code after
-    // a frame match what is drawn.
-    void LateUpdate(float dt) override;
-
     // Screen pixels per canvas unit for the current screen.
     float ScaleFactor() const;
     // The canvas's own rectangle in canvas units: (0, 0) to the screen size / ScaleFactor.
     Rect CanvasRect() const;
+
+private:
+    friend class UiSystem;
+    // The graphics of this tree's last layout as an outermost canvas, kept while its tree holds no
+    // layout mark, the screen keeps its size and every pass since has seen it.
+    std::vector<UiSystem::Node> m_layoutNodes;
+    uint64_t m_layoutSeenEpoch = 0;  // the epoch of the last pass that laid it out or kept it
+    float m_layoutScale = 0.0f;
+    Rect m_layoutRect;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ float LayoutGroup::Arrange(const Rect& own) {
         if (!child->ActiveSelf() || !child->HasRect()) continue;
         const LayoutElement* le = child->GetComponent<LayoutElement>();
         if (le && le->m_bIgnoreLayout) continue;
-        RectData& rd = child->Rect();
+        RectData& rd = child->LayoutRect();
         // The child's current size as its own anchors make it, before it is pinned.
         const Rect current = RectLayout::Place(own, rd);
         float w = current.w;

@@ -37,6 +37,7 @@ struct Xf {
 };
 
 struct State {
+    UiSystem::LayoutCounters counters;
     std::vector<UiSystem::Node> nodes;
     std::vector<Canvas*> canvases;
     std::vector<WorldDrawable*> drawables;
@@ -62,14 +63,15 @@ Vec2 ScaleOfObject(const Object* o) {
 
 struct Walker {
     float scale;
-    bool record;
+    std::vector<UiSystem::Node>* record;  // null: place only
 
     void Visit(Object* o, const Rect& local, const Xf& xf, bool clipped, const Rect& clip, bool isCanvas) {
+        ++S().counters.objects;
         // The object's own transform: scale about its pivot.
         Xf own = xf;
         const Vec2 s = ScaleOfObject(o);
         if (!isCanvas && (s.x != 1.0f || s.y != 1.0f)) {
-            const RectData& rd = o->Rect();
+            const RectData& rd = o->LayoutRect();
             own = xf.ScaledAbout({local.x + local.w * rd.pivot.x, local.y + local.h * rd.pivot.y}, s);
         }
         Rect rect = local;
@@ -79,7 +81,7 @@ struct Walker {
             if (!group || !group->IsEnabled() || c->IsDestroyPending()) continue;
             const float extent = group->Arrange(rect);
             if (group->m_bFitContent && !isCanvas) {
-                RectData& rd = o->Rect();
+                RectData& rd = o->LayoutRect();
                 const Rect top = rect;
                 if (group->m_nDirection == LayoutGroup::Horizontal) {
                     rd.sizeDelta.x += extent - rect.w;
@@ -100,7 +102,7 @@ struct Walker {
             if (c->IsDestroyPending()) continue;
             if (auto* g = c->As<Graphic>()) {
                 g->SetLayoutRects(canvasRect, screen);
-                if (record && g->IsEnabled()) S().nodes.push_back({o, g, screen, clipped, clip, scale});
+                if (record && g->IsEnabled()) record->push_back({o, g, screen, clipped, clip, scale});
             } else if (c->As<ScrollView>() && c->IsEnabled()) {
                 childClip = childClipped ? Intersect(childClip, screen) : screen;
                 childClipped = true;
@@ -108,13 +110,14 @@ struct Walker {
         }
         for (Object* child : o->Children()) {
             if (!child->ActiveSelf()) continue;
-            const Rect childLocal = child->HasRect() ? RectLayout::Place(rect, child->Rect()) : rect;
+            const Rect childLocal = child->HasRect() ? RectLayout::Place(rect, child->LayoutRect()) : rect;
             Visit(child, childLocal, own, childClipped, childClip, false);
         }
     }
 };
 
-void LayoutCanvas(Canvas* canvas, bool record) {
+void LayoutCanvas(Canvas* canvas, std::vector<UiSystem::Node>* record) {
+    ++S().counters.passes;
     Walker w{canvas->ScaleFactor(), record};
     const Rect r = canvas->CanvasRect();
     w.Visit(canvas->GetObject(), r, Xf(), false, Rect(), true);
@@ -147,16 +150,35 @@ void UiSystem::Layout(World& world) {
             s.canvases[j] = s.canvases[j - 1];
         s.canvases[j] = c;
     }
-    for (Canvas* c : s.canvases)
-        LayoutCanvas(c, true);
+    // A canvas whose tree is unchanged since a pass that saw it keeps its graphics' rectangles and
+    // gives its graphics again; a gap in the passes (it was switched off, or another world was laid
+    // out) could hide a change, so it is then laid out.
+    const uint64_t epoch = Object::LayoutEpoch();
+    for (Canvas* c : s.canvases) {
+        const float scale = c->ScaleFactor();
+        const Rect rect = c->CanvasRect();
+        const bool kept = c->m_layoutSeenEpoch + 1 == epoch && !c->GetObject()->LayoutDirty() &&
+                          scale == c->m_layoutScale && rect == c->m_layoutRect;
+        if (!kept) {
+            c->m_layoutNodes.clear();
+            LayoutCanvas(c, &c->m_layoutNodes);
+            c->m_layoutScale = scale;
+            c->m_layoutRect = rect;
+        }
+        c->m_layoutSeenEpoch = epoch;
+        s.nodes.insert(s.nodes.end(), c->m_layoutNodes.begin(), c->m_layoutNodes.end());
+    }
+    Object::EndLayoutEpoch();
 }
+
+const UiSystem::LayoutCounters& UiSystem::Counters() { return S().counters; }
 
 void UiSystem::LayoutTreeOf(Object* obj) {
     if (!obj) return;
     Canvas* root = nullptr;
     for (Object* p = obj; p; p = p->Parent())
         if (auto* c = p->GetComponent<Canvas>()) root = c;
-    if (root) LayoutCanvas(root, false);
+    if (root) LayoutCanvas(root, nullptr);
 }
 
 void UiSystem::BuildFrame(World& world, DrawList& list) {

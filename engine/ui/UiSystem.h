@@ -3,6 +3,7 @@
 // draw list (world renderers through their cameras, then the canvases over them) and finds the
 // graphic under a screen point. Also the conversions between screen pixels and a UI rectangle's space.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Vector.h"
@@ -28,6 +29,17 @@ public:
         float canvasScale;
     };
 
+    // Canvas trees laid out and objects visited since the start, for tests and benches that count
+    // the layout work of a frame.
+    struct LayoutCounters {
+        uint64_t passes = 0;
+        uint64_t objects = 0;
+    };
+    static const LayoutCounters& Counters();
+
+    // Lays out the outermost canvases of the world, in sorting order, and keeps the graphics they
+    // place for BuildFrame and Raycast. Runs at the end of every tick; a canvas whose tree did not
+    // change since the last pass keeps its layout, so the drawing's call after a tick costs no walk.
     static void Layout(World& world);
     // Lays out only the canvas tree that holds obj.
     static void LayoutTreeOf(Object* obj);

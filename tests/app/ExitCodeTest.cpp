@@ -107,6 +107,18 @@ TEST_F(ExitCode, TheGameSceneOnItsOwnPlaysOfflineAsAFreshPlayer) {
     EXPECT_FALSE(fs::exists(m_dir / "p" / "savegamedata.dat")) << "nothing is saved offline";
 }
 
+TEST_F(ExitCode, OfflineTheAutomaticSaveRunsOnceAnIntervalNotEveryFrame) {
+    // Eleven minutes: the five-minute save comes twice, and the end of the run saves once (it used
+    // to come every frame after the first five minutes).
+    const cRun r = runGame("--data '" ZB_DATA_DIR_DEFAULT "' --scene Scene_01_Castle", m_dir, 11 * 60 * 60);
+    EXPECT_EQ(r.code, 0) << r.err;
+    size_t saves = 0;
+    for (size_t at = r.err.find("SaveData() :"); at != std::string::npos;
+         at = r.err.find("SaveData() :", at + 1))
+        ++saves;
+    EXPECT_EQ(saves, 3u);
+}
+
 TEST_F(ExitCode, AnUnknownOrBadSwitchIsRefusedAndAGoodOneIsLogged) {
     struct cCase {
         const char* args;
