@@ -189,7 +189,7 @@ int RunEngine(const EngineOptions& options) {
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const float dt = backend->BeginFrame(world);
         const bool windowClosed = !backend->PollInput(world);
-        const bool closeAsked = windowClosed || g_stop;
+        const bool closeAsked = windowClosed || g_stop || world.TakeCloseRequest();
         const double now = world.GetTime().SinceStart();
         if (g_stop > 1 || (windowClosed && closeSince >= 0.0)) {
             // Asked again while closing: the player will not wait.

@@ -101,6 +101,14 @@ public:
     // quits at once.
     void SetCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
     bool OfferClose() { return m_closeHandler && m_closeHandler(); }
+    // A close asked from inside the run (a replay's "close"): the frame loop takes it as a close
+    // of the window, so it goes the same way.
+    void RequestClose() { m_closeRequested = true; }
+    bool TakeCloseRequest() {
+        const bool asked = m_closeRequested;
+        m_closeRequested = false;
+        return asked;
+    }
     void BroadcastQuit();
 
     // Polls op once per frame; onDone runs on completion unless owner (if given) is gone by then.
@@ -227,6 +235,7 @@ private:
     int m_deferAwake = 0;  // > 0 while a file or a copy is being built
     bool m_inFrame = false;
     bool m_quitRequested = false;
+    bool m_closeRequested = false;
     std::function<bool()> m_closeHandler;
     bool m_paused = false;
 };

@@ -18,7 +18,6 @@ void QJGameRoot::Install() {
     // network -> the shell and the player state: boxes, wait overlay, restart, platform; the
     // mirror's daily resets and refreshes.
     QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
-    QJNetwork_GameDataHooks::Install(&QJModesSeams::MirrorHooks());
     // gamedata -> the battle screen and the menus (the menus' answers extend the battle screen's).
     static QJMenuGameDataHooks s_gameData;
     QJGameDataHooks::Install(&s_gameData);
@@ -37,6 +36,9 @@ void QJGameRoot::Install() {
     QJWindows::Install();
     // ui/dolls -> the doll and travel-point screens; their answers to the mirror extend the shell's.
     QJDolls::Install();
+    // The mirror's answers: the side modes' extend the travel-point screens' (which QJDolls put in
+    // the slot just now), so they go in last.
+    QJNetwork_GameDataHooks::Install(&QJModesSeams::MirrorHooks());
     // app -> the side modes: the switch into them, the anti-macro window's set-up.
     QJShellSideModes::Install(&QJModesSeams::SideModes());
 }

@@ -1,14 +1,15 @@
 #include "modes/QJModesSeams.h"
 
 #include "app/QJCommonUI.h"
-#include "app/QJShellMirrorHooks.h"
 #include "app/QJShellSideModes.h"
 #include "engine/Object.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 #include "modes/stages/QJParallelVuzezuzo_BattleUI.h"
 #include "modes/stages/QJParallelVuzezuzo_GameMain.h"
 #include "tables/QJGameOnOff.h"
+#include "ui/dolls/QJPointsWiring.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 
 namespace {
@@ -70,10 +71,19 @@ public:
     }
 };
 
-class ModesMirrorHooks : public QJShellMirrorHooks {
+// The one answer to the mirror: the travel-point screens' (which extend the shell's) and the side
+// modes' own.
+class ModesMirrorHooks : public QJPointsMirrorHooks {
 public:
     void Parallel_OnServerDateChanged() override {
         if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnServerDateChanged();
+    }
+    // The mirror's crystal count, every second and after each reply: the lobby's counter and
+    // recharge time, and through them the stage rows' crystals and the raid tabs' clocks.
+    void Parallel_SetCrystalValues() override {
+        const QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
+        if (QJParallelVuzezuzoUI_Common* lobby = m != nullptr ? m->m_UI_Common.Get() : nullptr)
+            lobby->SetCrystalValues();
     }
 };
 

@@ -685,7 +685,8 @@ def ladder_table():
     for n in range(1, 6):
         cols += [(f"MON{n}_LV", U), (f"MON{n}_CNT", S), (f"MON{n}_SCALE", F)]
     t = Table("ParallelVuzezuzo", cols)
-    stages = [(sid, 1 + (sid - 1) // 5) for sid in range(1, 31)] + [(10001, 11), (10002, 12)]
+    # Backgrounds and stage pictures exist for maps 1 to 10: the special stages take the last two.
+    stages = [(sid, 1 + (sid - 1) // 5) for sid in range(1, 31)] + [(10001, 9), (10002, 10)]
     for sid, bg in stages:
         special = sid >= 10000
         lv = (sid - 10000) * 50 if special else sid * 3

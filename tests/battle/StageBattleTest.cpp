@@ -132,6 +132,18 @@ TEST_F(StageBattle, APartyClearsFiveTableWavesOnTheCourseAndTheOutcomeComesOnce)
     EXPECT_EQ(m_battle->dungeonDist(), 50u);
 }
 
+// The title names the stage and its map as the table gives the name (no second look-up of it).
+TEST_F(StageBattle, TheTitleNamesTheStageAndItsMap) {
+    Start(1);
+    const auto* row = m_battle->MapTableData();
+    ASSERT_FALSE(row->m_TEXT_MAPNAME.empty());
+    const std::string title = Hud().m_Text_MapName.Get()->GetText();
+    EXPECT_NE(title.find(row->m_TEXT_MAPNAME), std::string::npos) << title;
+    EXPECT_NE(title.find('1'), std::string::npos) << title;
+    for (const std::string& e : Driver().Log().Errors())
+        EXPECT_EQ(e.find("GetText error"), std::string::npos) << e;
+}
+
 TEST_F(StageBattle, TheCountdownRegeneratesEachSecondAndEndsTheStageAtZero) {
     Start(1);
     // A hurt member who regenerates heals at each whole second of the countdown.

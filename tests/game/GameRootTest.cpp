@@ -12,7 +12,10 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "game/QJGameRoot.h"
 #include "gamedata/QJRecordHooks.h"
+#include "modes/QJModesSeams.h"
+#include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/dolls/QJPointsWiring.h"
 
 namespace {
 
@@ -28,6 +31,16 @@ TEST(GameRoot, FillsEverySlot) {
     QJGameRoot::Install();
     EXPECT_EQ(QJGameRoot::ReportEmptySlots(), std::vector<std::string>{});
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+}
+
+// One object answers the server-state mirror; each library's answers extend the one below, and the
+// top one is what the root leaves in the slot (a later install would drop the side modes' day
+// change and crystal counter, as it once did).
+TEST(GameRoot, TheMirrorsSlotHoldsTheSideModesAnswersOverTheTravelPointScreens) {
+    engine::TestDriver driver;
+    QJGameRoot::Install();
+    EXPECT_EQ(&QJNetwork_GameDataHooks::Get(), &QJModesSeams::MirrorHooks());
+    EXPECT_NE(dynamic_cast<QJPointsMirrorHooks*>(&QJNetwork_GameDataHooks::Get()), nullptr);
 }
 
 TEST(GameRoot, AnEmptySlotIsAnErrorWhenTheGameSceneStartsAndWhenItIsCalled) {
