@@ -144,6 +144,15 @@ TEST_F(StageBattle, TheTitleNamesTheStageAndItsMap) {
         EXPECT_EQ(e.find("GetText error"), std::string::npos) << e;
 }
 
+// The first stage is the ladder's first step: a new player's party (no graces, costumes, glory or
+// dolls) clears it on its own, before the countdown, with the monsters as the table makes them.
+TEST_F(StageBattle, ANewPlayersPartyClearsTheFirstStage) {
+    Start(1);
+    StepUntil([&] { return Hud().GameStatus() != Status::Playing; }, 95.0f);
+    EXPECT_EQ(Hud().GameStatus(), Status::Win)
+        << "after " << Hud().PlayTime() << " s at " << m_battle->dungeonDist() << " m";
+}
+
 TEST_F(StageBattle, TheCountdownRegeneratesEachSecondAndEndsTheStageAtZero) {
     Start(1);
     // A hurt member who regenerates heals at each whole second of the countdown.
@@ -160,9 +169,12 @@ TEST_F(StageBattle, TheCountdownRegeneratesEachSecondAndEndsTheStageAtZero) {
     }
     EXPECT_NEAR(front->GetHP_Current().ToDouble(), 1.0 + regen, 1e-6);
     EXPECT_LE(ticks, 61);
+    // Neither side falls, so the countdown ends the stage.
     StepUntil(
         [&] {
             healParty(*m_battle);
+            for (QJCharacter* u : m_battle->ListMonsters())
+                u->GetGameData()->ForceSetHP_Current(u->GetGameData()->GetHP_Max());
             return Hud().GameStatus() != Status::Playing;
         },
         95.0f);
