@@ -31,7 +31,7 @@ Object* FindShownBelow(Object* o, std::string_view rest) {
 }
 
 // "PATH DX DY" (the path may hold spaces): the distance off the end of the argument.
-bool splitDrag(InputScript::Command& c) {
+bool SplitDrag(InputScript::Command& c) {
     std::string s = c.arg;
     float d[2] = {0.0f, 0.0f};
     for (int k = 1; k >= 0; --k) {
@@ -106,7 +106,7 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         std::getline(words, rest);
         const size_t a = rest.find_first_not_of(" \t");
         c.arg = a == std::string::npos ? std::string() : rest.substr(a);
-        if (c.kind == "drag" && !splitDrag(c)) {
+        if (c.kind == "drag" && !SplitDrag(c)) {
             error = "input script line " + std::to_string(number) + ": expected 'drag <path> <dx> <dy>'";
             return false;
         }
@@ -154,7 +154,7 @@ void DragBetween(World& world, Vec2 from, Vec2 to) {
 // True once the object's centre lies well inside the list that holds it (or it is in no list);
 // until then one drag of at most 40% of the list's size towards it, one a frame, as a player
 // scrolls to find a row. Works at any screen shape, unlike a drag by a fixed distance.
-bool scrollTowards(World& world, Object* target) {
+bool ScrollTowards(World& world, Object* target) {
     if (target == nullptr || !target->ActiveInHierarchy()) return false;
     const ScrollView* view = target->GetComponentInParent<ScrollView>();
     if (view == nullptr) return true;
@@ -180,7 +180,7 @@ bool InputScript::run(World& world, const Command& c) {
         Object* target = FindShown(world, c.arg);
         return target && target->ActiveInHierarchy() && PointerInput::Click(world, target);
     }
-    if (c.kind == "scrollto") return scrollTowards(world, FindShown(world, c.arg));
+    if (c.kind == "scrollto") return ScrollTowards(world, FindShown(world, c.arg));
     if (c.kind == "drag") {
         // From the object's centre, where the object itself or something inside it takes the press
         // (a list's row under the finger hands the drag to the list).
