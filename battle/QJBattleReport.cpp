@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_GameDataDoll.h"
+#include "network/QJNetwork_GameDataEquip.h"
 
 nlohmann::ordered_json QJBattleReport::MakeReport() {
     const QJGameData* g = QJGameData::Instance;
@@ -29,6 +31,26 @@ nlohmann::ordered_json QJBattleReport::MakeReport() {
     };
     r["raiders"] = fighters(g->ListRaider());
     r["defenders"] = fighters(g->ListDefender());
+    // What the server keeps for the account (the gems and the other server-held currencies, the
+    // pig lands, the dolls), as the game last heard it, to set beside the server's own records.
+    if (const QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
+        r["gems"] = net->gem();
+        r["pignose"] = net->pignose();
+        r["pigcoin"] = net->pigcoin();
+        r["raidtoken"] = net->raidtoken();
+        r["piglandcount"] = net->piglandcount();
+    }
+    if (const QJNetwork_GameDataEquip* equip = QJNetwork_GameDataEquip::Instance) {
+        nlohmann::ordered_json dolls = nlohmann::ordered_json::array();
+        for (const auto& d : equip->ListDolls())
+            if (d != nullptr)
+                dolls.push_back({{"uid", d->ID()},
+                                 {"id", d->DollID()},
+                                 {"power", d->Power()},
+                                 {"wearer", d->EquippedCharacter()},
+                                 {"slot", d->EquippedSlotIdx()}});
+        r["dolls"] = dolls;
+    }
     r["saveCount"] = QJNetwork_GameData::Instance != nullptr
                          ? QJNetwork_GameData::Instance->GetServerSaveCount()
                          : static_cast<uint64_t>(QJBattleShellSeam::Get().SaveCount());

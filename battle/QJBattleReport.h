@@ -1,7 +1,8 @@
 #pragma once
 // The headline figures of the player state as one JSON object (stage, distance, currencies, kills,
-// play time, the hired fighters and their levels, the save count), so runs can be compared from
-// outside the game.
+// play time, the hired fighters and their levels, the save count; with an account, the
+// server-held currencies, the pig lands and the dolls), so runs can be compared from outside the
+// game and with the server's records.
 
 #include <string>
 

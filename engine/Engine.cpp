@@ -188,8 +188,8 @@ int RunEngine(const EngineOptions& options) {
     double closeSince = -1.0;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         const float dt = backend->BeginFrame(world);
-        const bool windowClosed = !backend->PollInput(world);
-        const bool closeAsked = windowClosed || g_stop || world.TakeCloseRequest();
+        const bool windowClosed = !backend->PollInput(world) || world.TakeCloseRequest();
+        const bool closeAsked = windowClosed || g_stop;
         const double now = world.GetTime().SinceStart();
         if (g_stop > 1 || (windowClosed && closeSince >= 0.0)) {
             // Asked again while closing: the player will not wait.
@@ -214,7 +214,7 @@ int RunEngine(const EngineOptions& options) {
     backend->Stop(world);
     Log::Info("engine: stopped after " + std::to_string(world.GetTime().FrameCount()) + " frames");
     // A replay that did not play through is a failed run.
-    return script.Finish() ? 0 : 1;
+    return script.Finish(world) ? 0 : 1;
 }
 
 }  // namespace engine

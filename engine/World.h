@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/AsyncOperation.h"
@@ -96,19 +97,15 @@ public:
     void SetApplicationPaused(bool paused);
     void RequestQuit() { m_quitRequested = true; }
     bool QuitRequested() const { return m_quitRequested; }
+    // A close of the window asked from inside the run (a replay's "close"): the frame loop takes it
+    // as the window's close button, at the start of the next frame.
+    void RequestClose() { m_closeRequested = true; }
+    bool TakeCloseRequest() { return std::exchange(m_closeRequested, false); }
     // A close of the window (or a stop signal) is offered to the handler first: one that takes it
     // (returns true) finishes its quit-time work and then calls RequestQuit; without one the run
     // quits at once.
     void SetCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
     bool OfferClose() { return m_closeHandler && m_closeHandler(); }
-    // A close asked from inside the run (a replay's "close"): the frame loop takes it as a close
-    // of the window, so it goes the same way.
-    void RequestClose() { m_closeRequested = true; }
-    bool TakeCloseRequest() {
-        const bool asked = m_closeRequested;
-        m_closeRequested = false;
-        return asked;
-    }
     void BroadcastQuit();
 
     // Polls op once per frame; onDone runs on completion unless owner (if given) is gone by then.

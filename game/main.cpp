@@ -61,8 +61,9 @@ int main(int argc, char** argv) {
             engine::Log::Warning("game: " + error + "; running without the data folder's lock");
             break;
     }
-    // Headless runs complete adverts at once; the window shows the advert screen.
-    QJAds::SetShowAdvertScreen(!options.headless);
+    // Headless runs complete adverts at once; the window shows the advert screen, and so does a
+    // replay headless, so that it plays there as in the window.
+    QJAds::SetShowAdvertScreen(!options.headless || !options.inputScript.empty());
     // A run whose data did not load, or whose report has nothing to say, ends with a failure code:
     // a script that drives the game must not take it for a good run.
     bool bFailed = false;

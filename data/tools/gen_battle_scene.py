@@ -255,10 +255,17 @@ def scene():
                 balloon("Balloon_Defender", from_top(0, 180, -110, 350, 84)),
                 balloon("Balloon_MonsterCastle", from_top(1, -178, -170, 350, 84))]),
             strip_area("Strip_Dungeon", 1, [
-                {"name": "StoryPiece", "rect": from_top(1, -100, -110, 40, 40),
+                # The marker takes a tap on its whole square (a clear image), not only where its
+                # bobbing page is at that moment; the page is the museum's own.
+                {"name": "StoryPiece", "rect": from_top(1, -100, -110, 56, 56),
                  "components": [{"type": "QJInGameUI_StoryBookClick", "fields": {
-                     "m_RT_ImageStory": {"ref": "Canvas_Battle/Strip_Dungeon/StoryPiece/Picture"}}}],
-                 "children": [image("Picture", "battle/icon_gem", rect((0.5, 0.5), (0.5, 0.5), (0, 0), (40, 40)))]},
+                     "m_RT_ImageStory": {"ref": "Canvas_Battle/Strip_Dungeon/StoryPiece/Picture"}}},
+                                {"type": "Image", "fields": {"m_Color": "#FFFFFF00"}},
+                                {"type": "ZBButton", "fields": {
+                                    "m_GO_ClickEvent": {"ref": "Canvas_Battle/Strip_Dungeon/StoryPiece"},
+                                    "m_ButtonType": 4}}],
+                 "children": [image("Picture", "ui/windows/museum/paper",
+                                    rect((0.5, 0.5), (0.5, 0.5), (0, 0), (40, 40)), extra={"m_bRaycastTarget": False})]},
                 balloon("Balloon_Raider", from_top(0, 180, -110, 350, 84)),
                 balloon("Balloon_MonsterDungeon", from_top(1, -178, -110, 350, 84))]),
             # The strip overlays (ui/menu): over the balloons (the advert offer and the skill info

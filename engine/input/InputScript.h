@@ -5,26 +5,31 @@
 //   300 text ゲスト1                        typed text into the focused input field
 //   310 back                                the back key
 //   320 key return                          an editing key: return or backspace
+//   325 drag Canvas/Menu/Scroll_List 0 -300  a finger's drag from the object's centre, in pixels
+//   326 scrollto Canvas/Menu/List/Row_09     drags the list holding the object until it is in view
 //   330 expect Canvas/Menu/UI_Store          goes on once the object is active (a window is open)
 //   340 gone Canvas/Menu/UI_Store            goes on once the object is missing or inactive
 //   350 match Window/Area/Letter_0 in Window/Grid   taps the child of Window/Grid that reads what
 //                                           Letter_0 reads (a player matching a label)
 //   360 shot store-open                     a picture of the next frame, as FILE-store-open.png
 //                                           beside the --screenshot FILE (ignored without one)
+//   890 close                               closes the window, as its close button (the game may
+//                                           finish its work first)
 //   900 quit                                ends the run at once
-//   900 close                               closes the window: the game's close (its last upload
-//                                           first) as when a player closes it
 //   +45 tap Canvas/Menu/Button_Close         45 frames after the command before it acted
 //   +45 within 20000 tap Canvas/Tab_2        waits up to 20000 frames instead of the default
+// A path names the object as the player sees it: where objects on the way share a name (rows
+// cloned from a template), the first active one.
 // A tap is a player's touch: the finger goes down on the object's centre (the game's pointer
 // position moves there) and lifts at the start of the next frame, so the game sees a finger on the
-// screen for one frame. A command waits past its frame until it can act (the object is on screen and takes
-// the tap, an input field has the focus), so a script also plays when a server answers a few frames late. A
+// screen for one frame; a button that would ignore it (disabled) is not tappable yet.
+// A command waits past its frame until it can act (the object is on screen and takes the tap, an
+// input field has the focus), so a script also plays when a server answers a few frames late. A
 // "+N" frame keeps a player's pace after a wait of unknown length. The wait is bounded: a command
 // that cannot act within its limit (kDefaultWithin frames unless the line says "within N") is
 // logged as an error naming its line, and the run ends as a failed one. The limit is also kept in
-// real time at the game's pace (N frames of 1/60 s), so a run that steps faster than real time
-// still gives a server as long to answer as a player's run would.
+// real time at the game's pace (N frames of 1/60 s, up to the default limit's half minute), so a
+// run that steps faster than real time still gives a server as long to answer as a player's would.
 
 #include <chrono>
 #include <string>
@@ -43,8 +48,9 @@ public:
         long long frame = 0;                // absolute, or frames after the previous command acted
         bool relative = false;              // written "+N"
         long long within = kDefaultWithin;  // frames it may wait past its frame
-        std::string kind;                   // tap, text, back, key, expect, gone, match, shot, quit, close
+        std::string kind;  // tap, drag, scrollto, match, text, back, key, expect, gone, shot, close, quit
         std::string arg;
+        float dx = 0.0f, dy = 0.0f;  // a drag's distance
         int line = 0;
     };
 
@@ -65,7 +71,7 @@ public:
     bool Failed() const { return m_failed; }
     // At the end of a run: logs the command that never acted, if any; false then or when one
     // gave up, so the run does not pass for a good one.
-    bool Finish() const;
+    bool Finish(World& world) const;
     const std::vector<Command>& Commands() const { return m_commands; }
 
 private:

@@ -25,10 +25,16 @@ TEST(InputScriptFormat, RefusesMalformedLinesByNumber) {
     EXPECT_EQ(s.Commands()[1].arg, "A/B C");  // a path may hold spaces
     ASSERT_TRUE(s.Parse("10 match A/Label in A/Grid\n20 shot store_open-2\n30 close\n", error)) << error;
     EXPECT_EQ(s.Commands()[0].arg, "A/Label in A/Grid");
+    ASSERT_TRUE(s.Parse("10 drag A/B C 12 -300\n", error)) << error;
+    EXPECT_EQ(s.Commands()[0].arg, "A/B C");
+    EXPECT_EQ(s.Commands()[0].dx, 12.0f);
+    EXPECT_EQ(s.Commands()[0].dy, -300.0f);
     for (const char* bad :
-         {"x tap A", "10 jump A", "10 tap", "20 back\n10 back", "10 key escape", "-1 back", "+-5 back",
-          "+ back", "10 expect", "10 gone", "10 within tap A", "10 within -5 tap A", "10 within 5",
-          "10 within 5 hop A", "10 match A/B", "10 match", "10 shot", "10 shot ../store", "10 shot a b"}) {
+         {"x tap A",          "10 jump A",          "10 tap",       "20 back\n10 back",  "10 key escape",
+          "-1 back",          "+-5 back",           "+ back",       "10 expect",         "10 gone",
+          "10 within tap A",  "10 within -5 tap A", "10 within 5",  "10 within 5 hop A", "10 drag A 5",
+          "10 drag A x 5",    "10 drag 1 2",        "10 match A/B", "10 match",          "10 shot",
+          "10 shot ../store", "10 shot a b"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(s.Parse(bad, error));
         EXPECT_NE(error.find("line"), std::string::npos);
@@ -77,6 +83,19 @@ TEST_F(InputScriptRun, ARelativeFrameCountsFromWhenThePreviousCommandActed) {
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
 
+// "close" is the window's close button: the frame loop offers it to the game, which may finish its
+// work before it quits.
+TEST_F(InputScriptRun, CloseAsksTheFrameLoopToCloseTheWindow) {
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("5 close\n", error)) << error;
+    s.Apply(D().GetWorld(), 5);
+    EXPECT_TRUE(s.Done());
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+    EXPECT_TRUE(D().GetWorld().TakeCloseRequest());
+    EXPECT_FALSE(D().GetWorld().TakeCloseRequest());  // taken once
+}
+
 // The checks a replay makes between its taps: a window it expects open, one it expects closed.
 TEST_F(InputScriptRun, ExpectAndGoneWaitForTheObjectsState) {
     engine::InputScript s;
@@ -93,7 +112,28 @@ TEST_F(InputScriptRun, ExpectAndGoneWaitForTheObjectsState) {
     advert->SetActive(false);
     s.Apply(D().GetWorld(), 4);
     EXPECT_TRUE(D().GetWorld().QuitRequested());
-    EXPECT_TRUE(s.Finish());
+    EXPECT_TRUE(s.Finish(D().GetWorld()));
+}
+
+// Rows cloned from a template keep its name and the template is hidden: a path names the shown one.
+TEST_F(InputScriptRun, APathNamesTheShownOneOfObjectsSharingAName) {
+    engine::Object* hidden = D().Instantiate("prefab/app/AdvertScreen");
+    engine::Object* shown = D().Instantiate("prefab/app/AdvertScreen");
+    ASSERT_TRUE(hidden && shown);
+    hidden->SetActive(false);
+    D().Step();
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("0 expect AdvertScreen/Button_Close\n+0 tap AdvertScreen/Button_Close\n", error));
+    s.Apply(D().GetWorld(), 0);
+    s.Apply(D().GetWorld(), 1);
+    EXPECT_TRUE(s.Done());
+    ASSERT_TRUE(s.Parse("0 gone AdvertScreen/Button_Close\n", error));
+    s.Apply(D().GetWorld(), 2);
+    EXPECT_FALSE(s.Done());  // the shown one is still up
+    shown->SetActive(false);
+    s.Apply(D().GetWorld(), 3);
+    EXPECT_TRUE(s.Done());
 }
 
 // A label-matching tap: the child of the grid that reads what the label reads, as a player finds
@@ -129,19 +169,6 @@ TEST_F(InputScriptRun, MatchTapsTheChildThatReadsAsTheLabel) {
     EXPECT_EQ(ok, 0);
 }
 
-// "close" asks the frame loop to close the window (the game's own close then runs); "quit" ends
-// the run at once.
-TEST_F(InputScriptRun, CloseAsksForTheWindowsCloseAndQuitEndsAtOnce) {
-    engine::InputScript s;
-    std::string error;
-    ASSERT_TRUE(s.Parse("0 close\n", error));
-    s.Apply(D().GetWorld(), 0);
-    EXPECT_TRUE(s.Done());
-    EXPECT_FALSE(D().GetWorld().QuitRequested());
-    EXPECT_TRUE(D().GetWorld().TakeCloseRequest());
-    EXPECT_FALSE(D().GetWorld().TakeCloseRequest());  // taken once
-}
-
 // A step that never comes ends the run as a failure with an error naming its line, instead of
 // hanging; a run that ends before the script has played through fails the same way.
 TEST_F(InputScriptRun, AStepThatNeverComesFailsTheRunByItsLine) {
@@ -162,9 +189,10 @@ TEST_F(InputScriptRun, AStepThatNeverComesFailsTheRunByItsLine) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("line 2"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("Nowhere/Window"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("no part of the path exists"), std::string::npos) << errors[0];
     s.Apply(D().GetWorld(), 61);  // nothing more is played after the failure
     EXPECT_FALSE(s.Done());
-    EXPECT_FALSE(s.Finish());
+    EXPECT_FALSE(s.Finish(D().GetWorld()));
     EXPECT_EQ(errors.size(), 1u);  // already told
 
     // A run stepping faster than real time waits as long in real time as the frames stand for.
@@ -177,9 +205,17 @@ TEST_F(InputScriptRun, AStepThatNeverComesFailsTheRunByItsLine) {
     s.Apply(D().GetWorld(), 1001);
     EXPECT_TRUE(s.Failed());
 
+    // A path that goes astray names what the scene holds where it does.
+    ASSERT_NE(D().Instantiate("prefab/app/AdvertScreen"), nullptr);
+    s.SetFrameSeconds(0.0);
+    ASSERT_TRUE(s.Parse("0 within 1 tap AdvertScreen/Button_Closed\n", error));
+    s.Apply(D().GetWorld(), 1);
+    EXPECT_NE(errors.back().find("AdvertScreen holds "), std::string::npos) << errors.back();
+    EXPECT_NE(errors.back().find("Button_Close"), std::string::npos) << errors.back();
+
     ASSERT_TRUE(s.Parse("0 back\n100 back\n", error));
     s.Apply(D().GetWorld(), 0);
-    EXPECT_FALSE(s.Finish());
+    EXPECT_FALSE(s.Finish(D().GetWorld()));
     EXPECT_NE(errors.back().find("line 2"), std::string::npos) << errors.back();
     EXPECT_NE(errors.back().find("never happened"), std::string::npos) << errors.back();
     engine::Log::RemoveHook(hook);

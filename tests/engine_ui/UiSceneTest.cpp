@@ -6,6 +6,7 @@
 #include "UiTestComponents.h"
 #include "engine/TestDriver.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
@@ -126,6 +127,29 @@ TEST_F(UiSceneTest, DragForwardedFromButtonScrollsTheListWithinBounds) {
     scroll->ScrollToTop();
     EXPECT_NEAR(UiSystem::CanvasRectOf(scroll->m_Content).yMax(), view.yMax(), 0.01f);
     EXPECT_NEAR(scroll->NormalizedPosition().y, 1.0f, 1e-4f);
+}
+
+// A replay's "scrollto" drags the list like a finger until the row is in view, then its tap lands;
+// back up the list the same way.
+TEST_F(UiSceneTest, AReplayScrollsTheListToARowBeforeTappingIt) {
+    AddRows(12);
+    const std::string row12 = "Canvas/Window/Scroll_List/Content/Row_12/Button_Buy";
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.Parse("0 scrollto " + row12 + "\n+1 tap " + row12 +
+                                 "\n+1 scrollto Canvas/Window/Scroll_List/Content/Row_01/Button_Buy\n",
+                             error))
+        << error;
+    EXPECT_FALSE(PointerInput::Click(driver.GetWorld(), driver.Find(row12)));  // below the view at first
+    for (long long frame = 0; frame < 600 && !script.Done(); ++frame) {
+        script.Apply(driver.GetWorld(), frame);
+        driver.Step();
+    }
+    ASSERT_TRUE(script.Done());
+    ASSERT_EQ(controller->clicks.size(), 1u);
+    const Rect view = UiSystem::ScreenRectOf(driver.Find("Canvas/Window/Scroll_List"));
+    EXPECT_TRUE(view.Contains(
+        UiSystem::ScreenRectOf(driver.Find("Canvas/Window/Scroll_List/Content/Row_01")).Center()));
 }
 
 TEST_F(UiSceneTest, ReleasedDragGlidesThenStops) {
