@@ -8,6 +8,8 @@ class ClickTarget {
 public:
     virtual ~ClickTarget() = default;
     virtual void OnClick() = 0;
+    // False while a tap would do nothing (a disabled button): a replay's tap waits for it.
+    virtual bool TakesClicks() const { return true; }
 };
 
 }  // namespace engine

@@ -109,6 +109,7 @@ public:
     void SetButtonDisable();
     void SetButtonEnableDisable(bool enable);
     bool IsButtonEnabled() const { return m_ButtonState != eButtonState::Disable; }
+    bool TakesClicks() const override { return IsButtonEnabled(); }
     void SetButtonNormalOn(bool on);
     bool GetButtonNormalOn() const { return m_bIsOn; }
     void ShowButtonDown();

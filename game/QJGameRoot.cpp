@@ -17,6 +17,7 @@ namespace {
 class QJGameMirrorHooks final : public QJPointsMirrorHooks {
 public:
     void Parallel_OnServerDateChanged() override { QJModesSeams::OnServerDateChanged(); }
+    void Parallel_SetCrystalValues() override { QJModesSeams::SetCrystalValues(); }
 };
 
 }  // namespace

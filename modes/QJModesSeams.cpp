@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
+#include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 #include "modes/stages/QJParallelVuzezuzo_BattleUI.h"
 #include "modes/stages/QJParallelVuzezuzo_GameMain.h"
 #include "tables/QJGameOnOff.h"
@@ -72,6 +73,11 @@ public:
 
 void QJModesSeams::OnServerDateChanged() {
     if (QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance) m->OnServerDateChanged();
+}
+
+void QJModesSeams::SetCrystalValues() {
+    const QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
+    if (QJParallelVuzezuzoUI_Common* lobby = m != nullptr ? m->m_UI_Common.Get() : nullptr) lobby->SetCrystalValues();
 }
 
 QJGameDataHooks& QJModesSeams::GameDataHooks() {

@@ -18,4 +18,7 @@ public:
     // The side modes' part of the server-state mirror's answers (the mirror's one answer is made at
     // the composition root): the day change, which sends the lobby back to its stage list.
     static void OnServerDateChanged();
+    // The mirror's crystal count, every second and after each reply: the lobby's counter and
+    // recharge time, and through them the stage rows' crystals and the raid tabs' clocks.
+    static void SetCrystalValues();
 };

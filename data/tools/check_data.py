@@ -442,6 +442,13 @@ def check_assumptions(t):
                 if (cid.startswith("CLEAR_DOLL_") or cid.startswith("AGAIN_DOLL_")) and "PROB" not in cid \
                         and v != "0" and int(v) not in dolls:
                     problem("ParallelVuzezuzo", f"stage {r['ID']} drops doll {v}, which does not exist")
+            # Every stage shows its map's picture in the list and its background in the battle.
+            mid = int(r["MAP_ID"])
+            pictures = [os.path.join("ui", "menu", "stages", "spr_stage%02d.png" % mid),
+                        os.path.join("BG_Parallel", "stage_p_xx.png" if mid > 99 else "stage_p_%02d.png" % mid)]
+            for pic in pictures:
+                if not os.path.exists(os.path.join(DATA, pic)):
+                    problem("ParallelVuzezuzo", f"stage {r['ID']} shows map {mid}, which has no {pic}")
     store = {r["STORE_ID"] for r in t["StoreTable"].rows}
     for need in ("ads_to_gold", "ads_to_gem", "gem_to_gold_1", "gem_to_gold_2", "gem_to_orb_1",
                  "gem_to_orb_2", "vita1000", "vita500", "taurin1000", "taurin500"):

@@ -60,6 +60,12 @@ DEFENDER_BONUS = ["ATK 10", "ASPD 5", "CD 20", "ATK 20", "CP 3", "ATK 30", "CD 4
                   "ASPD 10", "ATK 100", "CD 100"]
 
 
+# The side-mode stats at parallel level 1 (hit points, attack per hit, defence per hit taken),
+# scaled to the side modes' monsters (at least 2000 hit points and 100 damage a second each): a new
+# player's party of five clears the first two stages; the later ones need a higher level.
+P_HP, P_ATK, P_DEF = 2000, 10, 5
+
+
 def player_table(name, fighters, bonus, prefab_kind):
     t = Table(name, PLAYER_COLUMNS)
     for (fid, cid, label, proj, rng, dmg, aspd, cp, cd, mspd, mt, ptype) in fighters:
@@ -67,9 +73,11 @@ def player_table(name, fighters, bonus, prefab_kind):
                      PREFAB_PROJECTILE=proj, SIZERADIUS=24.0, ATTACKRANGE=float(rng), MAX_LEVEL=5000,
                      V_DAMAGE=dmg, V_ATTACKSPEED=aspd, V_CRITICAL_PROB=cp, V_CRITICAL_DAMAGE=cd,
                      V_MOVESPEED=float(mspd), V_MULTITARGET=mt, P_TYPE=ptype,
-                     P_HP_1=120 if ptype == "tanker" else 80, P_HP_ADD=12 if ptype == "tanker" else 8,
-                     P_ATK_1=10 + dmg, P_ATK_ADD=1.0 + dmg / 10, P_ASPD=aspd,
-                     P_DEF_1=8 if ptype == "tanker" else 3, P_DEF_ADD=0.8 if ptype == "tanker" else 0.3,
+                     P_HP_1=P_HP * (1.5 if ptype == "tanker" else 1.0),
+                     P_HP_ADD=P_HP * (0.15 if ptype == "tanker" else 0.1),
+                     P_ATK_1=P_ATK * (10 + dmg), P_ATK_ADD=P_ATK * (1.0 + dmg / 10), P_ASPD=aspd,
+                     P_DEF_1=P_DEF * (8 if ptype == "tanker" else 3),
+                     P_DEF_ADD=P_DEF * (0.8 if ptype == "tanker" else 0.3),
                      TEXT_NAME=(f"NAME_{fid}", label))
         for k in range(1, 12):
             cells[f"BONUS_STAT_{k}"] = bonus[k - 1]
@@ -685,7 +693,8 @@ def ladder_table():
     for n in range(1, 6):
         cols += [(f"MON{n}_LV", U), (f"MON{n}_CNT", S), (f"MON{n}_SCALE", F)]
     t = Table("ParallelVuzezuzo", cols)
-    stages = [(sid, 1 + (sid - 1) // 5) for sid in range(1, 31)] + [(10001, 11), (10002, 12)]
+    # Backgrounds and stage pictures exist for maps 1 to 10: the special stages take the last two.
+    stages = [(sid, 1 + (sid - 1) // 5) for sid in range(1, 31)] + [(10001, 9), (10002, 10)]
     for sid, bg in stages:
         special = sid >= 10000
         lv = (sid - 10000) * 50 if special else sid * 3

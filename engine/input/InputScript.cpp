@@ -1,15 +1,19 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include "engine/ClickTarget.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerInput.h"
+#include "engine/render/Screenshot.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -17,6 +21,15 @@ namespace engine {
 namespace {
 // A command that cannot act for this long is reported once (it keeps waiting).
 constexpr long long kReportAfterFrames = 600;
+constexpr const char* kMatchIn = " in ";
+
+// A shot's name becomes part of a file name: letters, digits, '-' and '_' only.
+bool IsShotName(const std::string& name) {
+    if (name.empty()) return false;
+    for (const char ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-' && ch != '_') return false;
+    return true;
+}
 
 Object* FindShownBelow(Object* o, std::string_view rest) {
     if (rest.empty()) return o->ActiveInHierarchy() ? o : nullptr;
@@ -31,7 +44,7 @@ Object* FindShownBelow(Object* o, std::string_view rest) {
 }
 
 // "PATH DX DY" (the path may hold spaces): the distance off the end of the argument.
-bool splitDrag(InputScript::Command& c) {
+bool SplitDrag(InputScript::Command& c) {
     std::string s = c.arg;
     float d[2] = {0.0f, 0.0f};
     for (int k = 1; k >= 0; --k) {
@@ -106,14 +119,17 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
         std::getline(words, rest);
         const size_t a = rest.find_first_not_of(" \t");
         c.arg = a == std::string::npos ? std::string() : rest.substr(a);
-        if (c.kind == "drag" && !splitDrag(c)) {
+        if (c.kind == "drag" && !SplitDrag(c)) {
             error = "input script line " + std::to_string(number) + ": expected 'drag <path> <dx> <dy>'";
             return false;
         }
         const bool needsArg = c.kind == "tap" || c.kind == "drag" || c.kind == "scrollto" ||
-                              c.kind == "text" || c.kind == "key" || c.kind == "expect" || c.kind == "gone";
+                              c.kind == "text" || c.kind == "key" || c.kind == "expect" || c.kind == "gone" ||
+                              c.kind == "match" || c.kind == "shot";
         if ((!needsArg && c.kind != "back" && c.kind != "close" && c.kind != "quit") ||
-            (needsArg && c.arg.empty()) || (c.kind == "key" && c.arg != "return" && c.arg != "backspace")) {
+            (needsArg && c.arg.empty()) || (c.kind == "key" && c.arg != "return" && c.arg != "backspace") ||
+            (c.kind == "match" && c.arg.find(kMatchIn) == std::string::npos) ||
+            (c.kind == "shot" && !IsShotName(c.arg))) {
             error = "input script line " + std::to_string(number) + ": unknown command '" + c.kind + " " +
                     c.arg + "'";
             return false;
@@ -154,7 +170,7 @@ void DragBetween(World& world, Vec2 from, Vec2 to) {
 // True once the object's centre lies well inside the list that holds it (or it is in no list);
 // until then one drag of at most 40% of the list's size towards it, one a frame, as a player
 // scrolls to find a row. Works at any screen shape, unlike a drag by a fixed distance.
-bool scrollTowards(World& world, Object* target) {
+bool ScrollTowards(World& world, Object* target) {
     if (target == nullptr || !target->ActiveInHierarchy()) return false;
     const ScrollView* view = target->GetComponentInParent<ScrollView>();
     if (view == nullptr) return true;
@@ -175,12 +191,24 @@ bool scrollTowards(World& world, Object* target) {
 }
 }  // namespace
 
+bool InputScript::touch(World& world, Object* target) {
+    Vec2 at;
+    if (!target || !target->ActiveInHierarchy() || !PointerInput::TapPoint(world, target, &at)) return false;
+    // A button that would ignore the tap (disabled for now) is not tappable yet.
+    if (const Object* handler = PointerInput::HandlerAt(world, at))
+        for (const auto& component : handler->Components())
+            if (const auto* click = dynamic_cast<const ClickTarget*>(component.get());
+                click && !click->TakesClicks())
+                return false;
+    Input::InjectPointerDown(at);
+    m_fingerDown = true;
+    m_fingerAt = at;
+    return true;
+}
+
 bool InputScript::run(World& world, const Command& c) {
-    if (c.kind == "tap") {
-        Object* target = FindShown(world, c.arg);
-        return target && target->ActiveInHierarchy() && PointerInput::Click(world, target);
-    }
-    if (c.kind == "scrollto") return scrollTowards(world, FindShown(world, c.arg));
+    if (c.kind == "tap") return touch(world, FindShown(world, c.arg));
+    if (c.kind == "scrollto") return ScrollTowards(world, FindShown(world, c.arg));
     if (c.kind == "drag") {
         // From the object's centre, where the object itself or something inside it takes the press
         // (a list's row under the finger hands the drag to the list).
@@ -197,6 +225,22 @@ bool InputScript::run(World& world, const Command& c) {
         const Object* target = FindShown(world, c.arg);
         const bool shown = target != nullptr && target->ActiveInHierarchy();
         return shown == (c.kind == "expect");
+    }
+    if (c.kind == "match") {
+        const size_t in = c.arg.find(kMatchIn);
+        const Object* label = FindShown(world, c.arg.substr(0, in));
+        Object* parent = FindShown(world, c.arg.substr(in + std::char_traits<char>::length(kMatchIn)));
+        const Text* wanted = label && label->ActiveInHierarchy() ? label->GetComponent<Text>() : nullptr;
+        if (!wanted || wanted->GetText().empty() || !parent || !parent->ActiveInHierarchy()) return false;
+        for (Object* child : parent->Children()) {
+            const Text* shown = child->ActiveInHierarchy() ? child->GetComponentInChildren<Text>() : nullptr;
+            if (shown && shown->GetText() == wanted->GetText()) return touch(world, child);
+        }
+        return false;
+    }
+    if (c.kind == "shot") {
+        Screenshot::RequestNamed(c.arg);
+        return true;
     }
     if (c.kind == "text") {
         if (!InputField::Focused()) return false;
@@ -251,6 +295,10 @@ std::string WhereThePathEnds(World& world, const std::string& path) {
 }  // namespace
 
 void InputScript::Apply(World& world, long long frame) {
+    if (m_fingerDown) {
+        m_fingerDown = false;
+        Input::InjectPointerUp(m_fingerAt);
+    }
     while (!m_failed && m_next < m_commands.size()) {
         const Command& c = m_commands[m_next];
         const long long due = c.relative ? m_lastActed + c.frame : c.frame;
@@ -283,7 +331,7 @@ void InputScript::Apply(World& world, long long frame) {
         m_lastActed = frame;
         ++m_next;
         // One tap per frame, so the screen it opens is laid out before the next one.
-        if (c.kind == "tap") return;
+        if (c.kind == "tap" || c.kind == "match") return;
     }
 }
 

@@ -9,6 +9,10 @@
 //   326 scrollto Canvas/Menu/List/Row_09     drags the list holding the object until it is in view
 //   330 expect Canvas/Menu/UI_Store          goes on once the object is active (a window is open)
 //   340 gone Canvas/Menu/UI_Store            goes on once the object is missing or inactive
+//   350 match Window/Area/Letter_0 in Window/Grid   taps the child of Window/Grid that reads what
+//                                           Letter_0 reads (a player matching a label)
+//   360 shot store-open                     a picture of the next frame, as FILE-store-open.png
+//                                           beside the --screenshot FILE (ignored without one)
 //   890 close                               closes the window, as its close button (the game may
 //                                           finish its work first)
 //   900 quit                                ends the run at once
@@ -16,6 +20,9 @@
 //   +45 within 20000 tap Canvas/Tab_2        waits up to 20000 frames instead of the default
 // A path names the object as the player sees it: where objects on the way share a name (rows
 // cloned from a template), the first active one.
+// A tap is a player's touch: the finger goes down on the object's centre (the game's pointer
+// position moves there) and lifts at the start of the next frame, so the game sees a finger on the
+// screen for one frame; a button that would ignore it (disabled) is not tappable yet.
 // A command waits past its frame until it can act (the object is on screen and takes the tap, an
 // input field has the focus), so a script also plays when a server answers a few frames late. A
 // "+N" frame keeps a player's pace after a wait of unknown length. The wait is bounded: a command
@@ -28,8 +35,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/Vector.h"
+
 namespace engine {
 
+class Object;
 class World;
 
 class InputScript {
@@ -38,7 +48,7 @@ public:
         long long frame = 0;                // absolute, or frames after the previous command acted
         bool relative = false;              // written "+N"
         long long within = kDefaultWithin;  // frames it may wait past its frame
-        std::string kind;                   // tap, drag, scrollto, text, back, key, expect, gone, close, quit
+        std::string kind;  // tap, drag, scrollto, match, text, back, key, expect, gone, shot, close, quit
         std::string arg;
         float dx = 0.0f, dy = 0.0f;  // a drag's distance
         int line = 0;
@@ -66,6 +76,8 @@ public:
 
 private:
     bool run(World& world, const Command& c);
+    // Puts the finger down on the object when a tap there would land on it.
+    bool touch(World& world, Object* target);
 
     std::vector<Command> m_commands;
     size_t m_next = 0;
@@ -73,6 +85,8 @@ private:
     std::chrono::steady_clock::time_point m_waitingSinceReal;
     double m_frameSeconds = 1.0 / 60.0;
     long long m_lastActed = 0;  // the frame the previous command acted in
+    bool m_fingerDown = false;  // a tap's finger, lifted at the next Apply
+    Vec2 m_fingerAt;
     bool m_failed = false;
 };
 

@@ -226,6 +226,10 @@ bool PointerInput::Click(World& world, Object* object) {
     return true;
 }
 
+bool PointerInput::TapPoint(World& world, Object* object, Vec2* point) {
+    return CentreOf(world, object, point);
+}
+
 bool PointerInput::Press(World& world, Object* object) {
     Vec2 c;
     if (!CentreOf(world, object, &c)) return false;

@@ -27,6 +27,8 @@ public:
     static bool Click(World& world, Object* object);
     static bool Press(World& world, Object* object);
     static bool Release(World& world, Object* object);
+    // The screen point a tap on the object lands at (its rectangle's centre); false as for Click.
+    static bool TapPoint(World& world, Object* object, Vec2* point);
     // Presses on the object, moves by delta (screen pixels) in steps, releases.
     static bool Drag(World& world, Object* object, Vec2 delta, int steps = 8);
     // The handler object that would take a press at a screen point after a fresh layout.

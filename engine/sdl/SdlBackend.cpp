@@ -249,6 +249,7 @@ void SdlBackend::Present(World& world) {
         if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) file.resize(file.size() - 4);
         save(file + "-" + std::to_string(m_presented) + ".png");
     }
+    if (const std::string named = Screenshot::TakeNamed(); !named.empty()) save(named);
     if (PictureCache::TakeReleaseRequest()) m_renderer->ReleaseUnused();
     SDL_RenderPresent(m_sdlRenderer);
 }

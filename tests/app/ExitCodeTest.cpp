@@ -88,6 +88,27 @@ TEST_F(ExitCode, AReplayThatDoesNotPlayThroughFailsTheRun) {
     }
 }
 
+// A replay's "close" goes the way a closed window goes: the game's exit fades the screen out and
+// saves before the run ends (well before its frame count); "quit" ends the run in its frame.
+TEST_F(ExitCode, AReplaysCloseQuitsTheWayAClosedWindowDoes) {
+    const fs::path script = m_dir / "replay.txt";
+    auto stoppedAfter = [](const std::string& err) {
+        const size_t at = err.find("stopped after ");
+        return at == std::string::npos ? -1LL : std::stoll(err.substr(at + 14));
+    };
+    for (const auto& [command, least, most] :
+         {std::tuple{"close", 320LL, 2000LL}, std::tuple{"quit", 301LL, 301LL}}) {
+        SCOPED_TRACE(command);
+        std::ofstream(script) << "300 " << command << "\n";
+        const cRun r = runGame(
+            "--data '" ZB_DATA_DIR_DEFAULT "' --scene Scene_01_Castle --input '" + script.string() + "'",
+            m_dir, 100000);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_GE(stoppedAfter(r.err), least) << r.err;
+        EXPECT_LE(stoppedAfter(r.err), most) << r.err;
+    }
+}
+
 TEST_F(ExitCode, TheGameSceneOnItsOwnPlaysOfflineAsAFreshPlayer) {
     const fs::path report = m_dir / "report.json";
     // Two minutes of play: the raider fights, the castle holds, gold comes in; no server, no save.

@@ -3,9 +3,13 @@
 #include <thread>
 #include "AppFixture.h"
 
+#include "app/QJCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/PointerInput.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -19,14 +23,18 @@ TEST(InputScriptFormat, RefusesMalformedLinesByNumber) {
     EXPECT_EQ(s.Commands()[0].within, engine::InputScript::kDefaultWithin);
     EXPECT_EQ(s.Commands()[1].within, 20000);
     EXPECT_EQ(s.Commands()[1].arg, "A/B C");  // a path may hold spaces
+    ASSERT_TRUE(s.Parse("10 match A/Label in A/Grid\n20 shot store_open-2\n30 close\n", error)) << error;
+    EXPECT_EQ(s.Commands()[0].arg, "A/Label in A/Grid");
     ASSERT_TRUE(s.Parse("10 drag A/B C 12 -300\n", error)) << error;
     EXPECT_EQ(s.Commands()[0].arg, "A/B C");
     EXPECT_EQ(s.Commands()[0].dx, 12.0f);
     EXPECT_EQ(s.Commands()[0].dy, -300.0f);
     for (const char* bad :
-         {"x tap A", "10 jump A", "10 tap", "20 back\n10 back", "10 key escape", "-1 back", "+-5 back",
-          "+ back", "10 expect", "10 gone", "10 within tap A", "10 within -5 tap A", "10 within 5",
-          "10 within 5 hop A", "10 drag A 5", "10 drag A x 5", "10 drag 1 2"}) {
+         {"x tap A",          "10 jump A",          "10 tap",       "20 back\n10 back",  "10 key escape",
+          "-1 back",          "+-5 back",           "+ back",       "10 expect",         "10 gone",
+          "10 within tap A",  "10 within -5 tap A", "10 within 5",  "10 within 5 hop A", "10 drag A 5",
+          "10 drag A x 5",    "10 drag 1 2",        "10 match A/B", "10 match",          "10 shot",
+          "10 shot ../store", "10 shot a b"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(s.Parse(bad, error));
         EXPECT_NE(error.find("line"), std::string::npos);
@@ -45,7 +53,15 @@ TEST_F(InputScriptRun, ATapWaitsForItsObjectAndQuitEndsTheRun) {
     ASSERT_NE(D().Instantiate("prefab/app/AdvertScreen"), nullptr);
     D().Step();
     s.Apply(D().GetWorld(), 1);
+    // A player's touch: the pointer is on the button and the finger stays down for the frame.
+    engine::Vec2 centre;
+    ASSERT_TRUE(
+        engine::PointerInput::TapPoint(D().GetWorld(), D().Find("AdvertScreen/Button_Close"), &centre));
+    EXPECT_TRUE(engine::Input::IsPointerDown());
+    EXPECT_EQ(engine::Input::PointerPosition().x, centre.x);
+    EXPECT_EQ(engine::Input::PointerPosition().y, centre.y);
     s.Apply(D().GetWorld(), 2);
+    EXPECT_FALSE(engine::Input::IsPointerDown());
     EXPECT_TRUE(s.Done());
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
@@ -118,6 +134,39 @@ TEST_F(InputScriptRun, APathNamesTheShownOneOfObjectsSharingAName) {
     shown->SetActive(false);
     s.Apply(D().GetWorld(), 3);
     EXPECT_TRUE(s.Done());
+}
+
+// A label-matching tap: the child of the grid that reads what the label reads, as a player finds
+// the button showing the character the puzzle shows; it waits while no child matches.
+TEST_F(InputScriptRun, MatchTapsTheChildThatReadsAsTheLabel) {
+    LoadCommonUI();
+    int ok = 0, cancel = 0;
+    QJCommonUI::Instance->ShowMessageBox(
+        "?", "", [&] { ++ok; }, [&] { ++cancel; });
+    D().Find("CommonUI/Image_Fade_All")->SetActive(false);  // the start's black lies over everything
+    D().Step();
+    const std::string box = "CommonUI/MessageBox/Panel/";
+    auto text = [&](const std::string& path) {
+        engine::Object* o = D().GetWorld().Find(box + path);
+        return o != nullptr ? o->GetComponent<engine::Text>() : nullptr;
+    };
+    engine::Text* title = text("Header/Text_Title");
+    engine::Text* cancelLabel = text("TwoButton/Button_Cancel/Text");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(cancelLabel, nullptr);
+    ASSERT_NE(cancelLabel->GetText(), text("TwoButton/Button_Ok/Text")->GetText());
+
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(s.Parse("0 match " + box + "Header/Text_Title in " + box + "TwoButton\n", error)) << error;
+    s.Apply(D().GetWorld(), 0);  // "?" is on no button
+    EXPECT_FALSE(s.Done());
+    title->SetText(cancelLabel->GetText());
+    s.Apply(D().GetWorld(), 1);
+    s.Apply(D().GetWorld(), 2);  // the finger lifts
+    EXPECT_TRUE(s.Done());
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(ok, 0);
 }
 
 // A step that never comes ends the run as a failure with an error naming its line, instead of

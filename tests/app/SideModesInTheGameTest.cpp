@@ -252,6 +252,31 @@ TEST_F(SideModesInTheGameScene, TheLobbysCrystalTimerCountsSecondsThenStartedMin
     }
 }
 
+// The mirror's crystal calls reach the lobby through the side modes' answer (which the root's one
+// mirror answer forwards to): every crystal change (and every second of the mirror's clock, which
+// recounts the crystals) refreshes its counter and timer, and through them the raid tabs' clocks.
+// Nothing refreshed them before, so after a raid the small raids' refresh button stayed disabled.
+TEST_F(SideModesInTheGameScene, TheMirrorsCrystalCountReachesTheLobbyByItself) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bParallelVuzezUzo = true;
+    EnterByTheCrystal();
+    ASSERT_EQ(Mode(), eGameMode::ParallelVuzezuzo);
+    struct CrystalsToTheSideModes : QJNetwork_GameDataHooks {
+        void Parallel_SetCrystalValues() override { QJModesSeams::SetCrystalValues(); }
+    } mirror;
+    QJNetwork_GameDataHooks& before = QJNetwork_GameDataHooks::Get();
+    QJNetwork_GameDataHooks::Install(&mirror);
+    QJNetwork_GameData& net = *QJNetwork_GameData::Instance;
+    ASSERT_TRUE(net.Set_ServerNow("2026-12-26T12:00:00"));
+    net.Set_crystal(QJNetwork_GameData::Dict("2026-12-26T12:00:50"), QJNetwork_GameData::Dict(5),
+                    QJNetwork_GameData::Dict(60));  // four crystals, the fifth in 50 s
+    std::string timer = Text("nextcharge_second");
+    timer.replace(timer.find("{0}"), 3, "50");
+    EXPECT_EQ(Label("Top/Text_Crystal"), "x4");
+    EXPECT_EQ(Label("Top/Text_RemainTime"), timer);
+    QJNetwork_GameDataHooks::Install(&before);
+}
+
 TEST_F(SideModesInTheGameScene, WithTheShippedSwitchTheCrystalDoesNotSwitch) {
     EnterByTheCrystal();
     EXPECT_EQ(Mode(), eGameMode::Battle);

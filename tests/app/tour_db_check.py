@@ -11,7 +11,9 @@ def main():
     db_path, report_path, label = sys.argv[1:4]
     report = json.load(open(report_path, encoding="utf-8"))
     db = sqlite3.connect(db_path)
-    accounts = db.execute("SELECT id, gem, pignose, pigcoin, raidtoken, piglandcount FROM accounts").fetchall()
+    # The world's other players (the raids' finders and attackers) are accounts too, of type "npc".
+    accounts = db.execute("SELECT id, gem, pignose, pigcoin, raidtoken, piglandcount FROM accounts "
+                          "WHERE account_type != 'npc'").fetchall()
     faults = []
     if len(accounts) != 1:
         faults.append(f"the server holds {len(accounts)} accounts, not the one the tour played")

@@ -132,6 +132,27 @@ TEST_F(StageBattle, APartyClearsFiveTableWavesOnTheCourseAndTheOutcomeComesOnce)
     EXPECT_EQ(m_battle->dungeonDist(), 50u);
 }
 
+// The title names the stage and its map as the table gives the name (no second look-up of it).
+TEST_F(StageBattle, TheTitleNamesTheStageAndItsMap) {
+    Start(1);
+    const auto* row = m_battle->MapTableData();
+    ASSERT_FALSE(row->m_TEXT_MAPNAME.empty());
+    const std::string title = Hud().m_Text_MapName.Get()->GetText();
+    EXPECT_NE(title.find(row->m_TEXT_MAPNAME), std::string::npos) << title;
+    EXPECT_NE(title.find('1'), std::string::npos) << title;
+    for (const std::string& e : Driver().Log().Errors())
+        EXPECT_EQ(e.find("GetText error"), std::string::npos) << e;
+}
+
+// The first stage is the ladder's first step: a new player's party (no graces, costumes, glory or
+// dolls) clears it on its own, before the countdown, with the monsters as the table makes them.
+TEST_F(StageBattle, ANewPlayersPartyClearsTheFirstStage) {
+    Start(1);
+    StepUntil([&] { return Hud().GameStatus() != Status::Playing; }, 95.0f);
+    EXPECT_EQ(Hud().GameStatus(), Status::Win)
+        << "after " << Hud().PlayTime() << " s at " << m_battle->dungeonDist() << " m";
+}
+
 TEST_F(StageBattle, TheCountdownRegeneratesEachSecondAndEndsTheStageAtZero) {
     Start(1);
     // A hurt member who regenerates heals at each whole second of the countdown.
@@ -148,9 +169,12 @@ TEST_F(StageBattle, TheCountdownRegeneratesEachSecondAndEndsTheStageAtZero) {
     }
     EXPECT_NEAR(front->GetHP_Current().ToDouble(), 1.0 + regen, 1e-6);
     EXPECT_LE(ticks, 61);
+    // Neither side falls, so the countdown ends the stage.
     StepUntil(
         [&] {
             healParty(*m_battle);
+            for (QJCharacter* u : m_battle->ListMonsters())
+                u->GetGameData()->ForceSetHP_Current(u->GetGameData()->GetHP_Max());
             return Hud().GameStatus() != Status::Playing;
         },
         95.0f);
