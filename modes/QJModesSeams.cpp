@@ -77,7 +77,8 @@ void QJModesSeams::OnServerDateChanged() {
 
 void QJModesSeams::SetCrystalValues() {
     const QJParallelVuzezuzoManager* m = QJParallelVuzezuzoManager::Instance;
-    if (QJParallelVuzezuzoUI_Common* lobby = m != nullptr ? m->m_UI_Common.Get() : nullptr) lobby->SetCrystalValues();
+    if (QJParallelVuzezuzoUI_Common* lobby = m != nullptr ? m->m_UI_Common.Get() : nullptr)
+        lobby->SetCrystalValues();
 }
 
 QJGameDataHooks& QJModesSeams::GameDataHooks() {

@@ -8,6 +8,7 @@
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
+#include "app/QJShellMirrorHooks.h"
 #include "engine/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -261,7 +262,7 @@ TEST_F(SideModesInTheGameScene, TheMirrorsCrystalCountReachesTheLobbyByItself) {
     onoff.Values().m_bParallelVuzezUzo = true;
     EnterByTheCrystal();
     ASSERT_EQ(Mode(), eGameMode::ParallelVuzezuzo);
-    struct CrystalsToTheSideModes : QJNetwork_GameDataHooks {
+    struct CrystalsToTheSideModes : QJShellMirrorHooks {  // the shell answers the game mode
         void Parallel_SetCrystalValues() override { QJModesSeams::SetCrystalValues(); }
     } mirror;
     QJNetwork_GameDataHooks& before = QJNetwork_GameDataHooks::Get();
