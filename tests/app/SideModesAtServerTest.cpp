@@ -22,6 +22,8 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ZBButton.h"
 #include "gamedata/QJGameData.h"
 #include "modes/QJModesSeams.h"
@@ -160,6 +162,8 @@ protected:
         // The strips run again.
         ASSERT_NE(QJBattleMain::Instance, nullptr);
         EXPECT_TRUE(QJBattleMain::Instance->GetObject()->ActiveInHierarchy());
+        EXPECT_TRUE(D().Find("Canvas_Battle")->ActiveInHierarchy());
+        EXPECT_TRUE(D().Find("Camera_Castle")->ActiveInHierarchy());
         const MainState now = Snap();
         EXPECT_EQ(now.stage, m_before.stage);
         EXPECT_FALSE(now.gold < m_before.gold);  // idle income only adds
@@ -228,6 +232,47 @@ TEST_F(SideModesAtServer, ThePlaygroundEntersAndThirtySecondsWithoutATouchLeave)
     D().StepSeconds(6.0f);
     ASSERT_TRUE(BackOnTheMainScreen());
     ExpectMainScreenAsBefore();
+}
+
+// Nothing of the paused main screen (its strips, their overlays and top bar, the bottom menu) is
+// drawn or takes a tap while the side modes own the screen: in the lobby and in a stage battle.
+TEST_F(SideModesAtServer, NothingOfTheMainScreenIsDrawnOrTappedInTheLobbyOrAStageBattle) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    engine::Object* battleCanvas = D().Find("Canvas_Battle");
+    engine::Object* menu = D().Find("Canvas_Menu/UI_Menu");
+    ASSERT_TRUE(battleCanvas != nullptr && menu != nullptr);
+    const auto isMainScreen = [&](const engine::Object* o) {
+        return o != nullptr && (o->IsChildOf(battleCanvas) || o->IsChildOf(menu));
+    };
+    const auto expectNoneOfTheMainScreen = [&] {
+        for (const char* camera : {"Camera_Castle", "Camera_Dungeon", "Camera_Realty"})
+            EXPECT_FALSE(D().Find(camera)->ActiveInHierarchy()) << camera;
+        engine::UiSystem::Layout(D().GetWorld());  // the headless step draws nothing
+        for (const engine::UiSystem::Node& n : engine::UiSystem::Nodes())
+            EXPECT_FALSE(isMainScreen(n.object)) << n.object->Path() << " is drawn";
+        const float w = static_cast<float>(engine::Screen::Width());
+        const float h = static_cast<float>(engine::Screen::Height());
+        for (float y = 8; y < h; y += 32)
+            for (float x = 8; x < w; x += 32) {
+                const engine::UiSystem::Node* hit = engine::UiSystem::Raycast({x, y});
+                if (hit != nullptr) {
+                    EXPECT_FALSE(isMainScreen(hit->object)) << hit->object->Path() << " takes a tap";
+                }
+            }
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    {
+        SCOPED_TRACE("lobby");
+        expectNoneOfTheMainScreen();
+    }
+    ASSERT_TRUE(D().Click(kLobby + "Panes/Pane_StageList/Scroll_List/Content/Row_00/Button_UseCrystal"));
+    const std::string hud = "ParallelVuzezuzo/Game_ParallelVuzezuzo/Canvas_Stage/HUD";
+    ASSERT_TRUE(StepUntil([&] { return D().Find(hud) && D().Find(hud)->ActiveInHierarchy(); }, 1200));
+    D().StepSeconds(1.0f);  // past the lobby's fade-in, into the fight
+    {
+        SCOPED_TRACE("stage battle");
+        expectNoneOfTheMainScreen();
+    }
 }
 
 // The server comes back with its clock just before midnight: the client learns that time, and the
