@@ -275,6 +275,37 @@ TEST_F(SideModesAtServer, NothingOfTheMainScreenIsDrawnOrTappedInTheLobbyOrAStag
     }
 }
 
+// The shared travel-point panel stays usable over the lobby, in the band under its top bar: clear
+// of the tabs and every list, and back at its place over the main screen afterwards.
+TEST_F(SideModesAtServer, TheTravelPointPanelStandsClearOfTheLobbysTabsAndLists) {
+    m_onoff.Values().m_bRaid = true;
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    const std::string panel = "Canvas_Menu/UI_ParallelCommon/UI_TravelPoint/Panel";
+    ASSERT_NE(D().Find(panel), nullptr);
+    engine::UiSystem::Layout(D().GetWorld());
+    const engine::Rect mainPlace = engine::UiSystem::ScreenRectOf(D().Find(panel));
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    for (const char* tab : {"Button_PDD", "Button_RaidBig", "Button_RaidSmall"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(D().Click(kLobby + "Tabs/" + tab));
+        D().StepSeconds(1.0f);
+        engine::UiSystem::Layout(D().GetWorld());
+        ASSERT_TRUE(D().Find(panel)->ActiveInHierarchy());
+        const engine::Rect place = engine::UiSystem::ScreenRectOf(D().Find(panel));
+        EXPECT_FALSE(overlap(place, engine::UiSystem::ScreenRectOf(D().Find(kLobby + "Tabs"))));
+        EXPECT_FALSE(overlap(place, engine::UiSystem::ScreenRectOf(D().Find(kLobby + "Panes"))));
+        EXPECT_FALSE(overlap(place, engine::UiSystem::ScreenRectOf(D().Find(kLobby + "Top/Button_Menu"))));
+    }
+    ASSERT_NO_FATAL_FAILURE(PressBack());
+    ASSERT_TRUE(BackOnTheMainScreen());
+    D().Step();
+    engine::UiSystem::Layout(D().GetWorld());
+    EXPECT_EQ(engine::UiSystem::ScreenRectOf(D().Find(panel)), mainPlace);
+}
+
 // The server comes back with its clock just before midnight: the client learns that time, and the
 // lobby goes when the day turns.
 TEST_F(SideModesAtServer, TheServersDayChangeLeavesTheLobby) {
