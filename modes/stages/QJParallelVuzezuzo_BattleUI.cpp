@@ -441,11 +441,11 @@ void HUD::StartUI() {
     const QJParallelVuzezuzo_GameMain* battle = QJParallelVuzezuzo_GameMain::Instance;
     const auto* row = battle != nullptr ? battle->MapTableData() : nullptr;
     if (row != nullptr) {
+        // The table's text cell is already the map's name (the table's loader put it in), not a key.
         SetText(m_Text_MapName,
                 row->m_ID > 10000
-                    ? ZBStringFormat::Format(Text("pdd_specialstage"), row->m_ID - 10000,
-                                             Text(row->m_TEXT_MAPNAME))
-                    : ZBStringFormat::Format(Text("pdd_stage"), row->m_ID, Text(row->m_TEXT_MAPNAME)));
+                    ? ZBStringFormat::Format(Text("pdd_specialstage"), row->m_ID - 10000, row->m_TEXT_MAPNAME)
+                    : ZBStringFormat::Format(Text("pdd_stage"), row->m_ID, row->m_TEXT_MAPNAME));
     }
     SetMyPos(0.0f);
     m_fPlayTime = 0.0f;

@@ -23,6 +23,7 @@
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/ZBButton.h"
 #include "gamedata/QJGameData.h"
@@ -273,6 +274,10 @@ TEST_F(SideModesAtServer, NothingOfTheMainScreenIsDrawnOrTappedInTheLobbyOrAStag
         SCOPED_TRACE("stage battle");
         expectNoneOfTheMainScreen();
     }
+    // Its title names the map by the table's own text.
+    const engine::Text* title = D().Find(hud + "/Top/Text_MapName")->GetComponent<engine::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "ステージ1 パラレル1");
 }
 
 // The shared travel-point panel stays usable over the lobby, in the band under its top bar: clear
