@@ -35,7 +35,7 @@ public:
         if (B()) B()->StartBattleMain();
     }
     void SetBattleMainActive(bool active) override {
-        if (B()) B()->GetObject()->SetActive(active);
+        if (B()) B()->SetScreenActive(active);
     }
     void PauseBattle() override {
         if (B()) B()->PauseBattle();

@@ -407,14 +407,25 @@ void QJBattleMain::PlayBGM() {
 void QJBattleMain::PauseBattle() {
     if (QJBattleShellSeam::Get().GameMode() != eGameMode::Battle) return;
     if (m_Dungeon != nullptr) m_Dungeon->ClearBG();
-    GetObject()->SetActive(false);
+    SetScreenActive(false);
 }
 
 void QJBattleMain::ResumeBattle() {
     if (QJBattleShellSeam::Get().GameMode() != eGameMode::Battle) return;
-    GetObject()->SetActive(true);
+    SetScreenActive(true);
     if (m_Dungeon != nullptr) m_Dungeon->LoadBG_Dungeon();
     PlayBGM();
+}
+
+// The strips' cameras and the screen's canvas (the overlays, the top bar, the floating texts) are
+// scene objects of their own beside the screen's object, so a pause switches them off with it:
+// nothing of the paused screen draws or takes a tap under a full-screen mode or an advert.
+void QJBattleMain::SetScreenActive(bool bShow) {
+    GetObject()->SetActive(bShow);
+    engine::Camera* cameras[] = {m_Camera_Castle, m_Camera_Dungeon, m_Camera_Realty};
+    for (engine::Camera* c : cameras)
+        if (c != nullptr) c->GetObject()->SetActive(bShow);
+    if (m_Canvas != nullptr) m_Canvas->GetObject()->SetActive(bShow);
 }
 
 // ---- Strip points on the canvas ----------------------------------------------------------------

@@ -98,6 +98,8 @@ public:
     void PlayBGM();
     void PauseBattle();
     void ResumeBattle();
+    // The screen's object with the strips' cameras and the screen's canvas beside it.
+    void SetScreenActive(bool bActive);
 
     // A counter changed: the open menu tab's view redraws what depends on it.
     void OnGoldChanged();

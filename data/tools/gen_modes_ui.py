@@ -1086,11 +1086,13 @@ def lobby():
         value("Text_RaidToken", 316, -124, 80, 20, WHITE, 3),
         o("Text_EnergySaveMode", rect((0.5, 0), (0.5, 0), (0.5, 1), (0, -4), (400, 30)),
           txt("PDD_ENERGYSAVE", 18, "#A0F0A0FF", False), active=False)])
-    tabs_row = o("Tabs", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -290), omax=(0, -200)), [], [
+    # Between the bar and the tabs a band of 76 is kept free for the shared travel-point panel, which
+    # moves there over the lobby (ui/dolls/QJRireruravTravelPoint.cpp), clear of the lists.
+    tabs_row = o("Tabs", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -356), omax=(0, -266)), [], [
         tab("Button_PDD", -236, "PDD_TAB_STAGE"),
         tab("Button_RaidBig", 0, "PDD_TAB_RAIDBIG", [raid_count]),
         tab("Button_RaidSmall", 236, "PDD_TAB_RAIDSMALL")])
-    pane_box = o("Panes", rect((0, 0), (1, 1), omin=(12, 12), omax=(-12, -320)), [], [
+    pane_box = o("Panes", rect((0, 0), (1, 1), omin=(12, 12), omax=(-12, -386)), [], [
         stage_list(panes + "/Pane_StageList"),
         big_pane(panes + "/Pane_RaidBig"),
         small_pane(panes + "/Pane_RaidSmall")])

@@ -23,6 +23,9 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ZBButton.h"
 #include "gamedata/QJGameData.h"
 #include "modes/QJModesSeams.h"
@@ -161,6 +164,8 @@ protected:
         // The strips run again.
         ASSERT_NE(QJBattleMain::Instance, nullptr);
         EXPECT_TRUE(QJBattleMain::Instance->GetObject()->ActiveInHierarchy());
+        EXPECT_TRUE(D().Find("Canvas_Battle")->ActiveInHierarchy());
+        EXPECT_TRUE(D().Find("Camera_Castle")->ActiveInHierarchy());
         const MainState now = Snap();
         EXPECT_EQ(now.stage, m_before.stage);
         EXPECT_FALSE(now.gold < m_before.gold);  // idle income only adds
@@ -229,6 +234,82 @@ TEST_F(SideModesAtServer, ThePlaygroundEntersAndThirtySecondsWithoutATouchLeave)
     D().StepSeconds(6.0f);
     ASSERT_TRUE(BackOnTheMainScreen());
     ExpectMainScreenAsBefore();
+}
+
+// Nothing of the paused main screen (its strips, their overlays and top bar, the bottom menu) is
+// drawn or takes a tap while the side modes own the screen: in the lobby and in a stage battle.
+TEST_F(SideModesAtServer, NothingOfTheMainScreenIsDrawnOrTappedInTheLobbyOrAStageBattle) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    engine::Object* battleCanvas = D().Find("Canvas_Battle");
+    engine::Object* menu = D().Find("Canvas_Menu/UI_Menu");
+    ASSERT_TRUE(battleCanvas != nullptr && menu != nullptr);
+    const auto isMainScreen = [&](const engine::Object* o) {
+        return o != nullptr && (o->IsChildOf(battleCanvas) || o->IsChildOf(menu));
+    };
+    const auto expectNoneOfTheMainScreen = [&] {
+        for (const char* camera : {"Camera_Castle", "Camera_Dungeon", "Camera_Realty"})
+            EXPECT_FALSE(D().Find(camera)->ActiveInHierarchy()) << camera;
+        engine::UiSystem::Layout(D().GetWorld());  // the headless step draws nothing
+        for (const engine::UiSystem::Node& n : engine::UiSystem::Nodes())
+            EXPECT_FALSE(isMainScreen(n.object)) << n.object->Path() << " is drawn";
+        const float w = static_cast<float>(engine::Screen::Width());
+        const float h = static_cast<float>(engine::Screen::Height());
+        for (float y = 8; y < h; y += 32)
+            for (float x = 8; x < w; x += 32) {
+                const engine::UiSystem::Node* hit = engine::UiSystem::Raycast({x, y});
+                if (hit != nullptr) {
+                    EXPECT_FALSE(isMainScreen(hit->object)) << hit->object->Path() << " takes a tap";
+                }
+            }
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    {
+        SCOPED_TRACE("lobby");
+        expectNoneOfTheMainScreen();
+    }
+    ASSERT_TRUE(D().Click(kLobby + "Panes/Pane_StageList/Scroll_List/Content/Row_00/Button_UseCrystal"));
+    const std::string hud = "ParallelVuzezuzo/Game_ParallelVuzezuzo/Canvas_Stage/HUD";
+    ASSERT_TRUE(StepUntil([&] { return D().Find(hud) && D().Find(hud)->ActiveInHierarchy(); }, 1200));
+    D().StepSeconds(1.0f);  // past the lobby's fade-in, into the fight
+    {
+        SCOPED_TRACE("stage battle");
+        expectNoneOfTheMainScreen();
+    }
+    // Its title names the map by the table's own text.
+    const engine::Text* title = D().Find(hud + "/Top/Text_MapName")->GetComponent<engine::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "ステージ1 パラレル1");
+}
+
+// The shared travel-point panel stays usable over the lobby, in the band under its top bar: clear
+// of the tabs and every list, and back at its place over the main screen afterwards.
+TEST_F(SideModesAtServer, TheTravelPointPanelStandsClearOfTheLobbysTabsAndLists) {
+    m_onoff.Values().m_bRaid = true;
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    const std::string panel = "Canvas_Menu/UI_ParallelCommon/UI_TravelPoint/Panel";
+    ASSERT_NE(D().Find(panel), nullptr);
+    engine::UiSystem::Layout(D().GetWorld());
+    const engine::Rect mainPlace = engine::UiSystem::ScreenRectOf(D().Find(panel));
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    for (const char* tab : {"Button_PDD", "Button_RaidBig", "Button_RaidSmall"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(D().Click(kLobby + "Tabs/" + tab));
+        D().StepSeconds(1.0f);
+        engine::UiSystem::Layout(D().GetWorld());
+        ASSERT_TRUE(D().Find(panel)->ActiveInHierarchy());
+        const engine::Rect place = engine::UiSystem::ScreenRectOf(D().Find(panel));
+        EXPECT_FALSE(overlap(place, engine::UiSystem::ScreenRectOf(D().Find(kLobby + "Tabs"))));
+        EXPECT_FALSE(overlap(place, engine::UiSystem::ScreenRectOf(D().Find(kLobby + "Panes"))));
+        EXPECT_FALSE(overlap(place, engine::UiSystem::ScreenRectOf(D().Find(kLobby + "Top/Button_Menu"))));
+    }
+    ASSERT_NO_FATAL_FAILURE(PressBack());
+    ASSERT_TRUE(BackOnTheMainScreen());
+    D().Step();
+    engine::UiSystem::Layout(D().GetWorld());
+    EXPECT_EQ(engine::UiSystem::ScreenRectOf(D().Find(panel)), mainPlace);
 }
 
 // The server comes back with its clock just before midnight: the client learns that time, and the

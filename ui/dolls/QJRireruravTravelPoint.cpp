@@ -107,11 +107,31 @@ void QJRireruravTravelPoint::Update(float /*dt*/) {
     const bool bAside = (menu != nullptr && menu->GetCurrentMenuTab() >= 0) || sideModesBusy();
     if (engine::Object* panel = m_GO_Panel.Get(); panel != nullptr && panel->ActiveSelf() == bAside)
         panel->SetActive(!bAside);
+    placeForLobby(QJNetwork_GameDataHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo);
     if (!m_bInitialized || !m_tween_Scale_Point || !m_tween_Color_Point) return;
     if (engine::Text* t = m_Text_Add_Point.Get()) {
         t->GetObject()->GetTransform().localScale = m_tween_Scale_Point->CurrentValue();
         t->SetColor(m_tween_Color_Point->CurrentValue().ToColor());
     }
+}
+
+// The lobby's lists fill the screen where the panel stands over the main screen, so in the side
+// modes it moves to the top right of the band the lobby leaves free between its top bar and its
+// tabs (data/tools/gen_modes_ui.py: the bar ends 190 below the top, the tabs start at 266).
+void QJRireruravTravelPoint::placeForLobby(bool bLobby) {
+    engine::Object* panel = m_GO_Panel.Get();
+    if (panel == nullptr || bLobby == m_bInLobbyPlace) return;
+    m_bInLobbyPlace = bLobby;
+    engine::RectData& r = panel->Rect();
+    if (!bLobby) {
+        r = m_rcMainPlace;
+        return;
+    }
+    constexpr float kBandTop = 196.0f, kRightMargin = 8.0f;
+    m_rcMainPlace = r;
+    r.anchorMin = r.anchorMax = {1.0f, 1.0f};
+    r.anchoredPosition.x = -kRightMargin - r.sizeDelta.x * (1.0f - r.pivot.x);
+    r.anchoredPosition.y = -kBandTop - r.sizeDelta.y * (1.0f - r.pivot.y);
 }
 
 void QJRireruravTravelPoint::SetActiveGacha(bool bActive) {

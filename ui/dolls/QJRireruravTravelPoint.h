@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/Handle.h"
+#include "engine/RectData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
@@ -37,6 +38,10 @@ public:
     bool m_bInitialized = false;
     // The panel's picture and contents, hidden while a bottom-menu tab is open.
     engine::Handle<engine::Object> m_GO_Panel;
+    // Over the side modes' lobby the panel sits in the band the lobby keeps free for it under its
+    // top bar; its place over the main screen is kept to go back to.
+    bool m_bInLobbyPlace = false;
+    engine::RectData m_rcMainPlace;
     std::shared_ptr<ZBTween_Vector3> m_tween_Scale_Point;
     std::shared_ptr<ZBTween_Color> m_tween_Color_Point;
 
@@ -55,5 +60,6 @@ public:
     static void Bind(engine::Binder<QJRireruravTravelPoint>& b);
 
 private:
+    void placeForLobby(bool bLobby);
     void setButtons(bool bEnable);
 };
