@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""The tour's gallery, for scripts/tour-screens.
+
+  tour_gallery.py replay TOUR OUT STEPS   writes TOUR with a "shot" after each step (each
+                                          'expect': the window it waited for is open) to OUT, and
+                                          the steps' names and captions to STEPS (tab-separated)
+  tour_gallery.py gallery STEPS DIR SIZE...  shrinks each size's pictures in DIR/SIZE/ into
+                                          docs/tour/ and writes docs/tour/README.md
+
+A step's caption is the comment that opens its group of lines, and the object it waited for."""
+import os
+import re
+import sys
+
+OUT = "docs/tour"
+
+
+def slug(text, n):
+    words = re.findall(r"[a-z0-9]+", text.lower())[-4:]
+    return "%03d-%s" % (n, "-".join(words) or "step")
+
+
+def caption(comment_lines):
+    text = " ".join(c.lstrip("# ").strip() for c in comment_lines)
+    # The first sentence says what the step shows.
+    m = re.match(r"(.+?[.:;])(\s|$)", text)
+    return (m.group(1) if m else text).rstrip(".:;")
+
+
+def replay(src, dst, steps_path):
+    lines = open(src, encoding="utf-8").read().splitlines()
+    out, steps, comment, group = [], [], [], []
+    for line in lines:
+        stripped = line.strip()
+        out.append(line)
+        if stripped.startswith("#"):
+            # The two parts' marker line is no caption.
+            if not stripped.startswith("# ----"):
+                comment.append(stripped)
+            continue
+        if comment:
+            group, comment = comment, []
+        m = re.match(r"^\+?\d+\s+(within\s+\d+\s+)?expect\s+(.*)$", stripped)
+        if m:
+            # What the step shows: its group's caption and the object it waited for.
+            shown = "/".join(m.group(2).split("/")[-2:])
+            cap = "%s: %s" % (caption(group), shown) if group else shown
+            name = slug(shown, len(steps) + 1)
+            out.append("+20 shot " + name)
+            steps.append((name, cap))
+    with open(dst, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+    with open(steps_path, "w", encoding="utf-8") as f:
+        for name, cap in steps:
+            f.write(f"{name}\t{cap}\n")
+
+
+def gallery(steps_path, shots, sizes):
+    from PIL import Image
+
+    steps = [l.rstrip("\n").split("\t") for l in open(steps_path, encoding="utf-8") if l.strip()]
+    os.makedirs(OUT, exist_ok=True)
+    for f in os.listdir(OUT):
+        if f.endswith(".png"):
+            os.remove(os.path.join(OUT, f))
+    rows = []
+    for name, cap in steps:
+        cells = []
+        for size in sizes:
+            src = os.path.join(shots, size, "tour-%s.png" % name)
+            if not os.path.exists(src):
+                cells.append("(not reached)")
+                continue
+            dst = "%s-%s.png" % (name, size)
+            # A palette of 256 colours keeps the flat UI pictures small.
+            Image.open(src).convert("RGB").quantize(256).save(os.path.join(OUT, dst), optimize=True)
+            cells.append("![%s](%s)" % (cap, dst))
+        rows.append((name, cap, cells))
+    with open(os.path.join(OUT, "README.md"), "w", encoding="utf-8") as f:
+        f.write("# The tour, step by step\n\n")
+        f.write("`data/replays/tour.txt` played in a real window (Xvfb) against a fresh local server with\n")
+        f.write("every feature switch on, by `scripts/tour-screens`: one picture a step, at both shapes.\n\n")
+        for name, cap, _ in rows:
+            f.write("%s. %s\n" % (int(name[:3]), cap))
+        f.write("\n| step | %s |\n| --- | %s |\n" % (" | ".join(s.replace("x", " x ") for s in sizes),
+                                                    " | ".join("---" for _ in sizes)))
+        for name, cap, cells in rows:
+            f.write("| %d | %s |\n" % (int(name[:3]), " | ".join(cells)))
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "replay":
+        replay(*sys.argv[2:5])
+    else:
+        gallery(sys.argv[2], sys.argv[3], sys.argv[4:])
