@@ -7,7 +7,9 @@
   tour_gallery.py gallery STEPS DIR SIZE...  shrinks each size's pictures in DIR/SIZE/ into
                                           docs/tour/ and writes docs/tour/README.md
 
-A step's caption is the comment that opens its group of lines, and the object it waited for."""
+A step's caption is the comment line "# shows: ..." right before its 'expect' (what the player sees
+at that moment); a step without one falls back to the comment that opens its group of lines and the
+object it waited for, with a warning."""
 import os
 import re
 import sys
@@ -27,12 +29,19 @@ def caption(comment_lines):
     return (m.group(1) if m else text).rstrip(".:;")
 
 
+SHOWS = re.compile(r"^#\s*shows:\s*(.*)$")
+
+
 def replay(src, dst, steps_path):
     lines = open(src, encoding="utf-8").read().splitlines()
-    out, steps, comment, group = [], [], [], []
-    for line in lines:
+    out, steps, comment, group, shows = [], [], [], [], None
+    for number, line in enumerate(lines, 1):
         stripped = line.strip()
         out.append(line)
+        m = SHOWS.match(stripped)
+        if m:
+            shows = m.group(1).strip()
+            continue
         if stripped.startswith("#"):
             # The two parts' marker line is no caption.
             if not stripped.startswith("# ----"):
@@ -44,10 +53,16 @@ def replay(src, dst, steps_path):
         if m:
             # What the step shows: its group's caption and the object it waited for.
             shown = "/".join(m.group(2).split("/")[-2:])
-            cap = "%s: %s" % (caption(group), shown) if group else shown
+            if shows:
+                cap = shows
+            else:
+                cap = "%s: %s" % (caption(group), shown) if group else shown
+                print("%s:%d: this step has no '# shows:' line" % (src, number), file=sys.stderr)
             name = slug(shown, len(steps) + 1)
             out.append("+20 shot " + name)
             steps.append((name, cap))
+        # A "shows" line belongs to the next 'expect' only.
+        shows = None
     with open(dst, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
     with open(steps_path, "w", encoding="utf-8") as f:
