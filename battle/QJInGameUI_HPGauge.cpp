@@ -63,6 +63,10 @@ void QJInGameUI_HPGauge::OnHPChanged() {
         m_fFill = static_cast<float>((cur / max).ToDouble());
     }
     if (m_Image_Gauge != nullptr) m_Image_Gauge->SetFillAmount(m_fFill);
+    // Only the dungeon's own boss moves the dungeon overlay's boss bar (a raid or stage boss has its
+    // own HUD).
+    const QJBattleUnitHost* battle = m_Owner->OwnerBattle();
+    if (battle == nullptr || battle->BattleType() != QJBattleUnitHost::eBattleType::Dungeon) return;
     auto* monster = dynamic_cast<QJGameData_CharacterMonster*>(m_Owner->GetGameData());
     if (monster != nullptr && monster->IsBoss()) QJBattleMenuSeam::Get().Dungeon_OnHPChanged(m_fFill);
 }

@@ -444,7 +444,8 @@ def check_assumptions(t):
                     problem("ParallelVuzezuzo", f"stage {r['ID']} drops doll {v}, which does not exist")
             # Every stage shows its map's picture in the list and its background in the battle.
             mid = int(r["MAP_ID"])
-            pictures = [os.path.join("ui", "menu", "stages", "spr_stage%02d.png" % mid),
+            pictures = [os.path.join("ui", "menu", "parallel",
+                                     "icon_parallelxx.png" if mid > 99 else "icon_parallel%02d.png" % mid),
                         os.path.join("BG_Parallel", "stage_p_xx.png" if mid > 99 else "stage_p_%02d.png" % mid)]
             for pic in pictures:
                 if not os.path.exists(os.path.join(DATA, pic)):

@@ -457,12 +457,14 @@ def stage_battle(root):
                  plain("Text_HP", tl(4, -52, 128, 20), "", 12, WHITE, 3)]
     for k, (name, cap) in enumerate([("Text_Atk", "ATK"), ("Text_ASPD", "SPD"), ("Text_CD", "CD"), ("Text_CP", "CP"),
                                      ("Text_Def", "DEF"), ("Text_HPSteal", "STL"), ("Text_HPRegen", "RGN")]):
-        y = -72 - k * 15
-        card_kids += [plain("Cap_" + name, tl(4, y, 36, 15), cap, 11, SUB, 3), plain(name, tl(40, y, 94, 15), "", 11, WHITE, 3)]
+        y = -70 - k * 13
+        card_kids += [plain("Cap_" + name, tl(4, y, 36, 13), cap, 11, SUB, 3), plain(name, tl(40, y, 94, 13), "", 11, WHITE, 3)]
         card_fields["m_" + name] = ref(card_path + "/" + name, "Text")
-    card_kids += [plain("Text_SkillName", tl(4, -178, 128, 18), "", 12, WHITE, 3),
-                  plain("Text_SkillTime_1", tl(4, -194, 128, 16), "", 10, SUB, 3),
-                  plain("Text_SkillDesc", tl(4, -208, 128, 44), "", 10, WHITE, 0),
+    # The stats' rows are tight so the skill description (set at 14 with spacing 0.7 by the card)
+    # has room for four lines inside the card.
+    card_kids += [plain("Text_SkillName", tl(4, -162, 128, 18), "", 12, WHITE, 3),
+                  plain("Text_SkillTime_1", tl(4, -178, 128, 14), "", 10, SUB, 3),
+                  plain("Text_SkillDesc", tl(4, -192, 128, 60), "", 14, WHITE, 0),
                   o("Attacked", stretch(), [img(None, "#FF000000", ray=False)])]
     for name in ("Text_Name", "Text_Level", "Text_HP", "Text_SkillName", "Text_SkillTime_1", "Text_SkillDesc"):
         card_fields["m_" + name] = ref(card_path + "/" + name, "Text")

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Draws the main screen's menu pictures into data/ui/menu/: panels, buttons, tab icons, currency
-icons, fighter faces per costume, building, statue and map pictures and the grace-node icons.
+icons, fighter faces per costume, building, statue and map pictures, the side-mode stage icons and
+the grace-node icons.
 Deterministic: no random draws, fixed sizes. Run: /usr/bin/python3 data/tools/gen_ui_art.py
 """
+import math
 import os
 import sys
 
@@ -10,7 +12,7 @@ from PIL import ImageDraw
 
 sys.path.insert(0, os.path.dirname(__file__))
 from common import (  # noqa: E402
-    P, S, canvas, circle, glyph_arrow_up, glyph_bag, glyph_bolt, glyph_clock, glyph_coin, glyph_crown,
+    P, PARALLEL_STAGE_COLORS, S, canvas, circle, glyph_arrow_up, glyph_bag, glyph_bolt, glyph_clock, glyph_coin, glyph_crown,
     glyph_fist, glyph_gem, glyph_hourglass, glyph_house, glyph_key, glyph_orb, glyph_pig, glyph_pignose,
     glyph_pigtail, glyph_shield, glyph_star, glyph_sword, glyph_target, glyph_trophy, icon, line, panel,
     poly, rgba, rounded, save)
@@ -157,6 +159,44 @@ def stage(mid):
     save(img, "stages", "spr_stage%02d" % mid, w, h)
 
 
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def parallel_stage_icon(mid):
+    """A side-mode stage's list icon: its battle's sky, hills and ground seen through a gate ring;
+    mid None draws the "xx" icon of the stages beyond the drawn ones (a night gate with a star)."""
+    n = 96
+    img = canvas(n, n)
+    d = ImageDraw.Draw(img)
+    if mid is None:
+        top, bottom, hills, ground, path = (40, 24, 70), (96, 52, 120), (62, 36, 86), (48, 28, 62), (120, 90, 140)
+    else:
+        top, bottom, hills, ground, path = PARALLEL_STAGE_COLORS[(mid - 1) % len(PARALLEL_STAGE_COLORS)]
+    rounded(d, (0, 0, n - 1, n - 1), 12, rgba(P.darker(top, 0.6)))
+    inner = canvas(n, n)
+    di = ImageDraw.Draw(inner)
+    for y in range(int(n * 0.62 * S)):
+        di.line([(0, y), (n * S, y)], fill=rgba(mix(top, bottom, y / (n * 0.62 * S))))
+    for i in range(3):
+        cx = n * (0.15 + 0.35 * i)
+        di.ellipse([(cx - 26) * S, n * 0.45 * S, (cx + 26) * S, (n * 0.45 + 44) * S], fill=rgba(hills))
+    di.rectangle([0, n * 0.66 * S, n * S, n * S], fill=rgba(ground))
+    di.polygon([(n * 0.42 * S, n * 0.66 * S), (n * 0.58 * S, n * 0.66 * S), (n * 0.8 * S, n * S),
+                (n * 0.2 * S, n * S)], fill=rgba(path))
+    if mid is None:
+        pts = [(n / 2 + n * (0.2 if i % 2 == 0 else 0.09) * math.cos(-math.pi / 2 + i * math.pi / 5),
+                n * 0.36 + n * (0.2 if i % 2 == 0 else 0.09) * math.sin(-math.pi / 2 + i * math.pi / 5))
+               for i in range(10)]
+        poly(di, pts, rgba(P.GOLD), rgba(P.darker(P.GOLD, 0.6)))
+    mask = canvas(n, n)
+    ImageDraw.Draw(mask).ellipse([n * 0.1 * S, n * 0.1 * S, n * 0.9 * S, n * 0.9 * S], fill=(255, 255, 255, 255))
+    img.paste(inner, (0, 0), mask)
+    d.ellipse([n * 0.1 * S, n * 0.1 * S, n * 0.9 * S, n * 0.9 * S], outline=rgba(P.lighter(path, 0.4)), width=4 * S)
+    d.ellipse([n * 0.06 * S, n * 0.06 * S, n * 0.94 * S, n * 0.94 * S], outline=rgba(P.INK), width=S)
+    save(img, "parallel", "icon_parallelxx" if mid is None else "icon_parallel%02d" % mid, n, n)
+
+
 def main():
     # Panels and buttons (nine-slice friendly).
     panel("panel_dark", 48, 48, P.PANEL_DARK)
@@ -262,6 +302,8 @@ def main():
         statue(owner)
     for mid in range(1, 11):
         stage(mid)
+        parallel_stage_icon(mid)
+    parallel_stage_icon(None)
 
 
 if __name__ == "__main__":

@@ -471,6 +471,7 @@ def bottom_menu():
                    "m_aBuildingSprites": [{"asset": PIC + "buildings/" + n} for n in BUILDINGS],
                    "m_aStageSprites": [{"asset": PIC + "stages/" + n} for n in STAGES],
                    "m_aStatueSprites": [{"asset": PIC + "statues/" + n} for n in STATUES],
+                   "m_aParallelStageSprites": [{"asset": PIC + "parallel/" + n} for n in PARALLEL_STAGES],
                    "m_aStoreIconSprites": STORE.icon_assets()}
     views = ["View_Defenders", "View_Raiders", "View_Realty", "View_PresentOfPig", "View_Museum", "View_Store"]
     comps = {"View_Defenders": "QJBattleUI_View_Defenders", "View_Raiders": "QJBattleUI_View_Raiders",
@@ -710,6 +711,7 @@ FACES = listing("faces")
 BUILDINGS = listing("buildings")
 STAGES = listing("stages")
 STATUES = listing("statues")
+PARALLEL_STAGES = listing("parallel")
 GRACE_ICONS = listing("grace")
 
 

@@ -124,7 +124,7 @@ void Row::setContentSub() {
     const uint32_t id = m_td->m_ID;
     if (engine::Image* icon = m_Image_ProfileIcon.Get())
         if (const QJBattleMenuUI* menu = QJBattleMenuUI::Instance)
-            icon->SetSprite(menu->FindStageSprite(m_td->m_MAP_ID));
+            icon->SetSprite(menu->FindParallelStageSprite(m_td->m_MAP_ID));
     SetText(m_Text_StageName, m_td->m_TEXT_MAPNAME);
     SetText(m_Text_Stage, id > 9999 ? ZBStringFormat::Format(Text("parallel_specialstage"), id - 10000)
                                     : ZBStringFormat::Format(Text("parallel_stage"), id));

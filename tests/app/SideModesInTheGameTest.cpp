@@ -9,9 +9,11 @@
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellMirrorHooks.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
@@ -20,6 +22,7 @@
 #include "modes/raids/QJWorldRaidUI_Util.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
+#include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
@@ -127,6 +130,44 @@ TEST_F(SideModesInTheGameScene, TheCrystalOpensTheLobbyOnTheStageTabAndTheBackKe
     EXPECT_FALSE(D().Find(kLobby)->ActiveInHierarchy());
     EXPECT_EQ(keys.CountBackButtons(), stacked - 1);
     EXPECT_NE(keys.TopBackButton(), back);
+}
+
+// Each stage row shows its map's side-mode stage icon (not the main screen's map pictures); maps
+// from 100 up share the "xx" icon; only a map below 100 without a drawn icon is an error.
+TEST_F(SideModesInTheGameScene, TheStageRowsShowTheirOwnIconsAndFarMapsTheSharedOne) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bParallelVuzezUzo = true;
+    int errors = 0;
+    // The picture lookups' error lines (the scene's own saves log theirs here, with no secret key).
+    struct ErrorCount {
+        int& n;
+        int id = engine::Log::AddHook([this](const std::string& m, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error && m.find("Sprite") != std::string::npos) ++n;
+        });
+        ~ErrorCount() { engine::Log::RemoveHook(id); }
+    } counting{errors};
+    QJNetwork_GameData::Instance->SetParallelDD_LastClearStageID(12);
+    EnterByTheCrystal();
+    ASSERT_EQ(Mode(), eGameMode::ParallelVuzezuzo);
+    const auto nameOf = [](const engine::PictureAsset& p) {
+        return p.path.substr(p.path.find_last_of('/') + 1);
+    };
+    int shown = 0;
+    for (const auto* row : Lobby().m_StageList->Rows()) {
+        if (!row->GetObject()->ActiveSelf()) continue;
+        ++shown;
+        char want[32];
+        std::snprintf(want, sizeof want, "icon_parallel%02u", row->TableRow()->m_MAP_ID);
+        EXPECT_EQ(nameOf(row->m_Image_ProfileIcon->Sprite()), want) << row->GetStageID();
+    }
+    EXPECT_EQ(shown, 13);
+    const QJBattleMenuUI& menu = *QJBattleMenuUI::Instance;
+    EXPECT_EQ(nameOf(menu.FindParallelStageSprite(100)), "icon_parallelxx");
+    EXPECT_EQ(nameOf(menu.FindParallelStageSprite(100000)), "icon_parallelxx");
+    EXPECT_EQ(errors, 0);
+    // A map below 100 without its icon: logged, and the first icon stands in.
+    EXPECT_EQ(nameOf(menu.FindParallelStageSprite(42)), "icon_parallel01");
+    EXPECT_EQ(errors, 1);
 }
 
 // The lobby's canvas is above the main screen's menus; the settings it opens, and the windows

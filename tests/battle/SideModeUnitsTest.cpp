@@ -7,6 +7,7 @@
 
 #include "BattleFixture.h"
 #include "battle/QJCharacter.h"
+#include "battle/QJCharacterStatus.h"
 #include "battle/QJInGameUI_DamageText.h"
 #include "battle/QJInGameUI_HPGauge.h"
 #include "battle/QJInGameUI_SortChildren.h"
@@ -209,6 +210,21 @@ TEST_F(SideModeUnits, ARaidUnitsGaugeStandsOverItInTheRaidView) {
     const engine::Object& gauges = *show->GetSortLayerObject(1);
     ASSERT_TRUE(StepUntil([&] { return seenAt(fighter, gauges).x > 20.0f; }, 4.0f));
     expectGaugeAndNumberOver(*show, fighter, boss, false);
+}
+
+// The raid boss's gauge (set up part-full, 2.4 M of 3 M) and its run-down leave the dungeon
+// overlay's boss bar alone: the dungeon behind the side modes has no live boss of its own.
+TEST_F(SideModeUnits, ARaidBossLeavesTheDungeonsBossBarAsItWas) {
+    QJWorldRaid_GameMain* show = StartRaid({"a"});
+    ASSERT_NE(show, nullptr);
+    ASSERT_FALSE(show->ListMonsters().empty());
+    QJCharacter& boss = *show->ListMonsters()[0];
+    ASSERT_NE(boss.HPGauge(), nullptr);
+    EXPECT_FLOAT_EQ(m_menus.BossHP(), 1.0f);
+    boss.GetGameData()->ForceSetHP_Current(boss.GetStatus()->GetHP_Max() * ZBBigDouble(0.5));
+    boss.HPGauge()->OnHPChanged();
+    StepSeconds(5.0f);
+    EXPECT_FLOAT_EQ(m_menus.BossHP(), 1.0f);
 }
 
 TEST_F(SideModeUnits, ASteadyRaidShowFrameAllocatesNothing) {

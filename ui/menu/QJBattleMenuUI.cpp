@@ -63,6 +63,7 @@ void QJBattleMenuUI::Bind(engine::Binder<QJBattleMenuUI>& b) {
     b.Field("m_aBuildingSprites", &QJBattleMenuUI::m_aBuildingSprites);
     b.Field("m_aStageSprites", &QJBattleMenuUI::m_aStageSprites);
     b.Field("m_aStatueSprites", &QJBattleMenuUI::m_aStatueSprites);
+    b.Field("m_aParallelStageSprites", &QJBattleMenuUI::m_aParallelStageSprites);
     b.Field("m_aStoreIconSprites", &QJBattleMenuUI::m_aStoreIconSprites);
     b.Field("m_ImageChallengeNew", &QJBattleMenuUI::m_ImageChallengeNew);
     b.Method("OnButtonClick", &QJBattleMenuUI::OnButtonClick);
@@ -343,6 +344,17 @@ const engine::PictureAsset& QJBattleMenuUI::FindStatueSprite(uint32_t uiID) cons
     if (const engine::PictureAsset* p = findByName(m_aStatueSprites, name)) return *p;
     engine::Log::Error("FindStatueSprite error (sprite not found) : " + std::to_string(uiID));
     return firstOf(m_aStatueSprites);
+}
+
+const engine::PictureAsset& QJBattleMenuUI::FindParallelStageSprite(uint32_t uiID) const {
+    char name[48];
+    if (uiID < 100)
+        std::snprintf(name, sizeof name, "icon_parallel%02u", uiID);
+    else
+        std::snprintf(name, sizeof name, "icon_parallelxx");
+    if (const engine::PictureAsset* p = findByName(m_aParallelStageSprites, name)) return *p;
+    engine::Log::Error("FindParallelStageSprite error (sprite not found) : " + std::to_string(uiID));
+    return firstOf(m_aParallelStageSprites);
 }
 
 const engine::PictureAsset& QJBattleMenuUI::FindStoreIconSprite(std::string_view name) const {

@@ -37,6 +37,8 @@ public:
     engine::SoundAsset m_AudioClip_AutoLevelup;
     std::vector<engine::PictureAsset> m_aFaceSprites, m_aBuildingSprites, m_aStageSprites, m_aStatueSprites;
     // The store tab's row icons, found by picture name.
+    // The side-mode stage icons ("icon_parallel01" .. and "icon_parallelxx").
+    std::vector<engine::PictureAsset> m_aParallelStageSprites;
     std::vector<engine::PictureAsset> m_aStoreIconSprites;
     // The museum tab's badge: a story page or a seal has its reward waiting.
     engine::Handle<engine::Image> m_ImageChallengeNew;
@@ -91,6 +93,9 @@ public:
     const engine::PictureAsset& FindBuildingSprite(uint32_t uiID, uint32_t uiSubID) const;
     const engine::PictureAsset& FindStageSprite(uint32_t uiID) const;
     const engine::PictureAsset& FindStatueSprite(uint32_t uiID) const;
+    // A side-mode stage's icon: "icon_parallel{id:00}" below 100, else "icon_parallelxx"; a missing
+    // one is logged and the first icon given.
+    const engine::PictureAsset& FindParallelStageSprite(uint32_t uiID) const;
     // The store icon of exactly that name, else the first store icon.
     const engine::PictureAsset& FindStoreIconSprite(std::string_view name) const;
 
