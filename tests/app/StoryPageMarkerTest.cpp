@@ -1,4 +1,4 @@
-// The story-piece marker of the dungeon strip, in the game scene: a player's tap on it takes the
+// The story-page marker of the dungeon strip, in the game scene: a player's tap on it takes the
 // page, wherever its bobbing picture is at that moment.
 #include "AppFixture.h"
 #include "app/QJTutorialManager.h"
@@ -19,9 +19,9 @@ int PagesHeld(const QJGameData& gd) {
     return n;
 }
 
-class StoryPieceInTheGameScene : public AppTest {};
+class StoryPageMarkerInTheGameScene : public AppTest {};
 
-TEST_F(StoryPieceInTheGameScene, ATapOnTheMarkerTakesItsPage) {
+TEST_F(StoryPageMarkerInTheGameScene, ATapOnTheMarkerTakesItsPage) {
     if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
     StartGameScene(2.0f);
     ASSERT_NE(QJTutorialManager::Instance, nullptr);
