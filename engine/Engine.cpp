@@ -206,6 +206,7 @@ int RunEngine(const EngineOptions& options) {
         }
         script.Apply(world, frame);
         world.Tick(dt);
+        backend->SetSparseDrawing(script.WaitsLong());
         backend->Present(world);
         if (world.QuitRequested()) break;
     }

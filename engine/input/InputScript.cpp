@@ -295,6 +295,7 @@ std::string WhereThePathEnds(World& world, const std::string& path) {
 }  // namespace
 
 void InputScript::Apply(World& world, long long frame) {
+    m_frame = frame;
     if (m_fingerDown) {
         m_fingerDown = false;
         Input::InjectPointerUp(m_fingerAt);

@@ -115,6 +115,30 @@ TEST_F(InputScriptRun, ExpectAndGoneWaitForTheObjectsState) {
     EXPECT_TRUE(s.Finish(D().GetWorld()));
 }
 
+// A wait past the default limit is the game's own progress (a window then draws less); a wait
+// within it, or none, is not.
+TEST_F(InputScriptRun, AWaitPastTheDefaultLimitIsALongOneUntilTheCommandActs) {
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(
+        s.Parse("0 within 5000 expect AdvertScreen/Button_Close\n+0 within 5000 gone AdvertScreen\n", error));
+    const long long limit = engine::InputScript::kDefaultWithin;
+    for (long long frame : {0LL, 1LL, limit}) {
+        s.Apply(D().GetWorld(), frame);
+        EXPECT_FALSE(s.WaitsLong()) << frame;
+    }
+    s.Apply(D().GetWorld(), limit + 1);
+    EXPECT_TRUE(s.WaitsLong());
+    ASSERT_NE(D().Instantiate("prefab/app/AdvertScreen"), nullptr);
+    s.Apply(D().GetWorld(), limit + 2);  // the expect acts; the gone starts a wait of its own
+    EXPECT_FALSE(s.WaitsLong());
+    s.Apply(D().GetWorld(), 2 * limit + 2);
+    EXPECT_FALSE(s.WaitsLong());
+    s.Apply(D().GetWorld(), 2 * limit + 3);
+    EXPECT_TRUE(s.WaitsLong());
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+}
+
 // Rows cloned from a template keep its name and the template is hidden: a path names the shown one.
 TEST_F(InputScriptRun, APathNamesTheShownOneOfObjectsSharingAName) {
     engine::Object* hidden = D().Instantiate("prefab/app/AdvertScreen");
