@@ -9,6 +9,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJStoreRewards.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJMenuClone.h"
@@ -31,20 +32,14 @@ const engine::PictureAsset* icon(uint8_t type) {
 
 bool daily(const std::string& target) { return target == "dailybuff" || target == "repeat_002"; }
 
-// Credits what the game keeps itself: pig tails and buff time (both buffs).
+// Credits what the game keeps itself (pig tails, buff time on both buffs), with the top display's
+// feedback of the pig tails.
 void creditLocally(uint8_t type, uint64_t amount) {
-    if (type == QJBattleUI_MailBoxContent::PigTails) {
-        const ZBBigDouble bd(static_cast<double>(amount));
-        if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance)
-            hud->AddPigTail(bd);
-        else if (QJGameData* gd = QJGameData::Instance)
-            gd->AddPigTail(bd);
-    } else if (type == QJBattleUI_MailBoxContent::BuffSeconds) {
-        if (QJGameData* gd = QJGameData::Instance) {
-            gd->AddBuffTime_Attack(static_cast<float>(amount));
-            gd->AddBuffTime_Move(static_cast<float>(amount));
-        }
-    }
+    QJGameData* gd = QJGameData::Instance;
+    if (gd == nullptr) return;
+    const QJMailReward::cQuery paid = QJMailReward::Execute(*gd, type, amount);
+    if (paid.bdPigTails > ZBBigDouble::Zero)
+        if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance) hud->ShowAddedPigTail(paid.bdPigTails);
 }
 
 }  // namespace
