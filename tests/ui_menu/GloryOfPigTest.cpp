@@ -105,8 +105,8 @@ TEST_F(GloryTest, PricesFollowTheLevelAndTheHighScoreAndARefusalLeavesTheLevel) 
         EXPECT_EQ(Level(), c.level) << "a refusal keeps the level";
         EXPECT_EQ(QJMenuNetSeam::Pignose(), 7u) << "but applies the totals it carries";
     }
-    // A failed request: the notice with code 0, nothing changed.
-    m_replyGlory = nullptr;
+    // A refusal without a code: the notice with code 0, nothing changed.
+    m_replyGlory = [](uint32_t) { return QJMenuNetSeam::Dict{{"result", false}}; };
     SetWallet(1000, 1000);
     m_boxes.clear();
     ASSERT_TRUE(Click(kRow + "Button_LevelUp"));

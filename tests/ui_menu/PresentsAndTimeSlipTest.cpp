@@ -126,6 +126,7 @@ TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
         return d;
     };
     ASSERT_TRUE(Driver().Click(buy));
+    Drain();
     EXPECT_EQ(m_requests.back(), "buy_gop_lvup 10101");
     EXPECT_EQ(row->GameData()->GetLevel(), 7u);
     EXPECT_EQ(QJMenuNetSeam::Gem(), 3u);
@@ -138,6 +139,7 @@ TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
     };
     QJMenuNetSeam::SetTotalGem(row->GameData()->GetNeedGem());
     ASSERT_TRUE(Driver().Click(buy));
+    Drain();
     EXPECT_EQ(row->GameData()->GetLevel(), 7u) << "a refusal changes no level";
     EXPECT_EQ(QJMenuNetSeam::Gem(), 9999u) << "but still brings the totals";
 }

@@ -8,6 +8,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJPresentActions.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_BlessOfPigDesc.h"
@@ -244,9 +245,14 @@ void QJBattleUI_BlessOfPigContent::OnButtonClick(engine::Object* sender) {
 
 void QJBattleUI_BlessOfPigContent::delegateBuyOk() {
     const engine::Handle<QJBattleUI_BlessOfPigContent> self(this);
-    QJMenuNetSeam::Send_buy_bop(m_tableData->m_ID, [self](bool ok, const QJMenuNetSeam::Dict& d) {
-        if (QJBattleUI_BlessOfPigContent* row = self.Get()) row->onBuyBopComplete(ok, d);
-    });
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return;  // a failed request changes nothing
+    net->AddSendPacket_buy_blessofpig(
+        [self](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleUI_BlessOfPigContent* row = self.Get())
+                row->onBuyBopComplete(ok && d != nullptr, QJMenuNetSeam::ReplyOf(d));
+        },
+        m_tableData->m_ID);
 }
 
 void QJBattleUI_BlessOfPigContent::onBuyBopComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {

@@ -13,6 +13,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJCostumePurchase.h"
 #include "gamedata/QJGameData.h"
+#include "network/QJNetwork.h"
 #include "ui/menu/IQJCostumeContentOwner.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_CostumeDesc.h"
@@ -93,9 +94,14 @@ void QJBattleUI_CostumeContent::buyCostume() {
     const engine::Handle<QJBattleUI_CostumeContent> self(this);
     const uint32_t id = m_costumeData->m_ID;
     QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self, id] {
-        QJMenuNetSeam::Send_buy_costume(id, [self](bool ok, const QJMenuNetSeam::Dict& d) {
-            if (QJBattleUI_CostumeContent* row = self.Get()) row->onBuyCostumeComplete(ok, d);
-        });
+        QJNetwork* net = QJNetwork::Find();
+        if (net == nullptr) return;  // a failed request changes nothing
+        net->AddSendPacket_buy_costume(
+            [self](bool ok, const QJNetwork_Reply::Dict* d) {
+                if (QJBattleUI_CostumeContent* row = self.Get())
+                    row->onBuyCostumeComplete(ok && d != nullptr, QJMenuNetSeam::ReplyOf(d));
+            },
+            id);
     });
 }
 

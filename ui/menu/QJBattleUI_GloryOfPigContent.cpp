@@ -7,6 +7,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "network/QJNetwork.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_BlessOfPigDesc.h"
 #include "ui/menu/QJBattleUI_View_GloryOfPig.h"
@@ -167,11 +168,14 @@ void QJBattleUI_GloryOfPigContent::doLevelUp() {
 void QJBattleUI_GloryOfPigContent::sendPacket_levelup() {
     // The amounts of the last draw: the server prices the same level by the same rule.
     const engine::Handle<QJBattleUI_GloryOfPigContent> self(this);
-    QJMenuNetSeam::Send_glorylvup(m_tableData->m_ID, m_price.m_uiNextLevel, m_price.RequestPignose(),
-                                  m_price.RequestGem(), [self](bool ok, const QJMenuNetSeam::Dict& d) {
-                                      if (QJBattleUI_GloryOfPigContent* row = self.Get())
-                                          row->onLvUpComplete(ok, d);
-                                  });
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return onLvUpComplete(false, QJMenuNetSeam::ReplyOf(nullptr));
+    net->AddSendPacket_glorylvup(
+        [self](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleUI_GloryOfPigContent* row = self.Get())
+                row->onLvUpComplete(ok && d != nullptr, QJMenuNetSeam::ReplyOf(d));
+        },
+        m_tableData->m_ID, m_price.m_uiNextLevel, m_price.RequestPignose(), m_price.RequestGem());
 }
 
 void QJBattleUI_GloryOfPigContent::onLvUpComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {

@@ -7,6 +7,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGraceLevelUp.h"
+#include "network/QJNetwork.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_GraceOfPig.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -194,11 +195,14 @@ void QJBattleUI_GraceOfPigContent::onSaveComplete(bool bSuccess) {
         });
         return;
     }
-    QJMenuNetSeam::Send_buy_goplvup(m_gameData->GetTableData()->m_ID,
-                                    [self](bool ok, const QJMenuNetSeam::Dict& d) {
-                                        if (QJBattleUI_GraceOfPigContent* r = self.Get())
-                                            r->onBuyGopLevelUpComplete(ok, d);
-                                    });
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return;  // a failed request changes nothing
+    net->AddSendPacket_buy_goplvup(
+        [self](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleUI_GraceOfPigContent* r = self.Get())
+                r->onBuyGopLevelUpComplete(ok && d != nullptr, QJMenuNetSeam::ReplyOf(d));
+        },
+        m_gameData->GetTableData()->m_ID);
 }
 
 void QJBattleUI_GraceOfPigContent::onBuyGopLevelUpComplete(bool bSuccess,

@@ -7,6 +7,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJTimeSlip.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Reply.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -134,9 +135,14 @@ void QJBattleUI_TimeSlip::sendTimeSlipPacket(uint32_t uiType) {
     if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::OnRequest(*gd);
     QJMenuShellSeam::WaitSavePacket();
     const engine::Handle<QJBattleUI_TimeSlip> self(this);
-    QJMenuNetSeam::Send_timeslip_new(uiType, [self](bool ok, const QJMenuNetSeam::Dict& d) {
-        if (QJBattleUI_TimeSlip* p = self.Get()) p->onTimeSlipComplete(ok, d);
-    });
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return onTimeSlipComplete(false, QJMenuNetSeam::ReplyOf(nullptr));
+    net->AddSendPacket_timeslip_new(
+        [self](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleUI_TimeSlip* p = self.Get())
+                p->onTimeSlipComplete(ok && d != nullptr, QJMenuNetSeam::ReplyOf(d));
+        },
+        uiType);
 }
 
 void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {
