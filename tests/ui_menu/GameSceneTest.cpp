@@ -33,8 +33,8 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJWindowsInstall.h"
 
@@ -118,7 +118,7 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     QJMenuShellSeam::Get().showMessageBox = [](const std::string&, const std::string&,
                                                QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) { ok(); };
     FakeServer* server = ConnectToScriptedServer();
-    QJMenuNetSeam::SetTotalGem(1000);
+    QJMenuTotals::SetTotalGem(1000);
     ASSERT_TRUE(driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_1"));
     driver.Step(1);
     ASSERT_TRUE(

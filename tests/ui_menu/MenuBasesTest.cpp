@@ -100,7 +100,7 @@ TEST_F(MenuTest, CountersFormatEachCurrencyByItsRule) {
         const char* text;
     };
     for (const Case& c : {Case{9999999, "9,999,999"}, Case{10000000, "10.0B"}}) {
-        QJMenuNetSeam::SetTotalGem(c.gem);
+        QJMenuTotals::SetTotalGem(c.gem);
         EXPECT_EQ(TextOf("UI_TopBar/Counter_Gem/Text"), c.text);
     }
     struct Tail {
@@ -239,7 +239,7 @@ TEST_F(MenuTest, TheNoticeTickerScrollsByTypeKeepsAnUnchangedNoticeAndHidesOnATa
     std::string text = "メンテナンスのお知らせ";
     m_replyNotice = [&] {
         ++requests;
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["exists"] = true;
         d["text"] = text;
         d["type"] = "1";

@@ -51,22 +51,22 @@ MenuTest::MenuTest() {
     shell.waitSavePacket = [this] { ++m_nWaitSave; };
     shell.finishWaitSavePacket = [this] { ++m_nFinishWaitSave; };
     auto ok = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = true;
         return d;
     };
     m_replyCostume = m_replyGop = m_replyTimeSlip = m_replyBop = ok;
     m_replyGlory = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["result"] = true;
         return d;
     };
     m_server->handler = [this](const FakeServer::cPost& post) {
-        const QJMenuNetSeam::Dict& r = post.request;
+        const QJMenuTotals::Dict& r = post.request;
         const std::string command = r.is_object() ? r.value("command", "") : "";
-        auto field = [&r](const char* key) { return r.value(key, QJMenuNetSeam::Dict()).dump(); };
+        auto field = [&r](const char* key) { return r.value(key, QJMenuTotals::Dict()).dump(); };
         auto id = [&r](const char* key) { return r.value(key, uint32_t{0}); };
-        auto reply = [this, &command](const QJMenuNetSeam::Dict& payload) {
+        auto reply = [this, &command](const QJMenuTotals::Dict& payload) {
             m_requests.push_back(command + m_lastFields);
             return FakeServer::cAnswer{.payload = payload};
         };

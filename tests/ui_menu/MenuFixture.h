@@ -23,7 +23,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 class FakeServer;
 
@@ -57,11 +57,11 @@ protected:
     bool m_bAutoOk = true;  // two-button boxes answer OK at once
     int m_nSaves = 0, m_nWaitSave = 0, m_nFinishWaitSave = 0;
     // The server's answer to each request kind; default: success with no totals.
-    std::function<QJMenuNetSeam::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip, m_replyBop;
+    std::function<QJMenuTotals::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip, m_replyBop;
     // The glory level-up's reply.
-    std::function<QJMenuNetSeam::Dict(uint32_t uiGloryID)> m_replyGlory;
+    std::function<QJMenuTotals::Dict(uint32_t uiGloryID)> m_replyGlory;
     // The notice ticker's reply; null drops the request (the ticker then shows no notice).
-    std::function<QJMenuNetSeam::Dict()> m_replyNotice;
+    std::function<QJMenuTotals::Dict()> m_replyNotice;
     // The menus' requests the server read, one line each with their fields ("buy_costume 12").
     std::vector<std::string> m_requests;
     FakeServer* m_server = nullptr;

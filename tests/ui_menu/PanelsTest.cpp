@@ -94,7 +94,7 @@ protected:
         m_windows.impl.onOpen = [this](QJMenuWindows::eWindow w) {
             call(std::string("open ") + QJMenuWindows::Name(w));
         };
-        m_connectReply = QJMenuNetSeam::Dict::object();
+        m_connectReply = QJMenuTotals::Dict::object();
     }
     ~PanelsTest() override { QJMenuAccountSeam::Reset(); }
 
@@ -113,7 +113,7 @@ protected:
     eLoginType m_nLoginType = eLoginType::Guest;
     bool m_bGameServiceIn = false, m_bFaceBookIn = false, m_bSignInWorks = true;
     bool m_bPausedDuringRequest = false;
-    QJMenuNetSeam::Dict m_connectReply;
+    QJMenuTotals::Dict m_connectReply;
     std::vector<std::string> m_calls;
 };
 
@@ -133,7 +133,7 @@ TEST_F(PanelsTest, TheHolderInitialisesOnceClosesOnlyTheClosablePanelsAndPausesT
 
     // A pause hides and freezes every shared panel; the resume continues where they were.
     m_replyNotice = [] {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["exists"] = true;
         d["text"] = "notice";
         d["type"] = "0";
@@ -341,7 +341,7 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
 
     // The social sign-in bound while logged in with the game service: the type stays, the social
     // session ends.
-    m_connectReply = QJMenuNetSeam::Dict::object();
+    m_connectReply = QJMenuTotals::Dict::object();
     m_connectReply["success"] = true;
     const std::vector<std::string> bound = Press("Button_FaceBookConnected");
     EXPECT_EQ(bound.back(), "cancelBindingBox");
@@ -362,7 +362,7 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
 }
 
 TEST_F(PanelsTest, TheTickerHandsTheServersAdvertTypesOnAndKeepsThemOnABrokenList) {
-    QJMenuNetSeam::Dict reply;
+    QJMenuTotals::Dict reply;
     m_replyNotice = [&] { return reply; };
     LoadScreen();
     auto* notice = Get<QJBattleNetworkNoticeUI>(kShared + "UI_Notice");
@@ -388,7 +388,7 @@ TEST_F(PanelsTest, TheTickerHandsTheServersAdvertTypesOnAndKeepsThemOnABrokenLis
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        reply = QJMenuNetSeam::Dict::parse(c.json);
+        reply = QJMenuTotals::Dict::parse(c.json);
         // A list that is applied turns the switch over; one that is not leaves it on.
         ads.SetServerAdsEnabled(c.applied && c.playable ? std::vector<int64_t>{} : std::vector<int64_t>{0});
         ASSERT_EQ(playable(), !(c.applied && c.playable));

@@ -11,7 +11,7 @@
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_CostumeContent.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJBattleUI_StoreContent.h"
 #include "ui/windows/QJBattleUI_View_Store.h"
 
@@ -213,7 +213,7 @@ TEST_F(StoreTest, GoldAdvertWatchedPaysTwiceAndLengthensTheBuffs) {
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].title, QJDataTableManager::Instance()->GetText("GETGOLD_TITLE"));
     EXPECT_NE(m_boxes[0].msg.find("\n\n"), std::string::npos);
-    EXPECT_EQ(QJMenuNetSeam::Gem(), 77u);
+    EXPECT_EQ(QJMenuTotals::Gem(), 77u);
     // The row now waits on its slot.
     EXPECT_FALSE(gold->m_Button_Ads.Get()->IsButtonEnabled());
 }
@@ -282,7 +282,7 @@ TEST_F(StoreTest, ExchangeConfirmsGrantsAndStoresTheGemTotal) {
         EXPECT_EQ(State().GetMonsterOrb(), id == "gem_to_orb_2" ? orb + row->m_bdAddValue : orb) << c.id;
         EXPECT_FLOAT_EQ(State().BuffTime_MoveSpeed(), move + (id == "vita500" ? 1800.0f : 0.0f));
         EXPECT_FLOAT_EQ(State().BuffTime_Attack(), attack + (id == "taurin1000" ? 3600.0f : 0.0f));
-        EXPECT_EQ(QJMenuNetSeam::Gem(), 3u);
+        EXPECT_EQ(QJMenuTotals::Gem(), 3u);
     }
 }
 

@@ -60,7 +60,7 @@ void QJBattleNetworkNoticeUI::StartNotice(BasicDelegate delegate_FinishedStartNo
     auto received = [self](bool ok, const QJNetwork_Reply::Dict* d) {
         QJBattleNetworkNoticeUI* me = self.Get();
         if (me == nullptr) return;
-        me->onReceiveNotice(ok && d != nullptr, QJMenuNetSeam::ReplyOf(d));
+        me->onReceiveNotice(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
         me->m_fCheckTime = CHECKTIME_MAXINTERVAL;
         BasicDelegate done = std::move(me->m_delegate_FinishedStartNotice);
         me->m_delegate_FinishedStartNotice = {};
@@ -76,19 +76,19 @@ void QJBattleNetworkNoticeUI::requestNetworkNotice() {
     m_fCheckTime = -1;
     const engine::Handle<QJBattleNetworkNoticeUI> self(this);
     QJNetwork* net = QJNetwork::Find();
-    if (net == nullptr) return onReceiveNotice(false, QJMenuNetSeam::ReplyOf(nullptr));
+    if (net == nullptr) return onReceiveNotice(false, QJMenuTotals::ReplyOf(nullptr));
     net->AddSendPacket_req_notice([self](bool ok, const QJNetwork_Reply::Dict* d) {
         if (QJBattleNetworkNoticeUI* me = self.Get())
-            me->onReceiveNotice(ok && d != nullptr, QJMenuNetSeam::ReplyOf(d));
+            me->onReceiveNotice(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
     });
 }
 
-void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam::Dict& d) {
+void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuTotals::Dict& d) {
     m_fCheckTime = CHECKTIME_INTERVAL;
     if (!bSuccess) return showNotice(nullptr, nullptr);
     if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
         int64_t grade = 0;
-        if (QJMenuNetSeam::DictInt(d, "mygrade", grade)) net->ChangeInvaderGradeByRank(grade);
+        if (QJMenuTotals::DictInt(d, "mygrade", grade)) net->ChangeInvaderGradeByRank(grade);
         if (const QJNetwork_Reply::Dict* events = QJNetwork_Reply::FindList(d, "eventlist"))
             net->SetEventList(events);
         else
@@ -102,12 +102,12 @@ void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam
     }
     if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
         bool mail = false;
-        if (QJMenuNetSeam::DictBool(d, "newMail", mail)) net->SetHaveMails(mail);
+        if (QJMenuTotals::DictBool(d, "newMail", mail)) net->SetHaveMails(mail);
     }
     bool exists = false;
     const auto text = d.find("text");
     const auto type = d.find("type");
-    if (QJMenuNetSeam::DictBool(d, "exists", exists) && exists && text != d.end() && text->is_string() &&
+    if (QJMenuTotals::DictBool(d, "exists", exists) && exists && text != d.end() && text->is_string() &&
         type != d.end() && type->is_string()) {
         const std::string strText = text->get<std::string>(), strType = type->get<std::string>();
         return showNotice(&strText, &strType);
@@ -115,7 +115,7 @@ void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam
     showNotice(nullptr, nullptr);
 }
 
-bool QJBattleNetworkNoticeUI::ReadAdsList(const QJMenuNetSeam::Dict& value, std::vector<int64_t>& out) {
+bool QJBattleNetworkNoticeUI::ReadAdsList(const QJMenuTotals::Dict& value, std::vector<int64_t>& out) {
     // A broken value keeps the advert switches as they were.
     return QJAds::ReadAdsList(value, out, "onReceiveNotice");
 }

@@ -83,7 +83,7 @@ void QJBattleUI_CostumeContent::OnButtonClick(engine::Object* sender) {
 }
 
 void QJBattleUI_CostumeContent::buyCostume() {
-    if (QJCostumePurchase::Query(m_gameData, m_costumeData, QJMenuNetSeam::Gem()).eWhy ==
+    if (QJCostumePurchase::Query(m_gameData, m_costumeData, QJMenuTotals::Gem()).eWhy ==
         QJCostumePurchase::eWhyNot::NotEnoughGems) {
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
         return;
@@ -99,28 +99,28 @@ void QJBattleUI_CostumeContent::buyCostume() {
         net->AddSendPacket_buy_costume(
             [self](bool ok, const QJNetwork_Reply::Dict* d) {
                 if (QJBattleUI_CostumeContent* row = self.Get())
-                    row->onBuyCostumeComplete(ok && d != nullptr, QJMenuNetSeam::ReplyOf(d));
+                    row->onBuyCostumeComplete(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
             },
             id);
     });
 }
 
-void QJBattleUI_CostumeContent::onBuyCostumeComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {
+void QJBattleUI_CostumeContent::onBuyCostumeComplete(bool bSuccess, const QJMenuTotals::Dict& dictData) {
     if (!bSuccess) return;
     QJGameData* gd = QJGameData::Instance;
     bool success = false;
-    if (QJMenuNetSeam::DictBool(dictData, "success", success)) {
+    if (QJMenuTotals::DictBool(dictData, "success", success)) {
         if (success) {
             if (gd != nullptr) QJCostumePurchase::ApplyReply(*gd, *m_gameData, *m_costumeData);
             if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
             doWear();
         } else {
             int64_t code = 0;
-            if (QJMenuNetSeam::DictInt(dictData, "errcode", code))
+            if (QJMenuTotals::DictInt(dictData, "errcode", code))
                 engine::Log::Error("onBuyCostumeComplete failed. errcode = " + std::to_string(code));
         }
     }
-    QJMenuNetSeam::ApplyTotals(dictData);
+    QJMenuTotals::ApplyTotals(dictData);
     if (gd != nullptr) QJCostumePurchase::OnReply(*gd);
 }
 

@@ -13,9 +13,9 @@
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_MailBoxContent);
 ENGINE_REGISTER_COMPONENT(QJBattleUI_MailBox);
@@ -135,11 +135,11 @@ void QJBattleUI_MailBoxContent::OnButtonClick(engine::Object*) {
         if (!bSuccess || pDict == nullptr || !pDict->is_object()) return;
         const R::Dict& d = *pDict;
         int64_t result = -1;
-        const bool paid = QJMenuNetSeam::DictInt(d, "result", result) && result == 0;
+        const bool paid = QJMenuTotals::DictInt(d, "result", result) && result == 0;
         if (paid && type != None) {
             int64_t gems = 0, noses = 0;
-            const bool bGems = QJMenuNetSeam::DictInt(d, "addedGem", gems);
-            const bool bNoses = QJMenuNetSeam::DictInt(d, "addedPignose", noses);
+            const bool bGems = QJMenuTotals::DictInt(d, "addedGem", gems);
+            const bool bNoses = QJMenuTotals::DictInt(d, "addedPignose", noses);
             std::string msg;
             if (bGems && bNoses)
                 msg = ZBStringFormat::Format(QJMenuText::Get("GETGEMandPIGNOSE_MSG"), gems, noses);
@@ -154,7 +154,7 @@ void QJBattleUI_MailBoxContent::OnButtonClick(engine::Object*) {
                                              ZBMath::ToStringFromSecond(static_cast<float>(amount)));
             if (!msg.empty()) QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETMAIL_TITLE"), msg);
         }
-        QJMenuNetSeam::ApplyTotals(d);
+        QJMenuTotals::ApplyTotals(d);
         if (paid) {
             creditLocally(type, amount);
             // The second item is credited by the same rule as the first.

@@ -19,9 +19,9 @@
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJShopReply.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_StoreContent_Ads);
@@ -41,7 +41,7 @@ void showGold(const ZBBigDouble& bd) {
 void storeTotalGem(const R::Dict& d, const char* szReply) {
     int64_t l = 0;
     if (QJShopReply::Int(d, "totalGem", l, szReply) && l >= 0)
-        QJMenuNetSeam::SetTotalGem(static_cast<uint64_t>(l));
+        QJMenuTotals::SetTotalGem(static_cast<uint64_t>(l));
 }
 
 }  // namespace
@@ -266,7 +266,7 @@ void QJBattleUI_StoreContent_ExchangeGemTo::Bind(engine::Binder<QJBattleUI_Store
 void QJBattleUI_StoreContent_ExchangeGemTo::setContentSub() {
     const uint32_t price = m_tableData ? m_tableData->m_VAR : 0;
     const QJGameData* gd = QJGameData::Instance;
-    m_exchange = gd ? QJGemExchange::Query(*gd, storeId(), price, QJMenuNetSeam::Gem())
+    m_exchange = gd ? QJGemExchange::Query(*gd, storeId(), price, QJMenuTotals::Gem())
                     : QJGemExchange::Offer(storeId(), price);
     m_bdAddValue = m_exchange.bdValue;
     if (engine::Text* t = m_Text_Gem.Get())
@@ -284,7 +284,7 @@ std::string QJBattleUI_StoreContent_ExchangeGemTo::getDescString() const {
 
 void QJBattleUI_StoreContent_ExchangeGemTo::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr || sender->Name() != "Button_ExchangeGem" || m_tableData == nullptr) return;
-    if (QJGemExchange::WhyNot(m_tableData->m_VAR, QJMenuNetSeam::Gem()) != QJGemExchange::eWhyNot::None)
+    if (QJGemExchange::WhyNot(m_tableData->m_VAR, QJMenuTotals::Gem()) != QJGemExchange::eWhyNot::None)
         return QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"),
                                                       QJMenuText::Get("lackOfDedudavudo"));
     const std::string msg = ZBStringFormat::Format("<color=#EAF200FF>{0}</color>\n\n{1}", getDescString(),

@@ -12,9 +12,9 @@
 #include "network/QJNetwork.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJWindowsClaim.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Achievement_Content);
@@ -185,8 +185,8 @@ void QJBattleUI_DailyMission_Content::onSendAchievementDailyComplete(bool bSucce
     if (pDict != nullptr && pDict->is_object()) {
         int64_t code = 0;
         bool ok = true;
-        bPaidBefore = QJMenuNetSeam::DictBool(*pDict, "success", ok) && !ok &&
-                      QJMenuNetSeam::DictInt(*pDict, "errcode", code) && code == 1652;
+        bPaidBefore = QJMenuTotals::DictBool(*pDict, "success", ok) && !ok &&
+                      QJMenuTotals::DictInt(*pDict, "errcode", code) && code == 1652;
     }
     if (!readClaimReply(pDict, 1652, "onSendAchievementDailyComplete")) return;
     m_gameData->SetAchievementState_Rewarded();

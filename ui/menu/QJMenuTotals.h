@@ -7,7 +7,7 @@
 
 #include "network/QJNetwork_Reply.h"
 
-class QJMenuNetSeam {
+class QJMenuTotals {
 public:
     using Dict = QJNetwork_Reply::Dict;
 

@@ -1,4 +1,4 @@
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 #include "network/QJNetwork_GameData.h"
 
@@ -6,35 +6,35 @@ namespace {
 QJNetwork_GameData* mirror() { return QJNetwork_GameData::Instance; }
 }  // namespace
 
-uint64_t QJMenuNetSeam::Gem() { return mirror() ? mirror()->gem() : 0; }
-uint64_t QJMenuNetSeam::Pignose() { return mirror() ? mirror()->pignose() : 0; }
-uint64_t QJMenuNetSeam::PigCoin() { return mirror() ? mirror()->pigcoin() : 0; }
-uint64_t QJMenuNetSeam::RaidToken() { return mirror() ? mirror()->raidtoken() : 0; }
-uint64_t QJMenuNetSeam::STTicket() { return mirror() ? mirror()->stticket() : 0; }
-uint64_t QJMenuNetSeam::UTTicket() { return mirror() ? mirror()->utticket() : 0; }
+uint64_t QJMenuTotals::Gem() { return mirror() ? mirror()->gem() : 0; }
+uint64_t QJMenuTotals::Pignose() { return mirror() ? mirror()->pignose() : 0; }
+uint64_t QJMenuTotals::PigCoin() { return mirror() ? mirror()->pigcoin() : 0; }
+uint64_t QJMenuTotals::RaidToken() { return mirror() ? mirror()->raidtoken() : 0; }
+uint64_t QJMenuTotals::STTicket() { return mirror() ? mirror()->stticket() : 0; }
+uint64_t QJMenuTotals::UTTicket() { return mirror() ? mirror()->utticket() : 0; }
 
-void QJMenuNetSeam::SetTotalGem(uint64_t ul) {
+void QJMenuTotals::SetTotalGem(uint64_t ul) {
     if (mirror()) mirror()->SetTotalGem(Dict(ul));
 }
 
-void QJMenuNetSeam::SetTotalPignose(uint64_t ul) {
+void QJMenuTotals::SetTotalPignose(uint64_t ul) {
     if (mirror()) mirror()->SetTotalPignose(Dict(ul));
 }
 
-void QJMenuNetSeam::SetSTTicket(uint64_t ul) {
+void QJMenuTotals::SetSTTicket(uint64_t ul) {
     if (mirror()) mirror()->SetSTTicket(ul);
 }
 
-void QJMenuNetSeam::SetUTTicket(uint64_t ul) {
+void QJMenuTotals::SetUTTicket(uint64_t ul) {
     if (mirror()) mirror()->SetUTTicket(ul);
 }
 
-const QJMenuNetSeam::Dict& QJMenuNetSeam::ReplyOf(const Dict* pDict) {
+const QJMenuTotals::Dict& QJMenuTotals::ReplyOf(const Dict* pDict) {
     static const Dict kNone = Dict::object();
     return pDict != nullptr ? *pDict : kNone;
 }
 
-bool QJMenuNetSeam::DictBool(const Dict& d, const char* key, bool& out) {
+bool QJMenuTotals::DictBool(const Dict& d, const char* key, bool& out) {
     if (!d.is_object()) return false;
     auto it = d.find(key);
     if (it == d.end() || !it->is_boolean()) return false;
@@ -42,7 +42,7 @@ bool QJMenuNetSeam::DictBool(const Dict& d, const char* key, bool& out) {
     return true;
 }
 
-bool QJMenuNetSeam::DictInt(const Dict& d, const char* key, int64_t& out) {
+bool QJMenuTotals::DictInt(const Dict& d, const char* key, int64_t& out) {
     if (!d.is_object()) return false;
     auto it = d.find(key);
     if (it == d.end() || !it->is_number_integer()) return false;
@@ -50,7 +50,7 @@ bool QJMenuNetSeam::DictInt(const Dict& d, const char* key, int64_t& out) {
     return true;
 }
 
-void QJMenuNetSeam::ApplyTotals(const Dict& dictData) {
+void QJMenuTotals::ApplyTotals(const Dict& dictData) {
     int64_t n = 0;
     if (DictInt(dictData, "totalGem", n) && n >= 0) SetTotalGem(static_cast<uint64_t>(n));
     if (DictInt(dictData, "totalPignose", n) && n >= 0) SetTotalPignose(static_cast<uint64_t>(n));
