@@ -371,8 +371,9 @@ def grace_row(p, gem):
         o("LevelMax", at(1, 0.5, -92, 0, 160, 64), [img("frames/max_badge", WHITE, True, ray=False)], [
             label("Text_Max", stretch(), "levelMax", 22, 4, INK, True)], active=False),
         o("NeedCondition", rect((0.64, 0), (1, 1), omin=(0, 6), omax=(-6, -6)), [img(None, "#00000050", ray=False)], [
-            label("Text_Cond1", top(40, 4, 4, 4), "", 16, 4, SUB),
-            label("Text_Cond2", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 4), omax=(-4, 44)), "", 16, 4, GOLDTXT)],
+            # Size 14, so "最高ステージ60以上で購入できます" keeps to one line at 720 x 1280.
+            label("Text_Cond1", top(40, 4, 4, 4), "", 14, 4, SUB),
+            label("Text_Cond2", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 4), omax=(-4, 44)), "", 14, 4, GOLDTXT)],
           active=False),
     ]
     if not gem:
@@ -395,8 +396,9 @@ def timeslip_row(p):
             "m_Text_TimeSlip2": ref(p + "/Text_TimeSlip2", "Text")}}], [
         o("Image_Icon", at(0, 0.5, 48, 0, 72, 72), [img("grace/icon_timeslip", ray=False)]),
         label("Text_Name", rect((0, 1), (0.64, 1), (0, 1), omin=(94, -38), omax=(0, -6)), "", 22, 3, CREAM),
-        label("Text_Desc", rect((0, 0), (0.64, 1), (0, 0), omin=(94, 30), omax=(0, -40)), "", 17, 0, SUB),
-        label("Text_TimeSlip2", rect((0, 0), (0.64, 0), (0, 0), omin=(94, 4), omax=(0, 30)), "", 15, 3, GOLDTXT),
+        # The description reaches to the button, so its sentence keeps to one line at 720 x 1280.
+        label("Text_Desc", rect((0, 0), (1, 1), (0, 0), omin=(94, 30), omax=(-186, -40)), "", 17, 0, SUB),
+        label("Text_TimeSlip2", rect((0, 0), (1, 0), (0, 0), omin=(94, 4), omax=(-186, 30)), "", 15, 3, GOLDTXT),
         o("Button_TimeSlip", at(1, 0.5, -92, 0, 170, 80), [img("frames/button_orange", WHITE, True), button(p)], [
             label("Text_TimeSlip1", stretch(), "", 22, 4, WHITE)]),
     ])
