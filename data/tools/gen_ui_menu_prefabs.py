@@ -137,7 +137,8 @@ def fighter_view(kind, root):
 
 
 def costume_row(p):
-    return o("Costume_01", rect(size=(0, 100)), [img("frames/row", WHITE, True), {"type": "QJBattleUI_CostumeContent",
+    # 86 high: two rows with their bonus lines fit the list under the profile at 720 x 1280.
+    return o("Costume_01", rect(size=(0, 86)), [img("frames/row", WHITE, True), {"type": "QJBattleUI_CostumeContent",
         "fields": {
         "m_Image_Profile": ref(p + "/Button_Profile", "Image"),
         "m_Text_Name": ref(p + "/Text_Name", "Text"),
@@ -151,8 +152,8 @@ def costume_row(p):
         "m_Button_Wear": ref(p + "/Button_Wear", "ZBButton")}}], [
         o("Button_Profile", at(0, 0.5, 52, 0, 84, 84), [img("faces/face_0001_01"), button(p)], [
             label("Text_ForDetail", rect((0, 0), (1, 0), (0.5, 0), omin=(0, -2), omax=(0, 22)), "", 16, 4, WHITE)]),
-        label("Text_Name", rect((0, 1), (0.66, 1), (0, 1), omin=(104, -40), omax=(0, -6)), "", 24, 3, CREAM),
-        label("Text_Values", rect((0, 0), (0.66, 1), (0, 0), omin=(104, 6), omax=(0, -42)), "", 18, 0, SUB),
+        label("Text_Name", rect((0, 1), (0.66, 1), (0, 1), omin=(104, -34), omax=(0, -2)), "", 22, 3, CREAM),
+        label("Text_Values", rect((0, 0), (0.66, 1), (0, 0), omin=(104, 2), omax=(0, -34)), "", 16, 0, SUB),
         o("Button_Buy", at(1, 0.5, -96, 0, 172, 80), [img("frames/button_pink", WHITE, True), button(p)], [
             label("Text_Buy", top(34, 4), "", 22, 4, WHITE),
             o("Icon_Gem", at(0, 0, 36, 22, 28, 28), [img("icons/gem", ray=False)]),
