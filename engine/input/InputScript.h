@@ -12,7 +12,8 @@
 //   350 match Window/Area/Letter_0 in Window/Grid   taps the child of Window/Grid that reads what
 //                                           Letter_0 reads (a player matching a label)
 //   360 shot store-open                     a picture of the next frame, as FILE-store-open.png
-//                                           beside the --screenshot FILE (ignored without one)
+//                                           beside the --screenshot FILE (ignored without one),
+//                                           once no screen fade shows (engine/ui/ScreenFade.h)
 //   890 close                               closes the window, as its close button (the game may
 //                                           finish its work first)
 //   900 quit                                ends the run at once

@@ -276,7 +276,7 @@ TEST_F(StoreTest, ExchangeConfirmsGrantsAndStoresTheGemTotal) {
         EXPECT_EQ(LastRequest()["store_version"], 2);
         // The confirmation, then the notice for gold and orbs only.
         ASSERT_EQ(m_boxes.size(), c.notice ? 2u : 1u) << c.id;
-        EXPECT_NE(m_boxes[0].msg.find("<color=#EAF200FF>"), std::string::npos);
+        EXPECT_NE(m_boxes[0].msg.find("<color=#A05A00FF>"), std::string::npos);
         const std::string id = c.id;
         EXPECT_EQ(State().ZBNGold(), id == "gem_to_gold_1" ? gold + row->m_bdAddValue : gold) << c.id;
         EXPECT_EQ(State().GetMonsterOrb(), id == "gem_to_orb_2" ? orb + row->m_bdAddValue : orb) << c.id;

@@ -169,8 +169,9 @@ void QJBattleUI_GraceOfPigContent::buyGopLevelup() {
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
+    // The level in dark gold: a bright yellow does not read on the message box's cream panel.
     const std::string msg = ZBStringFormat::Format(
-        "<color=#FF9612FF>{0}</color> <color=#EAF200FF>Lv.{1}</color>\n{2}",
+        "<color=#FF9612FF>{0}</color> <color=#A05A00FF>Lv.{1}</color>\n{2}",
         m_gameData->GetTableData()->m_TEXT_NAME, m_gameData->GetLevel() + 1, QJMenuText::Get("wantToBuy"));
     const engine::Handle<QJBattleUI_GraceOfPigContent> self(this);
     QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self] {

@@ -287,7 +287,8 @@ void QJBattleUI_StoreContent_ExchangeGemTo::OnButtonClick(engine::Object* sender
     if (QJGemExchange::WhyNot(m_tableData->m_VAR, QJMenuTotals::Gem()) != QJGemExchange::eWhyNot::None)
         return QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"),
                                                       QJMenuText::Get("lackOfDedudavudo"));
-    const std::string msg = ZBStringFormat::Format("<color=#EAF200FF>{0}</color>\n\n{1}", getDescString(),
+    // The offer in dark gold: a bright yellow does not read on the message box's cream panel.
+    const std::string msg = ZBStringFormat::Format("<color=#A05A00FF>{0}</color>\n\n{1}", getDescString(),
                                                    QJMenuText::Get("wantToBuy"));
     const engine::Handle<QJBattleUI_StoreContent_ExchangeGemTo> self(this);
     QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self] {
