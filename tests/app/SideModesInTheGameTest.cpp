@@ -115,7 +115,7 @@ TEST_F(SideModesInTheGameScene, TheCrystalOpensTheLobbyOnTheStageTabAndTheBackKe
     EXPECT_NE(Label("Top/Text_Record").find(std::to_string(net.ParallelDD_LastClearStageID())),
               std::string::npos);
     EXPECT_EQ(Label("Top/Button_Menu/Text"), Text("PDD_MENU"));
-    EXPECT_FALSE(Shown("Image_Fade"));
+    EXPECT_FALSE(D().Find("ParallelVuzezuzo/Canvas_ParallelVuzezuzoFade/Image_Fade")->ActiveInHierarchy());
 
     // The back key presses the top of the back-key stack, which is the lobby's back button (the
     // new player's tutorial of this scene keeps the key itself from pressing buttons).
