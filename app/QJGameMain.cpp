@@ -321,6 +321,8 @@ void QJGameMain::startParallelVuzezuzo_step2() {
     QJShellBattle::Get().PauseBattle();
     QJShellBattle::Get().ClearObjectPool();
     m_GameMode = eGameMode::ParallelVuzezuzo;
+    // A running tutorial waits on the main screen: its veil would lie over the side modes.
+    if (QJTutorialManager* t = QJTutorialManager::Instance) t->PauseTutorial();
     QJShellMenuHooks::Get().SetActiveGacha(false);
     QJShellMenuHooks::Get().StartParallelVuzezuzoMode();
     fadeIn(0.5f);
@@ -339,6 +341,7 @@ void QJGameMain::endParallelVuzezuzo_step2() {
     m_GameMode = eGameMode::Battle;
     QJShellBattle::Get().DoResumeGame();
     QJShellBattle::Get().ResumeBattle();
+    if (QJTutorialManager* t = QJTutorialManager::Instance) t->ResumeTutorial();
     QJShellMenuHooks& menus = QJShellMenuHooks::Get();
     menus.SetActiveGacha(true);
     menus.ChangeNotifyPosition();

@@ -10,6 +10,7 @@
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
 #include "app/QJSoundManager.h"
+#include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "engine/World.h"
 #include "tables/QJDataTableManager.h"
@@ -176,6 +177,7 @@ void QJGameMain::RestartGame(int nError) {
     if (m_GameMode == eGameMode::ParallelVuzezuzo) {
         QJShellMenuHooks::Get().EndParallelVuzezuzoMode();
         battle.ClearObjectPool();
+        if (QJTutorialManager* t = QJTutorialManager::Instance) t->ResumeTutorial();
     }
     m_nRestartError = nError;
     ++m_nRestartGeneration;

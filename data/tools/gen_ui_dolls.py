@@ -415,7 +415,7 @@ def collection_panel():
     stage_button = o("Button_Dungeon_0", at(0.5, 1, -270, -40, 50, 50), [img(MENU + "frames/tab", WHITE, True),
                                                                          button(col, toggle=col + "/Button_Dungeon_0/ToggleOn")], [
         o("ToggleOn", stretch(), [img(MENU + "frames/tab_on", WHITE, True, ray=False)], active=False),
-        label("Text_Stage", stretch(), "1", 20, 4, WHITE),
+        o("Image_Icon", stretch(5, 5, 5, 5), [img(None, WHITE, ray=False)]),
         o("Image_Complete", at(1, 1, -8, -8, 20, 20), [img(OWN + "cells/mark", "#7CFF6CFF", ray=False)], active=False)])
     c0 = cell("ToySlot_0", row0 + "/ToySlot_0", row0, mark=False)
     place(c0, at(0, 0.5, 150, -6, 92, 106))

@@ -115,7 +115,7 @@ TEST_F(SideModesInTheGameScene, TheCrystalOpensTheLobbyOnTheStageTabAndTheBackKe
     EXPECT_NE(Label("Top/Text_Record").find(std::to_string(net.ParallelDD_LastClearStageID())),
               std::string::npos);
     EXPECT_EQ(Label("Top/Button_Menu/Text"), Text("PDD_MENU"));
-    EXPECT_FALSE(Shown("Image_Fade"));
+    EXPECT_FALSE(D().Find("ParallelVuzezuzo/Canvas_ParallelVuzezuzoFade/Image_Fade")->ActiveInHierarchy());
 
     // The back key presses the top of the back-key stack, which is the lobby's back button (the
     // new player's tutorial of this scene keeps the key itself from pressing buttons).
@@ -132,8 +132,9 @@ TEST_F(SideModesInTheGameScene, TheCrystalOpensTheLobbyOnTheStageTabAndTheBackKe
     EXPECT_NE(keys.TopBackButton(), back);
 }
 
-// Each stage row shows its map's side-mode stage icon (not the main screen's map pictures); maps
-// from 100 up share the "xx" icon; only a map below 100 without a drawn icon is an error.
+// Each stage row shows its map's side-mode stage icon (not the main screen's map pictures), and so
+// does each stage button of the doll collection; maps from 100 up share the "xx" icon; only a map
+// below 100 without a drawn icon is an error.
 TEST_F(SideModesInTheGameScene, TheStageRowsShowTheirOwnIconsAndFarMapsTheSharedOne) {
     QJGameOnOff::cTestScope onoff;
     onoff.Values().m_bParallelVuzezUzo = true;
@@ -161,6 +162,16 @@ TEST_F(SideModesInTheGameScene, TheStageRowsShowTheirOwnIconsAndFarMapsTheShared
         EXPECT_EQ(nameOf(row->m_Image_ProfileIcon->Sprite()), want) << row->GetStageID();
     }
     EXPECT_EQ(shown, 13);
+    // The doll collection's stage buttons show the same icons, its last one the shared one.
+    const std::string collection = "Canvas_Menu/UI_ToyView/Window/CollectionMenu/ToyCollection/";
+    for (int i = 0; i <= 10; ++i) {
+        const engine::Object* icon =
+            D().Find(collection + "Button_Dungeon_" + std::to_string(i) + "/Image_Icon");
+        ASSERT_NE(icon, nullptr) << i;
+        char want[32];
+        std::snprintf(want, sizeof want, i == 10 ? "icon_parallelxx" : "icon_parallel%02d", i + 1);
+        EXPECT_EQ(nameOf(icon->GetComponent<engine::Image>()->Sprite()), want) << i;
+    }
     const QJBattleMenuUI& menu = *QJBattleMenuUI::Instance;
     EXPECT_EQ(nameOf(menu.FindParallelStageSprite(100)), "icon_parallelxx");
     EXPECT_EQ(nameOf(menu.FindParallelStageSprite(100000)), "icon_parallelxx");
