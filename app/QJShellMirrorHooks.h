@@ -4,6 +4,7 @@
 // composition root installs it.
 
 #include "gamedata/QJGameData_MirrorHooks.h"
+#include "network/QJNetwork_ShellHooks.h"
 
 class QJShellMirrorHooks : public QJGameData_MirrorHooks {
 public:
@@ -11,4 +12,8 @@ public:
     // The server's gem and pig-nose totals: every live counter, then the open tab's view.
     void Counter_OnGemChanged() override;
     void Counter_OnPignoseChanged() override;
+
+    // The connection's calls up into the shell (wait overlay, boxes, restart, quit, settings,
+    // platform glue), answered by the shell's own objects.
+    static QJNetwork_ShellHooks ShellHooks();
 };

@@ -13,7 +13,6 @@
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
 #include "app/QJHelpMail.h"
-#include "app/QJShellNetworkLink.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_WaitServer.h"
 #include "engine/World.h"
@@ -296,7 +295,6 @@ class BannedBox : public AppTest {};
 
 TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     LoadCommonUI();
-    QJShellNetwork::Install(&QJShellNetworkLink::Network());
     D().GetWorld().GetPreferences().SetString("guestID", "guest-secret-4711");
     QJNetwork::Instance();
     ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
@@ -320,7 +318,6 @@ TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     EXPECT_EQ(quits, 1);
     for (const auto& e : D().Log().Entries())
         EXPECT_EQ(e.message.find("guest-secret-4711"), std::string::npos);
-    QJShellNetwork::Install(&m_net);
 }
 
 }  // namespace
@@ -330,7 +327,6 @@ namespace {
 class DeviceTexts : public AppTest {};
 
 TEST_F(DeviceTexts, TheServerIsToldTheDeviceModelAndSystemNeverTheMachinesName) {
-    QJShellNetwork::Install(&QJShellNetworkLink::Network());
     const QJNetwork_ShellHooks& hooks = QJNetwork_ShellHooks::Get();
     ASSERT_TRUE(hooks.DeviceModel && hooks.OperatingSystem && hooks.PlatformWord);
     EXPECT_EQ(hooks.DeviceModel(), engine::Device::Model());

@@ -19,7 +19,6 @@
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetworkLink.h"
 #include "app/QJTutorialManager.h"
 #include "battle/QJBattleMain.h"
 #include "engine/Object.h"
@@ -33,6 +32,7 @@
 #include "gamedata/QJGameData.h"
 #include "modes/QJModesSeams.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJGameOnOff.h"
@@ -71,7 +71,6 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         ASSERT_TRUE(m_server.Start(args));
         ASSERT_TRUE(m_client.Point(m_server));
-        QJShellNetwork::Install(&QJShellNetworkLink::Network());
         QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());  // as the game's start-up does
         m_onoff.Values().m_bParallelVuzezUzo = true;  // before the castle starts, which shows its counter
@@ -111,7 +110,7 @@ protected:
     }
     bool Refresh() {
         bool answered = false;
-        QJShellNetwork::Get().AddSendPacket_getgamedata([&](bool) { answered = true; });
+        QJNetwork::Instance().AddSendPacket_getgamedata([&](bool) { answered = true; });
         return StepUntil([&] { return answered; });
     }
 

@@ -4,7 +4,6 @@
 
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_ShellHooks.h"
@@ -42,5 +41,5 @@ struct MenusWithoutShellSlots {
     explicit MenusWithoutShellSlots(QJBattleMenuSeam* next = nullptr) : menus(next) {}
     MenuSlots menus;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> mirror;
-    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle, QJShellNetwork> noShell;
+    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle> noShell;
 };

@@ -13,7 +13,6 @@
 
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/TestDriver.h"
 #include "framework/ZBFrameworkHooks.h"
