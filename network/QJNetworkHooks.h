@@ -1,22 +1,59 @@
 #pragma once
-// The calls the server-state mirror makes into the player state, the shell and the screens, which
-// all sit above the network library: the day roll-over's daily resets, the attack figures after a
-// doll or invader change, the currency counters, badges, crystal displays, travel-point panel and
-// event marks. Every call is a no-op (or a neutral answer) until an implementation is installed:
-// the player state installs QJGameData_MirrorHooks for its own part, and the shell and menus derive
-// from it. Each implementation refreshes only what exists at that moment.
+// What the server connection asks of the game above it, in one interface: the shell's boxes, wait
+// overlay, restart and quit, the account type, the platform sign-ins and attribution events; and
+// the refreshes after the server-state mirror changed (daily resets, attack figures, currency
+// counters, menus, travel-point screens, event marks). Every call is a neutral answer (noted
+// beside it) until the composition root installs the game's one implementation: the player
+// state's part is QJGameData_MirrorHooks, which the shell and the screens extend. Each
+// implementation refreshes only what exists at that moment.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "network/QJGameMode.h"
 #include "network/QJNetwork_Reply.h"
 
-class QJNetwork_GameDataHooks {
+class QJNetworkHooks {
 public:
-    virtual ~QJNetwork_GameDataHooks() = default;
+    using Action = std::function<void()>;
+    using Done = std::function<void(bool bSuccess)>;
 
-    // Top controller: the server clock runs only in the game scene.
+    virtual ~QJNetworkHooks() = default;
+
+    // The shell. Wait overlay (QJUI_WaitServer): plain, and the two sign-in forms with their Cancel.
+    virtual void ShowWaitServer() {}
+    virtual void HideWaitServer() {}
+    virtual void ShowWaitServer_GameService(Action cancel) { (void)cancel; }
+    virtual void ShowWaitServer_FaceBook(Action cancel) { (void)cancel; }
+    // The network retry box: Retry (pressed by itself after 5 s) and Quit. Neutral: an error line.
+    virtual void ShowMessageBox_NetworkRetry_Auto(Action retry, Action quit);
+    // The login-failed box with the code; its button runs ok. Neutral: an error line, then ok.
+    virtual void ShowMessageBox_LoginFailed(int nError, Action ok);
+    // The client-version box ("Go", "Quit"). Neutral: an error line, then quit.
+    virtual void ShowMessageBox_ClientVersion(Action go, Action quit);
+    // The banned-user box ("BanEmail", "Quit"). Neutral: an error line, then quit.
+    virtual void ShowMessageBox_BannedUser(Action mail, Action quit);
+    // The top controller's RestartGame(code); true while its game mode is Restart.
+    virtual void RestartGame(int nError) { (void)nError; }
+    virtual bool IsRestarting() { return false; }
+    // The top controller's or the title's ForceQuit. Neutral: the world is asked to quit.
+    virtual void ForceQuit();
+    // The account type (eLoginType as int; neutral: None).
+    virtual int32_t LoginType() { return 0; }
+    // Attribution events ("createaccount_guest", ...).
+    virtual void TrackEvent(const std::string& strEvent) { (void)strEvent; }
+    // Game service (QJGameService) and social sign-in (QJFaceBook). Neutral: not signed in, and a
+    // sign-in request fails at once.
+    virtual bool GameService_IsAuthenticated() { return false; }
+    virtual std::string GameService_UserID() { return {}; }
+    virtual void GameService_Login(Done done) { done(false); }
+    virtual bool FaceBook_IsLoggedIn() { return false; }
+    virtual std::string FaceBook_UserID() { return {}; }
+    virtual std::string FaceBook_Email() { return {}; }
+    virtual void FaceBook_Login(Done done) { done(false); }
+
+    // The server-state mirror. Top controller: the server clock runs only in the game scene.
     virtual bool HaveGameMain() { return false; }
     virtual eGameMode GameMode() { return eGameMode::None; }
     virtual void GameMain_OnDollEquipChanged() {}
@@ -64,7 +101,7 @@ public:
     virtual void Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& value) { (void)value; }
 
     // The slot (framework/ZBUpwardSlot.h), installed by the game's composition root.
-    static QJNetwork_GameDataHooks& Get();
-    static void Install(QJNetwork_GameDataHooks* pHooks);
+    static QJNetworkHooks& Get();
+    static void Install(QJNetworkHooks* pHooks);
     static bool IsInstalled();
 };

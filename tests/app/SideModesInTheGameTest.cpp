@@ -306,8 +306,8 @@ TEST_F(SideModesInTheGameScene, TheMirrorsCrystalCountReachesTheLobbyByItself) {
     struct CrystalsToTheSideModes : QJShellMirrorHooks {  // the shell answers the game mode
         void Parallel_SetCrystalValues() override { QJModesSeams::SetCrystalValues(); }
     } mirror;
-    QJNetwork_GameDataHooks& before = QJNetwork_GameDataHooks::Get();
-    QJNetwork_GameDataHooks::Install(&mirror);
+    QJNetworkHooks& before = QJNetworkHooks::Get();
+    QJNetworkHooks::Install(&mirror);
     QJNetwork_GameData& net = *QJNetwork_GameData::Instance;
     ASSERT_TRUE(net.Set_ServerNow("2026-12-26T12:00:00"));
     net.Set_crystal(QJNetwork_GameData::Dict("2026-12-26T12:00:50"), QJNetwork_GameData::Dict(5),
@@ -316,7 +316,7 @@ TEST_F(SideModesInTheGameScene, TheMirrorsCrystalCountReachesTheLobbyByItself) {
     timer.replace(timer.find("{0}"), 3, "50");
     EXPECT_EQ(Label("Top/Text_Crystal"), "x4");
     EXPECT_EQ(Label("Top/Text_RemainTime"), timer);
-    QJNetwork_GameDataHooks::Install(&before);
+    QJNetworkHooks::Install(&before);
 }
 
 TEST_F(SideModesInTheGameScene, WithTheShippedSwitchTheCrystalDoesNotSwitch) {
