@@ -44,12 +44,10 @@ protected:
         StartGameScene(1.0f);
         ASSERT_NE(QJGameMain::Instance, nullptr);
         ASSERT_EQ(QJGameMain::Instance->GameMode(), eGameMode::Battle);
-        // The fake network keeps no server-state mirror: the test holds one.
-        if (QJNetwork_GameData::Instance == nullptr) {
-            m_ownNet = std::make_unique<QJNetwork_GameData>();
-            m_ownNet->Awake();
-        }
-        QJNetwork_GameData::Instance->Set_piglandcount(2);  // far enough for the side modes
+        // Far enough for the side modes, now and in what the server says after a restart.
+        ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
+        QJNetwork_GameData::Instance->Set_piglandcount(2);
+        m_net.gamedata["piglandcount"] = 2;
         // The counter shows once the server's side-mode data has come.
         ASSERT_NE(QJBattleUI_Battle_Castle_Crystal::Instance, nullptr);
         QJBattleUI_Battle_Castle_Crystal::Instance->InitializeUI();
@@ -60,10 +58,8 @@ protected:
     }
     void TearDown() override {
         QJWorldRaidUI_Util::ResetRequests();
-        m_ownNet.reset();
         QJShellMenuHooks::Install(nullptr);
     }
-    std::unique_ptr<QJNetwork_GameData> m_ownNet;
     eGameMode Mode() const { return QJGameMain::Instance->GameMode(); }
     QJParallelVuzezuzoUI_Common& Lobby() {
         return *D().Find(kLobby)->GetComponent<QJParallelVuzezuzoUI_Common>();
