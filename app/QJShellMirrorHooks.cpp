@@ -15,9 +15,6 @@
 #include "battle/QJBattleMain.h"
 #include "battle/QJBattleMenuSeam.h"
 #include "engine/World.h"
-#include "engine/input/Input.h"
-#include "engine/render/Device.h"
-#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 
 void QJShellMirrorHooks::Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& value) {
@@ -66,7 +63,7 @@ std::string accountName() {
     return name;
 }
 
-void showBanned(QJNetwork_ShellHooks::Action quit) {
+void showBanned(QJNetworkHooks::Action quit) {
     QJCommonUI* c = QJCommonUI::Instance;
     if (!c) return quit();
     c->ShowMessageBox_BannedUser(
@@ -81,80 +78,80 @@ void showBanned(QJNetwork_ShellHooks::Action quit) {
 
 }  // namespace
 
-QJNetwork_ShellHooks QJShellMirrorHooks::ShellHooks() {
-    QJNetwork_ShellHooks h;
-    h.ShowWaitServer = [] {
-        if (QJUI_WaitServer* w = wait()) w->ShoawWaitServer();
-    };
-    h.HideWaitServer = [] {
-        if (QJUI_WaitServer* w = wait()) w->HideWaitServer();
-    };
-    h.ShowWaitServer_GameService = [](QJNetwork_ShellHooks::Action cancel) {
-        if (QJUI_WaitServer* w = wait()) w->ShoawWaitServer_GameService(std::move(cancel));
-    };
-    h.ShowWaitServer_FaceBook = [](QJNetwork_ShellHooks::Action cancel) {
-        if (QJUI_WaitServer* w = wait()) w->ShoawWaitServer_FaceBook(std::move(cancel));
-    };
-    h.ShowMessageBox_NetworkRetry_Auto = [](QJNetwork_ShellHooks::Action retry,
-                                            QJNetwork_ShellHooks::Action quit) {
-        if (QJCommonUI* c = QJCommonUI::Instance) return c->ShowMessageBox_NetworkRetry_Auto(retry, quit);
-        retry();
-    };
-    h.ShowMessageBox_LoginFailed = [](int code, QJNetwork_ShellHooks::Action ok) {
-        if (QJCommonUI* c = QJCommonUI::Instance) return c->ShowMessageBox_Network_LoginFail(code, ok);
-        ok();
-    };
-    h.ShowMessageBox_ClientVersion = [](QJNetwork_ShellHooks::Action go, QJNetwork_ShellHooks::Action quit) {
-        if (QJCommonUI* c = QJCommonUI::Instance) return c->ShowMessageBox_DifferentClientVersion(go, quit);
-        quit();
-    };
-    // The banned box's mail is the shell's: the account is named without its guest credential.
-    h.ShowMessageBox_BannedUser = [](QJNetwork_ShellHooks::Action, QJNetwork_ShellHooks::Action quit) {
-        showBanned(std::move(quit));
-    };
-    h.RestartGame = [](int code) {
-        if (QJGameMain::Instance) return QJGameMain::Instance->RestartGame(code);
-        // On the title there is nothing to restart: the login box there ends it.
-        if (QJCommonUI* c = QJCommonUI::Instance) c->ShowMessageBox_Network_GameServerError(code, quitApp);
-    };
-    h.IsRestarting = [] {
-        return QJGameMain::Instance && QJGameMain::Instance->GameMode() == eGameMode::Restart;
-    };
-    h.ForceQuit = quitApp;
-    h.LoginType = [] {
-        return QJGameConfig::Instance ? static_cast<int32_t>(QJGameConfig::Instance->LoginType()) : 0;
-    };
-    // The device texts go to the server (the new account's "description", the anti-macro
-    // report's "device"): the model and the operating system, never the machine's own name.
-    h.PlatformWord = [] { return engine::Device::Platform(); };
-    h.DeviceModel = [] { return engine::Device::Model(); };
-    h.OperatingSystem = [] { return engine::Device::OperatingSystem(); };
-    h.IsNetworkReachable = [] {
-        return engine::Device::NetworkReachability() != engine::Device::Reachability::NotReachable;
-    };
-    h.PointerPosition = [](float& x, float& y) {
-        const engine::Vec2 p = engine::Input::PointerPosition();
-        x = p.x;
-        y = p.y;
-    };
-    h.OpenURL = [](const std::string& url) { engine::Device::OpenURL(url); };
-    h.TrackEvent = [](const std::string& e) {
-        if (QJAdjust::Instance) QJAdjust::Instance->TrackEvent(e);
-    };
-    h.GameService_IsAuthenticated = [] {
-        return QJGameService::Instance && QJGameService::Instance->IsAuthenticated();
-    };
-    h.GameService_UserID = [] {
-        return QJGameService::Instance ? QJGameService::Instance->GetUserID() : std::string();
-    };
-    h.GameService_Login = [](std::function<void(bool)> done) {
-        QJGameService::GetOrCreate().LoginGameService(done);
-    };
-    h.FaceBook_IsLoggedIn = [] { return QJFaceBook::Instance && QJFaceBook::Instance->IsLoggedIn(); };
-    h.FaceBook_UserID = [] {
-        return QJFaceBook::Instance ? QJFaceBook::Instance->GetUserID() : std::string();
-    };
-    h.FaceBook_Email = [] { return QJFaceBook::Instance ? QJFaceBook::Instance->GetEmail() : std::string(); };
-    h.FaceBook_Login = [](std::function<void(bool)> done) { QJFaceBook::GetOrCreate().Login(done); };
-    return h;
+void QJShellMirrorHooks::ShowWaitServer() {
+    if (QJUI_WaitServer* w = wait()) w->ShoawWaitServer();
 }
+
+void QJShellMirrorHooks::HideWaitServer() {
+    if (QJUI_WaitServer* w = wait()) w->HideWaitServer();
+}
+
+void QJShellMirrorHooks::ShowWaitServer_GameService(Action cancel) {
+    if (QJUI_WaitServer* w = wait()) w->ShoawWaitServer_GameService(std::move(cancel));
+}
+
+void QJShellMirrorHooks::ShowWaitServer_FaceBook(Action cancel) {
+    if (QJUI_WaitServer* w = wait()) w->ShoawWaitServer_FaceBook(std::move(cancel));
+}
+
+void QJShellMirrorHooks::ShowMessageBox_NetworkRetry_Auto(Action retry, Action quit) {
+    if (QJCommonUI* c = QJCommonUI::Instance) return c->ShowMessageBox_NetworkRetry_Auto(retry, quit);
+    retry();
+}
+
+void QJShellMirrorHooks::ShowMessageBox_LoginFailed(int nError, Action ok) {
+    if (QJCommonUI* c = QJCommonUI::Instance) return c->ShowMessageBox_Network_LoginFail(nError, ok);
+    ok();
+}
+
+void QJShellMirrorHooks::ShowMessageBox_ClientVersion(Action go, Action quit) {
+    if (QJCommonUI* c = QJCommonUI::Instance) return c->ShowMessageBox_DifferentClientVersion(go, quit);
+    quit();
+}
+
+// The banned box's mail is the shell's: the account is named without its guest credential.
+void QJShellMirrorHooks::ShowMessageBox_BannedUser(Action, Action quit) { showBanned(std::move(quit)); }
+
+void QJShellMirrorHooks::RestartGame(int nError) {
+    if (QJGameMain::Instance) return QJGameMain::Instance->RestartGame(nError);
+    // On the title there is nothing to restart: the login box there ends it.
+    if (QJCommonUI* c = QJCommonUI::Instance) c->ShowMessageBox_Network_GameServerError(nError, quitApp);
+}
+
+bool QJShellMirrorHooks::IsRestarting() {
+    return QJGameMain::Instance && QJGameMain::Instance->GameMode() == eGameMode::Restart;
+}
+
+void QJShellMirrorHooks::ForceQuit() { quitApp(); }
+
+int32_t QJShellMirrorHooks::LoginType() {
+    return QJGameConfig::Instance ? static_cast<int32_t>(QJGameConfig::Instance->LoginType()) : 0;
+}
+
+void QJShellMirrorHooks::TrackEvent(const std::string& strEvent) {
+    if (QJAdjust::Instance) QJAdjust::Instance->TrackEvent(strEvent);
+}
+
+bool QJShellMirrorHooks::GameService_IsAuthenticated() {
+    return QJGameService::Instance && QJGameService::Instance->IsAuthenticated();
+}
+
+std::string QJShellMirrorHooks::GameService_UserID() {
+    return QJGameService::Instance ? QJGameService::Instance->GetUserID() : std::string();
+}
+
+void QJShellMirrorHooks::GameService_Login(Done done) { QJGameService::GetOrCreate().LoginGameService(done); }
+
+bool QJShellMirrorHooks::FaceBook_IsLoggedIn() {
+    return QJFaceBook::Instance && QJFaceBook::Instance->IsLoggedIn();
+}
+
+std::string QJShellMirrorHooks::FaceBook_UserID() {
+    return QJFaceBook::Instance ? QJFaceBook::Instance->GetUserID() : std::string();
+}
+
+std::string QJShellMirrorHooks::FaceBook_Email() {
+    return QJFaceBook::Instance ? QJFaceBook::Instance->GetEmail() : std::string();
+}
+
+void QJShellMirrorHooks::FaceBook_Login(Done done) { QJFaceBook::GetOrCreate().Login(done); }

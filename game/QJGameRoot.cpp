@@ -25,11 +25,10 @@ void QJGameRoot::Install() {
     // framework -> the shell: back key, tutorial hold, message boxes, sound.
     static QJShellFrameworkHooks s_framework;
     ZBFrameworkHooks::Install(&s_framework);
-    // network -> the shell and the player state: boxes, wait overlay, restart, platform; the
-    // mirror's daily resets and refreshes.
-    QJNetwork_ShellHooks::Install(QJShellMirrorHooks::ShellHooks());
+    // network -> the shell, the player state and the screens: boxes, wait overlay, restart,
+    // sign-ins; the mirror's daily resets and refreshes.
     static QJGameMirrorHooks s_mirror;
-    QJNetwork_GameDataHooks::Install(&s_mirror);
+    QJNetworkHooks::Install(&s_mirror);
     // gamedata -> the battle screen, the menus, the shell's saves and services, and the side
     // modes' stage battle (each answer extends the one below it).
     QJGameDataHooks::Install(&QJModesSeams::GameDataHooks());

@@ -17,7 +17,8 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
 #include "network/QJNetwork.h"
-#include "network/QJNetwork_ShellHooks.h"
+#include "network/QJNetwork_CurlClient.h"
+#include "network/QJNetwork_Settings.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
 
@@ -62,6 +63,14 @@ void AppServer::Attach() {
     m_server = server.get();
     m_server->handler = [this](const FakeServer::cPost& post) { return answer(post); };
     QJNetwork_www::Instance->SetHttpClient(std::move(server));
+}
+
+void AppServer::Detach() {
+    m_server = nullptr;
+    if (QJNetwork_www* www = QJNetwork_www::Instance) {
+        www->SetHttpClient(std::make_unique<QJNetwork_CurlClient>(QJNetwork_Settings::Values().strCAFile));
+        www->SetGameServerAdress();
+    }
 }
 
 AppServer::Answer AppServer::answer(const FakeServer::cPost& post) {

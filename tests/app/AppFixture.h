@@ -30,6 +30,9 @@ public:
     AppServer();
     // Puts the server behind the connection's transport (the connection made if missing).
     void Attach();
+    // Gives the connection its real transport again, to the address and authority the settings
+    // name now (a test against the local game server).
+    void Detach();
 
     // The player on the server: the start-up's game data ("gamedata" of getgamedata) and whether
     // a nickname is set.

@@ -33,6 +33,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_server.Start());
         ASSERT_TRUE(m_client.Point(m_server));
+        m_net.Detach();
         Link();
     }
     void TearDown() override { m_client.Restore(); }

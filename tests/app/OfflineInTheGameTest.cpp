@@ -30,14 +30,10 @@ protected:
         ASSERT_EQ(Mode(), eGameMode::Battle);
         // A player past the tutorials (two pig lands in the server-state mirror), so the loaded
         // save keeps its floors.
-        if (QJNetwork_GameData::Instance == nullptr) {
-            m_ownNet = std::make_unique<QJNetwork_GameData>();
-            m_ownNet->Awake();
-        }
+        ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
         QJNetwork_GameData::Instance->Set_piglandcount(2);
         m_net.gamedata["piglandcount"] = 2;  // and so the server says after a restart
     }
-    void TearDown() override { m_ownNet.reset(); }
 
     static eGameMode Mode() { return QJGameMain::Instance->GameMode(); }
     static QJGameData& GD() { return *QJGameData::Instance; }
@@ -77,7 +73,6 @@ protected:
     }
 
     QJGameOnOff::cTestScope m_onoff;
-    std::unique_ptr<QJNetwork_GameData> m_ownNet;
 };
 
 }  // namespace

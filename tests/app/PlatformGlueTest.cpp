@@ -19,9 +19,9 @@
 #include "engine/render/Device.h"
 #include "gamedata/QJGameDataHooks.h"
 #include "network/QJNetwork.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Settings.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJDataTable_Achievement_os.h"
 #include "tables/QJGPGSIds.h"
@@ -302,7 +302,7 @@ TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
 
     QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example");
     int quits = 0;
-    QJNetwork_ShellHooks::Get().ShowMessageBox_BannedUser([] {}, [&] { ++quits; });
+    QJNetworkHooks::Get().ShowMessageBox_BannedUser([] {}, [&] { ++quits; });
     ASSERT_TRUE(QJCommonUI::Instance->m_MessageBoxUI_Network->IsShowing());
     D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");  // "send e-mail"
     const std::string url = engine::Device::LastOpenedUrl();
@@ -327,12 +327,19 @@ namespace {
 class DeviceTexts : public AppTest {};
 
 TEST_F(DeviceTexts, TheServerIsToldTheDeviceModelAndSystemNeverTheMachinesName) {
-    const QJNetwork_ShellHooks& hooks = QJNetwork_ShellHooks::Get();
-    ASSERT_TRUE(hooks.DeviceModel && hooks.OperatingSystem && hooks.PlatformWord);
-    EXPECT_EQ(hooks.DeviceModel(), engine::Device::Model());
-    EXPECT_EQ(hooks.OperatingSystem(), engine::Device::OperatingSystem());
-    EXPECT_EQ(hooks.PlatformWord(), "pc");
-    EXPECT_NE(hooks.DeviceModel(), engine::Device::Name());
+    QJGameConfig::GetOrCreate().ChangeLoginType(eLoginType::Guest);
+    QJNetwork::Instance().AddSendPacket_flogin([](int) {}, "ぶた");
+    AppServer::Drain(D());
+    ASSERT_EQ(m_net.Commands(), std::vector<std::string>{"flogin"});
+    const FakeServer::cPost& login = m_net.m_server->posts.back();
+    EXPECT_EQ(login.request.value("p", ""), "pc");
+    EXPECT_EQ(login.account.value("description", ""), engine::Device::Model());
+    EXPECT_NE(login.account.value("description", ""), engine::Device::Name());
+    // The help mail names the model and the system, not the machine.
+    QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example");
+    const std::string mail = QJNetwork::Instance().BuildHelpMailURL();
+    EXPECT_NE(mail.find(QJNetwork::myEscapeURL(engine::Device::OperatingSystem())), std::string::npos);
+    EXPECT_EQ(mail.find(QJNetwork::myEscapeURL(engine::Device::Name())), std::string::npos);
 }
 
 }  // namespace

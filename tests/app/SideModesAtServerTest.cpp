@@ -71,6 +71,7 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         ASSERT_TRUE(m_server.Start(args));
         ASSERT_TRUE(m_client.Point(m_server));
+        m_net.Detach();
         QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());  // as the game's start-up does
         m_onoff.Values().m_bParallelVuzezUzo = true;  // before the castle starts, which shows its counter

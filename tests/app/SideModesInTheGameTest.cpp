@@ -44,12 +44,10 @@ protected:
         StartGameScene(1.0f);
         ASSERT_NE(QJGameMain::Instance, nullptr);
         ASSERT_EQ(QJGameMain::Instance->GameMode(), eGameMode::Battle);
-        // The fake network keeps no server-state mirror: the test holds one.
-        if (QJNetwork_GameData::Instance == nullptr) {
-            m_ownNet = std::make_unique<QJNetwork_GameData>();
-            m_ownNet->Awake();
-        }
-        QJNetwork_GameData::Instance->Set_piglandcount(2);  // far enough for the side modes
+        // Far enough for the side modes, now and in what the server says after a restart.
+        ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
+        QJNetwork_GameData::Instance->Set_piglandcount(2);
+        m_net.gamedata["piglandcount"] = 2;
         // The counter shows once the server's side-mode data has come.
         ASSERT_NE(QJBattleUI_Battle_Castle_Crystal::Instance, nullptr);
         QJBattleUI_Battle_Castle_Crystal::Instance->InitializeUI();
@@ -60,10 +58,8 @@ protected:
     }
     void TearDown() override {
         QJWorldRaidUI_Util::ResetRequests();
-        m_ownNet.reset();
         QJShellMenuHooks::Install(nullptr);
     }
-    std::unique_ptr<QJNetwork_GameData> m_ownNet;
     eGameMode Mode() const { return QJGameMain::Instance->GameMode(); }
     QJParallelVuzezuzoUI_Common& Lobby() {
         return *D().Find(kLobby)->GetComponent<QJParallelVuzezuzoUI_Common>();
@@ -317,8 +313,8 @@ TEST_F(SideModesInTheGameScene, TheMirrorsCrystalCountReachesTheLobbyByItself) {
     struct CrystalsToTheSideModes : QJShellMirrorHooks {  // the shell answers the game mode
         void Parallel_SetCrystalValues() override { QJModesSeams::SetCrystalValues(); }
     } mirror;
-    QJNetwork_GameDataHooks& before = QJNetwork_GameDataHooks::Get();
-    QJNetwork_GameDataHooks::Install(&mirror);
+    QJNetworkHooks& before = QJNetworkHooks::Get();
+    QJNetworkHooks::Install(&mirror);
     QJNetwork_GameData& net = *QJNetwork_GameData::Instance;
     ASSERT_TRUE(net.Set_ServerNow("2026-12-26T12:00:00"));
     net.Set_crystal(QJNetwork_GameData::Dict("2026-12-26T12:00:50"), QJNetwork_GameData::Dict(5),
@@ -327,7 +323,7 @@ TEST_F(SideModesInTheGameScene, TheMirrorsCrystalCountReachesTheLobbyByItself) {
     timer.replace(timer.find("{0}"), 3, "50");
     EXPECT_EQ(Label("Top/Text_Crystal"), "x4");
     EXPECT_EQ(Label("Top/Text_RemainTime"), timer);
-    QJNetwork_GameDataHooks::Install(&before);
+    QJNetworkHooks::Install(&before);
 }
 
 TEST_F(SideModesInTheGameScene, WithTheShippedSwitchTheCrystalDoesNotSwitch) {

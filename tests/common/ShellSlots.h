@@ -14,16 +14,14 @@
 struct ShellSlots {
     ShellSlots() {
         ZBFrameworkHooks::Install(&framework);
-        QJNetwork_ShellHooks::Install(QJShellMirrorHooks::ShellHooks());
-        QJNetwork_GameDataHooks::Install(&mirror);
+        QJNetworkHooks::Install(&mirror);
         QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
         QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJGameDataHooks::Install(&gameData);
     }
     ~ShellSlots() {
         ZBFrameworkHooks::Install(nullptr);
-        QJNetwork_ShellHooks::Reset();
-        QJNetwork_GameDataHooks::Install(nullptr);
+        QJNetworkHooks::Install(nullptr);
         QJBattleShellSeam::Install(nullptr);
         QJShellBattle::Install(nullptr);
         QJGameDataHooks::Install(nullptr);

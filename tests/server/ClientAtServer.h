@@ -4,15 +4,12 @@
 // goes or when Restore() is called.
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
 #include "ServerProcess.h"
 #include "network/QJNetwork_Crypto.h"
-#include "network/QJNetwork_CurlClient.h"
 #include "network/QJNetwork_Settings.h"
-#include "network/QJNetwork_www.h"
 
 class ClientAtServer {
 public:
@@ -39,11 +36,6 @@ public:
         QJNetwork_Crypto::cSettings cs = m_savedCrypto;
         if (!QJNetwork_Settings::PublicKeyFromPem(pem.str(), cs.strServerPublicKeyBase64)) return false;
         QJNetwork_Crypto::SetSettings(cs);
-        // A connection made before (a test's scripted transport) is pointed at the server too.
-        if (QJNetwork_www* www = QJNetwork_www::Instance) {
-            www->SetHttpClient(std::make_unique<QJNetwork_CurlClient>(v.strCAFile));
-            www->SetGameServerAdress();
-        }
         return true;
     }
 

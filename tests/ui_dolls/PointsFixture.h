@@ -31,7 +31,8 @@ protected:
     void AdvanceServerSeconds(double seconds);
 
     QJGameOnOff::cTestScope m_switches;
-    SlotWith<QJNetwork_GameDataHooks, TestMirrorHooks> m_mirrorSlot;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<TestMirrorHooks> m_mirrorSlot{m_hooks.on};
 
 private:
     MenuSlots m_menuSlots;

@@ -170,11 +170,12 @@ TEST(GameScene, TheTopBarAndMuseumBadgesFollowWhatCanBeClaimed) {
     NeutralSlots<QJBattleShellSeam> noShell;
     RegisterComponents();
     engine::TestDriver driver;
-    auto mirror = std::make_unique<QJNetwork_GameData>();
-    mirror->Awake();
     SlotWith<QJMenuWindows, QJWindowsAnswers>
         windows;  // as the game's start-up: the museum answers for its badge
     ASSERT_TRUE(LoadGameScene(driver));
+    // The top controller made the connection, and with it the server-state mirror.
+    QJNetwork_GameData* mirror = QJNetwork_GameData::Instance;
+    ASSERT_NE(mirror, nullptr);
     QJGameData& gd = *QJGameData::Instance;
     // A new player owns the first seal with its reward waiting.
     for (auto& seal : gd.ListSealBook())
