@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/ZBString.h"
+#include "framework/ZBTextStore.h"
 
 namespace {
 // True when ZBString::DecodeUtf8 gives the bytes back unchanged: the decoder's rules (no overlong
@@ -63,6 +64,10 @@ ZBByteReader::ZBByteReader(std::string_view bytes) : mBuffer(bytes) {
     }
 }
 
+ZBByteReader::ZBByteReader(std::string_view bytes, ZBTextStore& store) : mBuffer(bytes) {
+    if (!IsWellFormedUtf8(bytes)) mBuffer = store.Copy(ZBString::DecodeUtf8(bytes));
+}
+
 std::optional<std::string_view> ZBByteReader::ReadLineView() {
     const size_t size = mBuffer.size();
     // Control bytes (line breaks, blank lines, tabs) before a line are skipped; bytes of multi-byte
@@ -103,15 +108,17 @@ bool ZBByteReader::SplitEntry(std::string_view line, std::string_view& key, std:
 
 ZBTextDictionary ZBByteReader::ReadDictionary() {
     ZBTextDictionary dict;
+    // The rest of the bytes move into the dictionary's keeping (decoded bytes are copied there), and
+    // the entries are read from where they now are.
+    mBuffer = dict.Keep(mBuffer.substr(mOffset), mDecoded.empty() ? mOwner : nullptr);
+    mOffset = 0;
     // About one entry a line.
-    dict.Reserve(static_cast<size_t>(std::count(mBuffer.begin() + static_cast<std::ptrdiff_t>(mOffset),
-                                                mBuffer.end(), '\n')) +
-                 1);
+    dict.Reserve(static_cast<size_t>(std::count(mBuffer.begin(), mBuffer.end(), '\n')) + 1);
     ForEachEntry([&dict](std::string_view key, std::string_view value) {
         if (value.find("\\n") == std::string_view::npos)
-            dict.Set(key, value);
+            dict.SetKept(key, value);
         else
-            dict.Set(key, ZBString::Replace(value, "\\n", "\n"));
+            dict.SetKept(key, dict.Texts().Copy(ZBString::Replace(value, "\\n", "\n")));
     });
     return dict;
 }

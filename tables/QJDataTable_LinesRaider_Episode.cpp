@@ -19,9 +19,9 @@ QJDataTable_LinesRaider_Episode::QJDataTable_LinesRaider_Episode() {
 bool QJDataTable_LinesRaider_Episode::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesRaider_Episode::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listLinesTableData.Make();
+    auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+    row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
 
     size_t stageCount = 0;
     for (const std::string& id : m_aHeaderIDs) {
@@ -57,7 +57,7 @@ bool QJDataTable_LinesRaider_Episode::OnParsed_Data(int /*nRow*/) {
                 slot = &row->m_aLtd_Text_STAGE_BOSS[k];
             else if (ZBString::EndsWith(id, "_BOSSTIMEOVER"))
                 slot = &row->m_aLtd_Text_STAGE_BOSSTIMEOVER[k];
-            if (slot) *slot = QJLineTextData::MakeNewData(getTextArrayValue(id));
+            if (slot) *slot = QJLineTextData::MakeNewData(getTextArrayView(id));
         }
         ++k;
     }

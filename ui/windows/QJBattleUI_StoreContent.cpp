@@ -30,8 +30,6 @@ namespace {
 
 using R = QJNetwork_Reply;
 
-const std::string kNoId;
-
 // Gold credited through the battle screen's HUD (its gain pop-up) when it runs, else straight
 // into the player state.
 void addGold(const ZBBigDouble& bd) {
@@ -53,7 +51,7 @@ void storeTotalGem(const R::Dict& d, const char* szReply) {
         QJMenuNetSeam::SetTotalGem(static_cast<uint64_t>(l));
 }
 
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(std::string_view s, const char* prefix) { return s.starts_with(prefix); }
 
 }  // namespace
 
@@ -74,7 +72,7 @@ void QJBattleUI_StoreContent::InitContent(const QJDataTable_Store::QJStoreTableD
 void QJBattleUI_StoreContent::SetContent() {
     setContentSub();
     if (engine::Text* t = m_Text_Title.Get())
-        t->SetText(m_tableData ? m_tableData->m_TEXT_TITLE : std::string());
+        t->SetText(m_tableData ? m_tableData->m_TEXT_TITLE : std::string_view());
     if (engine::Text* t = m_Text_Desc.Get()) {
         t->SetText(getDescString());
         t->SetLineSpacing(0.8f);
@@ -82,11 +80,11 @@ void QJBattleUI_StoreContent::SetContent() {
 }
 
 std::string QJBattleUI_StoreContent::getDescString() const {
-    return m_tableData ? m_tableData->m_TEXT_DESC : std::string();
+    return m_tableData ? std::string(m_tableData->m_TEXT_DESC) : std::string();
 }
 
-const std::string& QJBattleUI_StoreContent::storeId() const {
-    return m_tableData ? m_tableData->m_STORE_ID : kNoId;
+std::string_view QJBattleUI_StoreContent::storeId() const {
+    return m_tableData ? m_tableData->m_STORE_ID : std::string_view();
 }
 
 void QJBattleUI_StoreContent::setIcon(bool bNativeSize) {
@@ -180,13 +178,13 @@ void QJBattleUI_StoreContent_Ads::checksession() {
 void QJBattleUI_StoreContent_Ads::onCompleteChecksession(bool bSuccess) {
     if (!bSuccess) return;
     QJAds& ads = QJAds::GetOrCreate();
-    const int type = ads.CanPlayAds(storeId());
+    const int type = ads.CanPlayAds(std::string(storeId()));
     if (type < 0) return sendPacket(false, type);
     if (QJBattleMain* battle = QJBattleMain::Instance) battle->PauseBattle();
     if (QJBattleParallelCommonUI* common = QJBattleParallelCommonUI::Instance) common->PauseBattle();
     if (QJSoundManager* sound = QJSoundManager::Existing()) sound->StopBGM();
     const engine::Handle<QJBattleUI_StoreContent_Ads> self(this);
-    ads.PlayAdsAuto(storeId(), type, [self](bool bWatched, int nType) {
+    ads.PlayAdsAuto(std::string(storeId()), type, [self](bool bWatched, int nType) {
         if (QJBattleUI_StoreContent_Ads* p = self.Get()) p->onFinishedAds(bWatched, nType);
     });
 }
@@ -278,7 +276,7 @@ void QJBattleUI_StoreContent_ExchangeGemTo::Bind(engine::Binder<QJBattleUI_Store
 void QJBattleUI_StoreContent_ExchangeGemTo::setContentSub() {
     m_bdAddValue = ZBBigDouble::Zero;
     if (const QJGameData* gd = QJGameData::Instance) {
-        const std::string& id = storeId();
+        const std::string_view id = storeId();
         if (id == "gem_to_gold_1")
             m_bdAddValue = gd->GetCurrentExchangeGold_1();
         else if (id == "gem_to_gold_2")
@@ -331,7 +329,7 @@ void QJBattleUI_StoreContent_ExchangeGemTo::onSendPacketComplete(bool bSuccess, 
     constexpr const char* kReply = "buy_exchangegemto";
     bool success = false;
     if (QJShopReply::Bool(d, "success", success, kReply) && success) {
-        const std::string& id = storeId();
+        const std::string_view id = storeId();
         const std::string title = QJMenuText::Get("BUY_TITLE");
         if (id == "vita1000" || id == "vita500") {
             if (QJGameData* gd = QJGameData::Instance)
@@ -350,7 +348,7 @@ void QJBattleUI_StoreContent_ExchangeGemTo::onSendPacketComplete(bool bSuccess, 
                 title, ZBStringFormat::Format(QJMenuText::Get("GETORB_MSG"),
                                               ZBMath::ToAlphabetNumber(m_bdAddValue)));
         } else {
-            QJMenuShellSeam::ShowMessageBox_Notify(title, m_tableData->m_TEXT_TITLE);
+            QJMenuShellSeam::ShowMessageBox_Notify(title, std::string(m_tableData->m_TEXT_TITLE));
         }
     }
     // The server has taken the gems whatever it answered.
