@@ -27,6 +27,15 @@ bool IsWellFormedUtf8(std::string_view bytes) {
             i++;
             continue;
         }
+        // Most of the rest is Japanese: three-byte characters of E1..EC and EE..EF, whose two
+        // continuation bytes may be any of 80..BF.
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 3 <= size) {
+            const unsigned char c1 = static_cast<unsigned char>(bytes[i + 1]);
+            const unsigned char c2 = static_cast<unsigned char>(bytes[i + 2]);
+            if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+            i += 3;
+            continue;
+        }
         size_t len;
         unsigned char lo = 0x80, hi = 0xBF;
         if (c >= 0xC2 && c <= 0xDF) {

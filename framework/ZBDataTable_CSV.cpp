@@ -17,6 +17,25 @@ std::vector<std::string> SplitCells(const std::optional<std::string_view>& line)
     return ZBString::Split(*line, ',');
 }
 
+// Calls fn(item) for each piece of the text between separators, empty pieces included; no copies.
+template <class Fn>
+void ForEachPiece(std::string_view text, char separator, Fn&& fn) {
+    size_t start = 0;
+    for (;;) {
+        const size_t p = text.find(separator, start);
+        if (p == std::string_view::npos) {
+            fn(text.substr(start));
+            return;
+        }
+        fn(text.substr(start, p - start));
+        start = p + 1;
+    }
+}
+
+size_t PieceCount(std::string_view text, char separator) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1;
+}
+
 // Cells as views into the line, reusing the vector's storage row after row.
 void SplitCellViews(std::string_view line, std::vector<std::string_view>& cells) {
     cells.clear();
@@ -149,6 +168,8 @@ bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAs
     m_nCurrentRowIdx = 0;
     m_strError.clear();
     m_aCurrentRowData.reserve(static_cast<size_t>(m_nColumn));
+    // A table asks for about one cell a column a row, a few twice.
+    m_aColumnByCall.reserve(2 * static_cast<size_t>(m_nColumn));
     while (std::optional<std::string_view> line = reader.ReadLineView()) {
         SplitCellViews(*line, m_aCurrentRowData);
         m_nCallInRow = 0;
@@ -294,7 +315,9 @@ std::vector<std::string> ZBDataTable_CSV::getTextArrayValue(std::string_view col
 std::vector<std::string_view> ZBDataTable_CSV::getTextArrayView(std::string_view columnId) {
     const std::string_view text = getTextView(columnId);
     if (text.empty() || text == kNone) return {};
-    std::vector<std::string_view> items = ZBString::SplitView(text, ';');
+    std::vector<std::string_view> items;
+    items.reserve(PieceCount(text, ';'));
+    ForEachPiece(text, ';', [&items](std::string_view item) { items.push_back(item); });
     for (const std::string_view item : items) {
         if (ZBString::TrimView(item).empty()) {
             std::string msg = "getTextArrayValue [";
@@ -311,10 +334,13 @@ std::vector<std::string_view> ZBDataTable_CSV::getTextArrayView(std::string_view
 std::vector<uint32_t> ZBDataTable_CSV::getUInt32Array(std::string_view columnId) {
     const std::string_view cell = getColumnData(columnId);
     if (cell.empty() || cell == kNone) return {};
-    std::vector<std::string_view> items = ZBString::SplitView(cell, ';');
-    std::vector<uint32_t> result(items.size(), 0);
-    for (size_t i = 0; i < items.size(); ++i)
-        ZBParse::TryParseUInt32(items[i], result[i]);
+    std::vector<uint32_t> result;
+    result.reserve(PieceCount(cell, ';'));
+    ForEachPiece(cell, ';', [&result](std::string_view item) {
+        uint32_t v = 0;
+        ZBParse::TryParseUInt32(item, v);
+        result.push_back(v);
+    });
     return result;
 }
 
@@ -343,18 +369,21 @@ int ZBDataTable_CSV::getEnumValueRaw(std::string_view columnId, std::span<const 
 std::vector<std::pair<int, float>> ZBDataTable_CSV::readBonusItems(
     std::string_view text, std::span<const ZBEnumEntry> entries) const {
     if (text.empty() || text == kNone) return {};
-    std::vector<std::string_view> items = ZBString::SplitView(text, ';');
-    std::vector<std::pair<int, float>> result(items.size(), {0, 0.0f});
-    for (size_t i = 0; i < items.size(); ++i) {
-        std::vector<std::string_view> parts = ZBString::SplitView(items[i], ' ');
+    std::vector<std::pair<int, float>> result;
+    result.reserve(PieceCount(text, ';'));
+    ForEachPiece(text, ';', [&](std::string_view item) {
+        // "NAME value": exactly one space.
+        const size_t space = item.find(' ');
         int type = 0;
-        if (parts.size() != 2 || !ZBEnum::FindExact(entries, parts[0], type)) {
+        if (space == std::string_view::npos || item.find(' ', space + 1) != std::string_view::npos ||
+            !ZBEnum::FindExact(entries, item.substr(0, space), type)) {
             engine::Log::Error("getBonusStatArray error : " + std::string(text));
-            continue;
+            result.emplace_back(0, 0.0f);
+            return;
         }
         float value;
-        ZBParse::TryParseFloat(parts[1], value);
-        result[i] = {type, value};
-    }
+        ZBParse::TryParseFloat(item.substr(space + 1), value);
+        result.emplace_back(type, value);
+    });
     return result;
 }

@@ -40,4 +40,6 @@ protected:
 
 private:
     QJTableRows<QJLinesTableData> m_listLinesTableData;
+    // Per header column: whether it is a stage column (read once per load, not once per row).
+    std::vector<bool> m_aStageColumn;
 };

@@ -1,5 +1,7 @@
 #include "tables/QJDataTable_ParallelVuzezuzo.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 QJDataTable_ParallelVuzezuzo::QJDataTable_ParallelVuzezuzo() {
@@ -45,6 +47,7 @@ std::vector<QJDataTable_ParallelVuzezuzo::cMonster> QJDataTable_ParallelVuzezuzo
         return list;
     }
     // One character per monster kind 2001 to 2004: how many of it the wave sends.
+    list.reserve(4 - static_cast<size_t>(std::count(strCount.begin(), strCount.end(), '0')));
     for (size_t k = 0; k < 4; ++k) {
         const char c = strCount[k];
         if (c == '0') continue;
