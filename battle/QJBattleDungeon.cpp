@@ -252,7 +252,7 @@ void QJBattleDungeon::LoadBG_Dungeon() {
         if (m_BGUniverse != nullptr) m_BGUniverse->ShowUniverse();
     } else {
         const auto* map = g->GetCurrentMapTableData();
-        if (map != nullptr) loadBG(map->m_MAP_ID);
+        if (map != nullptr) loadBG(std::string(map->m_MAP_ID));
         if (m_BGUniverse != nullptr) m_BGUniverse->HideUniverse();
     }
     menus().Dungeon_CheckBuffIcon();

@@ -406,7 +406,7 @@ void QJCharacter::ChangeCostume() {
     if (CharacterType() == eCharacterType::Pet) {
         const auto* pet = dynamic_cast<const QJGameData_CharacterPet*>(m_CharacterGameData);
         const auto* row = pet ? pet->GetDataTable() : nullptr;
-        skin = row ? row->m_skin_normal : std::string();
+        skin = row ? std::string(row->m_skin_normal) : std::string();
     } else {
         skin = "cos_" + std::to_string(m_CharacterGameData->GetCurrentCostumeSlotID());
     }

@@ -101,7 +101,7 @@ void QJLines_Base::setFaceID(QJCharacter* unit) {
     if (face.Found()) m_lineObj.m_Image_profile->SetSprite(face);
 }
 
-void QJLines_Base::setLinesText(const std::string& text) {
+void QJLines_Base::setLinesText(std::string_view text) {
     m_strLastText = text;
     if (m_lineObj.m_Text_line != nullptr) m_lineObj.m_Text_line->SetText(text);
 }

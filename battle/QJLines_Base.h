@@ -4,6 +4,7 @@
 // ("wait") until it hides or resumes the lines.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Fields.h"
@@ -55,7 +56,7 @@ protected:
     void hideLine();
     void showLine();
     void setFaceID(QJCharacter* unit);
-    void setLinesText(const std::string& text);
+    void setLinesText(std::string_view text);
     void showBalloon(bool bShow);
     static engine::Random& rand();
 

@@ -22,6 +22,8 @@ public:
         if (b.size() >= 3 && b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
         return b;
     }
+    // The bytes' owner, for a reader that keeps views of them past the asset.
+    const std::shared_ptr<const std::string>& SharedBytes() const { return m_bytes; }
     bool Loaded() const { return m_bytes != nullptr; }
     explicit operator bool() const { return Loaded(); }
 

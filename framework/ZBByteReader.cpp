@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/ZBString.h"
+#include "framework/ZBTextStore.h"
 
 namespace {
 // True when ZBString::DecodeUtf8 gives the bytes back unchanged: the decoder's rules (no overlong
@@ -24,6 +25,15 @@ bool IsWellFormedUtf8(std::string_view bytes) {
         const unsigned char c = static_cast<unsigned char>(bytes[i]);
         if (c < 0x80) {
             i++;
+            continue;
+        }
+        // Most of the rest is Japanese: three-byte characters of E1..EC and EE..EF, whose two
+        // continuation bytes may be any of 80..BF.
+        if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 3 <= size) {
+            const unsigned char c1 = static_cast<unsigned char>(bytes[i + 1]);
+            const unsigned char c2 = static_cast<unsigned char>(bytes[i + 2]);
+            if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+            i += 3;
             continue;
         }
         size_t len;
@@ -61,6 +71,10 @@ ZBByteReader::ZBByteReader(std::string_view bytes) : mBuffer(bytes) {
         mDecoded = ZBString::DecodeUtf8(bytes);
         mBuffer = mDecoded;
     }
+}
+
+ZBByteReader::ZBByteReader(std::string_view bytes, ZBTextStore& store) : mBuffer(bytes) {
+    if (!IsWellFormedUtf8(bytes)) mBuffer = store.Copy(ZBString::DecodeUtf8(bytes));
 }
 
 std::optional<std::string_view> ZBByteReader::ReadLineView() {
@@ -103,15 +117,17 @@ bool ZBByteReader::SplitEntry(std::string_view line, std::string_view& key, std:
 
 ZBTextDictionary ZBByteReader::ReadDictionary() {
     ZBTextDictionary dict;
+    // The rest of the bytes move into the dictionary's keeping (decoded bytes are copied there), and
+    // the entries are read from where they now are.
+    mBuffer = dict.Keep(mBuffer.substr(mOffset), mDecoded.empty() ? mOwner : nullptr);
+    mOffset = 0;
     // About one entry a line.
-    dict.Reserve(static_cast<size_t>(std::count(mBuffer.begin() + static_cast<std::ptrdiff_t>(mOffset),
-                                                mBuffer.end(), '\n')) +
-                 1);
+    dict.Reserve(static_cast<size_t>(std::count(mBuffer.begin(), mBuffer.end(), '\n')) + 1);
     ForEachEntry([&dict](std::string_view key, std::string_view value) {
         if (value.find("\\n") == std::string_view::npos)
-            dict.Set(key, value);
+            dict.SetKept(key, value);
         else
-            dict.Set(key, ZBString::Replace(value, "\\n", "\n"));
+            dict.SetKept(key, dict.Texts().Copy(ZBString::Replace(value, "\\n", "\n")));
     });
     return dict;
 }

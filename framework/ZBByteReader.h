@@ -5,6 +5,7 @@
 // every line it gives is a view that stays valid as long as the reader.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,19 @@
 #include "engine/TextAsset.h"
 #include "framework/ZBTextDictionary.h"
 
+class ZBTextStore;
+
 class ZBByteReader {
 public:
     explicit ZBByteReader(std::string_view bytes);
     // The asset's raw bytes (a byte-order mark included).
-    explicit ZBByteReader(const engine::TextAsset& asset) : ZBByteReader(asset.Bytes()) {}
+    // A dictionary read from it shares the asset's bytes instead of copying them.
+    explicit ZBByteReader(const engine::TextAsset& asset) : ZBByteReader(asset.Bytes()) {
+        mOwner = asset.SharedBytes();
+    }
+    // Bad bytes are decoded into the store instead, so the lines stay valid as long as the bytes
+    // and the store, past the reader.
+    ZBByteReader(std::string_view bytes, ZBTextStore& store);
     // Lines may view the reader's own copy.
     ZBByteReader(const ZBByteReader&) = delete;
     ZBByteReader& operator=(const ZBByteReader&) = delete;
@@ -37,7 +46,8 @@ public:
     template <class Fn>
     void ForEachEntry(Fn&& fn);
 
-    // The entries as a dictionary, "\n" (two characters) in a value made a line break.
+    // The entries as a dictionary, "\n" (two characters) in a value made a line break. The
+    // dictionary keeps the bytes it views (the asset's own, else one copy).
     ZBTextDictionary ReadDictionary();
 
 private:
@@ -45,6 +55,7 @@ private:
     static bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& value);
 
     std::string mDecoded;
+    std::shared_ptr<const std::string> mOwner;
     std::string_view mBuffer;
     size_t mOffset = 0;
 };

@@ -17,6 +17,25 @@ std::vector<std::string> SplitCells(const std::optional<std::string_view>& line)
     return ZBString::Split(*line, ',');
 }
 
+// Calls fn(item) for each piece of the text between separators, empty pieces included; no copies.
+template <class Fn>
+void ForEachPiece(std::string_view text, char separator, Fn&& fn) {
+    size_t start = 0;
+    for (;;) {
+        const size_t p = text.find(separator, start);
+        if (p == std::string_view::npos) {
+            fn(text.substr(start));
+            return;
+        }
+        fn(text.substr(start, p - start));
+        start = p + 1;
+    }
+}
+
+size_t PieceCount(std::string_view text, char separator) {
+    return static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1;
+}
+
 // Cells as views into the line, reusing the vector's storage row after row.
 void SplitCellViews(std::string_view line, std::vector<std::string_view>& cells) {
     cells.clear();
@@ -46,7 +65,6 @@ void ZBDataTable_CSV::destroyDatas() {
     m_dictHeaderID.clear();
     m_aStringEntries.clear();
     m_aStringSlots.clear();
-    m_stringTableTexts.clear();
     m_aCurrentRowData.clear();
     m_aColumnByCall.clear();
     m_nCallInRow = 0;
@@ -66,19 +84,26 @@ const std::string_view* ZBDataTable_CSV::findString(std::string_view key) const 
     return entry == 0 ? nullptr : &m_aStringEntries[entry - 1].second;
 }
 
-void ZBDataTable_CSV::readStringTable(ZBByteReader& reader, std::string_view bytes) {
-    // At most one entry a line, and a line ends at CR or LF: the slots never fill past half.
-    const size_t lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
-                                             std::count(bytes.begin(), bytes.end(), '\r')) +
-                         1;
+void ZBDataTable_CSV::growStringSlots() {
+    m_aStringSlots.assign(2 * m_aStringSlots.size(), 0);
+    for (size_t i = 0; i < m_aStringEntries.size(); ++i)
+        m_aStringSlots[stringSlotOf(m_aStringEntries[i].first)] = static_cast<uint32_t>(i + 1);
+}
+
+void ZBDataTable_CSV::readStringTable(ZBByteReader& reader, size_t nBytes) {
+    // Sized for an entry every 32 bytes (the shipped tables have one every 40 to 140); the slots
+    // double whenever they would fill past half.
+    const size_t guess = nBytes / 32 + 1;
     size_t slots = 16;
-    while (slots < 2 * lines)
+    while (slots < 2 * guess)
         slots *= 2;
     m_aStringSlots.assign(slots, 0);
-    m_aStringEntries.reserve(lines);
+    m_aStringEntries.clear();
+    m_aStringEntries.reserve(guess);
     reader.ForEachEntry([this](std::string_view key, std::string_view value) {
         if (value.find("\\n") != std::string_view::npos)
-            value = m_stringTableTexts.emplace_back(ZBString::Replace(value, "\\n", "\n"));
+            value = m_texts->Copy(ZBString::Replace(value, "\\n", "\n"));
+        if (2 * (m_aStringEntries.size() + 1) > m_aStringSlots.size()) growStringSlots();
         const size_t slot = stringSlotOf(key);
         if (m_aStringSlots[slot] != 0) {
             m_aStringEntries[m_aStringSlots[slot] - 1].second = value;
@@ -100,7 +125,9 @@ bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAs
     m_strTableName = std::string(table.name);
     m_nColumn = 0;
     m_nRow = 0;
-    ZBByteReader reader(table.bytes);
+    // A fresh store: rows of an earlier load keep theirs.
+    m_texts = std::make_shared<ZBTextStore>();
+    ZBByteReader reader(m_texts->Keep(table.bytes, table.owner), *m_texts);
 
     std::vector<std::string> counts = SplitCells(reader.ReadLineView());
     int32_t n = 0;
@@ -133,12 +160,16 @@ bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAs
         return false;
     }
     // Views into both readers live until destroyDatas, at the end of this load.
-    std::optional<ZBByteReader> stringReader;
-    if (strings != nullptr) readStringTable(stringReader.emplace(strings->bytes), strings->bytes);
+    if (strings != nullptr) {
+        ZBByteReader stringReader(m_texts->Keep(strings->bytes, strings->owner), *m_texts);
+        readStringTable(stringReader, strings->bytes.size());
+    }
 
     m_nCurrentRowIdx = 0;
     m_strError.clear();
     m_aCurrentRowData.reserve(static_cast<size_t>(m_nColumn));
+    // A table asks for about one cell a column a row, a few twice.
+    m_aColumnByCall.reserve(2 * static_cast<size_t>(m_nColumn));
     while (std::optional<std::string_view> line = reader.ReadLineView()) {
         SplitCellViews(*line, m_aCurrentRowData);
         m_nCallInRow = 0;
@@ -277,10 +308,17 @@ std::string_view ZBDataTable_CSV::getTextView(std::string_view columnId) {
 }
 
 std::vector<std::string> ZBDataTable_CSV::getTextArrayValue(std::string_view columnId) {
+    const std::vector<std::string_view> items = getTextArrayView(columnId);
+    return std::vector<std::string>(items.begin(), items.end());
+}
+
+std::vector<std::string_view> ZBDataTable_CSV::getTextArrayView(std::string_view columnId) {
     const std::string_view text = getTextView(columnId);
     if (text.empty() || text == kNone) return {};
-    std::vector<std::string> items = ZBString::Split(text, ';');
-    for (const std::string& item : items) {
+    std::vector<std::string_view> items;
+    items.reserve(PieceCount(text, ';'));
+    ForEachPiece(text, ';', [&items](std::string_view item) { items.push_back(item); });
+    for (const std::string_view item : items) {
         if (ZBString::TrimView(item).empty()) {
             std::string msg = "getTextArrayValue [";
             msg += columnId;
@@ -296,10 +334,13 @@ std::vector<std::string> ZBDataTable_CSV::getTextArrayValue(std::string_view col
 std::vector<uint32_t> ZBDataTable_CSV::getUInt32Array(std::string_view columnId) {
     const std::string_view cell = getColumnData(columnId);
     if (cell.empty() || cell == kNone) return {};
-    std::vector<std::string_view> items = ZBString::SplitView(cell, ';');
-    std::vector<uint32_t> result(items.size(), 0);
-    for (size_t i = 0; i < items.size(); ++i)
-        ZBParse::TryParseUInt32(items[i], result[i]);
+    std::vector<uint32_t> result;
+    result.reserve(PieceCount(cell, ';'));
+    ForEachPiece(cell, ';', [&result](std::string_view item) {
+        uint32_t v = 0;
+        ZBParse::TryParseUInt32(item, v);
+        result.push_back(v);
+    });
     return result;
 }
 
@@ -328,18 +369,21 @@ int ZBDataTable_CSV::getEnumValueRaw(std::string_view columnId, std::span<const 
 std::vector<std::pair<int, float>> ZBDataTable_CSV::readBonusItems(
     std::string_view text, std::span<const ZBEnumEntry> entries) const {
     if (text.empty() || text == kNone) return {};
-    std::vector<std::string_view> items = ZBString::SplitView(text, ';');
-    std::vector<std::pair<int, float>> result(items.size(), {0, 0.0f});
-    for (size_t i = 0; i < items.size(); ++i) {
-        std::vector<std::string_view> parts = ZBString::SplitView(items[i], ' ');
+    std::vector<std::pair<int, float>> result;
+    result.reserve(PieceCount(text, ';'));
+    ForEachPiece(text, ';', [&](std::string_view item) {
+        // "NAME value": exactly one space.
+        const size_t space = item.find(' ');
         int type = 0;
-        if (parts.size() != 2 || !ZBEnum::FindExact(entries, parts[0], type)) {
+        if (space == std::string_view::npos || item.find(' ', space + 1) != std::string_view::npos ||
+            !ZBEnum::FindExact(entries, item.substr(0, space), type)) {
             engine::Log::Error("getBonusStatArray error : " + std::string(text));
-            continue;
+            result.emplace_back(0, 0.0f);
+            return;
         }
         float value;
-        ZBParse::TryParseFloat(parts[1], value);
-        result[i] = {type, value};
-    }
+        ZBParse::TryParseFloat(item.substr(space + 1), value);
+        result.emplace_back(type, value);
+    });
     return result;
 }

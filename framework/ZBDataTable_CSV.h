@@ -17,10 +17,12 @@
 //     (or added with addRowError) end the load after this row with one log;
 //   - implements OnParsed_End(): post-passes; its result is the load's result (normally true).
 // Rows stored before a failure stay: the holder installs the table with them all the same.
-// The getters, the header arrays and the string table exist only during LoadDataTable.
+// The getters, the header arrays and the string table exist only during LoadDataTable. The views
+// the getters give (cells, texts, text items) stay valid as long as the load's text store
+// (Texts()): a table keeps it with its rows, so its string fields are views, not copies.
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@
 #include "framework/ZBByteReader.h"
 #include "framework/ZBDataTable_Base.h"
 #include "framework/ZBEnum.h"
+#include "framework/ZBTextStore.h"
 
 class ZBDataTable_CSV : public ZBDataTable_Base {
 public:
@@ -64,8 +67,11 @@ protected:
     // Adds a message of the table's own to the current row's error text (ends the load after it).
     void addRowError(std::string_view text) { m_strError += text; }
 
+    // The load's texts: every view the getters give lives as long as it does.
+    const std::shared_ptr<ZBTextStore>& Texts() const { return m_texts; }
+
     // The raw cell of the current row; "none" with "Header not found [row : r] : id" collected when
-    // the header lacks the column. A view into the asset, valid for the current row.
+    // the header lacks the column. A view into the kept asset.
     std::string_view getColumnData(std::string_view columnId);
     std::string getStringValue(std::string_view columnId) { return std::string(getColumnData(columnId)); }
     int32_t getIntValue(std::string_view columnId);
@@ -75,10 +81,12 @@ protected:
     bool getBoolValue(std::string_view columnId);
     // The string table's text for the cell's key; the cell itself (and a collected error) when absent.
     std::string getTextValue(std::string_view columnId) { return std::string(getTextView(columnId)); }
-    // The same as a view into the string table's asset (or the row's), valid during the load.
+    // The same as a view into the kept string table (or the row's cell).
     std::string_view getTextView(std::string_view columnId);
     // The text split at ';' (empty or "none": no items); blank items are logged, not collected.
     std::vector<std::string> getTextArrayValue(std::string_view columnId);
+    // The same items as views into the kept texts.
+    std::vector<std::string_view> getTextArrayView(std::string_view columnId);
     // The raw cell split at ';'; an item that does not parse is 0, silently.
     std::vector<uint32_t> getUInt32Array(std::string_view columnId);
     // A letter-unit number ("1.5A", "2500").
@@ -119,12 +127,12 @@ protected:
     std::vector<std::string> m_aHeaderTypes;
     std::vector<std::string> m_aHeaderIDs;
     std::unordered_map<std::string, int, Hash, std::equal_to<>> m_dictHeaderID;
-    // The string table as views into its reader (or into m_stringTableTexts for a value whose "\n"
-    // became a line break): only the texts the rows ask for are copied. Open addressing over entry
-    // numbers plus one (0 is empty), a power of two at most half full: two allocations a load.
+    // The string table as views into the kept texts (a value whose "\n" became a line break is
+    // made in the store). Open addressing over entry numbers plus one (0 is empty), a power of two
+    // at most half full: two allocations a load.
     std::vector<std::pair<std::string_view, std::string_view>> m_aStringEntries;
     std::vector<uint32_t> m_aStringSlots;
-    std::deque<std::string> m_stringTableTexts;
+    std::shared_ptr<ZBTextStore> m_texts;
     int m_nCurrentRowIdx = 0;
     std::vector<std::string_view> m_aCurrentRowData;
     // A table class asks for its columns in the same order on every row: the column found by the
@@ -135,7 +143,8 @@ protected:
 
 private:
     void destroyDatas();
-    void readStringTable(ZBByteReader& reader, std::string_view bytes);
+    void readStringTable(ZBByteReader& reader, size_t nBytes);
+    void growStringSlots();
     // The string table's slot of the key: the one that holds it, or the empty one where it goes.
     size_t stringSlotOf(std::string_view key) const;
     const std::string_view* findString(std::string_view key) const;

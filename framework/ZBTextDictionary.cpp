@@ -29,23 +29,29 @@ void ZBTextDictionary::Reserve(size_t n) {
     if (slots > m_slots.size()) rehash(slots);
 }
 
-ZBTextDictionary::Entry& ZBTextDictionary::add(std::string_view key, size_t slot) {
+std::string_view ZBTextDictionary::Keep(std::string_view bytes, std::shared_ptr<const std::string> owner) {
+    return m_texts.Keep(bytes, std::move(owner));
+}
+
+void ZBTextDictionary::SetKept(std::string_view key, std::string_view value) {
+    if (m_slots.empty()) rehash(16);
+    const size_t slot = slotOf(key);
+    if (m_slots[slot] != 0) {
+        m_entries[m_slots[slot] - 1].second = value;
+        return;
+    }
     m_slots[slot] = static_cast<uint32_t>(m_entries.size() + 1);
-    Entry& entry = m_entries.emplace_back(std::string(key), std::string());
+    m_entries.emplace_back(key, value);
     if (2 * m_entries.size() > m_slots.size()) rehash(2 * m_slots.size());
-    return entry;
 }
 
 void ZBTextDictionary::Set(std::string_view key, std::string_view value) {
-    if (m_slots.empty()) rehash(16);
-    const size_t slot = slotOf(key);
-    if (m_slots[slot] != 0)
-        m_entries[m_slots[slot] - 1].second.assign(value);
-    else
-        add(key, slot).second.assign(value);
+    // A replaced value's old copy stays in the store until the dictionary goes.
+    const uint32_t held = m_slots.empty() ? 0 : m_slots[slotOf(key)];
+    SetKept(held != 0 ? m_entries[held - 1].first : m_texts.Copy(key), m_texts.Copy(value));
 }
 
-const std::string* ZBTextDictionary::Find(std::string_view key) const {
+const std::string_view* ZBTextDictionary::Find(std::string_view key) const {
     if (m_slots.empty()) return nullptr;
     const uint32_t entry = m_slots[slotOf(key)];
     return entry == 0 ? nullptr : &m_entries[entry - 1].second;
@@ -54,4 +60,5 @@ const std::string* ZBTextDictionary::Find(std::string_view key) const {
 void ZBTextDictionary::Clear() {
     m_entries.clear();
     m_slots.clear();
+    m_texts = ZBTextStore();
 }

@@ -484,7 +484,7 @@ bool QJGameData::load_GOP_sub(const std::string& strLevel, uint32_t uiID) {
         engine::Log::Error("SetLoad_GOP error : graceOfPig not found. ID = " + std::to_string(uiID));
         return false;
     }
-    const std::string strID = node->GetTableData()->m_GRACEOFPIG_ID;
+    const std::string strID(node->GetTableData()->m_GRACEOFPIG_ID);
     if (strLevel == "M") {
         node->InitializeGraceOfPig_MaxLevel(strID);
         return true;

@@ -68,12 +68,12 @@ uint32_t QJGameData_Achievement::GetCurrentID() const {
 
 std::string QJGameData_Achievement::GetAchievementName() const {
     const Row* row = GetCurrentTableData();
-    return row != nullptr ? row->m_TEXT_NAME : std::string();
+    return row != nullptr ? std::string(row->m_TEXT_NAME) : std::string();
 }
 
 std::string QJGameData_Achievement::GetAchievementDesc() const {
     const Row* row = GetCurrentTableData();
-    return row != nullptr ? row->m_TEXT_DESC : std::string();
+    return row != nullptr ? std::string(row->m_TEXT_DESC) : std::string();
 }
 
 uint32_t QJGameData_Achievement::GetRewardGemAmount() const {

@@ -62,9 +62,10 @@ void QJGameData_Achievement_daily::AddProgress(eAchievementDailyType addType) {
 
 void QJGameData_Achievement_daily::setAchievementState_Completed() {
     m_currentState = eAchievementDailyState::Completed;
-    QJGameDataHooks::Get().ShowNotify(qjrecords::Text("ACHIEVEMENTDAILY_NOTI"),
-                                      m_tableData != nullptr ? m_tableData->m_TEXT_NAME : std::string(),
-                                      QJGameDataHooks::eNotifyKind::AchievementDaily);
+    QJGameDataHooks::Get().ShowNotify(
+        qjrecords::Text("ACHIEVEMENTDAILY_NOTI"),
+        m_tableData != nullptr ? std::string(m_tableData->m_TEXT_NAME) : std::string(),
+        QJGameDataHooks::eNotifyKind::AchievementDaily);
     markChanged();
     refreshBadges();
 }

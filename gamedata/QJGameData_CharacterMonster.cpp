@@ -39,17 +39,17 @@ void QJGameData_CharacterMonster::InitializeCharacter(uint32_t uiID, uint64_t ul
 }
 
 std::string QJGameData_CharacterMonster::GetCharacterName() const {
-    return m_MonsterTableData != nullptr ? m_MonsterTableData->m_TEXT_NAME : std::string();
+    return m_MonsterTableData != nullptr ? std::string(m_MonsterTableData->m_TEXT_NAME) : std::string();
 }
 
 std::string QJGameData_CharacterMonster::GetCharacterPrefabName() const {
     return "prefab/monsters/" +
-           (m_MonsterTableData != nullptr ? m_MonsterTableData->m_PREFAB_NAME : std::string());
+           (m_MonsterTableData != nullptr ? std::string(m_MonsterTableData->m_PREFAB_NAME) : std::string());
 }
 
 std::string QJGameData_CharacterMonster::GetProjectilePrefabName() const {
     if (m_MonsterTableData == nullptr || m_MonsterTableData->m_PREFAB_PROJECTILE == "none") return {};
-    return m_MonsterTableData->m_PREFAB_PROJECTILE;
+    return std::string(m_MonsterTableData->m_PREFAB_PROJECTILE);
 }
 
 uint32_t QJGameData_CharacterMonster::GetID() const {
@@ -65,7 +65,7 @@ uint32_t QJGameData_CharacterMonster::GetTableDataBoss() const {
 }
 
 std::string QJGameData_CharacterMonster::GetCharacterID() const {
-    return m_MonsterTableData != nullptr ? m_MonsterTableData->m_CHARACTER_ID : std::string();
+    return m_MonsterTableData != nullptr ? std::string(m_MonsterTableData->m_CHARACTER_ID) : std::string();
 }
 
 float QJGameData_CharacterMonster::getOrgSizeRadius() const {

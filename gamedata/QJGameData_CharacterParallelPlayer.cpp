@@ -119,21 +119,22 @@ void QJGameData_CharacterParallelPlayer::InitializeCharacter(uint32_t uiID, uint
 }
 
 std::string QJGameData_CharacterParallelPlayer::GetCharacterName() const {
-    return m_PlayerTableData != nullptr ? m_PlayerTableData->m_TEXT_NAME : std::string();
+    return m_PlayerTableData != nullptr ? std::string(m_PlayerTableData->m_TEXT_NAME) : std::string();
 }
 
 std::string QJGameData_CharacterParallelPlayer::GetCharacterPrefabName() const {
     const std::string strFolder =
         m_characterType == eCharacterType::Defender ? "prefab/defenders/" : "prefab/raiders/";
-    return strFolder + (m_PlayerTableData != nullptr ? m_PlayerTableData->m_PREFAB_NAME : std::string());
+    return strFolder +
+           (m_PlayerTableData != nullptr ? std::string(m_PlayerTableData->m_PREFAB_NAME) : std::string());
 }
 
 std::string QJGameData_CharacterParallelPlayer::GetProjectilePrefabName() const {
     if (m_PlayerTableData == nullptr) return {};
-    const std::string& str = m_PlayerTableData->m_PREFAB_PROJECTILE;
+    const std::string_view str = m_PlayerTableData->m_PREFAB_PROJECTILE;
     if (str == "none") return {};
     if (str == "lightning") return "lightning2";
-    return str;
+    return std::string(str);
 }
 
 uint32_t QJGameData_CharacterParallelPlayer::GetID() const {
@@ -145,7 +146,7 @@ uint32_t QJGameData_CharacterParallelPlayer::GetFaceID() const {
 }
 
 std::string QJGameData_CharacterParallelPlayer::GetCharacterID() const {
-    return m_PlayerTableData != nullptr ? m_PlayerTableData->m_CHARACTER_ID : std::string();
+    return m_PlayerTableData != nullptr ? std::string(m_PlayerTableData->m_CHARACTER_ID) : std::string();
 }
 
 float QJGameData_CharacterParallelPlayer::getOrgSizeRadius() const {
@@ -167,10 +168,10 @@ float QJGameData_CharacterParallelPlayer::getSkillDuration() const {
 }
 
 std::string QJGameData_CharacterParallelPlayer::GetSkillName() const {
-    return m_SkillTableData != nullptr ? m_SkillTableData->m_TEXT_NAME : std::string();
+    return m_SkillTableData != nullptr ? std::string(m_SkillTableData->m_TEXT_NAME) : std::string();
 }
 
-std::string QJGameData_CharacterParallelPlayer::formatSkillDesc(const std::string& strFormat) const {
+std::string QJGameData_CharacterParallelPlayer::formatSkillDesc(std::string_view strFormat) const {
     if (m_SkillTableData == nullptr) return {};
     if (m_SkillTableData->m_TEXT_NAME == "-") return "-";
     const float p = m_fSkilllMultiplier_PowerUp;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "gamedata/QJGameData_Character.h"
 #include "tables/QJDataTable_Skill.h"
@@ -61,7 +62,7 @@ protected:
 private:
     float getSkillCoolTime() const;
     float getSkillDuration() const;
-    std::string formatSkillDesc(const std::string& strFormat) const;
+    std::string formatSkillDesc(std::string_view strFormat) const;
     void calcCostumeAttackStats();
     void calcCostumeAttackStats_Parallel();
     void onSkillDurationFinished();

@@ -28,11 +28,12 @@ void QJGameData_CharacterPet::InitializeCharacter(uint32_t uiID, uint64_t ulLeve
 }
 
 std::string QJGameData_CharacterPet::GetCharacterName() const {
-    return m_PetTableData != nullptr ? m_PetTableData->m_TEXT_NAME : std::string();
+    return m_PetTableData != nullptr ? std::string(m_PetTableData->m_TEXT_NAME) : std::string();
 }
 
 std::string QJGameData_CharacterPet::GetCharacterPrefabName() const {
-    return "prefab/pets/" + (m_PetTableData != nullptr ? m_PetTableData->m_PREFAB_NAME : std::string());
+    return "prefab/pets/" +
+           (m_PetTableData != nullptr ? std::string(m_PetTableData->m_PREFAB_NAME) : std::string());
 }
 
 uint32_t QJGameData_CharacterPet::GetID() const {
@@ -44,7 +45,7 @@ uint32_t QJGameData_CharacterPet::GetFaceID() const {
 }
 
 std::string QJGameData_CharacterPet::GetCharacterID() const {
-    return m_PetTableData != nullptr ? m_PetTableData->m_CHARACTER_ID : std::string();
+    return m_PetTableData != nullptr ? std::string(m_PetTableData->m_CHARACTER_ID) : std::string();
 }
 
 void QJGameData_CharacterPet::setAttackStat_Level() {

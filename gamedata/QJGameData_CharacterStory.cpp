@@ -92,17 +92,17 @@ void QJGameData_CharacterStory::InitializeCharacter(uint32_t uiID, uint64_t ulLe
 }
 
 std::string QJGameData_CharacterStory::GetCharacterName() const {
-    return m_PlayerTableData != nullptr ? m_PlayerTableData->m_TEXT_NAME : std::string();
+    return m_PlayerTableData != nullptr ? std::string(m_PlayerTableData->m_TEXT_NAME) : std::string();
 }
 
 std::string QJGameData_CharacterStory::GetCharacterPrefabName() const {
     return std::string(prefabFolder()) +
-           (m_PlayerTableData != nullptr ? m_PlayerTableData->m_PREFAB_NAME : "");
+           std::string(m_PlayerTableData != nullptr ? m_PlayerTableData->m_PREFAB_NAME : std::string_view());
 }
 
 std::string QJGameData_CharacterStory::GetProjectilePrefabName() const {
     if (m_PlayerTableData == nullptr || m_PlayerTableData->m_PREFAB_PROJECTILE == "none") return {};
-    return m_PlayerTableData->m_PREFAB_PROJECTILE;
+    return std::string(m_PlayerTableData->m_PREFAB_PROJECTILE);
 }
 
 uint32_t QJGameData_CharacterStory::GetID() const {
@@ -114,7 +114,7 @@ uint32_t QJGameData_CharacterStory::GetFaceID() const {
 }
 
 std::string QJGameData_CharacterStory::GetCharacterID() const {
-    return m_PlayerTableData != nullptr ? m_PlayerTableData->m_CHARACTER_ID : std::string();
+    return m_PlayerTableData != nullptr ? std::string(m_PlayerTableData->m_CHARACTER_ID) : std::string();
 }
 
 bool QJGameData_CharacterStory::IsMaxLevel() const {
@@ -268,7 +268,7 @@ float QJGameData_CharacterStory::GetSkillDurationFull() const {
 }
 
 std::string QJGameData_CharacterStory::GetSkillName() const {
-    return m_SkillTableData != nullptr ? m_SkillTableData->m_TEXT_NAME : std::string();
+    return m_SkillTableData != nullptr ? std::string(m_SkillTableData->m_TEXT_NAME) : std::string();
 }
 
 std::string QJGameData_CharacterStory::GetSkillDesc() const {

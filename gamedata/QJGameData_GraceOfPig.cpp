@@ -24,14 +24,14 @@ const QJDataTable_GraceOfPig::QJGraceOfPigTableData* findRow(const std::string& 
 
 // The design text after its marker of nCut characters, leading blanks removed. A text shorter
 // than its marker is logged once and taken whole.
-std::string afterMarker(const std::string& strText, size_t nCut, const char* strWhere) {
+std::string afterMarker(std::string_view strText, size_t nCut, const char* strWhere) {
     if (strText.size() < nCut) {
         engine::Log::Error(
             std::string("QJGameData_GraceOfPig.GetDescString error : text too short to cut (") + strWhere +
-            ") : " + strText);
+            ") : " + std::string(strText));
         return std::string(ZBString::TrimStartView(strText));
     }
-    return std::string(ZBString::TrimStartView(std::string_view(strText).substr(nCut)));
+    return std::string(ZBString::TrimStartView(strText.substr(nCut)));
 }
 
 }  // namespace

@@ -229,22 +229,22 @@ uint32_t QJGameData_Realty_Stage::GetBuildingSubID() const {
 
 std::string QJGameData_Realty_Stage::GetBuildingName() const {
     if (m_tableData == nullptr) return {};
-    if (m_hwlBuildingLevel <= 100) return m_tableData->m_TEXT_BUILDINGNAME;
-    if (m_hwlBuildingLevel <= 200) return m_tableData->m_TEXT_BUILDINGNAME2;
-    return m_tableData->m_TEXT_BUILDINGNAME3;
+    if (m_hwlBuildingLevel <= 100) return std::string(m_tableData->m_TEXT_BUILDINGNAME);
+    if (m_hwlBuildingLevel <= 200) return std::string(m_tableData->m_TEXT_BUILDINGNAME2);
+    return std::string(m_tableData->m_TEXT_BUILDINGNAME3);
 }
 
 std::string QJGameData_Realty_Stage::GetBuildingDetail() const {
     if (m_tableData == nullptr || m_hwlBuildingLevel == 0) return {};
-    if (m_hwlBuildingLevel <= 100) return m_tableData->m_TEXT_DETAIL1;
-    if (m_hwlBuildingLevel <= 200) return m_tableData->m_TEXT_DETAIL2;
-    return m_tableData->m_TEXT_DETAIL3;
+    if (m_hwlBuildingLevel <= 100) return std::string(m_tableData->m_TEXT_DETAIL1);
+    if (m_hwlBuildingLevel <= 200) return std::string(m_tableData->m_TEXT_DETAIL2);
+    return std::string(m_tableData->m_TEXT_DETAIL3);
 }
 
 std::string QJGameData_Realty_Stage::ownerName() const {
     const uint32_t owner = m_tableData != nullptr ? m_tableData->m_OWNER : 0;
     const QJPlayerTableData* row = qjstate::RaiderRow(owner);
-    return row != nullptr ? row->m_TEXT_NAME : std::string();
+    return row != nullptr ? std::string(row->m_TEXT_NAME) : std::string();
 }
 
 std::string QJGameData_Realty_Stage::GetStatueName() const {

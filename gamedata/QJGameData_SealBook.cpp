@@ -21,7 +21,7 @@ void QJGameData_SealBook::SetStateHave() {
     QJGameDataHooks& hooks = QJGameDataHooks::Get();
     hooks.SealBookView_SetContents();
     hooks.ShowNotify(qjrecords::Text("NEWSEAL_NOTI"),
-                     m_tableData != nullptr ? m_tableData->m_TEXT_NAME : std::string(),
+                     m_tableData != nullptr ? std::string(m_tableData->m_TEXT_NAME) : std::string(),
                      QJGameDataHooks::eNotifyKind::SealBook);
     hooks.Menu_CheckChallgengeMenuNew();
 }

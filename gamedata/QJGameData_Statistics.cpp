@@ -280,8 +280,9 @@ void QJGameData_Statistics::sendStatisticsNameAndDesc(eStatisticsType t) {
     if (n >= kFirstMonsterLine) {
         const uint32_t uiID = 2001 + static_cast<uint32_t>(n - kFirstMonsterLine);
         const auto* row = qjrecords::MonsterRow(uiID);
-        const std::string strName = ZBStringFormat::Format(qjrecords::Text("STATISTICS_total_killed"),
-                                                           row != nullptr ? row->m_TEXT_NAME : std::string());
+        const std::string strName =
+            ZBStringFormat::Format(qjrecords::Text("STATISTICS_total_killed"),
+                                   row != nullptr ? std::string(row->m_TEXT_NAME) : std::string());
         const uint64_t* pKills = findKills(uiID);
         cb(strName, ZBMath::ToCommaNumber(pKills != nullptr ? *pKills : uint64_t{0}));
         return;

@@ -66,7 +66,8 @@ void QJGameData_StoryBook::SetStateHave(int32_t nIdx) {
     if (QJGameData::Instance != nullptr) QJGameData::Instance->SetChanged_Story();
     QJGameDataHooks& hooks = QJGameDataHooks::Get();
     hooks.StoryBookView_SetContents();
-    hooks.ShowNotify(qjrecords::Text("NEWSTORY_NOTI"), m_aTableData[static_cast<size_t>(nIdx)]->m_TEXT_NAME,
+    hooks.ShowNotify(qjrecords::Text("NEWSTORY_NOTI"),
+                     std::string(m_aTableData[static_cast<size_t>(nIdx)]->m_TEXT_NAME),
                      QJGameDataHooks::eNotifyKind::StoryBook);
     hooks.Menu_CheckChallgengeMenuNew();
 }

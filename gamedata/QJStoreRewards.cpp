@@ -3,12 +3,12 @@
 #include "gamedata/QJGameData.h"
 
 namespace {
-bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+bool startsWith(std::string_view s, const char* prefix) { return s.starts_with(prefix); }
 }  // namespace
 
 // ---- adverts ---------------------------------------------------------------------------------------
 
-QJAdvertReward::cOffer QJAdvertReward::Query(const QJGameData& gd, const std::string& strStoreId) {
+QJAdvertReward::cOffer QJAdvertReward::Query(const QJGameData& gd, std::string_view strStoreId) {
     cOffer o;
     o.bGoldRow = strStoreId == "ads_to_gold";
     if (o.bGoldRow) o.bdGold = gd.GetCurrentAdsGold();
@@ -36,7 +36,7 @@ QJAdvertReward::cResult QJAdvertReward::Execute(QJGameData& gd, const cOffer& of
 
 // ---- gem exchanges ---------------------------------------------------------------------------------
 
-QJGemExchange::cQuery QJGemExchange::Offer(const std::string& id, uint32_t uiPriceGems) {
+QJGemExchange::cQuery QJGemExchange::Offer(std::string_view id, uint32_t uiPriceGems) {
     cQuery q;
     q.uiGems = uiPriceGems;
     // The buffs first: their names are read before the exchanges' prefixes.
@@ -54,7 +54,7 @@ QJGemExchange::cQuery QJGemExchange::Offer(const std::string& id, uint32_t uiPri
     return q;
 }
 
-QJGemExchange::cQuery QJGemExchange::Query(const QJGameData& gd, const std::string& id, uint32_t uiPriceGems,
+QJGemExchange::cQuery QJGemExchange::Query(const QJGameData& gd, std::string_view id, uint32_t uiPriceGems,
                                            uint64_t ulGemsOnHand) {
     cQuery q = Offer(id, uiPriceGems);
     if (id == "gem_to_gold_1")

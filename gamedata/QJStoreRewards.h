@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/ZBBigDouble.h"
 
@@ -27,7 +28,7 @@ public:
     };
 
     // What a confirmed advert of the store row gives now.
-    static cOffer Query(const QJGameData& gd, const std::string& strStoreId);
+    static cOffer Query(const QJGameData& gd, std::string_view strStoreId);
     // The server confirmed the advert: the offer's gold once, again when it was watched to its end,
     // a daily mission's step, then the bless-lengthened time on both buffs (move, then attack).
     static cResult Execute(QJGameData& gd, const cOffer& offer, bool bWatchedToEnd);
@@ -48,9 +49,9 @@ public:
     };
 
     // What kind of thing the exchange row gives for its price, without the amounts of gold or orbs.
-    static cQuery Offer(const std::string& strStoreId, uint32_t uiPriceGems);
+    static cQuery Offer(std::string_view strStoreId, uint32_t uiPriceGems);
     // What the exchange row gives for its price, and whether the server-held gems cover it.
-    static cQuery Query(const QJGameData& gd, const std::string& strStoreId, uint32_t uiPriceGems,
+    static cQuery Query(const QJGameData& gd, std::string_view strStoreId, uint32_t uiPriceGems,
                         uint64_t ulGemsOnHand);
     // Whether the server-held gems cover a price.
     static eWhyNot WhyNot(uint32_t uiPriceGems, uint64_t ulGemsOnHand) {

@@ -44,13 +44,13 @@ void QJNetwork_GameDataDoll::lookUpRow() {
 }
 
 std::string QJNetwork_GameDataDoll::GetDollName() const {
-    std::string str = m_pTableData != nullptr ? m_pTableData->m_TEXT_NAME : std::string();
+    std::string str = m_pTableData != nullptr ? std::string(m_pTableData->m_TEXT_NAME) : std::string();
     if (m_uiPower > 0) str += " +" + std::to_string(m_uiPower);
     return str;
 }
 
 std::string QJNetwork_GameDataDoll::GetDollNameColored() const {
-    std::string str = m_pTableData != nullptr ? m_pTableData->m_TEXT_NAME : std::string();
+    std::string str = m_pTableData != nullptr ? std::string(m_pTableData->m_TEXT_NAME) : std::string();
     if (m_uiPower > 0) str += " <color=#80A3F5FF>+" + std::to_string(m_uiPower) + "</color>";
     return str;
 }

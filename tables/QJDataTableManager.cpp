@@ -155,8 +155,8 @@ void QJDataTableManager::InitDataTables() {
 
 std::string QJDataTableManager::lookup(const ZBTextDictionary* dict, const std::string& strKey,
                                        const char* error) const {
-    const std::string* text = dict ? dict->Find(strKey) : nullptr;
-    if (text) return *text;
+    const std::string_view* text = dict ? dict->Find(strKey) : nullptr;
+    if (text) return std::string(*text);
     engine::Log::Error(std::string(error) + strKey);
     return std::string();
 }

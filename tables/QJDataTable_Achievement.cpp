@@ -25,7 +25,7 @@ bool QJDataTable_Achievement::getPairValue(uint32_t& uiFirst, uint32_t& uiSecond
     if (values.size() < 2) {
         // Both values are needed by the check; a shorter cell is a bad cell of the row.
         addRowError("getUInt32Array [ARG][" + std::to_string(m_nCurrentRowIdx) + "] " +
-                    getStringValue("ARG") + "\n");
+                    std::string(getColumnData("ARG")) + "\n");
         return false;
     }
     uiFirst = values[0];
@@ -95,12 +95,12 @@ bool QJDataTable_Achievement::OnParsed_Data(int /*nRow*/) {
     row->m_ID = getUInt32Value("ID");
     row->m_ID_MAIN = mainID;
     row->m_ID_SUB = getUInt32Value("ID_SUB");
-    row->m_ACHIEVEMENT_ID = getStringValue("ACHIEVEMENT_ID");
+    row->m_ACHIEVEMENT_ID = getColumnData("ACHIEVEMENT_ID");
     row->m_ENUM_TYPE = type;
     row->m_REWARD_GEM = getUInt32Value("REWARD_GEM");
-    row->m_ICON = getStringValue("ICON");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
+    row->m_ICON = getColumnData("ICON");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
     m_listTableData.Add(row, row->m_ID);
 
     if (argDouble) argDouble->m_ARG_bigdouble = getAlphabetNumber("ARG");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBBigDouble.h"
@@ -38,12 +39,12 @@ public:
         uint32_t m_ID = 0;
         uint32_t m_ID_MAIN = 0;  // the chain
         uint32_t m_ID_SUB = 0;
-        std::string m_ACHIEVEMENT_ID;
+        std::string_view m_ACHIEVEMENT_ID;
         eAchievementType m_ENUM_TYPE = eAchievementType::check_gold;
         uint32_t m_REWARD_GEM = 0;
-        std::string m_ICON;
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
+        std::string_view m_ICON;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
     };
     // check_gold: the total of gold earned to reach.
     class QJAchievementTableData_double : public QJAchievementTableData {

@@ -9,14 +9,14 @@ QJDataTable_Achievement_daily::QJDataTable_Achievement_daily() {
 bool QJDataTable_Achievement_daily::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Achievement_daily::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_ACHIEVEMENT_DAILY_ID = getStringValue("ACHIEVEMENT_DAILY_ID");
+    row->m_ACHIEVEMENT_DAILY_ID = getColumnData("ACHIEVEMENT_DAILY_ID");
     row->m_ENUM_TYPE = getEnumValue<eAchievementDailyType>("ENUM_TYPE");
     row->m_ARG = getUInt32Value("ARG");
     row->m_REWARD_GEM = getUInt32Value("REWARD_GEM");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
     const uint32_t id = row->m_ID;
     m_listTableData.Add(std::move(row), id);
     return true;

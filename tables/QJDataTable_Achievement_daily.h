@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -26,12 +27,12 @@ public:
     class QJAchievementDailyTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_ACHIEVEMENT_DAILY_ID;
+        std::string_view m_ACHIEVEMENT_DAILY_ID;
         eAchievementDailyType m_ENUM_TYPE = eAchievementDailyType::view_ads;
         uint32_t m_ARG = 0;  // the count to reach (at most 34: the save keeps it in one character)
         uint32_t m_REWARD_GEM = 0;
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
     };
     using List = QJTableRows<QJAchievementDailyTableData>::List;
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -25,12 +26,12 @@ public:
     class QJAchievementOsTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_ACHIEVEMENT_ID;  // an entry name of the platform-id list, e.g. "achievement_010"
+        std::string_view m_ACHIEVEMENT_ID;  // an entry name of the platform-id list, e.g. "achievement_010"
         eAchievementOsType m_ENUM_TYPE = eAchievementOsType::check_stageclear;
         uint32_t m_ARG = 0;
         uint32_t m_ARG2 = 0;
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
         // Index in the game service's loaded list, -1 when not resolved. Only the table writes it.
         mutable int32_t m_nSocialAchievementIdx = -1;
 

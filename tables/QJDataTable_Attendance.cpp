@@ -8,7 +8,7 @@ QJDataTable_Attendance::QJDataTable_Attendance() {
 bool QJDataTable_Attendance::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Attendance::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_REWARD_TYPE = getEnumValue<eRewardType>("REWARD_TYPE");
     row->m_VALUE = getUInt32Value("VALUE");

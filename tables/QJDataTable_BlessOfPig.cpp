@@ -26,7 +26,7 @@ QJDataTable_BlessOfPig::QJDataTable_BlessOfPig() {
 bool QJDataTable_BlessOfPig::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_BlessOfPig::OnParsed_Data(int nRow) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_NEED_PIGNOSE = getUInt32Value("NEED_PIGNOSE");
     row->m_ENUM_TYPE = getEnumValue<eType>("ENUM_TYPE");
@@ -35,7 +35,7 @@ bool QJDataTable_BlessOfPig::OnParsed_Data(int nRow) {
         case eType::stat_up:
         case eType::pstat_up: {
             auto arg = std::make_shared<QJBlessOfPigTableData_Arg_stat>();
-            arg->m_aStat = getBonusStatArray<QJStatBonus>(getStringValue("TYPE_ARG"));
+            arg->m_aStat = getBonusStatArray<QJStatBonus>(getColumnData("TYPE_ARG"));
             row->m_TYPE_ARG = std::move(arg);
             break;
         }
@@ -47,15 +47,15 @@ bool QJDataTable_BlessOfPig::OnParsed_Data(int nRow) {
                 arg->m_uiMaxDownPercent = values[1];
                 // A cut is a share of the boss's HP: above 100 % it would wrap the remainder.
                 if (values[0] > 100 || values[1] > 100) {
-                    addRowError("TYPE_ARG [" + std::to_string(nRow) +
-                                "] bossfail_bosshpdown above 100 : " + getStringValue("TYPE_ARG") + "\n");
+                    addRowError("TYPE_ARG [" + std::to_string(nRow) + "] bossfail_bosshpdown above 100 : " +
+                                std::string(getColumnData("TYPE_ARG")) + "\n");
                     arg->m_uiHpDownPercent = std::min<uint32_t>(values[0], 100);
                     arg->m_uiMaxDownPercent = std::min<uint32_t>(values[1], 100);
                 }
             } else {
                 // The item needs both values; a shorter cell is a bad cell of the row.
                 addRowError("getUInt32Array [TYPE_ARG][" + std::to_string(nRow) + "] " +
-                            getStringValue("TYPE_ARG") + "\n");
+                            std::string(getColumnData("TYPE_ARG")) + "\n");
             }
             row->m_TYPE_ARG = std::move(arg);
             break;
@@ -74,11 +74,11 @@ bool QJDataTable_BlessOfPig::OnParsed_Data(int nRow) {
     row->m_STORYMODE = getUInt32Value("STORYMODE");
     row->m_PARALLELVUZEZUZO = getUInt32Value("PARALLELVUZEZUZO");
     row->m_UI_CATEGORY = getUInt32Value("UI_CATEGORY");
-    row->m_ICON = getStringValue("ICON");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
-    row->m_TEXT_DESC_PARALLEL = getTextValue("TEXT_DESC_PARALLEL");
-    row->m_TEXT_DETAIL = getTextValue("TEXT_DETAIL");
+    row->m_ICON = getColumnData("ICON");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
+    row->m_TEXT_DESC_PARALLEL = getTextView("TEXT_DESC_PARALLEL");
+    row->m_TEXT_DETAIL = getTextView("TEXT_DETAIL");
     const uint32_t id = row->m_ID;
     m_listTableData.Add(std::move(row), id);
     return true;

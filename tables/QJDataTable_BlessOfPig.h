@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -117,11 +118,11 @@ public:
         uint32_t m_STORYMODE = 0;                                          // non-zero: works in the main game
         uint32_t m_PARALLELVUZEZUZO = 0;  // non-zero: works in the party mode
         uint32_t m_UI_CATEGORY = 0;
-        std::string m_ICON;
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
-        std::string m_TEXT_DESC_PARALLEL;
-        std::string m_TEXT_DETAIL;
+        std::string_view m_ICON;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
+        std::string_view m_TEXT_DESC_PARALLEL;
+        std::string_view m_TEXT_DETAIL;
 
         // The argument as its subclass; null when the item's type has another form.
         const QJBlessOfPigTableData_Arg_stat* ArgStat() const {

@@ -10,17 +10,17 @@ QJDataTable_Building::QJDataTable_Building() {
 bool QJDataTable_Building::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Building::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_TEXT_BUILDINGNAME = getTextValue("TEXT_BUILDINGNAME1");
+    row->m_TEXT_BUILDINGNAME = getTextView("TEXT_BUILDINGNAME1");
     row->m_OWNER = getUInt32Value("OWNER");
     row->m_COLLECTGOLD_ARG = getFloatValue("COLLECTGOLD_ARG");
     row->m_COLLECTGOLD_SECONDS = getFloatValue("COLLECTGOLD_MINUTES") * 60.0f;
-    row->m_TEXT_DETAIL1 = getTextValue("TEXT_DETAIL1");
-    row->m_TEXT_BUILDINGNAME2 = getTextValue("TEXT_BUILDINGNAME2");
-    row->m_TEXT_DETAIL2 = getTextValue("TEXT_DETAIL2");
-    row->m_TEXT_BUILDINGNAME3 = getTextValue("TEXT_BUILDINGNAME3");
-    row->m_TEXT_DETAIL3 = getTextValue("TEXT_DETAIL3");
+    row->m_TEXT_DETAIL1 = getTextView("TEXT_DETAIL1");
+    row->m_TEXT_BUILDINGNAME2 = getTextView("TEXT_BUILDINGNAME2");
+    row->m_TEXT_DETAIL2 = getTextView("TEXT_DETAIL2");
+    row->m_TEXT_BUILDINGNAME3 = getTextView("TEXT_BUILDINGNAME3");
+    row->m_TEXT_DETAIL3 = getTextView("TEXT_DETAIL3");
     const uint32_t id = row->m_ID;
     m_listTableData.Add(std::move(row), id);
     return true;

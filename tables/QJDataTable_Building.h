@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -14,15 +15,15 @@ public:
     class QJBuildingTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_TEXT_BUILDINGNAME;  // levels 1 to 100
-        uint32_t m_OWNER = 0;             // raider id (1000 or less), or above 1000 for the pig's statue
+        std::string_view m_TEXT_BUILDINGNAME;  // levels 1 to 100
+        uint32_t m_OWNER = 0;                  // raider id (1000 or less), or above 1000 for the pig's statue
         float m_COLLECTGOLD_ARG = 0;
         float m_COLLECTGOLD_SECONDS = 0;  // the file gives minutes
-        std::string m_TEXT_DETAIL1;
-        std::string m_TEXT_BUILDINGNAME2;  // levels 101 to 200
-        std::string m_TEXT_DETAIL2;
-        std::string m_TEXT_BUILDINGNAME3;  // above 200
-        std::string m_TEXT_DETAIL3;
+        std::string_view m_TEXT_DETAIL1;
+        std::string_view m_TEXT_BUILDINGNAME2;  // levels 101 to 200
+        std::string_view m_TEXT_DETAIL2;
+        std::string_view m_TEXT_BUILDINGNAME3;  // above 200
+        std::string_view m_TEXT_DETAIL3;
     };
     using List = QJTableRows<QJBuildingTableData>::List;
 

@@ -69,16 +69,16 @@ bool QJDataTable_Costume::OnParsed_Data(int /*nRow*/) {
     const uint32_t slot = getUInt32Value("COSTUME_SLOT_ID");
     if (slot > QJGameOnOff::Instance().LastSlotID_Costume()) return true;
 
-    auto row = m_listCostumeTableData.Make();
+    auto row = m_listCostumeTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHAR_ID = getUInt32Value("CHAR_ID");
     row->m_COSTUME_SLOT_ID = slot;
     row->m_PRICE = getUInt32Value("PRICE");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
-    row->m_aSTAT = getBonusStatArray<QJStatBonus>(getStringValue("STAT"));
-    row->m_TEXT_STATDESC = getTextValue("TEXT_STATDESC");
-    row->m_TEXT_STATDESC_PARALLEL = getTextValue("TEXT_STATDESC_PARALLEL");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
+    row->m_aSTAT = getBonusStatArray<QJStatBonus>(getColumnData("STAT"));
+    row->m_TEXT_STATDESC = getTextView("TEXT_STATDESC");
+    row->m_TEXT_STATDESC_PARALLEL = getTextView("TEXT_STATDESC_PARALLEL");
     const uint32_t id = row->m_ID;
     const uint32_t charID = row->m_CHAR_ID;
     std::shared_ptr<const QJCostumeTableData> shared = row;

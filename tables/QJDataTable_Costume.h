@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -20,11 +21,12 @@ public:
         uint32_t m_CHAR_ID = 0;
         uint32_t m_COSTUME_SLOT_ID = 0;
         uint32_t m_PRICE = 0;  // gems
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
         QJStatBonusList m_aSTAT;
-        std::string m_TEXT_STATDESC;           // format with {0} and {1}; "none" = no description
-        std::string m_TEXT_STATDESC_PARALLEL;  // party-mode line, {0} level bonus, {1} PMT; "none" = none
+        std::string_view m_TEXT_STATDESC;  // format with {0} and {1}; "none" = no description
+        std::string_view
+            m_TEXT_STATDESC_PARALLEL;  // party-mode line, {0} level bonus, {1} PMT; "none" = none
 
         // The stat description with its colour tags, and the party-mode line when that mode is on.
         std::string GetStatDescString() const;

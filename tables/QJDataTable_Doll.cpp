@@ -1,5 +1,6 @@
 #include "tables/QJDataTable_Doll.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Log.h"
@@ -145,41 +146,49 @@ uint32_t QJDataTable_Doll::GetMaxCollectionStage() const {
     return maxStage + 1;
 }
 
-std::vector<QJDataTable_Doll::cSTAT> QJDataTable_Doll::getDollStatListValue(const std::string& strCell) {
+std::vector<QJDataTable_Doll::cSTAT> QJDataTable_Doll::getDollStatListValue(std::string_view strCell) {
     std::vector<cSTAT> list;
     if (strCell.empty() || strCell == "none") return list;
-    for (std::string_view piece : ZBString::SplitView(strCell, ';')) {
+    list.reserve(static_cast<size_t>(std::count(strCell.begin(), strCell.end(), ';')) + 1);
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(strCell.find(';', start), strCell.size());
+        const std::string_view piece = strCell.substr(start, end - start);
+        // "NAME value": exactly two parts.
+        const size_t space = piece.find(' ');
+        const bool twoParts =
+            space != std::string_view::npos && piece.find(' ', space + 1) == std::string_view::npos;
         cSTAT stat;
-        const std::vector<std::string_view> parts = ZBString::SplitView(piece, ' ');
         int type = 0;
-        if (parts.size() == 2 && ZBEnum::FindExact(ZBEnumEntries(eDollStat{}), parts[0], type)) {
+        if (twoParts && ZBEnum::FindExact(ZBEnumEntries(eDollStat{}), piece.substr(0, space), type)) {
             stat.m_Type = static_cast<eDollStat>(type);
-            if (!ZBParse::TryParseUInt32(parts[1], stat.m_uiValue)) stat.m_uiValue = 0;
+            if (!ZBParse::TryParseUInt32(piece.substr(space + 1), stat.m_uiValue)) stat.m_uiValue = 0;
         } else {
-            engine::Log::Error("getDollStatListValue error : " + strCell);
+            engine::Log::Error("getDollStatListValue error : " + std::string(strCell));
         }
         list.push_back(stat);
+        if (end == strCell.size()) return list;
+        start = end + 1;
     }
-    return list;
 }
 
 bool QJDataTable_Doll::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Doll::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_GROUPNAME = getTextValue("TEXT_GROUPNAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_GROUPNAME = getTextView("TEXT_GROUPNAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
     row->m_GRADE = getUInt32Value("GRADE");
     row->m_FACE_ID = getUInt32Value("FACE_ID");
     row->m_COSTUME_SLOT_ID = getUInt32Value("COSTUME_SLOT_ID");
     row->m_EVOLVE = getUInt32Value("EVOLVE");
-    row->m_PREFAB_NAME = getStringValue("PREFAB_NAME");
+    row->m_PREFAB_NAME = getColumnData("PREFAB_NAME");
     row->m_SELLCOST = getUInt32Value("SELLCOST");
-    row->m_aSTAT_STORY = getDollStatListValue(getStringValue("STAT_STORY"));
-    row->m_aSTAT_PARALLEL = getDollStatListValue(getStringValue("STAT_PARALLEL"));
-    row->m_aSTAT_TIMESLIP = getDollStatListValue(getStringValue("STAT_TIMESLIP"));
+    row->m_aSTAT_STORY = getDollStatListValue(getColumnData("STAT_STORY"));
+    row->m_aSTAT_PARALLEL = getDollStatListValue(getColumnData("STAT_PARALLEL"));
+    row->m_aSTAT_TIMESLIP = getDollStatListValue(getColumnData("STAT_TIMESLIP"));
     row->m_EQUIPTYPE = getEnumValue<eEquipType>("EQUIPTYPE");
     const uint32_t id = row->m_ID;
     m_listTableData.Add(std::move(row), id);

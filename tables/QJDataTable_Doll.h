@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -43,14 +44,14 @@ public:
     class QJDollTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_GROUPNAME;
-        std::string m_TEXT_DESC;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_GROUPNAME;
+        std::string_view m_TEXT_DESC;
         uint32_t m_GRADE = 0;
         uint32_t m_FACE_ID = 0;
         uint32_t m_COSTUME_SLOT_ID = 0;  // collection stage of a normal doll
         uint32_t m_EVOLVE = 0;           // 0 = none
-        std::string m_PREFAB_NAME;
+        std::string_view m_PREFAB_NAME;
         uint32_t m_SELLCOST = 0;
         std::vector<cSTAT> m_aSTAT_STORY;
         std::vector<cSTAT> m_aSTAT_PARALLEL;
@@ -97,7 +98,7 @@ protected:
     bool OnParsed_End() override;
 
 private:
-    std::vector<cSTAT> getDollStatListValue(const std::string& strCell);
+    std::vector<cSTAT> getDollStatListValue(std::string_view strCell);
 
     QJTableRows<QJDollTableData> m_listTableData;
     uint32_t m_uiLastID_normal = 0;

@@ -14,12 +14,12 @@ const QJDataTable_Event::QJEventTableData* QJDataTable_Event::GetEventTableDataB
 bool QJDataTable_Event::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Event::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listEventTableData.Make();
+    auto row = m_listEventTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_EVENT_ID = getStringValue("EVENT_ID");
-    row->m_PREF_NAME = getStringValue("PREF_NAME");
+    row->m_EVENT_ID = getColumnData("EVENT_ID");
+    row->m_PREF_NAME = getColumnData("PREF_NAME");
     row->m_CONDITION_STAGE = getUInt32Value("CONDITION_STAGE");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
     const uint32_t id = row->m_ID;
     const QJEventTableData* raw = m_listEventTableData.Add(std::move(row), id);
     m_dictByConditionStage.emplace(raw->m_CONDITION_STAGE, raw);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,10 +15,10 @@ public:
     class QJEventTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_EVENT_ID;
-        std::string m_PREF_NAME;  // the cutscene template's name
+        std::string_view m_EVENT_ID;
+        std::string_view m_PREF_NAME;  // the cutscene template's name
         uint32_t m_CONDITION_STAGE = 0;
-        std::string m_TEXT_NAME;
+        std::string_view m_TEXT_NAME;
     };
     using List = QJTableRows<QJEventTableData>::List;
 

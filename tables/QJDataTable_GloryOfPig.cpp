@@ -16,11 +16,11 @@ QJDataTable_GloryOfPig::GetGloryOfPigTableDataByCharacter(uint32_t uiCharacter) 
 bool QJDataTable_GloryOfPig::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_GloryOfPig::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER = getUInt32Value("CHARACTER");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
     const uint32_t id = row->m_ID;
     m_listTableData.Add(std::move(row), id);
     return true;

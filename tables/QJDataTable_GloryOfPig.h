@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -14,8 +15,8 @@ public:
     public:
         uint32_t m_ID = 0;
         uint32_t m_CHARACTER = 0;
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
     };
     using List = QJTableRows<QJGloryOfPigTableData>::List;
 

@@ -46,9 +46,9 @@ const QJDataTable_GraceOfPig::QJGraceOfPigTableData* QJDataTable_GraceOfPig::Get
 bool QJDataTable_GraceOfPig::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_GraceOfPig::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_GRACEOFPIG_ID = getStringValue("GRACEOFPIG_ID");
+    row->m_GRACEOFPIG_ID = getColumnData("GRACEOFPIG_ID");
     row->m_TYPE = getEnumValue<eGraceOfPigType>("TYPE");
     row->m_SORT_GROUP = getUInt32Value("SORT_GROUP");
     row->m_PARENT_ID = getUInt32Array("PARENT_ID");
@@ -61,10 +61,10 @@ bool QJDataTable_GraceOfPig::OnParsed_Data(int /*nRow*/) {
     row->m_NEEDGEM_LEVEL1 = getUInt32Value("NEEDGEM_LEVEL1");
     row->m_NEEDGEM_PER_LEVEL = getUInt32Value("NEEDGEM_PER_LEVEL");
     row->m_NEEDGEM_LIMIT = getUInt32Value("NEEDGEM_LIMIT");
-    row->m_ICON_NAME = getStringValue("ICON_NAME");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
-    row->m_TEXT_DESC_PARALLEL = getTextValue("TEXT_DESC_PARALLEL");
+    row->m_ICON_NAME = getColumnData("ICON_NAME");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
+    row->m_TEXT_DESC_PARALLEL = getTextView("TEXT_DESC_PARALLEL");
 
     // The one-punch nodes exist only in builds that offer one-punch.
     const bool onePunchNode = row->m_GRACEOFPIG_ID == "bodyattack" || row->m_GRACEOFPIG_ID == "bodyattack2";

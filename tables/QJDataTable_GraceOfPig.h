@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +20,7 @@ public:
     class QJGraceOfPigTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_GRACEOFPIG_ID;  // the lookup key, e.g. "bodyattack"
+        std::string_view m_GRACEOFPIG_ID;  // the lookup key, e.g. "bodyattack"
         eGraceOfPigType m_TYPE = eGraceOfPigType::TIMESLIP;
         uint32_t m_SORT_GROUP = 0;
         std::vector<uint32_t> m_PARENT_ID;
@@ -32,10 +33,10 @@ public:
         uint32_t m_NEEDGEM_LEVEL1 = 0;
         uint32_t m_NEEDGEM_PER_LEVEL = 0;
         uint32_t m_NEEDGEM_LIMIT = 0;
-        std::string m_ICON_NAME;
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
-        std::string m_TEXT_DESC_PARALLEL;
+        std::string_view m_ICON_NAME;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
+        std::string_view m_TEXT_DESC_PARALLEL;
 
         bool HaveParentOf(uint32_t uiID) const;
     };

@@ -23,16 +23,16 @@ QJDataTable_LinesDefender::QJDataTable_LinesDefender() {
 bool QJDataTable_LinesDefender::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesDefender::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listLinesTableData.Make();
+    auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
-    row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_CASTLE"));
-    row->m_ltd_TEXT_LEVELUP = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_LEVELUP"));
-    row->m_ltd_TEXT_BUILDING = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_BUILDING"));
-    row->m_ltd_TEXT_TIMESLIP = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_TIMESLIP"));
+    row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
+    row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayView("TEXT_CASTLE"));
+    row->m_ltd_TEXT_LEVELUP = QJLineTextData::MakeNewData(getTextArrayView("TEXT_LEVELUP"));
+    row->m_ltd_TEXT_BUILDING = QJLineTextData::MakeNewData(getTextArrayView("TEXT_BUILDING"));
+    row->m_ltd_TEXT_TIMESLIP = QJLineTextData::MakeNewData(getTextArrayView("TEXT_TIMESLIP"));
     for (size_t i = 0; i < row->m_aLtd_TEXT_COSTUME.size(); ++i)
         row->m_aLtd_TEXT_COSTUME[i] =
-            QJLineTextData::MakeNewData(getTextArrayValue("TEXT_COSTUME_" + std::to_string(i + 1)));
+            QJLineTextData::MakeNewData(getTextArrayView("TEXT_COSTUME_" + std::to_string(i + 1)));
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -17,7 +18,7 @@ public:
     class QJLinesTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_CHARACTER_ID;
+        std::string_view m_CHARACTER_ID;
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_CASTLE;
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_LEVELUP;
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_BUILDING;

@@ -8,10 +8,10 @@ QJDataTable_LinesMonster_Castle::QJDataTable_LinesMonster_Castle() {
 bool QJDataTable_LinesMonster_Castle::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesMonster_Castle::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listLinesTableData.Make();
+    auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
-    row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_CASTLE"));
+    row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
+    row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayView("TEXT_CASTLE"));
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -1,6 +1,8 @@
 #include "tables/QJDataTable_LinesMonster_Episode.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/ZBString.h"
 
@@ -12,13 +14,14 @@ QJDataTable_LinesMonster_Episode::QJDataTable_LinesMonster_Episode() {
 bool QJDataTable_LinesMonster_Episode::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_LinesMonster_Episode::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listLinesTableData.Make();
+    auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+    row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
 
     // The dungeon columns are found by name; their order in the header, not the rest of the name,
     // gives the map.
-    std::vector<std::string> dungeonColumns;
+    std::vector<std::string_view> dungeonColumns;
+    dungeonColumns.reserve(10);
     for (const std::string& id : m_aHeaderIDs) {
         if (ZBString::StartsWith(id, "TEXT_DUNGEON_")) dungeonColumns.push_back(id);
     }
@@ -27,10 +30,10 @@ bool QJDataTable_LinesMonster_Episode::OnParsed_Data(int /*nRow*/) {
                   std::to_string(dungeonColumns.size()));
     }
     row->m_aLtd_TEXT_DUNGEON.reserve(dungeonColumns.size());
-    for (const std::string& column : dungeonColumns)
-        row->m_aLtd_TEXT_DUNGEON.push_back(QJLineTextData::MakeNewData(getTextArrayValue(column)));
+    for (const std::string_view column : dungeonColumns)
+        row->m_aLtd_TEXT_DUNGEON.push_back(QJLineTextData::MakeNewData(getTextArrayView(column)));
 
-    row->m_ltd_TEXT_BOSSTIMEOVER = QJLineTextData::MakeNewData(getTextArrayValue("TEXT_BOSSTIMEOVER"));
+    row->m_ltd_TEXT_BOSSTIMEOVER = QJLineTextData::MakeNewData(getTextArrayView("TEXT_BOSSTIMEOVER"));
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -16,7 +17,7 @@ public:
     class QJLinesTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_CHARACTER_ID;
+        std::string_view m_CHARACTER_ID;
         std::vector<std::shared_ptr<QJLineTextData>> m_aLtd_TEXT_DUNGEON;  // one per map, 10 per episode
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_BOSSTIMEOVER;
     };

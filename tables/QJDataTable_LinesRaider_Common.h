@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -16,7 +17,7 @@ public:
     class QJLinesTableData {
     public:
         uint32_t m_ID = 0;  // the speaking fighter
-        std::string m_CHARACTER_ID;
+        std::string_view m_CHARACTER_ID;
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_TIMESLIP;
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_LEVELUP;
         std::array<std::shared_ptr<QJLineTextData>, 7> m_aLtd_TEXT_COSTUME;  // index = costume slot - 1

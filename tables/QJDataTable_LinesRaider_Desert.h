@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -15,7 +16,7 @@ public:
     class QJLinesTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_CHARACTER_ID;
+        std::string_view m_CHARACTER_ID;
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_DESERT;
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_BOSS;
         std::shared_ptr<QJLineTextData> m_ltd_TEXT_BOSSTIMEOVER;

@@ -1,5 +1,6 @@
 #include "tables/QJDataTable_LinesRaider_Episode.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/ZBString.h"
@@ -16,17 +17,20 @@ QJDataTable_LinesRaider_Episode::QJDataTable_LinesRaider_Episode() {
     m_aHeaderTypes_Need = {"uint", "string"};
 }
 
-bool QJDataTable_LinesRaider_Episode::OnParsed_Header() { return checkHeader(); }
+bool QJDataTable_LinesRaider_Episode::OnParsed_Header() {
+    m_aStageColumn.clear();
+    for (const std::string& id : m_aHeaderIDs)
+        m_aStageColumn.push_back(isStageColumn(id));
+    return checkHeader();
+}
 
 bool QJDataTable_LinesRaider_Episode::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listLinesTableData.Make();
+    auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+    row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
 
-    size_t stageCount = 0;
-    for (const std::string& id : m_aHeaderIDs) {
-        if (isStageColumn(id)) ++stageCount;
-    }
+    const size_t stageCount =
+        static_cast<size_t>(std::count(m_aStageColumn.begin(), m_aStageColumn.end(), true));
     if (stageCount != 10) {
         LoadError("QJDataTable_LinesRaider_Episode OnParsed_Data() -- nStageCount!=10 : nStageCount=" +
                   std::to_string(stageCount));
@@ -39,15 +43,15 @@ bool QJDataTable_LinesRaider_Episode::OnParsed_Data(int /*nRow*/) {
 
     size_t k = 0;
     for (size_t c = 0; c < m_aHeaderIDs.size(); ++c) {
-        if (!isStageColumn(m_aHeaderIDs[c])) continue;
+        if (!m_aStageColumn[c]) continue;
         // The group is the stage column and the four after it. It ends early at the next stage
         // column (a group short of a companion) or at the end of the header, so one group never
         // fills another's entries.
         for (size_t w = c; w < c + 5 && w < m_aHeaderIDs.size(); ++w) {
             const std::string& id = m_aHeaderIDs[w];
-            if (w != c && isStageColumn(id)) break;
+            if (w != c && m_aStageColumn[w]) break;
             std::shared_ptr<QJLineTextData>* slot = nullptr;
-            if (isStageColumn(id))
+            if (m_aStageColumn[w])
                 slot = &row->m_aLtd_Text_STAGE[k];
             else if (ZBString::EndsWith(id, "_1"))
                 slot = &row->m_aLtd_Text_STAGE_1[k];
@@ -57,7 +61,7 @@ bool QJDataTable_LinesRaider_Episode::OnParsed_Data(int /*nRow*/) {
                 slot = &row->m_aLtd_Text_STAGE_BOSS[k];
             else if (ZBString::EndsWith(id, "_BOSSTIMEOVER"))
                 slot = &row->m_aLtd_Text_STAGE_BOSSTIMEOVER[k];
-            if (slot) *slot = QJLineTextData::MakeNewData(getTextArrayValue(id));
+            if (slot) *slot = QJLineTextData::MakeNewData(getTextArrayView(id));
         }
         ++k;
     }

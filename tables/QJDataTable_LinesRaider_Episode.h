@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -17,7 +18,7 @@ public:
     class QJLinesTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_CHARACTER_ID;
+        std::string_view m_CHARACTER_ID;
         // One entry per map; an entry whose column is missing is null.
         std::vector<std::shared_ptr<QJLineTextData>> m_aLtd_Text_STAGE;
         std::vector<std::shared_ptr<QJLineTextData>> m_aLtd_Text_STAGE_1;
@@ -39,4 +40,6 @@ protected:
 
 private:
     QJTableRows<QJLinesTableData> m_listLinesTableData;
+    // Per header column: whether it is a stage column (read once per load, not once per row).
+    std::vector<bool> m_aStageColumn;
 };

@@ -41,14 +41,14 @@ uint32_t QJDataTable_Map::GetMapIDFromBossID(uint32_t uiBossID) const {
 bool QJDataTable_Map::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Map::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_MAP_ID = getStringValue("MAP_ID");
-    row->m_TEXT_MAPNAME_MODIFIER = getTextValue("TEXT_MAPNAME_MODIFIER");
-    row->m_TEXT_MAPNAME = getTextValue("TEXT_MAPNAME");
-    row->m_TEXT_MAP_DESCRIPTION = getTextValue("TEXT_MAP_DESCRIPTION");
+    row->m_MAP_ID = getColumnData("MAP_ID");
+    row->m_TEXT_MAPNAME_MODIFIER = getTextView("TEXT_MAPNAME_MODIFIER");
+    row->m_TEXT_MAPNAME = getTextView("TEXT_MAPNAME");
+    row->m_TEXT_MAP_DESCRIPTION = getTextView("TEXT_MAP_DESCRIPTION");
     row->m_aMONSTERLIST = getUInt32Array("MONSTERLIST");
-    row->m_COSTUME_NAME = getStringValue("COSTUME_NAME");
+    row->m_COSTUME_NAME = getColumnData("COSTUME_NAME");
     row->m_BOSS_ID = getUInt32Value("BOSS_ID");
     row->m_BUILDING_ID = getUInt32Value("BUILDING_ID");
     const uint32_t id = row->m_ID;

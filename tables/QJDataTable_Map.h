@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -13,13 +14,13 @@ class QJDataTable_Map : public ZBDataTable_CSV {
 public:
     class QJMapTableData {
     public:
-        uint32_t m_ID = 0;     // season s holds 10 x (s - 1) + 1 to 10 x s
-        std::string m_MAP_ID;  // battle background name
-        std::string m_TEXT_MAPNAME_MODIFIER;
-        std::string m_TEXT_MAPNAME;
-        std::string m_TEXT_MAP_DESCRIPTION;
+        uint32_t m_ID = 0;          // season s holds 10 x (s - 1) + 1 to 10 x s
+        std::string_view m_MAP_ID;  // battle background name
+        std::string_view m_TEXT_MAPNAME_MODIFIER;
+        std::string_view m_TEXT_MAPNAME;
+        std::string_view m_TEXT_MAP_DESCRIPTION;
         std::vector<uint32_t> m_aMONSTERLIST;
-        std::string m_COSTUME_NAME;
+        std::string_view m_COSTUME_NAME;
         uint32_t m_BOSS_ID = 0;
         uint32_t m_BUILDING_ID = 0;
     };

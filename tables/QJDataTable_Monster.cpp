@@ -36,14 +36,14 @@ int32_t QJDataTable_Monster::FindMonsterIdx(uint32_t uiID) const {
 bool QJDataTable_Monster::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Monster::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listMonsterTableData.Make();
+    auto row = m_listMonsterTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+    row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
     row->m_BOSS = getUInt32Value("BOSS");
     row->m_FACE_ID = getUInt32Value("FACE_ID");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_PREFAB_NAME = getStringValue("PREFAB_NAME");
-    row->m_PREFAB_PROJECTILE = getStringValue("PREFAB_PROJECTILE");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_PREFAB_NAME = getColumnData("PREFAB_NAME");
+    row->m_PREFAB_PROJECTILE = getColumnData("PREFAB_PROJECTILE");
     row->m_SCALE = getFloatValue("SCALE");
     row->m_SIZERADIUS = getFloatValue("SIZERADIUS");
     row->m_VIEWRANGE = getFloatValue("VIEWRANGE");

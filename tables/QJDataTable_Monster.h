@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -14,12 +15,12 @@ public:
     class QJMonsterTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_CHARACTER_ID;
+        std::string_view m_CHARACTER_ID;
         uint32_t m_BOSS = 0;  // 0 ordinary, 1 boss, 2 last boss
         uint32_t m_FACE_ID = 0;
-        std::string m_TEXT_NAME;
-        std::string m_PREFAB_NAME;
-        std::string m_PREFAB_PROJECTILE;  // "none" for none
+        std::string_view m_TEXT_NAME;
+        std::string_view m_PREFAB_NAME;
+        std::string_view m_PREFAB_PROJECTILE;  // "none" for none
         float m_SCALE = 0;
         float m_SIZERADIUS = 0;
         float m_VIEWRANGE = 0;

@@ -1,5 +1,7 @@
 #include "tables/QJDataTable_ParallelVuzezuzo.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 QJDataTable_ParallelVuzezuzo::QJDataTable_ParallelVuzezuzo() {
@@ -33,7 +35,7 @@ QJDataTable_ParallelVuzezuzo::QJDataTable_ParallelVuzezuzo() {
 }
 
 std::vector<QJDataTable_ParallelVuzezuzo::cMonster> QJDataTable_ParallelVuzezuzo::getMonsterListValue(
-    uint32_t uiLevel, const std::string& strCount, float fScale) {
+    uint32_t uiLevel, std::string_view strCount, float fScale) {
     std::vector<cMonster> list;
     // A count that is not four digits is refused whole: any other character would make a wave of
     // thousands of monsters (or billions, below '0').
@@ -41,10 +43,11 @@ std::vector<QJDataTable_ParallelVuzezuzo::cMonster> QJDataTable_ParallelVuzezuzo
     for (const char c : strCount)
         digits = digits && c >= '0' && c <= '9';
     if (!digits) {
-        engine::Log::Error("getMonsterListValue error 2 : " + strCount);
+        engine::Log::Error("getMonsterListValue error 2 : " + std::string(strCount));
         return list;
     }
     // One character per monster kind 2001 to 2004: how many of it the wave sends.
+    list.reserve(4 - static_cast<size_t>(std::count(strCount.begin(), strCount.end(), '0')));
     for (size_t k = 0; k < 4; ++k) {
         const char c = strCount[k];
         if (c == '0') continue;
@@ -61,10 +64,10 @@ std::vector<QJDataTable_ParallelVuzezuzo::cMonster> QJDataTable_ParallelVuzezuzo
 bool QJDataTable_ParallelVuzezuzo::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_ParallelVuzezuzo::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_MAP_ID = getUInt32Value("MAP_ID");
-    row->m_TEXT_MAPNAME = getTextValue("TEXT_MAPNAME");
+    row->m_TEXT_MAPNAME = getTextView("TEXT_MAPNAME");
     row->m_CLEAR_INVADERLEVEL = getUInt32Value("CLEAR_INVADERLEVEL");
     row->m_CLEAR_PIGNOSE = getUInt32Value("CLEAR_PIGNOSE");
     row->m_CLEAR_DOLL.m_PROB = getUInt32Value("CLEAR_DOLL_PROB");
@@ -82,7 +85,7 @@ bool QJDataTable_ParallelVuzezuzo::OnParsed_Data(int /*nRow*/) {
     for (int n = 1; n <= 5; ++n) {
         const std::string prefix = "MON" + std::to_string(n);
         const uint32_t level = getUInt32Value(prefix + "_LV");
-        const std::string count = getStringValue(prefix + "_CNT");
+        const std::string_view count = getColumnData(prefix + "_CNT");
         const float scale = getFloatValue(prefix + "_SCALE");
         *waves[n - 1] = getMonsterListValue(level, count, scale);
     }

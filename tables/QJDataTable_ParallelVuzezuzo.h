@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -30,7 +31,7 @@ public:
     public:
         uint32_t m_ID = 0;
         uint32_t m_MAP_ID = 0;
-        std::string m_TEXT_MAPNAME;
+        std::string_view m_TEXT_MAPNAME;
         uint32_t m_CLEAR_INVADERLEVEL = 0;
         uint32_t m_CLEAR_PIGNOSE = 0;
         cRewardDoll m_CLEAR_DOLL;
@@ -63,7 +64,7 @@ protected:
     bool OnParsed_End() override;
 
 private:
-    std::vector<cMonster> getMonsterListValue(uint32_t uiLevel, const std::string& strCount, float fScale);
+    std::vector<cMonster> getMonsterListValue(uint32_t uiLevel, std::string_view strCount, float fScale);
 
     QJTableRows<QJPMapTableData> m_listTableData;
     uint32_t m_uiMax_NormalStageID = 0;

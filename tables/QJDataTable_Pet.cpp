@@ -38,19 +38,19 @@ std::string QJDataTable_Pet::QJPetTableData::GetDescValue(uint64_t ulLevel) cons
 bool QJDataTable_Pet::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Pet::OnParsed_Data(int nRow) {
-    auto row = m_listPetTableData.Make();
+    auto row = m_listPetTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
+    row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
     row->m_FACE_ID = getUInt32Value("FACE_ID");
-    row->m_PREFAB_NAME = getStringValue("PREFAB_NAME");
-    row->m_skin_normal = getStringValue("skin_normal");
-    row->m_skin_sleep = getStringValue("skin_sleep");
+    row->m_PREFAB_NAME = getColumnData("PREFAB_NAME");
+    row->m_skin_normal = getColumnData("skin_normal");
+    row->m_skin_sleep = getColumnData("skin_sleep");
     row->m_SIZERADIUS = getFloatValue("SIZERADIUS");
 
     // "type A B": a stat with two values; two parts or fewer ("none") mean no stat.
-    const std::string stat = getStringValue("STAT");
-    const std::vector<std::string> parts = ZBString::Split(stat, ' ');
+    const std::string_view stat = getColumnData("STAT");
+    const std::vector<std::string_view> parts = ZBString::SplitView(stat, ' ');
     if (parts.size() > 2) {
         int type = 0;
         if (ZBEnum::FindExact(ZBEnumEntries(ePetStat{}), parts[0], type)) {
@@ -59,13 +59,13 @@ bool QJDataTable_Pet::OnParsed_Data(int nRow) {
             if (!ZBParse::TryParseFloat(parts[2], row->m_fSTAT_Value2)) row->m_fSTAT_Value2 = 0;
         } else {
             // A stat the pets do not know cannot be shown or applied: a bad cell of the row.
-            addRowError("getPetStatValue [STAT][" + std::to_string(nRow) + "] " + stat + "\n");
+            addRowError("getPetStatValue [STAT][" + std::to_string(nRow) + "] " + std::string(stat) + "\n");
         }
     }
 
-    row->m_TEXT_STAT_DESC = getTextValue("TEXT_STATDESC");
-    row->m_TEXT_STAT_DESC2 = getTextValue("TEXT_STATDESC2");
-    row->m_TEXT_NEXTLEVEL_STAT = getTextValue("TEXT_NEXTLEVEL_STAT");
+    row->m_TEXT_STAT_DESC = getTextView("TEXT_STATDESC");
+    row->m_TEXT_STAT_DESC2 = getTextView("TEXT_STATDESC2");
+    row->m_TEXT_NEXTLEVEL_STAT = getTextView("TEXT_NEXTLEVEL_STAT");
     const uint32_t id = row->m_ID;
     m_listPetTableData.Add(std::move(row), id);
     return true;

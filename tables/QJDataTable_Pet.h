@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -27,19 +28,19 @@ public:
     class QJPetTableData {
     public:
         uint32_t m_ID = 0;
-        std::string m_CHARACTER_ID;
-        std::string m_TEXT_NAME;
+        std::string_view m_CHARACTER_ID;
+        std::string_view m_TEXT_NAME;
         uint32_t m_FACE_ID = 0;
-        std::string m_PREFAB_NAME;
-        std::string m_skin_normal;
-        std::string m_skin_sleep;
+        std::string_view m_PREFAB_NAME;
+        std::string_view m_skin_normal;
+        std::string_view m_skin_sleep;
         float m_SIZERADIUS = 0;
         ePetStat m_STAT_type = ePetStat::none;
         float m_fSTAT_Value = 0;   // A
         float m_fSTAT_Value2 = 0;  // B
-        std::string m_TEXT_STAT_DESC;
-        std::string m_TEXT_STAT_DESC2;
-        std::string m_TEXT_NEXTLEVEL_STAT;
+        std::string_view m_TEXT_STAT_DESC;
+        std::string_view m_TEXT_STAT_DESC2;
+        std::string_view m_TEXT_NEXTLEVEL_STAT;
 
         // The stat's value at the level as shown: a percentage for gold, orb and attack pets,
         // a linear value for the others; "0" at level 0.

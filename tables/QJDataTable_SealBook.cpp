@@ -16,16 +16,16 @@ bool QJDataTable_SealBook::OnParsed_Data(int /*nRow*/) {
     const uint32_t stage = getUInt32Value("STAGECONDITION");
     if (stage > QJGameOnOff::Instance().Season() * 300u) return true;
 
-    auto row = m_listSealBookTableData.Make();
+    auto row = m_listSealBookTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_REWARD_GEM = getUInt32Value("REWARD_GEM");
     row->m_SHARE_GEM = getUInt32Value("SHARE_GEM");
-    row->m_ICON_NAME = getStringValue("ICON_NAME");
+    row->m_ICON_NAME = getColumnData("ICON_NAME");
     row->m_STAGECONDITION = stage;
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
-    row->m_PICTURE_NAME = getStringValue("PICTURE_NAME");
-    row->m_TEXT_COMMENT = ZBString::Replace(getTextValue("TEXT_COMMENT"), ";", "\n");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
+    row->m_PICTURE_NAME = getColumnData("PICTURE_NAME");
+    row->m_TEXT_COMMENT = Texts()->Replaced(getTextView("TEXT_COMMENT"), ';', '\n');
     const uint32_t id = row->m_ID;
     m_listSealBookTableData.Add(std::move(row), id);
     return true;

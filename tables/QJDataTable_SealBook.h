@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -16,12 +17,12 @@ public:
         uint32_t m_ID = 0;
         uint32_t m_REWARD_GEM = 0;
         uint32_t m_SHARE_GEM = 0;
-        std::string m_ICON_NAME;
+        std::string_view m_ICON_NAME;
         uint32_t m_STAGECONDITION = 0;  // 0 = owned from the start
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
-        std::string m_PICTURE_NAME;  // "none" = no picture
-        std::string m_TEXT_COMMENT;  // ';' of the text table become line breaks
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
+        std::string_view m_PICTURE_NAME;  // "none" = no picture
+        std::string_view m_TEXT_COMMENT;  // ';' of the text table become line breaks
     };
     using List = QJTableRows<QJSealBookTableData>::List;
 

@@ -22,17 +22,17 @@ const QJDataTable_Skill::QJSkillTableData* QJDataTable_Skill::GetSkillTableData_
 bool QJDataTable_Skill::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Skill::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listSkillTableData.Make();
+    auto row = m_listSkillTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getUInt32Value("CHARACTER_ID");
     row->m_PARALLELMODE = getUInt32Value("PARALLELMODE");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
-    row->m_TEXT_DESC_PARALLEL = getTextValue("TEXT_DESC_PARALLEL");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
+    row->m_TEXT_DESC_PARALLEL = getTextView("TEXT_DESC_PARALLEL");
     row->m_STAT_TARGET = getEnumValue<eStatTarget>("STAT_TARGET");
     row->m_COOLTIME = getUInt32Value("COOLTIME");
     row->m_DURATION = getUInt32Value("DURATION");
-    row->m_aSTAT = getBonusStatArray<QJStatBonus>(getStringValue("STAT"));
+    row->m_aSTAT = getBonusStatArray<QJStatBonus>(getColumnData("STAT"));
     const uint32_t id = row->m_ID;
     const QJSkillTableData* raw = m_listSkillTableData.Add(std::move(row), id);
     // The lookups are by owner and mode; a row of another mode is found by neither.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -23,9 +24,9 @@ public:
         uint32_t m_ID = 0;
         uint32_t m_CHARACTER_ID = 0;  // the owning raider or defender
         uint32_t m_PARALLELMODE = 0;  // 0 main game, 1 party mode
-        std::string m_TEXT_NAME;
-        std::string m_TEXT_DESC;
-        std::string m_TEXT_DESC_PARALLEL;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_TEXT_DESC;
+        std::string_view m_TEXT_DESC_PARALLEL;
         eStatTarget m_STAT_TARGET = eStatTarget::self;
         uint32_t m_COOLTIME = 0;  // minutes in the main game, seconds in the party mode
         uint32_t m_DURATION = 0;  // seconds

@@ -10,17 +10,17 @@ QJDataTable_Store::QJDataTable_Store() {
 bool QJDataTable_Store::OnParsed_Header() { return checkHeader(); }
 
 bool QJDataTable_Store::OnParsed_Data(int /*nRow*/) {
-    auto row = m_listTableData.Make();
+    auto row = m_listTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_STORE_ID = getStringValue("STORE_ID");
+    row->m_STORE_ID = getColumnData("STORE_ID");
     row->m_ENUM_STORETYPE = getEnumValue<eStoreType>("ENUM_STORETYPE");
-    row->m_ICON = getStringValue("ICON");
+    row->m_ICON = getColumnData("ICON");
     row->m_VAR = getUInt32Value("VAR");
     row->m_VAR_BUFF = getUInt32Value("VAR_BUFF");
-    row->m_TEXT_TITLENAME = getTextValue("TEXT_TITLENAME");
-    row->m_TEXT_TITLE = getTextValue("TEXT_TITLE");
-    row->m_TEXT_DESC = getTextValue("TEXT_DESC");
-    row->m_TEXT_BEFOREBUY = getTextValue("TEXT_BEFOREBUY");
+    row->m_TEXT_TITLENAME = getTextView("TEXT_TITLENAME");
+    row->m_TEXT_TITLE = getTextView("TEXT_TITLE");
+    row->m_TEXT_DESC = getTextView("TEXT_DESC");
+    row->m_TEXT_BEFOREBUY = getTextView("TEXT_BEFOREBUY");
     const uint32_t id = row->m_ID;
     m_listTableData.Add(std::move(row), id);
     return true;

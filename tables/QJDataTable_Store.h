@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -17,16 +18,16 @@ public:
 
     class QJStoreTableData {
     public:
-        uint32_t m_ID = 0;       // sent with the advert and exchange requests
-        std::string m_STORE_ID;  // offer name, e.g. "ads_to_gold", "gem_to_orb_1"
+        uint32_t m_ID = 0;            // sent with the advert and exchange requests
+        std::string_view m_STORE_ID;  // offer name, e.g. "ads_to_gold", "gem_to_orb_1"
         eStoreType m_ENUM_STORETYPE = eStoreType::Ads;
-        std::string m_ICON;
+        std::string_view m_ICON;
         uint32_t m_VAR = 0;  // price in gems of an exchange
         uint32_t m_VAR_BUFF = 0;
-        std::string m_TEXT_TITLENAME;
-        std::string m_TEXT_TITLE;
-        std::string m_TEXT_DESC;
-        std::string m_TEXT_BEFOREBUY;
+        std::string_view m_TEXT_TITLENAME;
+        std::string_view m_TEXT_TITLE;
+        std::string_view m_TEXT_DESC;
+        std::string_view m_TEXT_BEFOREBUY;
     };
     using List = QJTableRows<QJStoreTableData>::List;
 

@@ -26,7 +26,7 @@ bool QJDataTable_StoryBook::OnParsed_Data(int /*nRow*/) {
     const uint32_t episode = getUInt32Value("EPISODE");
     if (episode > QJGameOnOff::Instance().Season()) return true;
 
-    auto row = m_listStoryBookTableData.Make();
+    auto row = m_listStoryBookTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getUInt32Value("CHARACTER_ID");
     row->m_SUB_ID = getUInt32Value("SUB_ID");
@@ -34,10 +34,10 @@ bool QJDataTable_StoryBook::OnParsed_Data(int /*nRow*/) {
     row->m_SHARE_GEM = getUInt32Value("SHARE_GEM");
     row->m_EPISODE = episode;
     row->m_BOSSSTAGE = getUInt32Value("BOSSSTAGE");
-    row->m_ICON_NAME = getStringValue("ICON_NAME");
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
-    row->m_PICTURE_NAME = getStringValue("PICTURE_NAME");
-    row->m_TEXT_STORY = ZBString::Replace(getTextValue("TEXT_STORY"), ";", "\n");
+    row->m_ICON_NAME = getColumnData("ICON_NAME");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
+    row->m_PICTURE_NAME = getColumnData("PICTURE_NAME");
+    row->m_TEXT_STORY = Texts()->Replaced(getTextView("TEXT_STORY"), ';', '\n');
     const uint32_t id = row->m_ID;
     m_listStoryBookTableData.Add(std::move(row), id);
     return true;

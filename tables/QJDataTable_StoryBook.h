@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ZBDataTable_CSV.h"
@@ -20,10 +21,10 @@ public:
         uint32_t m_SHARE_GEM = 0;
         uint32_t m_EPISODE = 0;
         uint32_t m_BOSSSTAGE = 0;
-        std::string m_ICON_NAME;
-        std::string m_TEXT_NAME;
-        std::string m_PICTURE_NAME;  // "none" = no picture
-        std::string m_TEXT_STORY;    // ';' of the text table become line breaks
+        std::string_view m_ICON_NAME;
+        std::string_view m_TEXT_NAME;
+        std::string_view m_PICTURE_NAME;  // "none" = no picture
+        std::string_view m_TEXT_STORY;    // ';' of the text table become line breaks
     };
     using List = QJTableRows<QJStoryBookTableData>::List;
 

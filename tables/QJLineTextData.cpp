@@ -2,7 +2,7 @@
 
 #include "engine/Random.h"
 
-std::shared_ptr<QJLineTextData> QJLineTextData::MakeNewData(std::vector<std::string> aText) {
+std::shared_ptr<QJLineTextData> QJLineTextData::MakeNewData(std::vector<std::string_view> aText) {
     auto data = std::make_shared<QJLineTextData>();
     data->m_aText = std::move(aText);
     data->m_listUnusedIdx.reserve(data->m_aText.size());
@@ -11,9 +11,8 @@ std::shared_ptr<QJLineTextData> QJLineTextData::MakeNewData(std::vector<std::str
     return data;
 }
 
-const std::string& QJLineTextData::GetText(engine::Random& random) {
-    static const std::string kNone;
-    if (m_aText.empty()) return kNone;
+std::string_view QJLineTextData::GetText(engine::Random& random) {
+    if (m_aText.empty()) return {};
     if (m_listUnusedIdx.empty()) {
         for (size_t i = 0; i < m_aText.size(); ++i)
             m_listUnusedIdx.push_back(static_cast<int32_t>(i));

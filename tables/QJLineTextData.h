@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -15,16 +15,16 @@ class Random;
 
 class QJLineTextData {
 public:
-    std::vector<std::string> m_aText;
-    std::vector<int32_t> m_listUnusedIdx;  // indices not yet drawn in the current pass
+    std::vector<std::string_view> m_aText;  // views into the texts of the table that made the set
+    std::vector<int32_t> m_listUnusedIdx;   // indices not yet drawn in the current pass
 
     // A new set holding the texts (possibly none), with every index 0 to n - 1 undrawn.
-    static std::shared_ptr<QJLineTextData> MakeNewData(std::vector<std::string> aText);
+    static std::shared_ptr<QJLineTextData> MakeNewData(std::vector<std::string_view> aText);
 
     // Starts a new pass when every text was drawn, then draws an undrawn text at random. A set
-    // without texts gives the empty text. The text stays the set's own (a balloon copies it into
+    // without texts gives the empty text. The text stays the table's (a balloon copies it into
     // its reused buffer, so drawing a line allocates nothing).
-    const std::string& GetText(engine::Random& random);
+    std::string_view GetText(engine::Random& random);
 
     bool IsEmpty() const { return m_aText.empty(); }
 };

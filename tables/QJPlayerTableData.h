@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "framework/ZBEnum.h"
 #include "tables/QJStatBonus.h"
@@ -19,10 +20,10 @@ public:
     static constexpr size_t kBonusStatCount = 11;
 
     uint32_t m_ID = 0;
-    std::string m_CHARACTER_ID;
+    std::string_view m_CHARACTER_ID;
     uint32_t m_FACE_ID = 0;
-    std::string m_PREFAB_NAME;
-    std::string m_PREFAB_PROJECTILE;  // "none" when the fighter fires no projectile
+    std::string_view m_PREFAB_NAME;
+    std::string_view m_PREFAB_PROJECTILE;  // "none" when the fighter fires no projectile
     float m_SIZERADIUS = 0;
     float m_ATTACKRANGE = 0;
     uint32_t m_MAX_LEVEL = kMaxLevel;  // always 5000, whatever the file says
@@ -41,5 +42,5 @@ public:
     float m_P_DEF_1 = 0;
     float m_P_DEF_ADD = 0;
     std::array<QJStatBonusList, kBonusStatCount> m_aBONUS_STAT;  // element k - 1 from BONUS_STAT_k
-    std::string m_TEXT_NAME;
+    std::string_view m_TEXT_NAME;
 };

@@ -22,12 +22,12 @@ QJPlayerTableReader::QJPlayerTableReader() {
 bool QJPlayerTableReader::OnParsed_Header() { return checkHeader(); }
 
 bool QJPlayerTableReader::OnParsed_Data(int /*nRow*/) {
-    auto row = rowList().Make();
+    auto row = rowList().Make(Texts());
     row->m_ID = getUInt32Value("ID");
-    row->m_CHARACTER_ID = getStringValue("CHARACTER_ID");
+    row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
     row->m_FACE_ID = getUInt32Value("FACE_ID");
-    row->m_PREFAB_NAME = getStringValue("PREFAB_NAME");
-    row->m_PREFAB_PROJECTILE = getStringValue("PREFAB_PROJECTILE");
+    row->m_PREFAB_NAME = getColumnData("PREFAB_NAME");
+    row->m_PREFAB_PROJECTILE = getColumnData("PREFAB_PROJECTILE");
     row->m_SIZERADIUS = getFloatValue("SIZERADIUS");
     row->m_ATTACKRANGE = getFloatValue("ATTACKRANGE");
     // The level cap is the same for every fighter; the column only has to be there.
@@ -47,10 +47,10 @@ bool QJPlayerTableReader::OnParsed_Data(int /*nRow*/) {
     row->m_P_DEF_1 = getFloatValue("P_DEF_1");
     row->m_P_DEF_ADD = getFloatValue("P_DEF_ADD");
     for (size_t k = 0; k < QJPlayerTableData::kBonusStatCount; ++k) {
-        const std::string cell = getStringValue("BONUS_STAT_" + std::to_string(k + 1));
+        const std::string_view cell = getColumnData("BONUS_STAT_" + std::to_string(k + 1));
         row->m_aBONUS_STAT[k] = getBonusStatArray<QJStatBonus>(cell);
     }
-    row->m_TEXT_NAME = getTextValue("TEXT_NAME");
+    row->m_TEXT_NAME = getTextView("TEXT_NAME");
     const uint32_t id = row->m_ID;
     rowList().Add(std::move(row), id);
     return true;

@@ -5,7 +5,8 @@
 //
 // Rows made with Make live in one store of the table, a few blocks of rows (each twice the last),
 // and every handed-out pointer shares the store's one count: a load allocates a handful of blocks
-// rather than one record per row, and a row a caller still holds keeps the store alive.
+// rather than one record per row, and a row a caller still holds keeps the store alive, with the
+// texts its string fields view (what Make was given to keep).
 
 #include <cstddef>
 #include <cstdint>
@@ -22,9 +23,12 @@ public:
     size_t Count() const { return m_list.size(); }
 
     // A fresh row in the store, to fill and then Add. A row made and not added is handed out again
-    // (reset) by the next Make, so a skipped row costs nothing.
-    std::shared_ptr<Row> Make() {
+    // (reset) by the next Make, so a skipped row costs nothing. keep (the table's texts) lives as
+    // long as the store.
+    std::shared_ptr<Row> Make(const std::shared_ptr<const void>& keep = nullptr) {
         if (!m_store) m_store = std::make_shared<Store>();
+        if (keep != nullptr && (m_store->keeps.empty() || m_store->keeps.back() != keep))
+            m_store->keeps.push_back(keep);
         Row* row = m_pending ? m_pending : m_store->Next();
         if (m_pending) *row = Row();
         m_pending = row;
@@ -58,6 +62,8 @@ public:
 
 private:
     struct Store {
+        // Destroyed after the rows, whose views point into them.
+        std::vector<std::shared_ptr<const void>> keeps;
         std::vector<std::unique_ptr<Row[]>> blocks;
         size_t blockSize = 0;
         size_t used = 0;

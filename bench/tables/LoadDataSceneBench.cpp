@@ -1,5 +1,6 @@
 // The whole shipped data scene loaded the way the game loads it, against only reading the bytes
-// of the same text assets, and against parsing alone with the bytes already in memory.
+// of the same text assets, and against parsing alone with the bytes already in memory. Each load's
+// heap allocations are counted (allocs_per_load).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/CountingAllocator.h"
 
 namespace {
 
@@ -45,14 +47,21 @@ std::vector<std::string> SceneAssets() {
 
 void BM_LoadDataScene(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
+    long long allocations = 0;
     for (auto _ : state) {
-        engine::WorldOptions options;
-        options.dataDir = DataDir();
-        engine::World world(options);
-        world.LoadScene(QJDataTableManager::kSceneName);
-        benchmark::DoNotOptimize(QJDataTableManager::Instance());
-        if (!QJDataTableManager::Instance()) state.SkipWithError("the data scene did not make a holder");
+        CountingAllocator::Start();
+        {
+            engine::WorldOptions options;
+            options.dataDir = DataDir();
+            engine::World world(options);
+            world.LoadScene(QJDataTableManager::kSceneName);
+            benchmark::DoNotOptimize(QJDataTableManager::Instance());
+            if (!QJDataTableManager::Instance()) state.SkipWithError("the data scene did not make a holder");
+        }
+        allocations += CountingAllocator::Stop();
     }
+    state.counters["allocs_per_load"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LoadDataScene)->Unit(benchmark::kMillisecond);
 
@@ -83,13 +92,20 @@ void BM_InitDataTablesFromMemory(benchmark::State& state) {
         state.SkipWithError("the data scene did not make a holder");
         return;
     }
+    long long allocations = 0;
     for (auto _ : state) {
-        QJDataTableManager holder;
-        for (const engine::FieldBinding& field : engine::BindingsOf<QJDataTableManager>().fields)
-            field.copy(&holder, loaded, engine::Remap());
-        holder.InitDataTables();
-        benchmark::DoNotOptimize(holder.RaiderTable());
+        CountingAllocator::Start();
+        {
+            QJDataTableManager holder;
+            for (const engine::FieldBinding& field : engine::BindingsOf<QJDataTableManager>().fields)
+                field.copy(&holder, loaded, engine::Remap());
+            holder.InitDataTables();
+            benchmark::DoNotOptimize(holder.RaiderTable());
+        }
+        allocations += CountingAllocator::Stop();
     }
+    state.counters["allocs_per_load"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_InitDataTablesFromMemory)->Unit(benchmark::kMillisecond);
 

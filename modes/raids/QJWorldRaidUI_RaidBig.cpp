@@ -373,8 +373,8 @@ void Tab::ShowRewardResult(int64_t lLevel, const std::string& strName, int64_t l
         dolls != nullptr && uiDollTableID != 0 ? dolls->GetDollTableData(uiDollTableID) : nullptr;
     if (doll != nullptr && lDollCount != 0) {
         SetActive(m_GO_Result_Doll, true);
-        SetText(m_Text_Result_Doll,
-                ZBStringFormat::Format(Text("RAIDREWARD_Doll"), Text(doll->m_TEXT_NAME), lDollCount));
+        SetText(m_Text_Result_Doll, ZBStringFormat::Format(Text("RAIDREWARD_Doll"),
+                                                           Text(std::string(doll->m_TEXT_NAME)), lDollCount));
         if (engine::Image* i = m_Image_Result_Doll.Get())
             i->SetSprite(LoadFace(*GetObject()->GetWorld(), doll->m_FACE_ID, doll->m_COSTUME_SLOT_ID));
     } else {

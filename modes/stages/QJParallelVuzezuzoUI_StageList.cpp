@@ -125,7 +125,7 @@ void Row::setContentSub() {
     if (engine::Image* icon = m_Image_ProfileIcon.Get())
         if (const QJBattleMenuUI* menu = QJBattleMenuUI::Instance)
             icon->SetSprite(menu->FindParallelStageSprite(m_td->m_MAP_ID));
-    SetText(m_Text_StageName, m_td->m_TEXT_MAPNAME);
+    SetText(m_Text_StageName, std::string(m_td->m_TEXT_MAPNAME));
     SetText(m_Text_Stage, id > 9999 ? ZBStringFormat::Format(Text("parallel_specialstage"), id - 10000)
                                     : ZBStringFormat::Format(Text("parallel_stage"), id));
     for (const auto* h : {&m_Text_RewardClear_Desc, &m_Text_Statues})

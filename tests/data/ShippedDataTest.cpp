@@ -227,7 +227,7 @@ TEST_F(ShippedData, UpgradeStoreAndEventRowsTheCodeNamesExist) {
 
     std::set<std::string> offers;
     for (const auto& row : m_holder->StoreTable()->ListStoreTableData())
-        offers.insert(row->m_STORE_ID);
+        offers.emplace(row->m_STORE_ID);
     for (const char* name : {"ads_to_gold", "ads_to_gem", "gem_to_gold_1", "gem_to_gold_2", "gem_to_orb_1",
                              "gem_to_orb_2", "vita1000", "vita500", "taurin1000", "taurin500"})
         EXPECT_TRUE(offers.count(name)) << name;
@@ -237,7 +237,7 @@ TEST_F(ShippedData, UpgradeStoreAndEventRowsTheCodeNamesExist) {
         EXPECT_LE(row->m_ARG, 34u);
     std::set<std::string> platform;
     for (const auto& row : m_holder->AchievementOsTable()->ListAchievementTableData())
-        platform.insert(row->m_ACHIEVEMENT_ID);
+        platform.emplace(row->m_ACHIEVEMENT_ID);
     EXPECT_EQ(platform, (std::set<std::string>{"achievement_010", "achievement_018", "achievement_025"}));
     // The anti-macro check shows twelve letters twice.
     EXPECT_GE(m_holder->ListCharacters().size(), 24u);
@@ -302,7 +302,7 @@ TEST_F(ShippedData, EveryStoryEventHasACutsceneThatPlaysItsTexts) {
     QJGameRoot::Install();  // the cutscenes ask the game's own shell
     for (const auto& row : m_holder->EventTable()->ListEventTableData()) {
         SCOPED_TRACE("event " + std::to_string(row->m_ID));
-        engine::Object* cutscene = m_driver.Instantiate("prefab/event/" + row->m_PREF_NAME);
+        engine::Object* cutscene = m_driver.Instantiate("prefab/event/" + std::string(row->m_PREF_NAME));
         ASSERT_NE(cutscene, nullptr);
         HWLEvent* player = cutscene->GetComponent<HWLEvent>();
         ASSERT_NE(player, nullptr);

@@ -43,7 +43,9 @@ TEST(ZBByteReader, Dictionary) {
                             "dup=2\n");
     ZBByteReader r(asset);
     ZBTextDictionary d = r.ReadDictionary();
-    auto get = [&](std::string_view k) { return d.Find(k) ? *d.Find(k) : std::string("<absent>"); };
+    auto get = [&](std::string_view k) {
+        return d.Find(k) ? std::string(*d.Find(k)) : std::string("<absent>");
+    };
     EXPECT_EQ(get("a"), "b = c");
     EXPECT_EQ(get("two"), "first\nsecond");
     EXPECT_EQ(get("tail"), "x\n");
@@ -60,7 +62,7 @@ TEST(ZBByteReader, Dictionary) {
     // Keys keep the order they first appeared in.
     std::vector<std::string> keys;
     for (const auto& [k, v] : d)
-        keys.push_back(k);
+        keys.emplace_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"// not a comment", "a", "two", "tail", "alone", "lead", "wide",
                                               "dup", "x", "p", "k"}));
 }

@@ -71,8 +71,8 @@ Rows ReferenceRows(std::string_view csv, std::string_view strings) {
         if (row.size() != types.size()) break;
         for (size_t c = 0; c < types.size(); ++c) {
             if (types[c] != "text") continue;
-            const std::string* text = dict.Find(row[c]);
-            row.push_back(text ? *text : row[c]);
+            const std::string_view* text = dict.Find(row[c]);
+            row.push_back(text ? std::string(*text) : row[c]);
         }
         rows.push_back(std::move(row));
     }

@@ -53,8 +53,8 @@ TEST(DataTableManager, LoadsFromTheDataSceneOnceAndServesTexts) {
     const auto* slime = episodes[0]->GetLineTableData(2001);
     ASSERT_NE(slime, nullptr);
     ASSERT_EQ(slime->m_aLtd_TEXT_DUNGEON.size(), 10u);
-    EXPECT_EQ(slime->m_aLtd_TEXT_DUNGEON[0]->m_aText, (std::vector<std::string>{"にょろ"}));
-    EXPECT_EQ(slime->m_aLtd_TEXT_DUNGEON[1]->m_aText, (std::vector<std::string>{"ぷる", "ぷるぷる"}));
+    EXPECT_EQ(slime->m_aLtd_TEXT_DUNGEON[0]->m_aText, (std::vector<std::string_view>{"にょろ"}));
+    EXPECT_EQ(slime->m_aLtd_TEXT_DUNGEON[1]->m_aText, (std::vector<std::string_view>{"ぷる", "ぷるぷる"}));
     EXPECT_TRUE(slime->m_ltd_TEXT_BOSSTIMEOVER->m_aText.empty());
     EXPECT_EQ(episodes[1]->GetLineTableData(2001)->m_aLtd_TEXT_DUNGEON.size(), 1u);
 

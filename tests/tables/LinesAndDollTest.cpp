@@ -86,14 +86,14 @@ TEST(LinesTables, DefenderSetsAndTheirDraws) {
     EXPECT_EQ(row->m_CHARACTER_ID, "d");
     EXPECT_TRUE(row->m_ltd_TEXT_LEVELUP->IsEmpty());
     const auto& set = row->m_aLtd_TEXT_COSTUME[2];
-    EXPECT_EQ(set->m_aText, (std::vector<std::string>{"一", "二", "三"}));
+    EXPECT_EQ(set->m_aText, (std::vector<std::string_view>{"一", "二", "三"}));
     EXPECT_EQ(set->m_listUnusedIdx, (std::vector<int32_t>{0, 1, 2}));
 
     // Each text once per pass, then a new pass.
     engine::Random random(3);
     std::vector<std::string> pass;
     for (int i = 0; i < 3; ++i)
-        pass.push_back(set->GetText(random));
+        pass.emplace_back(set->GetText(random));
     std::sort(pass.begin(), pass.end());
     EXPECT_EQ(pass, (std::vector<std::string>{"一", "三", "二"}));
     EXPECT_TRUE(set->m_listUnusedIdx.empty());

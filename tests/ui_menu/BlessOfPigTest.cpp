@@ -116,8 +116,8 @@ TEST_F(BlessTest, BuyingIsGatedByPigNosesAndTheReplyDecidesOwnership) {
     };
     ASSERT_TRUE(Click(p + "Buy/Button_Buy"));
     EXPECT_EQ(m_requests.back(), "buy_blessofpig 2");
-    EXPECT_EQ(m_boxes.back().msg, "<color=#FF9612FF>" + row->TableData()->m_TEXT_NAME + "</color>\n" +
-                                      QJMenuText::Get("wantToBuy"));
+    EXPECT_EQ(m_boxes.back().msg, "<color=#FF9612FF>" + std::string(row->TableData()->m_TEXT_NAME) +
+                                      "</color>\n" + QJMenuText::Get("wantToBuy"));
     EXPECT_FALSE(GD().HaveBlessOfPigItem(2));
     EXPECT_EQ(QJMenuTotals::Pignose(), 5u);
     EXPECT_FALSE(row->m_Button_Buy->IsButtonEnabled());

@@ -146,7 +146,7 @@ TEST_F(GloryTest, AnAcceptedLevelRaisesTheAttackAndRedrawsTheRowAndItsPopup) {
     ASSERT_TRUE(Click(kRow + "Button_Profile"));
     ASSERT_TRUE(Active("UI_BlessOfPigDesc"));
     EXPECT_EQ(Get<engine::Text>("UI_BlessOfPigDesc/Window/Text_Name")->GetText(),
-              Row()->TableData()->m_TEXT_NAME + "  <color=#EAF200FF>Lv.1</color>");
+              std::string(Row()->TableData()->m_TEXT_NAME) + "  <color=#EAF200FF>Lv.1</color>");
     EXPECT_EQ(Get<engine::Text>("UI_BlessOfPigDesc/Window/Frame_Desc1/Text_Desc1")->GetText(),
               Row()->m_Text_Name_Desc->GetText());
     EXPECT_EQ(TextOf("UI_BlessOfPigDesc/Window/Text_Desc2"), Row()->TableData()->m_TEXT_DESC);

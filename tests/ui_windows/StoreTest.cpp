@@ -64,7 +64,7 @@ TEST_F(StoreTest, RowsFollowTheStoreTableAndTheTemplatesStayHidden) {
     std::vector<std::string> ads, exchanges;
     for (const auto& row : table)
         (row->m_ENUM_STORETYPE == QJDataTable_Store::eStoreType::Ads ? ads : exchanges)
-            .push_back(row->m_STORE_ID);
+            .emplace_back(row->m_STORE_ID);
     ASSERT_EQ(View().ListContentAds().size(), ads.size());
     ASSERT_EQ(View().ListContentExchangeToGem().size(), exchanges.size());
     for (size_t i = 0; i < ads.size(); ++i) {

@@ -25,7 +25,7 @@ ENGINE_REGISTER_COMPONENT(QJBattleUI_PetCollection);
 namespace {
 constexpr engine::Color kFaceGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-void setText(const engine::Handle<engine::Text>& h, const std::string& s) {
+void setText(const engine::Handle<engine::Text>& h, std::string_view s) {
     if (engine::Text* t = h.Get()) t->SetText(s);
 }
 

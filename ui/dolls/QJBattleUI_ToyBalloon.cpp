@@ -294,7 +294,8 @@ void QJBattleUI_ToyBalloon::confirmChange() {
     QJMenuShellSeam::ShowMessageBox(
         QJMenuText::Get("doll_change_title"),
         ZBStringFormat::Format(QJMenuText::Get("doll_change_msg"), d->GetDollName(),
-                               target != nullptr ? target->m_TEXT_NAME : std::string(), change->ulPrice),
+                               target != nullptr ? std::string(target->m_TEXT_NAME) : std::string(),
+                               change->ulPrice),
         [self] {
             if (QJBattleUI_ToyBalloon* p = self.Get()) p->sendPacket_change();
         });

@@ -44,7 +44,7 @@ engine::Object* cloneAt(engine::Object* tmpl, float dx, float dy, const char* na
     return copy;
 }
 
-void setText(const engine::Handle<engine::Text>& h, const std::string& s) {
+void setText(const engine::Handle<engine::Text>& h, std::string_view s) {
     if (engine::Text* t = h.Get()) t->SetText(s);
 }
 
@@ -264,7 +264,7 @@ void QJBattleUI_ToyCollection::changeContents(int nStageIdx) {
         maps != nullptr
             ? maps->GetMapTableData(nStageIdx == kLastStage ? 99999u : static_cast<uint32_t>(nStageIdx + 1))
             : nullptr;
-    setText(m_Text_DungeonName, map != nullptr ? map->m_TEXT_MAPNAME : std::string());
+    setText(m_Text_DungeonName, map != nullptr ? map->m_TEXT_MAPNAME : std::string_view());
     if (engine::Object* p = m_GO_Pointer.Get())
         p->Rect().anchoredPosition.x = static_cast<float>(nStageIdx * 54 - 270);
     for (size_t i = 0; i < m_listToyContent.size(); ++i) {

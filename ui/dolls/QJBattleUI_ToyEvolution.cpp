@@ -28,7 +28,7 @@ const char* const kKindKeys[] = {"doll_evolve_normal", "doll_evolve_forced", "do
 const char* const kKindMsgKeys[] = {"doll_evolve_msg_normal", "doll_evolve_msg_forced",
                                     "doll_evolve_msg_bypig"};
 
-void setText(const engine::Handle<engine::Text>& h, const std::string& s) {
+void setText(const engine::Handle<engine::Text>& h, std::string_view s) {
     if (engine::Text* t = h.Get()) t->SetText(s);
 }
 
@@ -346,7 +346,8 @@ void QJBattleUI_ToyEvolution::onAction() {
     QJMenuShellSeam::ShowMessageBox(
         QJMenuText::Get(kKindKeys[kind]),
         ZBStringFormat::Format(QJMenuText::Get(kKindMsgKeys[kind]),
-                               row != nullptr ? row->m_TEXT_NAME : std::string(), m_ulEvolutionPrice),
+                               row != nullptr ? std::string(row->m_TEXT_NAME) : std::string(),
+                               m_ulEvolutionPrice),
         [self] {
             if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_evolve();
         });

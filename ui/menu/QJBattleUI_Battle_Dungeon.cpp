@@ -154,7 +154,7 @@ void QJBattleUI_Battle_Dungeon::SetMapName() {
     if (t == nullptr || gd == nullptr) return;
     const auto* map = gd->GetCurrentMapTableData();
     t->SetText(ZBStringFormat::Format(QJMenuText::Get("MAP_NAME"), gd->GetCurrentTotalStage(),
-                                      map ? map->m_TEXT_MAPNAME : std::string()));
+                                      map ? map->m_TEXT_MAPNAME : std::string_view()));
     t->SetFontSize(16);
 }
 
@@ -184,9 +184,9 @@ void QJBattleUI_Battle_Dungeon::ShowMapStart() {
         t->SetText(ZBStringFormat::Format("<color=#FFA8A8FF>{0}</color>{1}", gd->GetCurrentTotalStage(),
                                           QJMenuText::Get("area")));
     if (engine::Text* t = m_Text_MapStart_MapModifier.Get())
-        t->SetText(map ? map->m_TEXT_MAPNAME_MODIFIER : std::string());
+        t->SetText(map ? map->m_TEXT_MAPNAME_MODIFIER : std::string_view());
     if (engine::Text* t = m_Text_MapStart_MapName.Get())
-        t->SetText(map ? map->m_TEXT_MAPNAME : std::string());
+        t->SetText(map ? map->m_TEXT_MAPNAME : std::string_view());
 }
 
 void QJBattleUI_Battle_Dungeon::tickMapStart(float dt) {

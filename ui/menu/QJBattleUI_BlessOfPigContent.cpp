@@ -184,7 +184,8 @@ void QJBattleUI_BlessOfPigContent::InitBlessOfPigContent(QJBattleUI_View_BlessOf
     QJMenuText::LocalizeLabel(m_Text_InUse.Get());
     if (td == nullptr) return;
     m_nUICategory = static_cast<int32_t>(td->m_UI_CATEGORY);
-    if (engine::Image* i = m_Image_Icon.Get(); i && owner) i->SetSprite(owner->GetIconSprite(td->m_ICON));
+    if (engine::Image* i = m_Image_Icon.Get(); i && owner)
+        i->SetSprite(owner->GetIconSprite(std::string(td->m_ICON)));
     if (engine::Text* t = m_Text_Name.Get()) t->SetText(td->m_TEXT_NAME);
     SetContent();
     if (engine::Text* t = m_Text_Name_Desc.Get()) t->SetLineSpacing(0.8f);
@@ -238,8 +239,8 @@ void QJBattleUI_BlessOfPigContent::OnButtonClick(engine::Object* sender) {
         static const engine::PictureAsset none{};
         const engine::Image* icon = m_Image_Icon.Get();
         const engine::Text* shown = m_Text_Name_Desc.Get();
-        desc->ShowItemDesc(icon ? icon->Sprite() : none, m_tableData->m_TEXT_NAME,
-                           shown ? shown->GetText() : std::string(), m_tableData->m_TEXT_DETAIL);
+        desc->ShowItemDesc(icon ? icon->Sprite() : none, std::string(m_tableData->m_TEXT_NAME),
+                           shown ? shown->GetText() : std::string(), std::string(m_tableData->m_TEXT_DETAIL));
     }
 }
 

@@ -60,7 +60,7 @@ void QJBattleUI_BuildingDesc::EndUI() {
 void QJBattleUI_BuildingDesc::OnButtonClick(engine::Object*) { EndUI(); }
 
 namespace {
-void setText(engine::Handle<engine::Text>& h, const std::string& s) {
+void setText(engine::Handle<engine::Text>& h, std::string_view s) {
     if (engine::Text* t = h.Get()) t->SetText(s);
 }
 }  // namespace

@@ -46,7 +46,7 @@ void QJBattleUI_CostumeContent::InitCostumeContent(IQJCostumeContentOwner* owner
     if (engine::Image* img = m_Image_Profile.Get())
         if (const QJBattleMenuUI* menu = QJBattleMenuUI::Instance)
             img->SetSprite(menu->FindFaceSprite(gd->GetFaceID(), costume->m_COSTUME_SLOT_ID));
-    auto set = [](engine::Handle<engine::Text>& h, const std::string& s) {
+    auto set = [](engine::Handle<engine::Text>& h, std::string_view s) {
         if (engine::Text* t = h.Get()) t->SetText(s);
     };
     set(m_Text_Name, costume->m_TEXT_NAME);

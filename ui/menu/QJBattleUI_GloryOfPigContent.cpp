@@ -46,7 +46,7 @@ namespace {
 void setActive(engine::Handle<engine::Object>& h, bool b) {
     if (engine::Object* o = h.Get()) o->SetActive(b);
 }
-void setText(engine::Handle<engine::Text>& h, const std::string& s) {
+void setText(engine::Handle<engine::Text>& h, std::string_view s) {
     if (engine::Text* t = h.Get()) t->SetText(s);
 }
 // The story bonus of a level as a percent: 1.2 to the level, less one, times 100.
@@ -143,7 +143,7 @@ void QJBattleUI_GloryOfPigContent::OnButtonClick(engine::Object* sender) {
 void QJBattleUI_GloryOfPigContent::doLevelUp() {
     const QJGameData* gd = QJGameData::Instance;
     if (gd == nullptr || gd->GetGloryNormalLevel() == 0) return;
-    const std::string& name = m_tableData->m_TEXT_NAME;
+    const std::string_view name = m_tableData->m_TEXT_NAME;
     const std::string base = ZBMath::ToCommaNumber(m_price.m_ulPrice);
     std::string title, msg;
     if (m_price.m_bIsForceLevelUp) {
@@ -207,5 +207,5 @@ void QJBattleUI_GloryOfPigContent::showItemDesc() {
     desc->ShowItemDesc(icon ? icon->Sprite() : none,
                        ZBStringFormat::Format("{0}  <color=#EAF200FF>{1}</color>", m_tableData->m_TEXT_NAME,
                                               level ? level->GetText() : std::string()),
-                       bonus ? bonus->GetText() : std::string(), m_tableData->m_TEXT_DESC);
+                       bonus ? bonus->GetText() : std::string(), std::string(m_tableData->m_TEXT_DESC));
 }

@@ -43,7 +43,7 @@ namespace {
 void setActive(engine::Object* o, bool b) {
     if (o) o->SetActive(b);
 }
-void setText(engine::Handle<engine::Text>& h, const std::string& s) {
+void setText(engine::Handle<engine::Text>& h, std::string_view s) {
     if (engine::Text* t = h.Get()) t->SetText(s);
 }
 }  // namespace
@@ -77,7 +77,7 @@ void QJBattleUI_GraceOfPigContent::SetContent() {
         GetObject()->SetActive(true);
     }
     if (engine::Image* i = m_Image_Icon.Get(); i && m_Owner)
-        i->SetSprite(m_Owner->GetIconSprite(row->m_ICON_NAME));
+        i->SetSprite(m_Owner->GetIconSprite(std::string(row->m_ICON_NAME)));
     setText(m_Text_Name, row->m_TEXT_NAME);
     setText(m_Text_Name_Level, ZBStringFormat::Format("Lv.{0}", gd->GetLevel()));
     setText(m_Text_Name_Desc, gd->GetDescString());
@@ -124,7 +124,7 @@ void QJBattleUI_GraceOfPigContent::SetContent() {
                              QJGraceLevelUp::eWhyNot::NotEnoughPigTails);
     }
     const std::string value = ZBMath::ToCommaNumberOrAlphabetNum(gain);
-    const std::string& key = row->m_GRACEOFPIG_ID;
+    const std::string_view key = row->m_GRACEOFPIG_ID;
     std::string line;
     if (key == "pigshowinterval")
         line = ZBStringFormat::Format("<color=#FFED00FF>-</color> {0}{1}", value,

@@ -102,7 +102,7 @@ void QJBattleUI_SealBookDesc::setContent(QJGameData_SealBook* seal) {
             t->SetText(row->m_TEXT_COMMENT);
             t->SetLineSpacing(1.2f);
         }
-        loadTexture("SEAL/" + row->m_PICTURE_NAME);
+        loadTexture("SEAL/" + std::string(row->m_PICTURE_NAME));
     }
     setButtons();
 }

@@ -31,8 +31,6 @@ namespace {
 
 using R = QJNetwork_Reply;
 
-const std::string kNoId;
-
 // The top display's gain feedback of gold the player state was credited with.
 void showGold(const ZBBigDouble& bd) {
     if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance) hud->ShowAddedGold(bd);
@@ -63,7 +61,7 @@ void QJBattleUI_StoreContent::InitContent(const QJDataTable_Store::QJStoreTableD
 void QJBattleUI_StoreContent::SetContent() {
     setContentSub();
     if (engine::Text* t = m_Text_Title.Get())
-        t->SetText(m_tableData ? m_tableData->m_TEXT_TITLE : std::string());
+        t->SetText(m_tableData ? m_tableData->m_TEXT_TITLE : std::string_view());
     if (engine::Text* t = m_Text_Desc.Get()) {
         t->SetText(getDescString());
         t->SetLineSpacing(0.8f);
@@ -71,11 +69,11 @@ void QJBattleUI_StoreContent::SetContent() {
 }
 
 std::string QJBattleUI_StoreContent::getDescString() const {
-    return m_tableData ? m_tableData->m_TEXT_DESC : std::string();
+    return m_tableData ? std::string(m_tableData->m_TEXT_DESC) : std::string();
 }
 
-const std::string& QJBattleUI_StoreContent::storeId() const {
-    return m_tableData ? m_tableData->m_STORE_ID : kNoId;
+std::string_view QJBattleUI_StoreContent::storeId() const {
+    return m_tableData ? m_tableData->m_STORE_ID : std::string_view();
 }
 
 void QJBattleUI_StoreContent::setIcon(bool bNativeSize) {
@@ -170,13 +168,13 @@ void QJBattleUI_StoreContent_Ads::checksession() {
 void QJBattleUI_StoreContent_Ads::onCompleteChecksession(bool bSuccess) {
     if (!bSuccess) return;
     QJAds& ads = QJAds::GetOrCreate();
-    const int type = ads.CanPlayAds(storeId());
+    const int type = ads.CanPlayAds(std::string(storeId()));
     if (type < 0) return sendPacket(false, type);
     if (QJBattleMain* battle = QJBattleMain::Instance) battle->PauseBattle();
     if (QJBattleParallelCommonUI* common = QJBattleParallelCommonUI::Instance) common->PauseBattle();
     if (QJSoundManager* sound = QJSoundManager::Existing()) sound->StopBGM();
     const engine::Handle<QJBattleUI_StoreContent_Ads> self(this);
-    ads.PlayAdsAuto(storeId(), type, [self](bool bWatched, int nType) {
+    ads.PlayAdsAuto(std::string(storeId()), type, [self](bool bWatched, int nType) {
         if (QJBattleUI_StoreContent_Ads* p = self.Get()) p->onFinishedAds(bWatched, nType);
     });
 }
@@ -333,7 +331,7 @@ void QJBattleUI_StoreContent_ExchangeGemTo::onSendPacketComplete(bool bSuccess, 
                                                   ZBMath::ToAlphabetNumber(m_bdAddValue)));
                 break;
             case Kind::Other:
-                QJMenuShellSeam::ShowMessageBox_Notify(title, m_tableData->m_TEXT_TITLE);
+                QJMenuShellSeam::ShowMessageBox_Notify(title, std::string(m_tableData->m_TEXT_TITLE));
                 break;
         }
     }

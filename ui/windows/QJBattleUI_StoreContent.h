@@ -4,6 +4,7 @@
 // server's two advert waiting times) and the gem-exchange rows (gems for gold, orbs or buff time).
 
 #include <string>
+#include <string_view>
 
 #include "engine/Handle.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,7 @@ protected:
     virtual std::string getDescString() const;
     // The row's icon from the bottom menu's store pictures.
     void setIcon(bool bNativeSize);
-    const std::string& storeId() const;
+    std::string_view storeId() const;
 
     const QJDataTable_Store::QJStoreTableData* m_tableData = nullptr;
 };

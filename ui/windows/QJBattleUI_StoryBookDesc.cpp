@@ -123,7 +123,7 @@ void QJBattleUI_StoryBookDesc::setContent(QJGameData_StoryBook* book, int32_t nP
         if (!bCover) story->SetText(page->m_TEXT_STORY);
         story->SetLineSpacing(1.2f);
     }
-    if (bCover) loadTexture("StoryBook/" + cover->m_PICTURE_NAME);
+    if (bCover) loadTexture("StoryBook/" + std::string(cover->m_PICTURE_NAME));
     setButtons();
 }
 

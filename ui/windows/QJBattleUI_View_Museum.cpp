@@ -60,7 +60,7 @@ void QJBattleUI_StoryBook_Content::SetContent() {
     if (cover == nullptr) return;
     if (engine::Image* icon = m_ImageIcon.Get())
         if (const QJBattleMenuUI* menu = QJBattleMenuUI::Instance)
-            icon->SetSprite(menu->FindFaceSpriteByName(cover->m_ICON_NAME));
+            icon->SetSprite(menu->FindFaceSpriteByName(std::string(cover->m_ICON_NAME)));
     if (engine::Text* t = m_Text_Name.Get()) {
         t->SetText(cover->m_TEXT_NAME);
         t->SetFontSize(16);
