@@ -173,6 +173,8 @@ void QJNetwork_www::Update(float /*dt*/) {
         finishPost(!result.bError, result.bError ? std::string() : result.strBody);
         return;
     }
+    // The answer comes in real time: a run stepping faster than that waits for it at its pace.
+    if (engine::World* world = GetObject()->GetWorld()) world->WaitOnRealTime();
     if (TransportNow() >= m_timeOutAt) {
         engine::Log::Warning("web timeout");
         m_client->Cancel(m_postId);
