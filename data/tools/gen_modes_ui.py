@@ -434,10 +434,12 @@ def stage_battle(root):
     battle = game + "/Battle"
     scroll = battle + "/BGScroll"
     hud = game + "/Canvas_Stage/HUD"
-    tiles = [{"name": "Tile_%d" % i, "transform": {"position": [-1024 + 1024 * i, 0, 0]},
+    # The camera looks a little below the course, so the fighters walk clear of the member cards on
+    # a 3:4 screen too; the tiles are drawn a little taller so they still fill the view.
+    tiles = [{"name": "Tile_%d" % i, "transform": {"position": [-1024 + 1024 * i, 0, 0], "scale": [1, 1.12, 1]},
               "components": [{"type": "SpriteRenderer", "fields": {"m_fPixelsPerUnit": 1, "m_nSortingOrder": -10}}]}
              for i in range(5)]
-    camera = {"name": "Camera_Stage", "transform": {"position": [150, STAGE_Y, -10]},
+    camera = {"name": "Camera_Stage", "transform": {"position": [150, STAGE_Y - 70, -10]},
               "components": [{"type": "Camera", "fields": {"m_fOrthographicSize": 640, "m_fDepth": 8,
                                                            "m_BackgroundColor": "#101018FF"}}]}
     world = {"name": "Battle", "transform": {"position": [0, STAGE_Y, 0]},
