@@ -193,7 +193,9 @@ TEST_F(InputScriptRun, AShotWaitsUntilTheScreenFadeHasGone) {
         if (fade->ActiveInHierarchy()) lastAlphaSeen = fade->GetComponent<engine::Image>()->Alpha();
         D().Step();
         s.Apply(D().GetWorld(), ++frame);
-        if (!s.Done()) EXPECT_EQ(engine::Screenshot::TakeNamed(), "");
+        if (!s.Done()) {
+            EXPECT_EQ(engine::Screenshot::TakeNamed(), "");
+        }
     }
     ASSERT_TRUE(s.Done());
     EXPECT_TRUE(!fade->ActiveInHierarchy() || fade->GetComponent<engine::Image>()->Alpha() == 0.0f);
