@@ -62,12 +62,18 @@ void ZBDataTable_CSV::LoadError(std::string_view text) const {
 void ZBDataTable_CSV::destroyDatas() {
     m_aHeaderTypes.clear();
     m_aHeaderIDs.clear();
-    m_dictHeaderID.clear();
     m_aStringEntries.clear();
     m_aStringSlots.clear();
     m_aCurrentRowData.clear();
     m_aColumnByCall.clear();
     m_nCallInRow = 0;
+}
+
+int ZBDataTable_CSV::findHeader(std::string_view id) const {
+    for (size_t i = 0; i < m_aHeaderIDs.size(); ++i) {
+        if (m_aHeaderIDs[i] == id) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 size_t ZBDataTable_CSV::stringSlotOf(std::string_view key) const {
@@ -151,7 +157,7 @@ bool ZBDataTable_CSV::LoadDataTable(const ZBTextAssetView& table, const ZBTextAs
                     std::to_string(m_aHeaderIDs.size()) + "   m_nColumn = " + std::to_string(m_nColumn));
     }
     for (size_t i = 0; i < m_aHeaderIDs.size(); ++i) {
-        if (!m_dictHeaderID.emplace(m_aHeaderIDs[i], static_cast<int>(i)).second) {
+        if (findHeader(m_aHeaderIDs[i]) != static_cast<int>(i)) {
             return fail("Header ID is duplicated : " + m_aHeaderIDs[i]);
         }
     }
@@ -208,14 +214,14 @@ bool ZBDataTable_CSV::checkHeader() {
     }
     for (size_t i = 0; i < m_aHeaderIDs_Need.size(); ++i) {
         const std::string& id = m_aHeaderIDs_Need[i];
-        auto it = m_dictHeaderID.find(id);
-        if (it == m_dictHeaderID.end()) {
+        const int column = findHeader(id);
+        if (column < 0) {
             LoadError("OnParsed_Header() -- Header ID not found : " + id);
             return false;
         }
         // A class that lists fewer types than ids has a broken declaration: the type cannot match.
         if (i >= m_aHeaderTypes_Need.size() ||
-            m_aHeaderTypes[static_cast<size_t>(it->second)] != m_aHeaderTypes_Need[i]) {
+            m_aHeaderTypes[static_cast<size_t>(column)] != m_aHeaderTypes_Need[i]) {
             LoadError("OnParsed_Header() -- Header Type is different : Header =" + id);
             return false;
         }
@@ -233,15 +239,15 @@ std::string_view ZBDataTable_CSV::getColumnData(std::string_view columnId) {
     } else {
         m_aColumnByCall.resize(call + 1, -1);
     }
-    auto it = m_dictHeaderID.find(columnId);
-    if (it == m_dictHeaderID.end() || static_cast<size_t>(it->second) >= m_aCurrentRowData.size()) {
+    const int column = findHeader(columnId);
+    if (column < 0 || static_cast<size_t>(column) >= m_aCurrentRowData.size()) {
         m_aColumnByCall[call] = -1;
         m_strError += "Header not found [row : " + std::to_string(m_nCurrentRowIdx) + "] : ";
         m_strError += columnId;
         return kNone;
     }
-    m_aColumnByCall[call] = it->second;
-    return m_aCurrentRowData[static_cast<size_t>(it->second)];
+    m_aColumnByCall[call] = column;
+    return m_aCurrentRowData[static_cast<size_t>(column)];
 }
 
 void ZBDataTable_CSV::appendCellError(std::string_view getter, std::string_view columnId,
@@ -366,11 +372,11 @@ int ZBDataTable_CSV::getEnumValueRaw(std::string_view columnId, std::span<const 
     return v;
 }
 
-std::vector<std::pair<int, float>> ZBDataTable_CSV::readBonusItems(
-    std::string_view text, std::span<const ZBEnumEntry> entries) const {
-    if (text.empty() || text == kNone) return {};
-    std::vector<std::pair<int, float>> result;
-    result.reserve(PieceCount(text, ';'));
+const std::vector<std::pair<int, float>>& ZBDataTable_CSV::readBonusItems(
+    std::string_view text, std::span<const ZBEnumEntry> entries) {
+    std::vector<std::pair<int, float>>& result = m_aBonusItems;
+    result.clear();
+    if (text.empty() || text == kNone) return result;
     ForEachPiece(text, ';', [&](std::string_view item) {
         // "NAME value": exactly one space.
         const size_t space = item.find(' ');

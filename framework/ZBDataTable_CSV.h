@@ -27,7 +27,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -103,7 +102,7 @@ protected:
     template <typename TBonus>
     std::vector<TBonus> getBonusStatArray(std::string_view text) {
         using TType = std::remove_cvref_t<decltype(TBonus{}.m_Type)>;
-        std::vector<std::pair<int, float>> items = readBonusItems(text, ZBEnumEntries(TType{}));
+        const std::vector<std::pair<int, float>>& items = readBonusItems(text, ZBEnumEntries(TType{}));
         std::vector<TBonus> result(items.size());
         for (size_t i = 0; i < items.size(); ++i) {
             result[i].m_Type = static_cast<TType>(items[i].first);
@@ -111,11 +110,6 @@ protected:
         }
         return result;
     }
-
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
 
     // Filled by the table class's constructor.
     std::vector<std::string> m_aHeaderIDs_Need;
@@ -126,7 +120,6 @@ protected:
     int m_nRow = 0;
     std::vector<std::string> m_aHeaderTypes;
     std::vector<std::string> m_aHeaderIDs;
-    std::unordered_map<std::string, int, Hash, std::equal_to<>> m_dictHeaderID;
     // The string table as views into the kept texts (a value whose "\n" became a line break is
     // made in the store). Open addressing over entry numbers plus one (0 is empty), a power of two
     // at most half full: two allocations a load.
@@ -143,6 +136,9 @@ protected:
 
 private:
     void destroyDatas();
+    // The column of the id, or -1. A scan: a table has a few dozen columns, and the getters ask
+    // for each only until it is remembered by call order.
+    int findHeader(std::string_view id) const;
     void readStringTable(ZBByteReader& reader, size_t nBytes);
     void growStringSlots();
     // The string table's slot of the key: the one that holds it, or the empty one where it goes.
@@ -150,7 +146,9 @@ private:
     const std::string_view* findString(std::string_view key) const;
     bool fail(std::string_view text);
     int getEnumValueRaw(std::string_view columnId, std::span<const ZBEnumEntry> entries);
-    std::vector<std::pair<int, float>> readBonusItems(std::string_view text,
-                                                      std::span<const ZBEnumEntry> entries) const;
+    // The items in a list reused from call to call (valid until the next call).
+    const std::vector<std::pair<int, float>>& readBonusItems(std::string_view text,
+                                                             std::span<const ZBEnumEntry> entries);
+    std::vector<std::pair<int, float>> m_aBonusItems;
     void appendCellError(std::string_view getter, std::string_view columnId, std::string_view cell);
 };

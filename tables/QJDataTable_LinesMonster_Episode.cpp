@@ -31,9 +31,10 @@ bool QJDataTable_LinesMonster_Episode::OnParsed_Data(int /*nRow*/) {
     }
     row->m_aLtd_TEXT_DUNGEON.reserve(dungeonColumns.size());
     for (const std::string_view column : dungeonColumns)
-        row->m_aLtd_TEXT_DUNGEON.push_back(QJLineTextData::MakeNewData(getTextArrayView(column)));
+        row->m_aLtd_TEXT_DUNGEON.push_back(QJLineTextData::MakeNewData(getTextArrayView(column), Texts()));
 
-    row->m_ltd_TEXT_BOSSTIMEOVER = QJLineTextData::MakeNewData(getTextArrayView("TEXT_BOSSTIMEOVER"));
+    row->m_ltd_TEXT_BOSSTIMEOVER =
+        QJLineTextData::MakeNewData(getTextArrayView("TEXT_BOSSTIMEOVER"), Texts());
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -2,9 +2,11 @@
 
 #include "engine/Random.h"
 
-std::shared_ptr<QJLineTextData> QJLineTextData::MakeNewData(std::vector<std::string_view> aText) {
+std::shared_ptr<QJLineTextData> QJLineTextData::MakeNewData(std::vector<std::string_view> aText,
+                                                            std::shared_ptr<const void> keep) {
     auto data = std::make_shared<QJLineTextData>();
     data->m_aText = std::move(aText);
+    data->m_keep = std::move(keep);
     data->m_listUnusedIdx.reserve(data->m_aText.size());
     for (size_t i = 0; i < data->m_aText.size(); ++i)
         data->m_listUnusedIdx.push_back(static_cast<int32_t>(i));

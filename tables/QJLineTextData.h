@@ -18,8 +18,10 @@ public:
     std::vector<std::string_view> m_aText;  // views into the texts of the table that made the set
     std::vector<int32_t> m_listUnusedIdx;   // indices not yet drawn in the current pass
 
-    // A new set holding the texts (possibly none), with every index 0 to n - 1 undrawn.
-    static std::shared_ptr<QJLineTextData> MakeNewData(std::vector<std::string_view> aText);
+    // A new set holding the texts (possibly none), with every index 0 to n - 1 undrawn; keep (the
+    // table's texts, which the views point into) lives as long as the set.
+    static std::shared_ptr<QJLineTextData> MakeNewData(std::vector<std::string_view> aText,
+                                                       std::shared_ptr<const void> keep = nullptr);
 
     // Starts a new pass when every text was drawn, then draws an undrawn text at random. A set
     // without texts gives the empty text. The text stays the table's (a balloon copies it into
@@ -27,4 +29,7 @@ public:
     std::string_view GetText(engine::Random& random);
 
     bool IsEmpty() const { return m_aText.empty(); }
+
+private:
+    std::shared_ptr<const void> m_keep;
 };

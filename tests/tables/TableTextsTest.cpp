@@ -1,13 +1,17 @@
 // A table's string fields are views of the texts it read. They stay whole after the asset's bytes,
-// and the table itself, are gone, as long as a row is held: bytes shared with their asset, bytes
-// copied when they have no owner, and the texts a load makes (escaped line breaks, ';' made line
+// and the table itself, are gone, as long as a row or a line set is held: bytes shared with their asset,
+// bytes copied when they have no owner, and the texts a load makes (escaped line breaks, ';' made line
 // breaks, bytes that were not UTF-8 decoded).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/Random.h"
 #include "engine/TextAsset.h"
+#include "tables/QJDataTable_LinesMonster_Castle.h"
 #include "tables/QJDataTable_StoryBook.h"
 
 namespace {
@@ -58,6 +62,29 @@ TEST(TableTexts, RowsKeepTheirTextsPastTheAssetAndTheTable) {
         EXPECT_EQ(second->m_TEXT_NAME, "二行の\n名前");
         EXPECT_EQ(second->m_TEXT_STORY, "一行だけ");
     }
+}
+
+// A balloon's set of lines, held without its row, still draws its texts.
+TEST(TableTexts, ALineSetKeepsItsTextsPastTheTable) {
+    std::shared_ptr<QJLineTextData> set;
+    {
+        auto csv =
+            std::make_unique<std::string>("3,1\nuint,string,text\nID,CHARACTER_ID,TEXT_CASTLE\n1,slime,C1\n");
+        auto strings = std::make_unique<std::string>("C1=ぷるぷるのスライム;にょろにょろのスライム\n");
+        QJDataTable_LinesMonster_Castle table;
+        const ZBTextAssetView csvView("LinesMonsterTable_Castle", *csv);
+        const ZBTextAssetView stringView("LinesMonsterTable_Castle_String", *strings);
+        ASSERT_TRUE(table.LoadDataTable(csvView, &stringView));
+        ASSERT_NE(table.GetLineTableData(1), nullptr);
+        set = table.GetLineTableData(1)->m_ltd_TEXT_CASTLE;
+        csv->assign(csv->size(), '#');
+        strings->assign(strings->size(), '#');
+    }
+    ASSERT_NE(set, nullptr);
+    engine::Random random(1);
+    std::vector<std::string> drawn{std::string(set->GetText(random)), std::string(set->GetText(random))};
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"にょろにょろのスライム", "ぷるぷるのスライム"}));
 }
 
 }  // namespace
