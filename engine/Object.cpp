@@ -16,7 +16,14 @@ Object::Object(World* world, uint64_t id, std::string name, int sceneId)
       m_sceneId(sceneId),
       m_life(std::make_shared<int>(0)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    if (m_heldWrite != kNoHeldWrite) m_world->m_heldWrites[m_heldWrite].object = nullptr;
+}
+
+void Object::keepBeforeWrite() {
+    m_heldWrite = m_world->m_heldWrites.size();
+    m_world->m_heldWrites.push_back({this, m_rect, m_transform});
+}
 
 bool Object::IsChildOf(const Object* ancestor) const {
     for (const Object* o = this; o; o = o->m_parent)
@@ -44,6 +51,8 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
         return;
     }
     const Vec3 world = WorldPosition();
+    // Its run of graphics was placed within its old parent's: the next layout walks it.
+    m_layoutMemo.pass = 0;
     if (m_parent) {
         m_parent->MarkLayoutDirty();
         m_parent->removeChild(this);

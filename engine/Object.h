@@ -56,7 +56,7 @@ public:
     // Transform relative to the parent; world values follow the parent chain (scale, then
     // rotation about z, then position).
     Transform& GetTransform() {
-        MarkLayoutDirty();
+        holdWrite();
         return m_transform;
     }
     const Transform& GetTransform() const { return m_transform; }
@@ -68,16 +68,30 @@ public:
     Vec3 WorldToLocalPoint(Vec3 world) const;
 
     // UI rectangle data (used by layout and drawing; kept here so it loads and clones with the object).
-    // The writable forms (and the transform's) mark the object's canvas tree for the next layout.
+    // The writable forms (and the transform's) keep the values as they were; before the next layout
+    // the world compares them with what was written and marks the object's canvas tree only if a
+    // value changed, so code that writes the same rectangle or scale every frame costs no layout.
     RectData& Rect() {
-        MarkLayoutDirty();
+        holdWrite();
         return m_rect;
     }
     const RectData& Rect() const { return m_rect; }
     // For the layout pass alone: it writes what it computes without marking the tree it lays out.
     RectData& LayoutRect() { return m_rect; }
+    // For the layout pass alone: where it last placed this object (the inputs of its visit) and the
+    // run of its subtree's graphics in its canvas's list (from its parent's run), so an unmarked
+    // subtree placed as before is copied from the last pass's list instead of walked.
+    struct LayoutMemo {
+        uint64_t pass = 0;     // the last pass that walked or copied it
+        uint64_t visited = 0;  // the last pass that walked it (and so wrote its children's memos)
+        uint32_t offset = 0;   // its run's start from its parent's
+        uint32_t count = 0;
+        float input[13] = {};
+    };
+    LayoutMemo& LayoutMemoOf() { return m_layoutMemo; }
     bool HasRect() const { return m_hasRect; }
     void SetHasRect(bool has) {
+        if (m_hasRect == has) return;
         m_hasRect = has;
         MarkLayoutDirty();
     }
@@ -133,6 +147,11 @@ private:
     Object(World* world, uint64_t id, std::string name, int sceneId);
 
     Component* attach(std::unique_ptr<Component> component, const TypeInfo* type);
+    // The first writable access since the world last compared keeps the rectangle and transform.
+    void holdWrite() {
+        if (m_heldWrite == kNoHeldWrite) keepBeforeWrite();
+    }
+    void keepBeforeWrite();
     void refreshActive(bool parentActive);
     void removeChild(Object* child);
 
@@ -148,9 +167,12 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     Transform m_transform;
     RectData m_rect;
+    LayoutMemo m_layoutMemo;
     static inline uint64_t s_layoutEpoch = 1;
 
     uint64_t m_layoutMark = 0;
+    static constexpr size_t kNoHeldWrite = static_cast<size_t>(-1);
+    size_t m_heldWrite = kNoHeldWrite;  // slot in the world's kept values, while it has one
     bool m_hasRect = false;
     bool m_activeSelf = true;
     bool m_activeInHierarchy = true;

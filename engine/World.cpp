@@ -1,6 +1,8 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
@@ -611,6 +613,30 @@ void World::Tick(float dt) {
     flushDestroys();
     runPendingLoads();
     if (s_frameEndPass) s_frameEndPass(*this);
+}
+
+namespace {
+
+// Bit for bit, so a value written as it was (zero included) counts as unchanged and any other,
+// a NaN too, as changed.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+static_assert(sizeof(RectData) == 11 * sizeof(float) && sizeof(Transform) == 7 * sizeof(float),
+              "no padding in the values compared bit for bit");
+
+}  // namespace
+
+void World::SettleLayoutWrites() {
+    for (const HeldWrite& h : m_heldWrites) {
+        Object* o = h.object;
+        if (!o) continue;
+        o->m_heldWrite = Object::kNoHeldWrite;
+        if (!SameBits(h.rect, o->m_rect) || !SameBits(h.transform, o->m_transform)) o->MarkLayoutDirty();
+    }
+    m_heldWrites.clear();
 }
 
 template <class F>

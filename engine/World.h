@@ -133,6 +133,10 @@ public:
     // Destroys every object now (OnDestroy runs) and forgets all scenes and services.
     void Clear();
 
+    // Marks, for the layout that follows, the trees of the objects whose rectangle or transform
+    // was written through the writable accessors with a value other than it had.
+    void SettleLayoutWrites();
+
 private:
     static inline FrameEndPass s_frameEndPass = nullptr;
     friend class Object;
@@ -214,6 +218,15 @@ private:
     std::unique_ptr<PersistentData> m_persistent;
     std::unique_ptr<Preferences> m_preferences;
 
+    // The rectangle and transform of each object as they were before its first writable access
+    // since the last SettleLayoutWrites (object null once destroyed). Declared before the objects:
+    // an object still alive when the world goes clears its slot.
+    struct HeldWrite {
+        Object* object;
+        RectData rect;
+        Transform transform;
+    };
+    std::vector<HeldWrite> m_heldWrites;
     std::vector<std::unique_ptr<Object>> m_objects;  // creation order; null once destroyed
     std::vector<Component*> m_components;            // creation order; null once destroyed
     FrameList m_startList;

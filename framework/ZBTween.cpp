@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Object.h"
+#include "framework/ZBTweenManager.h"
 
 void ZBTween::setOwner(engine::Object* owner) { m_GO_Owner = engine::Handle<engine::Object>(owner); }
 
@@ -30,6 +31,7 @@ void ZBTween::onSegmentAdded(float duration, bool repeat) {
         return;
     }
     m_State = eState::Playing;
+    if (ZBTweenManager* manager = m_manager.Get()) manager->wake(this);
 }
 
 float ZBTween::ratioForValue() const { return std::clamp(m_fCurrentRatio, 0.0f, 1.0f); }

@@ -3,12 +3,15 @@
 // over from a finished segment into the next. The value kinds (float, vector, colour) derive from it.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Handle.h"
 
 namespace engine {
 class Object;
 }
+
+class ZBTweenManager;
 
 class ZBTween {
 public:
@@ -59,4 +62,10 @@ protected:
     eState m_State = eState::Stop;
     float m_fCurrentRatio = 0.0f;
     engine::Handle<engine::Object> m_GO_Owner;
+
+private:
+    friend class ZBTweenManager;
+    engine::Handle<ZBTweenManager> m_manager;  // the one it is registered with, told when it starts
+    std::uint64_t m_nSeq = 0;                  // its place in the manager's registration order
+    bool m_bListedPlaying = false;             // on the manager's list of playing tweens
 };

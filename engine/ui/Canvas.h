@@ -35,7 +35,9 @@ private:
     // The graphics of this tree's last layout as an outermost canvas, kept while its tree holds no
     // layout mark, the screen keeps its size and every pass since has seen it.
     std::vector<UiSystem::Node> m_layoutNodes;
-    uint64_t m_layoutSeenEpoch = 0;  // the epoch of the last pass that laid it out or kept it
+    std::vector<UiSystem::Node> m_layoutSpare;  // the next pass's list, swapped in when it is done
+    uint64_t m_layoutSeenEpoch = 0;             // the epoch of the last pass that laid it out or kept it
+    uint64_t m_layoutPass = 0;  // the pass that made m_layoutNodes; 0: none its objects can reuse
     float m_layoutScale = 0.0f;
     Rect m_layoutRect;
 };

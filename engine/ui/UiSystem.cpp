@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/World.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,7 @@ struct Xf {
 
 struct State {
     UiSystem::LayoutCounters counters;
+    uint64_t lastPass = 0;  // serial of the last recorded canvas pass
     std::vector<UiSystem::Node> nodes;
     std::vector<Canvas*> canvases;
     std::vector<WorldDrawable*> drawables;
@@ -61,11 +63,54 @@ Vec2 ScaleOfObject(const Object* o) {
     return {s.x, s.y};
 }
 
+// What a visit's result depends on besides the object's own subtree, as the memo keeps it.
+void MemoInput(float (&in)[13], const Rect& local, const Xf& xf, bool clipped, const Rect& clip) {
+    const float values[13] = {local.x,
+                              local.y,
+                              local.w,
+                              local.h,
+                              xf.sx,
+                              xf.sy,
+                              xf.tx,
+                              xf.ty,
+                              clipped ? 1.0f : 0.0f,
+                              clipped ? clip.x : 0.0f,
+                              clipped ? clip.y : 0.0f,
+                              clipped ? clip.w : 0.0f,
+                              clipped ? clip.h : 0.0f};
+    std::memcpy(in, values, sizeof in);
+}
+
 struct Walker {
     float scale;
     std::vector<UiSystem::Node>* record;  // null: place only
+    // With a record: this pass's serial and the list of the canvas's previous pass.
+    uint64_t pass = 0;
+    const std::vector<UiSystem::Node>* previous = nullptr;
 
-    void Visit(Object* o, const Rect& local, const Xf& xf, bool clipped, const Rect& clip, bool isCanvas) {
+    // previousStart: where the object's run began in the previous list (-1: unknown, or its memo
+    // is not from that pass); parentStart: where its parent's run begins in this one.
+    void Visit(Object* o, const Rect& local, const Xf& xf, bool clipped, const Rect& clip, bool isCanvas,
+               int64_t previousStart = -1, uint32_t parentStart = 0) {
+        Object::LayoutMemo* memo = nullptr;
+        uint32_t first = 0;
+        uint64_t visitedBefore = 0;
+        if (record) {
+            // An unmarked subtree placed as in the previous pass gives the same graphics: copied.
+            memo = &o->LayoutMemoOf();
+            float in[13];
+            MemoInput(in, local, xf, clipped, clip);
+            first = static_cast<uint32_t>(record->size());
+            if (previousStart >= 0 && !o->LayoutDirty() && std::memcmp(in, memo->input, sizeof in) == 0) {
+                const auto from = previous->begin() + previousStart;
+                record->insert(record->end(), from, from + memo->count);
+                memo->pass = pass;
+                memo->offset = first - parentStart;
+                return;
+            }
+            std::memcpy(memo->input, in, sizeof in);
+            visitedBefore = memo->visited;
+        }
         ++S().counters.objects;
         // The object's own transform: scale about its pivot.
         Xf own = xf;
@@ -111,16 +156,29 @@ struct Walker {
         for (Object* child : o->Children()) {
             if (!child->ActiveSelf()) continue;
             const Rect childLocal = child->HasRect() ? RectLayout::Place(rect, child->LayoutRect()) : rect;
-            Visit(child, childLocal, own, childClipped, childClip, false);
+            int64_t childStart = -1;
+            if (memo && previousStart >= 0) {
+                // A child's memo written by this object's last walk places its run within this
+                // object's, which every pass since copied whole or walked.
+                const Object::LayoutMemo& cm = child->LayoutMemoOf();
+                if (cm.pass == visitedBefore && visitedBefore != 0) childStart = previousStart + cm.offset;
+            }
+            Visit(child, childLocal, own, childClipped, childClip, false, childStart, first);
+        }
+        if (memo) {
+            memo->pass = pass;
+            memo->visited = pass;
+            memo->offset = first - parentStart;
+            memo->count = static_cast<uint32_t>(record->size()) - first;
         }
     }
 };
 
-void LayoutCanvas(Canvas* canvas, std::vector<UiSystem::Node>* record) {
+// Places the tree without recording it (its graphics' rectangles only).
+void PlaceCanvas(Canvas* canvas) {
     ++S().counters.passes;
-    Walker w{canvas->ScaleFactor(), record};
-    const Rect r = canvas->CanvasRect();
-    w.Visit(canvas->GetObject(), r, Xf(), false, Rect(), true);
+    Walker w{canvas->ScaleFactor(), nullptr};
+    w.Visit(canvas->GetObject(), canvas->CanvasRect(), Xf(), false, Rect(), true);
 }
 
 bool IsRootCanvas(const Canvas* c) {
@@ -133,6 +191,7 @@ bool IsRootCanvas(const Canvas* c) {
 }  // namespace
 
 void UiSystem::Layout(World& world) {
+    world.SettleLayoutWrites();
     State& s = S();
     s.nodes.clear();
     s.canvases.clear();
@@ -157,11 +216,22 @@ void UiSystem::Layout(World& world) {
     for (Canvas* c : s.canvases) {
         const float scale = c->ScaleFactor();
         const Rect rect = c->CanvasRect();
-        const bool kept = c->m_layoutSeenEpoch + 1 == epoch && !c->GetObject()->LayoutDirty() &&
-                          scale == c->m_layoutScale && rect == c->m_layoutRect;
+        const bool seen = c->m_layoutSeenEpoch + 1 == epoch;
+        const bool kept =
+            seen && !c->GetObject()->LayoutDirty() && scale == c->m_layoutScale && rect == c->m_layoutRect;
         if (!kept) {
-            c->m_layoutNodes.clear();
-            LayoutCanvas(c, &c->m_layoutNodes);
+            // Within a changed tree the unmarked subtrees are copied from the last pass, when every
+            // pass since has seen this canvas (no mark was missed) on the same scale.
+            ++S().counters.passes;
+            Walker w{scale, &c->m_layoutSpare};
+            w.pass = ++s.lastPass;
+            w.previous = &c->m_layoutNodes;
+            const bool reuse = seen && scale == c->m_layoutScale && c->m_layoutPass != 0 &&
+                               c->GetObject()->LayoutMemoOf().pass == c->m_layoutPass;
+            c->m_layoutSpare.clear();
+            w.Visit(c->GetObject(), rect, Xf(), false, Rect(), true, reuse ? 0 : -1);
+            c->m_layoutNodes.swap(c->m_layoutSpare);
+            c->m_layoutPass = w.pass;
             c->m_layoutScale = scale;
             c->m_layoutRect = rect;
         }
@@ -178,7 +248,12 @@ void UiSystem::LayoutTreeOf(Object* obj) {
     Canvas* root = nullptr;
     for (Object* p = obj; p; p = p->Parent())
         if (auto* c = p->GetComponent<Canvas>()) root = c;
-    if (root) LayoutCanvas(root, nullptr);
+    if (!root) return;
+    PlaceCanvas(root);
+    // Should the tree go back by the frame's end to what the last pass saw, nothing is marked: the
+    // next pass lays it all out, so the graphics' rectangles placed here are not left standing.
+    root->m_layoutSeenEpoch = 0;
+    root->m_layoutPass = 0;
 }
 
 void UiSystem::BuildFrame(World& world, DrawList& list) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/TestDriver.h"
 #include "engine/render/Screen.h"
@@ -25,6 +27,17 @@ Object* Widget(World& w, const char* name, Object* parent) {
     o->AddComponent<Image>();
     return o;
 }
+
+// Writes its object's rectangle and scale every frame, as tweens and panels do.
+class EveryFrameWriter : public Component {
+public:
+    Vec2 size{100, 50};
+    Vec3 scale{1, 1, 1};
+    void Update(float) override {
+        GetObject()->Rect().sizeDelta = size;
+        GetObject()->GetTransform().localScale = scale;
+    }
+};
 
 const UiSystem::Node* NodeOf(const Object* o) {
     for (const UiSystem::Node& n : UiSystem::Nodes())
@@ -141,6 +154,142 @@ TEST_F(LayoutPass, EveryKindOfChangeLaysOutOnlyItsOwnTreeAgain) {
         EXPECT_EQ(Step().passes, c.passes);
         EXPECT_TRUE(c.seen());
         EXPECT_EQ(Step().passes, 0u) << "settled again";
+    }
+}
+
+TEST_F(LayoutPass, AWriteOfTheValueAlreadyThereLeavesTheTreeKeptAndAnyOtherValueLaysItOut) {
+    // A component writing the same rectangle and scale every frame costs no layout; when what it
+    // writes changes, its tree is laid out once and settles again.
+    auto* writer = three->AddComponent<EveryFrameWriter>();
+    Step();
+    EXPECT_EQ(Step(30).passes, 0u);
+    writer->scale = {0.5f, 0.5f, 1};
+    EXPECT_EQ(Step().passes, 1u);
+    EXPECT_FLOAT_EQ(NodeOf(three)->screen.w, 50.0f * NodeOf(three)->canvasScale);
+    EXPECT_EQ(Step(10).passes, 0u);
+    writer->size = {300, 50};
+    EXPECT_EQ(Step().passes, 1u);
+    EXPECT_FLOAT_EQ(NodeOf(three)->screen.w, 150.0f * NodeOf(three)->canvasScale);
+
+    Object* gone = nullptr;
+    RectData* kept = nullptr;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        uint64_t passes;
+    };
+    const Case cases[] = {
+        {"the same rectangle", [&] { one->Rect() = static_cast<const Object*>(one)->Rect(); }, 0},
+        {"the same scale",
+         [&] {
+             two->GetTransform().localScale = {1, 1, 1};
+         },
+         0},
+        {"a change undone before the layout",
+         [&] {
+             one->Rect().anchoredPosition.x += 8;
+             two->GetTransform().localScale.x = 3;
+             one->Rect().anchoredPosition.x -= 8;
+             two->GetTransform().localScale.x = 1;
+         },
+         0},
+        {"a reference kept from the accessor, written later in the frame",
+         [&] {
+             kept = &one->Rect();
+             (void)one->Rect();
+             kept->sizeDelta.x = 180;
+         },
+         1},
+        {"a position that is not a number", [&] { one->Rect().anchoredPosition.y = std::nanf(""); }, 1},
+        {"and the same not-a-number again", [&] { one->Rect().anchoredPosition.y = std::nanf(""); }, 0},
+        {"back to a number", [&] { one->Rect().anchoredPosition.y = 0; }, 1},
+        {"an object written, then destroyed before the layout",
+         [&] {
+             gone = Widget(w, "Gone", b);
+             driver.Step();
+             gone->Rect().sizeDelta.x = 10;
+             w.DestroyImmediate(gone);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(Step().passes, c.passes);
+        EXPECT_EQ(Step().passes, 0u) << "settled again";
+    }
+    EXPECT_FLOAT_EQ(NodeOf(one)->screen.w, 180.0f * NodeOf(one)->canvasScale);
+}
+
+// The objects whose graphics a full layout draws, in drawing order: the canvases in order, each
+// tree in preorder, hidden objects and disabled graphics left out.
+void DrawnInOrder(const Object* o, std::vector<const Object*>& out) {
+    if (!o->ActiveSelf()) return;
+    if (const Image* g = o->GetComponent<Image>(); g && g->IsEnabled()) out.push_back(o);
+    for (const Object* c : o->Children())
+        DrawnInOrder(c, out);
+}
+
+TEST_F(LayoutPass, InAChangedTreeOnlyThePathToTheChangeIsWalkedAndEveryGraphicLandsAsInAFullLayout) {
+    Object* holder = w.CreateObject("Holder", a);
+    holder->SetHasRect(true);
+    holder->Rect().anchorMin = {0, 0};
+    holder->Rect().anchorMax = {1, 1};
+    holder->Rect().sizeDelta = {0, 0};
+    std::vector<Object*> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(Widget(w, "Row", holder));
+    Step();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        uint64_t objects;  // walked by the next frame
+    };
+    const Case cases[] = {
+        {"a leaf moves", [&] { one->Rect().anchoredPosition.x += 5; }, 2},
+        {"a parent moves, its child follows", [&] { inner->Rect().anchoredPosition.y += 7; }, 3},
+        {"a parent is scaled",
+         [&] {
+             inner->GetTransform().localScale = {1.5f, 1.5f, 1};
+         },
+         3},
+        {"one row of many changes size", [&] { rows[17]->Rect().sizeDelta.x = 60; }, 3},
+        {"a row is switched off", [&] { rows[3]->SetActive(false); }, 2},
+        {"and on again, moved",
+         [&] {
+             rows[3]->SetActive(true);
+             rows[3]->Rect().anchoredPosition.y = -200;
+         },
+         3},
+        {"a row is made", [&] { rows.push_back(Widget(w, "Row", holder)); }, 3},
+        {"a row goes under another parent", [&] { rows[5]->SetParent(inner); }, 4},
+        {"sibling order changes", [&] { rows[20]->SetAsFirstSibling(); }, 2},
+        {"the holder arranges its rows", [&] { holder->AddComponent<LayoutGroup>(); }, 2 + 30},
+        {"its first row is destroyed", [&] { w.Destroy(holder->GetChild(0)); }, 2 + 29},
+        {"the tree is scaled as a whole",
+         [&] {
+             holder->GetTransform().localScale = {0.5f, 0.5f, 1};
+         },
+         2 + 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const UiSystem::LayoutCounters done = Step();
+        EXPECT_EQ(done.passes, 1u);
+        EXPECT_EQ(done.objects, c.objects);
+        std::vector<const Object*> expected;
+        DrawnInOrder(a, expected);
+        DrawnInOrder(b, expected);
+        ASSERT_EQ(UiSystem::Nodes().size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const UiSystem::Node& n = UiSystem::Nodes()[i];
+            EXPECT_EQ(n.object, expected[i]) << i;
+            const Rect full = UiSystem::ScreenRectOf(n.object);
+            EXPECT_TRUE(n.screen.x == full.x && n.screen.y == full.y && n.screen.w == full.w &&
+                        n.screen.h == full.h)
+                << n.object->Name() << " " << i;
+        }
     }
 }
 

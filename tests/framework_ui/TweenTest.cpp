@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "FrameworkUiFakes.h"
 #include "engine/TestDriver.h"
@@ -141,6 +143,39 @@ TEST_F(TweenTest, ManagerTicksAndDropsTweensOfDestroyedOwners) {
     driver.Step(3);
     EXPECT_EQ(kept->CurrentValue(), held);
     EXPECT_EQ(ZBTweenManager::Instance(), manager);
+}
+
+TEST_F(TweenTest, TheManagerTicksATweenEachTimeItStartsAgainAndForgetsRestingOnesOfGoneOwners) {
+    engine::Object* doomed = driver.GetWorld().CreateObject("Doomed");
+    std::vector<std::shared_ptr<ZBTween_float>> resting;
+    for (int i = 0; i < 200; ++i)
+        resting.push_back(ZBTween_float::CreateInstance(i % 2 ? owner : doomed));
+    auto t = ZBTween_float::CreateInstance(owner);
+    auto looping = ZBTween_float::CreateInstance(owner);
+    looping->StartTween(0.0f, 1.0f, 1.0f, true);
+    ZBTweenManager* manager = ZBTweenManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        t->StartTween(0.0f, 10.0f, 0.5f, false);
+        driver.Step(15);
+        EXPECT_NEAR(t->CurrentValue(), 5.0f, 0.01f);
+        driver.Step(30);
+        EXPECT_FALSE(t->IsPlaying());
+        EXPECT_FLOAT_EQ(t->CurrentValue(), 10.0f);
+    }
+    EXPECT_TRUE(looping->IsPlaying());
+    EXPECT_NEAR(looping->CurrentRatio(), std::fmod(135.0f / 60.0f, 1.0f), 0.01f);
+    // Queued while it plays, a segment is played on from the same tick.
+    t->StartTween(0.0f, 1.0f, 0.25f, false);
+    t->AddTween(3.0f, 0.25f, false);
+    driver.Step(30);
+    EXPECT_FLOAT_EQ(t->CurrentValue(), 3.0f);
+
+    EXPECT_EQ(manager->TweenCount(), 202u);
+    driver.GetWorld().Destroy(doomed);
+    driver.Step(1);
+    EXPECT_EQ(manager->TweenCount(), 102u);
 }
 
 TEST(TweenManager, SurvivesSceneChangesAndDropsTheOldScenesTweens) {
