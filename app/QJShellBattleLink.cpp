@@ -4,87 +4,14 @@
 #include "app/QJCommonUI.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattle.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
-#include "battle/QJBattleCastle.h"
-#include "battle/QJBattleCommonUI.h"
-#include "battle/QJBattleDungeon.h"
-#include "battle/QJBattleMain.h"
 #include "battle/QJBattleShellSeam.h"
-#include "battle/QJRealty.h"
-#include "engine/Object.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 
 namespace {
-
-class BattleLink : public QJShellBattle {
-public:
-    QJBattleMain* B() { return QJBattleMain::Instance; }
-    bool HaveBattleMain() override { return B() != nullptr; }
-    bool IsBattleMainActive() override { return B() && B()->GetObject()->ActiveSelf(); }
-    void CameraMode_Init() override {
-        if (B()) B()->CameraMode_Init();
-    }
-    void PrepareBattleMain() override {
-        if (B()) B()->PrepareBattleMain();
-    }
-    void StartBattleMain() override {
-        if (B()) B()->StartBattleMain();
-    }
-    void SetBattleMainActive(bool active) override {
-        if (B()) B()->SetScreenActive(active);
-    }
-    void PauseBattle() override {
-        if (B()) B()->PauseBattle();
-    }
-    void ResumeBattle() override {
-        if (B()) B()->ResumeBattle();
-    }
-    void PlayBGM() override {
-        if (B()) B()->PlayBGM();
-    }
-    void TutorialCloseAllWindows() override {
-        if (B()) B()->TutorialCloseAllWindows();
-    }
-    void TutorialShowRealty() override {
-        if (QJRealty::Instance) QJRealty::Instance->TutorialShowRealty();
-    }
-    void TutorialShowCastle() override {
-        if (QJBattleCastle::Instance) QJBattleCastle::Instance->TutorialShowCastle();
-    }
-    void TutotialShowSkillUI() override {
-        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->TutotialShowSkillUI();
-    }
-    void CommonUI_OnTutorialStart() override {
-        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->OnTutorialStart();
-    }
-    void CommonUI_OnTutorialEnd() override {
-        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->OnTutorialEnd();
-    }
-    void CommonUI_TutorialShowOrb() override {
-        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowOrb();
-    }
-    void CommonUI_TutorialShowPigTail() override {
-        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowPigTail();
-    }
-    void ReadyOfflineCalcMode() override {
-        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->ReadyOfflineCalcMode();
-        if (QJBattleCastle::Instance) QJBattleCastle::Instance->ReadyOfflineCalcMode();
-    }
-    void EndOfflineCalcMode() override {
-        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->EndOfflineCalcMode();
-        if (QJBattleCastle::Instance) QJBattleCastle::Instance->EndOfflineCalcMode();
-    }
-    engine::Object* GetSkillButton1() override {
-        return QJBattleDungeon::Instance ? QJBattleDungeon::Instance->GetSkillButton1() : nullptr;
-    }
-    float GetGameViewSize() override {
-        return B() ? B()->GetGameViewSize() : QJShellBattle::GetGameViewSize();
-    }
-};
 
 class ShellSeam : public QJBattleShellSeam {
 public:
@@ -189,11 +116,6 @@ public:
 };
 
 }  // namespace
-
-QJShellBattle& QJShellBattleLink::Battle() {
-    static BattleLink battle;
-    return battle;
-}
 
 QJBattleShellSeam& QJShellBattleLink::Shell() {
     static ShellSeam seam;

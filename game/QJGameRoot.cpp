@@ -38,9 +38,8 @@ void QJGameRoot::Install() {
     QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
     static QJMenuBattleMenuSeam s_battleMenus;
     QJBattleMenuSeam::Install(&s_battleMenus);
-    // app -> the connection and the battle screen it drives.
+    // app -> the connection.
     QJShellNetwork::Install(&QJShellNetworkLink::Network());
-    QJShellBattle::Install(&QJShellBattleLink::Battle());
     // app -> the menus and the side modes (the switch into them, the anti-macro window's set-up).
     QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
     // ui/menu -> the reward and record windows the settings panel opens.

@@ -6,8 +6,6 @@
 #include "app/QJAppComponents.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
-#include "app/QJShellBattle.h"
-#include "app/QJShellBattleLink.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -84,10 +82,6 @@ int FakeNetwork::Count(const std::string& call) const {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
 }
 
-int FakeBattle::Count(const std::string& call) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
 AppTest::AppTest() {
     engine::Input::Reset();
     engine::Audio::Reset();
@@ -96,11 +90,10 @@ AppTest::AppTest() {
     m_driver = std::make_unique<engine::TestDriver>();
     ZBFrameworkUIComponents::RegisterAll();
     QJAppComponents::RegisterAll();
-    // The shell's production answers, with the fake connection and battle screen over them.
+    // The shell's production answers, with the fake connection over them.
     m_slots = std::make_unique<ShellSlots>();
     m_menuSlots = std::make_unique<MenuSlots>();
     QJShellNetwork::Install(&m_net);
-    QJShellBattle::Install(&m_battle);
 }
 
 AppTest::~AppTest() {
@@ -123,7 +116,6 @@ bool AppTest::HaveGameScene() {
 
 void AppTest::StartGameScene(float fSeconds) {
     engine::RegisterUiComponents();
-    QJShellBattle::Install(&QJShellBattleLink::Battle());
     LoadTables();
     D().Step();
     ASSERT_TRUE(D().LoadScene("Scene_01_Castle"));

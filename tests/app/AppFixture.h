@@ -1,6 +1,7 @@
 #pragma once
-// A headless world with the shell's components registered, fakes for the server connection and
-// the battle screen behind the shell's seams, and helpers to load the shell's screens.
+// A headless world with the shell's components registered, a fake of the server connection behind
+// the shell's seam, and helpers to load the shell's screens and the game scene with the real
+// battle screen.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
 #include "engine/TestDriver.h"
@@ -72,47 +72,6 @@ private:
     void save(const std::string& name, const CompleteDelegate& cb);
 };
 
-class FakeBattle : public QJShellBattle {
-public:
-    std::vector<std::string> calls;
-    bool haveGameData = false;
-    bool active = true;
-    uint64_t loadSaveCount = 0;
-    int64_t lastTimeSpanTicks = 0;
-
-    bool IsBattleMainActive() override { return active; }
-    void PrepareBattleMain() override {
-        calls.push_back("prepare");
-        haveGameData = true;
-    }
-    void StartBattleMain() override { calls.push_back("start"); }
-    void SetBattleMainActive(bool on) override {
-        active = on;
-        calls.push_back(on ? "active" : "inactive");
-    }
-    void PauseBattle() override { calls.push_back("pause"); }
-    void ResumeBattle() override { calls.push_back("resume"); }
-    bool HaveGameData() override { return haveGameData; }
-    uint64_t GetLoadDataSaveCount() override { return loadSaveCount; }
-    void SetIsResetData(bool r) override { calls.push_back(r ? "reset-mark" : "clear-reset-mark"); }
-    void LoadGameDataFromServer(const Dict&) override { calls.push_back("loadfromserver"); }
-    void SaveGameDataNew() override { calls.push_back("savefile"); }
-    void AddPlayTime() override {}
-    void StartPlayTime() override {}
-    void DoResetGame_step1(bool saveFirst, bool reload) override {
-        calls.push_back(std::string("reset1") + (saveFirst ? ":save" : "") + (reload ? ":reload" : ""));
-    }
-    void DoResetGame_step2() override { calls.push_back("reset2"); }
-    void DoStopGame() override { calls.push_back("stop"); }
-    void DoResumeGame() override { calls.push_back("resumegame"); }
-    void ClearObjectPool() override { calls.push_back("clearpool"); }
-    void CheckTimeSpan(int64_t ticks) override {
-        calls.push_back("timespan");
-        lastTimeSpanTicks = ticks;
-    }
-    int Count(const std::string& call) const;
-};
-
 class AppTest : public ::testing::Test {
 protected:
     AppTest();
@@ -123,13 +82,12 @@ protected:
     void LoadCommonUI();
     // The design tables (interface texts).
     void LoadTables();
-    // The game scene as the game runs it over the fake network: the real battle screen behind
-    // the shell, the tables, the scene loaded and played for the seconds given.
+    // The game scene as the game runs it over the fake network: the shell over the real battle
+    // screen, the tables, the scene loaded and played for the seconds given.
     static bool HaveGameScene();
     void StartGameScene(float fSeconds);
 
     FakeNetwork m_net;
-    FakeBattle m_battle;
     std::unique_ptr<ShellSlots> m_slots;
     // The game scene holds the menus; there are no side modes.
     std::unique_ptr<MenuSlots> m_menuSlots;

@@ -12,7 +12,6 @@
 #include "AppFixture.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattleLink.h"
 #include "app/QJShellNetworkLink.h"
 #include "app/QJTutorialManager.h"
 #include "engine/World.h"
@@ -37,10 +36,7 @@ protected:
         Link();
     }
     void TearDown() override { m_client.Restore(); }
-    static void Link() {
-        QJShellNetwork::Install(&QJShellNetworkLink::Network());
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
-    }
+    static void Link() { QJShellNetwork::Install(&QJShellNetworkLink::Network()); }
     // Plays a replay from the title until the main screen runs (false when it never does).
     bool PlayToMainScreen(const std::string& replay) {
         engine::InputScript& script = m_script = engine::InputScript();

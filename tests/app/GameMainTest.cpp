@@ -1,20 +1,24 @@
 // The top controller: the start-up chain, saving, pause and resume, restart by code, exit and the
-// client-log throttle, against fakes of the server connection and the battle screen.
+// client-log throttle, in the game scene over the real battle screen and a fake server connection.
 #include <algorithm>
 
 #include "AppFixture.h"
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleMain.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiComponents.h"
+#include "gamedata/QJGameData.h"
 #include "gamedata/QJGameDataHooks.h"
+#include "network/QJNetwork_Crypto.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 
 namespace {
@@ -23,12 +27,46 @@ using Mode = eGameMode;
 
 class GameMain : public AppTest {
 protected:
-    void Start() {
-        if (!QJCommonUI::Instance) LoadCommonUI();
-        ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
-        D().StepSeconds(0.5f);
+    void SetUp() override {
+        if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
+        // The local file's key, which the server hands over at login.
+        QJNetwork_Crypto::GetOrCreate().SetSecretKey("AAECAwQFBgcICQoLDA0ODw==");
     }
+    // The game scene (the shell, the battle screen, the menus) up to the main screen.
+    void Start() { StartGameScene(0.5f); }
     QJGameMain& Main() { return *QJGameMain::Instance; }
+    static QJGameData* State() { return QJGameData::Instance; }
+    // The battle screen shows (not paused) and its strips fight (started, not stopped).
+    static bool ScreenShows() { return QJBattleMain::Instance->GetObject()->ActiveSelf(); }
+    static bool StripsFight() {
+        return QJBattleDungeon::Instance->DungeonFightState() == QJBattleDungeon::eDungeonFightState::Fight;
+    }
+    // What the player state did since the last Forget: wrote its local file, reloaded it, credited
+    // time away.
+    bool WroteFile() { return D().GetWorld().GetPersistentData().Exists(QJGameData::kSaveFileName); }
+    int Logged(const std::string& prefix) const {
+        int n = 0;
+        const auto& entries = m_driver->Log().Entries();
+        for (size_t i = m_nLogMark; i < entries.size(); ++i)
+            n += entries[i].message.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    int Reloads() const { return Logged("Load save data : "); }
+    int TimeSpans() const { return Logged("CheckTimeSpan : "); }
+    void Forget() {
+        D().GetWorld().GetPersistentData().Delete(QJGameData::kSaveFileName);
+        m_nLogMark = m_driver->Log().Entries().size();
+    }
+    // A local file left by an earlier session.
+    void WriteLocalSave(const QJGameData::SaveDict& dict) {
+        auto body = QJNetwork_Crypto::GetOrCreate().EncodeSaveString(dict.dump());
+        ASSERT_TRUE(body.has_value());
+        const std::vector<uint8_t> header = QJGameData::getSaveHeader();
+        std::string bytes(header.begin(), header.end());
+        bytes.append(body->begin(), body->end());
+        ASSERT_TRUE(D().GetWorld().GetPersistentData().WriteAtomic(QJGameData::kSaveFileName, bytes));
+    }
+    size_t m_nLogMark = 0;
     QJUI_MessageBox& Net() { return *QJCommonUI::Instance->m_MessageBoxUI_Network; }
     std::vector<std::string> NetCallsFrom(size_t i) {
         return std::vector<std::string>(m_net.calls.begin() + static_cast<long>(i), m_net.calls.end());
@@ -43,9 +81,12 @@ TEST_F(GameMain, TheFirstStartRunsTheWholeChainIntoTheMainScreen) {
         "getequipdata",   "getraiddata", "getraidrewardlist", "pet_getlist",  "loadgame:0",
         "req_popupnotice"};
     EXPECT_EQ(m_net.calls, expected);
-    EXPECT_EQ(m_battle.Count("prepare"), 1);
-    EXPECT_EQ(m_battle.Count("start"), 1);
-    EXPECT_EQ(m_battle.Count("loadfromserver"), 1);
+    // The player state made at the load, holding the server's copy; the screen started.
+    ASSERT_NE(State(), nullptr);
+    ASSERT_NE(State()->DictCurrentLoadData(), nullptr);
+    EXPECT_EQ(*State()->DictCurrentLoadData(), m_net.loadReply);
+    EXPECT_TRUE(ScreenShows());
+    EXPECT_TRUE(StripsFight());
 }
 
 TEST_F(GameMain, RaidRewardsOnHandAreNotAskedForAgain) {
@@ -56,13 +97,15 @@ TEST_F(GameMain, RaidRewardsOnHandAreNotAskedForAgain) {
 }
 
 TEST_F(GameMain, ALoadAskingForTheLocalCopyUploadsItOnceThenLoadsAgain) {
-    m_battle.loadSaveCount = 41;
-    m_net.loadReplies = {{{"result", 1}}, QJShellNetwork::Dict::object()};
+    WriteLocalSave({{"sc", 41}});
+    m_net.loadReplies = {{{"result", 1}}, {{"sc", 42}}};
     Start();
     EXPECT_EQ(m_net.Count("loadgame:41"), 1);
     EXPECT_EQ(m_net.Count("savegame_start"), 1);
     EXPECT_EQ(m_net.Count("loadgame:0"), 1);
-    EXPECT_EQ(m_battle.Count("loadfromserver"), 1);
+    // The second answer is the one loaded.
+    ASSERT_TRUE(State() && State()->DictCurrentLoadData());
+    EXPECT_EQ(State()->GetLoadDataSaveCount(), 42u);
     EXPECT_EQ(Main().GameMode(), Mode::Battle);
 }
 
@@ -90,21 +133,26 @@ TEST_F(GameMain, PauseAndResumeAcrossFourAndSixMinutes) {
         if (!QJGameMain::Instance) Start();
         ASSERT_EQ(Main().GameMode(), Mode::Battle);
         m_net.calls.clear();
-        m_battle.calls.clear();
+        Forget();
+        QJGameData* state = State();
         D().GetClock().AdvanceSeconds(20.0);  // past the 10-second rule
         D().GetWorld().SetApplicationPaused(true);
         EXPECT_EQ(m_net.Count("savegame"), 1);
+        EXPECT_TRUE(WroteFile());
         D().GetClock().AdvanceSeconds(c.awaySeconds);
         D().GetWorld().SetApplicationPaused(false);
-        EXPECT_EQ(m_battle.Count("timespan"), c.restarts ? 0 : 1);
+        EXPECT_EQ(TimeSpans(), c.restarts ? 0 : 1);
         EXPECT_EQ(m_net.Count("login"), c.restarts ? 1 : 0);
         if (c.restarts) {
             EXPECT_EQ(m_net.Count("backup"), 1);
-            EXPECT_EQ(m_battle.Count("reset1:reload"), 1);
+            // The strips stopped and the local file reloaded, not saved over.
+            EXPECT_EQ(Reloads(), 1);
+            EXPECT_FALSE(StripsFight());
             D().StepSeconds(0.5f);
             EXPECT_EQ(Main().GameMode(), Mode::Battle);
-            EXPECT_EQ(m_battle.Count("reset2"), 1);
-            EXPECT_EQ(m_battle.Count("prepare"), 0);  // only at the first start
+            EXPECT_TRUE(StripsFight());
+            EXPECT_TRUE(ScreenShows());
+            EXPECT_EQ(State(), state);  // made only at the first start
             EXPECT_EQ(m_net.Count("restore"), 1);
         }
     }
@@ -114,21 +162,21 @@ TEST_F(GameMain, APauseSoonAfterAnUploadOnlyWritesTheFileAndAHoldSavesNothing) {
     Start();
     Main().SaveData(false, false, false, false, nullptr);
     m_net.calls.clear();
-    m_battle.calls.clear();
+    Forget();
     D().GetClock().AdvanceSeconds(5.0);
     D().GetWorld().SetApplicationPaused(true);
-    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    EXPECT_TRUE(WroteFile());
     EXPECT_EQ(m_net.Count("savegame"), 0);
     D().GetWorld().SetApplicationPaused(false);
-    EXPECT_EQ(m_battle.Count("timespan"), 1);  // measured from this pause
+    EXPECT_EQ(TimeSpans(), 1);  // measured from this pause
 
-    m_battle.calls.clear();
+    Forget();
     Main().WaitSavePacket();
     D().GetWorld().SetApplicationPaused(true);
     D().GetClock().AdvanceSeconds(600.0);
     D().GetWorld().SetApplicationPaused(false);
-    EXPECT_EQ(m_battle.Count("savefile"), 0);
-    EXPECT_EQ(m_battle.Count("timespan"), 0);
+    EXPECT_FALSE(WroteFile());
+    EXPECT_EQ(TimeSpans(), 0);
     EXPECT_EQ(m_net.Count("login"), 0);
 }
 
@@ -183,22 +231,26 @@ TEST_F(GameMain, ARestartEndsWhereItsCodeSays) {
         if (!QJGameMain::Instance) Start();
         ASSERT_EQ(Main().GameMode(), Mode::Battle);
         m_net.calls.clear();
-        m_battle.calls.clear();
         m_net.quits = 0;
+        const std::string outcome = c.outcome;
+        Forget();
+        if (outcome == "login") Main().SaveData_onlyfile();  // a local file to reload
         Main().RestartGame(c.code);
         EXPECT_EQ(Main().GameMode(), Mode::Restart);
-        const std::string outcome = c.outcome;
+        EXPECT_FALSE(StripsFight());
         if (outcome == "login") {
             EXPECT_EQ(m_net.Count("login"), 1);
-            EXPECT_EQ(m_battle.Count("reset1:reload"), 1);
+            EXPECT_EQ(Reloads(), 1);
         } else if (outcome == "version") {
             EXPECT_EQ(m_net.Count("versionbox"), 1);
             EXPECT_EQ(m_net.Count("login"), 0);
-            EXPECT_EQ(m_battle.Count("reset1:save"), 1);
+            EXPECT_TRUE(WroteFile());  // saved first, then kept
+            EXPECT_EQ(Reloads(), 0);
         } else {
             ASSERT_TRUE(Net().IsShowing());
             EXPECT_EQ(Net().IsTwoButton(), outcome == "box-login");
-            EXPECT_EQ(m_battle.Count("reset1:save"), 1);
+            EXPECT_TRUE(WroteFile());
+            EXPECT_EQ(Reloads(), 0);
             D().Click("CommonUI/MessageBox_Network/Panel/" +
                       std::string(outcome == "box-login" ? "TwoButton" : "OneButton") + "/Button_Ok");
             if (outcome == "box-login") {
@@ -221,17 +273,15 @@ TEST_F(GameMain, ARestartEndsWhereItsCodeSays) {
 
 TEST_F(GameMain, ARestartBeforeTheMainScreenFirstStartedGoesBackToTheTitle) {
     m_net.requestsSucceed = true;
-    LoadCommonUI();
     // The chain stops at the nickname window, before the main screen started.
     m_net.haveNickname = false;
-    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
-    D().StepSeconds(0.5f);
+    Start();
     ASSERT_FALSE(Main().HasStartedBattleOnce());
+    EXPECT_EQ(State(), nullptr);  // made only at the load: nothing to reset
     Main().RestartGame(1000);
     D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");
     D().Step(2);
     EXPECT_TRUE(D().GetWorld().IsSceneLoaded("Scene_00_Title"));
-    EXPECT_EQ(m_battle.Count("reset2"), 0);
 }
 
 TEST_F(GameMain, TheEpisodeMoveStartGoesOnWithoutLoginAndRetriesAFailedSave) {
@@ -257,9 +307,10 @@ TEST_F(GameMain, AnExitWhileNotLoggedInQuitsRightAfterTheLocalSave) {
     Start();
     m_net.loggedIn = false;
     m_net.calls.clear();
+    Forget();
     Main().ExitGameByUser();
     D().StepSeconds(0.6f);
-    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    EXPECT_TRUE(WroteFile());
     EXPECT_EQ(m_net.Count("savegame_wait"), 0);
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
@@ -269,10 +320,11 @@ TEST_F(GameMain, ClosingTheWindowWaitsForTheQuitTimeUploadWithoutARetryBox) {
     m_net.loggedIn = true;
     m_net.answerSaves = false;
     m_net.calls.clear();
+    Forget();
     EXPECT_TRUE(D().GetWorld().OfferClose());
     EXPECT_EQ(Main().GameMode(), Mode::Exit);
     D().StepSeconds(0.6f);
-    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    EXPECT_TRUE(WroteFile());
     ASSERT_EQ(m_net.pendingSaves.size(), 1u);
     EXPECT_FALSE(m_net.lastSaveRetryBox);
     EXPECT_TRUE(D().GetWorld().OfferClose());  // closing again changes nothing
@@ -285,8 +337,10 @@ TEST_F(GameMain, ClosingTheWindowWaitsForTheQuitTimeUploadWithoutARetryBox) {
 
 TEST_F(GameMain, ClosingTheWindowBeforeTheMainScreenQuitsAtOnce) {
     m_net.answerSaves = false;
-    if (!QJCommonUI::Instance) LoadCommonUI();
-    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
+    engine::RegisterUiComponents();
+    LoadTables();
+    ASSERT_TRUE(D().LoadScene("Scene_01_Castle"));
+    ASSERT_NE(QJGameMain::Instance, nullptr);
     EXPECT_TRUE(D().GetWorld().OfferClose());
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
@@ -339,16 +393,23 @@ TEST_F(GameMain, TheSideModesAreEnteredAndLeftWithAClearedPoolAndTheMainScreenRe
     RecordingMenus menus;
     Start();
     QJShellMenuHooks::Install(&menus);
-    m_battle.calls.clear();
+    Forget();
     Main().StartParallelVuzezuzo();
     D().StepSeconds(1.0f);
     ASSERT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
-    EXPECT_EQ(m_battle.calls, (std::vector<std::string>{"savefile", "stop", "pause", "clearpool"}));
-    m_battle.calls.clear();
+    // Saved to the file, the strips stopped and the screen paused.
+    EXPECT_TRUE(WroteFile());
+    EXPECT_FALSE(StripsFight());
+    EXPECT_FALSE(ScreenShows());
+    EXPECT_EQ(TimeSpans(), 0);
+    Forget();
     Main().EndParallelVuzezuzo();
     D().StepSeconds(3.0f);
     EXPECT_EQ(Main().GameMode(), Mode::Battle);
-    EXPECT_EQ(m_battle.calls, (std::vector<std::string>{"clearpool", "resumegame", "resume", "timespan"}));
+    // The strips fight and show again, and the time away is credited.
+    EXPECT_TRUE(StripsFight());
+    EXPECT_TRUE(ScreenShows());
+    EXPECT_EQ(TimeSpans(), 1);
     EXPECT_EQ(menus.calls,
               (std::vector<std::string>{"gacha-off", "gacha-on", "notify", "crystal", "endall"}));
     QJShellMenuHooks::Install(nullptr);
@@ -361,15 +422,13 @@ TEST_F(GameMain, ARestartInsideTheSideModesEndsThemFirstAndComesBackToTheMainScr
     Main().StartParallelVuzezuzo();
     D().StepSeconds(1.0f);
     ASSERT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
-    m_battle.calls.clear();
     m_net.calls.clear();
+    Forget();
     Main().RestartGame(1000);  // a server error inside a side mode
     EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "end"}));
-    ASSERT_GE(m_battle.calls.size(), 2u);
-    EXPECT_EQ(m_battle.calls[0], "clearpool");
-    // Not the main mode: the reset does not save first.
-    EXPECT_EQ(m_battle.Count("reset1:save"), 0);
-    EXPECT_EQ(m_battle.Count("reset1"), 1);
+    // Not the main mode: the reset does not save first, it reloads the file.
+    EXPECT_TRUE(State()->IsResetData());
+    EXPECT_FALSE(WroteFile());
     D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");
     EXPECT_EQ(m_net.Count("login"), 1);
     D().StepSeconds(0.5f);
@@ -438,7 +497,10 @@ TEST(GameMainMd5, IsLowerCaseHex) {
 }
 
 TEST_F(GameMain, TheShippedFirstTutorialPlaysItsCutsceneUpToTheFirstWait) {
-    Start();
+    // The director in the shell's own template, without the battle screen.
+    LoadCommonUI();
+    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
+    D().StepSeconds(0.5f);
     QJTutorialManager* t = QJTutorialManager::Instance;
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->m_Event_Tutorial_1 && t->m_Event_Tutorial_2);

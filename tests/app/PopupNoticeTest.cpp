@@ -7,6 +7,8 @@
 #include "app/QJGameConfig.h"
 #include "app/QJPictureDownload.h"
 #include "app/QJUI_PopupNotice.h"
+#include "battle/QJBattleMain.h"
+#include "engine/Object.h"
 #include "engine/World.h"
 
 namespace {
@@ -153,16 +155,28 @@ TEST_F(PopupNotices, HiddenForTodayIsSkippedAndAnEmptyListClearsEverything) {
     QJShellNetwork::Install(&m_net);
 }
 
-TEST_F(PopupNotices, TheBattleScreenIsPausedWhileANoticeIsUp) {
+// The notice over the running game scene pauses the real battle screen and hands it back.
+class PopupNoticeInTheGameScene : public PopupNotices {
+protected:
+    void SetUp() override {}  // the scene brings its own overlay
+};
+
+TEST_F(PopupNoticeInTheGameScene, TheBattleScreenIsPausedWhileANoticeIsUp) {
+    if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
     PictureNetwork net;
     net.body = Png();
     QJShellNetwork::Install(&net);
+    StartGameScene(0.5f);
+    ASSERT_NE(QJBattleMain::Instance, nullptr);
+    engine::Object* screen = QJBattleMain::Instance->GetObject();
+    ASSERT_TRUE(screen->ActiveSelf());
     auto reply = Reply({{3, "https://cdn.example/c.png"}});
-    Popup().SetPopupData(&reply);
-    Popup().ShowPopup();
-    EXPECT_FALSE(m_battle.active);
-    Popup().OnButtonClick(D().Find("CommonUI/PopupNotice/Button_Close"));
-    EXPECT_TRUE(m_battle.active);
+    QJUI_PopupNotice& popup = *QJCommonUI::Instance->m_PopupNotice;
+    popup.SetPopupData(&reply);
+    popup.ShowPopup();
+    EXPECT_FALSE(screen->ActiveSelf());
+    popup.OnButtonClick(D().Find("CommonUI/PopupNotice/Button_Close"));
+    EXPECT_TRUE(screen->ActiveSelf());
     QJShellNetwork::Install(&m_net);
 }
 

@@ -16,7 +16,6 @@
 #include "AppFixture.h"
 #include "app/QJBackButtonManager.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetworkLink.h"
 #include "battle/QJBattleMain.h"
@@ -69,7 +68,6 @@ protected:
         ASSERT_TRUE(m_server.Start(args));
         ASSERT_TRUE(m_client.Point(m_server));
         QJShellNetwork::Install(&QJShellNetworkLink::Network());
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());  // as the game's start-up does
         m_onoff.Values().m_bParallelVuzezUzo = true;  // before the castle starts, which shows its counter
         ASSERT_TRUE(PlayToMainScreen("first-start.txt"));

@@ -2,7 +2,6 @@
 // The menus' production answers to the upward slots (framework/ZBUpwardSlot.h), as the game's
 // composition root (game/QJGameRoot.cpp) installs them, for tests that load the menus.
 
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
 #include "framework/ZBFrameworkHooks.h"
@@ -42,5 +41,5 @@ struct MenusWithoutShellSlots {
     explicit MenusWithoutShellSlots(QJBattleMenuSeam* next = nullptr) : menus(next) {}
     MenuSlots menus;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> mirror;
-    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle, QJShellNetwork> noShell;
+    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellNetwork> noShell;
 };

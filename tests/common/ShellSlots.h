@@ -19,7 +19,6 @@ struct ShellSlots {
         QJNetwork_GameDataHooks::Install(&mirror);
         QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
         QJShellNetwork::Install(&QJShellNetworkLink::Network());
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJGameDataHooks::Install(&gameData);
     }
     ~ShellSlots() {
@@ -28,7 +27,6 @@ struct ShellSlots {
         QJNetwork_GameDataHooks::Install(nullptr);
         QJBattleShellSeam::Install(nullptr);
         QJShellNetwork::Install(nullptr);
-        QJShellBattle::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
     }
     QJShellFrameworkHooks framework;

@@ -35,7 +35,7 @@ protected:
 
 private:
     MenuSlots m_menuSlots;
-    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJBattleShellSeam> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork, QJBattleShellSeam> m_noShell;
 };
 
 // A "getrank" reply of n entries from rank lFirst, the player's rank and grade when given.

@@ -32,7 +32,7 @@ protected:
     QJGameOnOff::cTestScope m_switches;
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJPointsMirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellNetwork> m_noShell;
 
     PointsServerTest() {
         m_switches.Values().m_bParallelVuzezUzo = true;

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
 #include "battle/QJBattleShellSeam.h"

@@ -7,8 +7,6 @@
 #include <functional>
 
 #include "app/QJAppComponents.h"
-#include "app/QJShellBattle.h"
-#include "app/QJShellBattleLink.h"
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
@@ -575,13 +573,7 @@ protected:
     OverlayTutorialTest() { m_shell.m_nStep = 0; }
     void SetUp() override {
         OverlayTest::SetUp();
-        // The tutorial reaches the strips through the shell's link to the battle screen.
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJBattleShellSeam::Install(&m_shell);
-    }
-    void TearDown() override {
-        OverlayTest::TearDown();
-        QJShellBattle::Install(nullptr);
     }
 };
 
@@ -593,8 +585,8 @@ TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRe
     ASSERT_NE(QJBattleCastle::Instance, nullptr);
     ASSERT_NE(QJRealty::Instance, nullptr);
     const Strip strips[] = {
-        {QJBattleUI_Battle_Castle::Instance, [] { QJShellBattle::Get().TutorialShowCastle(); }},
-        {QJBattleUI_Battle_Realty::Instance, [] { QJShellBattle::Get().TutorialShowRealty(); }},
+        {QJBattleUI_Battle_Castle::Instance, [] { QJBattleCastle::Instance->TutorialShowCastle(); }},
+        {QJBattleUI_Battle_Realty::Instance, [] { QJRealty::Instance->TutorialShowRealty(); }},
     };
     for (const Strip& s : strips) {
         ASSERT_NE(s.overlay, nullptr);
@@ -614,6 +606,6 @@ TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRe
     EXPECT_FALSE(QJBattleUI_Battle_Dungeon::Instance->IsCoverShown());
     engine::Object* bar = RaiderBar()->GetObject();
     EXPECT_FALSE(bar->ActiveSelf());
-    QJShellBattle::Get().TutotialShowSkillUI();
+    QJBattleDungeon::Instance->TutotialShowSkillUI();
     EXPECT_TRUE(bar->ActiveSelf());
 }
