@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/QJAds.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
 
 void QJShellMirrorHooks::Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& value) {
     std::vector<int64_t> list;
@@ -13,12 +13,12 @@ void QJShellMirrorHooks::Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& va
 
 void QJShellMirrorHooks::Counter_OnGemChanged() {
     if (QJBattleMain::Instance == nullptr) return;
-    QJBattleMenuSeam::Get().Counters_SetTextGem();
+    QJBattleHooks::Get().Counters_SetTextGem();
     QJBattleMain::Instance->OnGemChanged();
 }
 
 void QJShellMirrorHooks::Counter_OnPignoseChanged() {
     if (QJBattleMain::Instance == nullptr) return;
-    QJBattleMenuSeam::Get().Counters_SetTextPignose();
+    QJBattleHooks::Get().Counters_SetTextPignose();
     QJBattleMain::Instance->OnPignoseChanged();
 }

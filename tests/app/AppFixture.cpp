@@ -6,7 +6,7 @@
 #include "app/QJAppComponents.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Device.h"
@@ -93,12 +93,14 @@ AppTest::AppTest() {
     // The shell's production answers, with the fake connection over them.
     m_slots = std::make_unique<ShellSlots>();
     m_menuSlots = std::make_unique<MenuSlots>();
+    m_battleSlot = std::make_unique<BattleHooksSlot>();
     QJShellNetwork::Install(&m_net);
 }
 
 AppTest::~AppTest() {
     m_driver.reset();
     QJGameConfig::DestroyInstance();
+    m_battleSlot.reset();
     m_menuSlots.reset();
     m_slots.reset();
     engine::Input::Reset();

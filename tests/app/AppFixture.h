@@ -91,5 +91,7 @@ protected:
     std::unique_ptr<ShellSlots> m_slots;
     // The game scene holds the menus; there are no side modes.
     std::unique_ptr<MenuSlots> m_menuSlots;
+    // The battle screen's calls up: the shell's answers over the menus', as the game has them.
+    std::unique_ptr<BattleHooksSlot> m_battleSlot;
     std::unique_ptr<engine::TestDriver> m_driver;
 };

@@ -12,16 +12,16 @@
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
 #include "engine/TestDriver.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 
-class FakeShell : public QJBattleShellSeam {
+// The shell's answers recorded, over the menus' own (whose calls no overlay answers go to m_menus).
+class FakeShell : public QJMenuBattleHooks {
 public:
     int32_t nAdsType = -1;     // what CanPlayAds answers
     bool bAdsSucceeds = true;  // how a played advert ends
@@ -58,10 +58,10 @@ public:
 };
 
 // The overlay's advert panel is shown (the test answers it).
-class FakeMenus : public QJBattleMenuSeam {
+class FakeMenus : public QJBattleHooks {
 public:
     bool Dungeon_StartShowAdsBroker() override {
-        QJBattleMenuSeam::Dungeon_StartShowAdsBroker();
+        QJBattleHooks::Dungeon_StartShowAdsBroker();
         return true;
     }
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ScreenNetFixture.h"
@@ -40,5 +40,5 @@ protected:
 private:
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
-    NeutralSlots<ZBFrameworkHooks, QJShellNetwork, QJBattleShellSeam> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
 };

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
@@ -35,7 +35,7 @@ protected:
     QJGameOnOff::cTestScope m_switches;
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellNetwork> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
     std::vector<std::string> m_notices;
 
     DollsServerTest() {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ScreenNetFixture.h"
@@ -35,7 +35,7 @@ protected:
 
 private:
     MenuSlots m_menuSlots;
-    NeutralSlots<ZBFrameworkHooks, QJShellNetwork, QJBattleShellSeam> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
 };
 
 // A "getrank" reply of n entries from rank lFirst, the player's rank and grade when given.

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
@@ -32,7 +32,7 @@ protected:
     QJGameOnOff::cTestScope m_switches;
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJPointsMirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellNetwork> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
 
     PointsServerTest() {
         m_switches.Values().m_bParallelVuzezUzo = true;

@@ -12,7 +12,7 @@
 
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/TestDriver.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData.h"
@@ -59,7 +59,6 @@ protected:
     // The menus' own answers and the player state's answers to the server-state mirror; no shell
     // above them (its services come through the menus' fakes) and no side modes.
     MenusWithoutShellSlots m_slots;
-    NeutralSlots<QJBattleShellSeam> m_noBattleShell;
     std::unique_ptr<engine::TestDriver> m_driver;
     std::unique_ptr<QJNetwork_GameData> m_net;
     std::unique_ptr<QJGameData_Calc> m_calc;

@@ -7,7 +7,7 @@
 #include "LoopbackFixture.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellNetwork.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData.h"
@@ -29,7 +29,7 @@ protected:
     // above them and no side modes.
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellNetwork> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
     bool Tap(const std::string& path) {
         const bool ok = m_driver->Click("Canvas/" + path);
         m_driver->Step(1);

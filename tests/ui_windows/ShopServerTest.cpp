@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/ClickTarget.h"
 #include "engine/Object.h"
 #include "gamedata/QJGameData.h"
@@ -29,7 +29,7 @@ protected:
     MenuSlots m_menuSlots;
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellNetwork> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
 
     ShopServerTest() {
         auto& shell = QJMenuShellSeam::Get();

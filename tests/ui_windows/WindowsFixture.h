@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ScreenNetFixture.h"
 #include "ui/windows/QJWindowsInstall.h"
@@ -29,5 +29,5 @@ private:
     MenuSlots m_menuSlots;
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
-    NeutralSlots<ZBFrameworkHooks, QJShellNetwork, QJBattleShellSeam> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
 };

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
 #include "gamedata/QJGameData.h"
@@ -33,7 +33,7 @@ protected:
     MenuSlots m_menuSlots;
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellNetwork> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
 
     WindowsServerTest() {
         QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
@@ -202,7 +202,7 @@ TEST_F(WindowsServerTest, ADailyMissionAndAnAchievementArePaidOnceThenAnsweredAl
         daily.setAchievementState_Completed();
         chain.ClearAchievementState();
         chain.setAchievementState_current_Completed();
-        QJMenuBattleMenuSeam().Trophy_StartUI();  // as the top bar's trophy button
+        QJMenuBattleHooks().Trophy_StartUI();  // as the top bar's trophy button
         m_driver->Step(1);
         ASSERT_TRUE(Active("UI_Trophy"));
         ASSERT_NO_FATAL_FAILURE(claim(dailyRow));
