@@ -8,6 +8,7 @@
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_ShellHooks.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -43,7 +44,8 @@ struct MenusWithoutShellSlots {
     explicit MenusWithoutShellSlots(QJBattleHooks* next = nullptr) : menus(next) {}
     MenuSlots menus;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> mirror;
-    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellNetwork> noShell;
+    NeutralSlots<QJNetwork_ShellHooks, QJShellNetwork> noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> noShellFramework;  // the tables' texts, no shell
 };
 
 // The battle screen's calls up answered as the composition root does: the shell's answers over the

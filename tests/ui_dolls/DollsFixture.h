@@ -10,6 +10,7 @@
 
 #include "battle/QJBattleHooks.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ScreenNetFixture.h"
 
@@ -40,5 +41,6 @@ protected:
 private:
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
-    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
+    NeutralSlots<QJShellNetwork> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 };

@@ -10,6 +10,7 @@
 
 #include "battle/QJBattleHooks.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ScreenNetFixture.h"
 #include "ui/dolls/QJPointsWiring.h"
@@ -35,7 +36,8 @@ protected:
 
 private:
     MenuSlots m_menuSlots;
-    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
+    NeutralSlots<QJShellNetwork> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 };
 
 // A "getrank" reply of n entries from rank lFirst, the player's rank and grade when given.

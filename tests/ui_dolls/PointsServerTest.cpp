@@ -14,6 +14,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "ui/dolls/QJBattleUI_PointView.h"
@@ -32,7 +33,8 @@ protected:
     QJGameOnOff::cTestScope m_switches;
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJPointsMirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
+    NeutralSlots<QJShellNetwork> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 
     PointsServerTest() {
         m_switches.Values().m_bParallelVuzezUzo = true;

@@ -14,6 +14,7 @@
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -29,7 +30,8 @@ protected:
     // above them and no side modes.
     MenuSlots m_menuSlots;
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
+    NeutralSlots<QJShellNetwork> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
     bool Tap(const std::string& path) {
         const bool ok = m_driver->Click("Canvas/" + path);
         m_driver->Step(1);

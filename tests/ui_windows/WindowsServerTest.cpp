@@ -14,6 +14,7 @@
 #include "gamedata/QJGameData_SealBook.h"
 #include "gamedata/QJGameData_StoryBook.h"
 #include "network/QJNetwork_GameData.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
@@ -33,7 +34,8 @@ protected:
     MenuSlots m_menuSlots;
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJShellNetwork> m_noShell;
+    NeutralSlots<QJShellNetwork> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 
     WindowsServerTest() {
         QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
