@@ -18,6 +18,7 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 
 // The shell's answers recorded, over the menus' own (whose calls no overlay answers go to m_menus).
@@ -96,6 +97,8 @@ protected:
     FakeShell m_shell;
     FakeMenus m_menus;
     std::unique_ptr<MenuSlots> m_menuSlots;
+    // The framework reads the tables' texts (durations, cutscenes); there is no shell.
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_framework;
     std::unique_ptr<engine::TestDriver> m_driver;
 };
 
