@@ -115,10 +115,6 @@ public:
         if (QJNetwork_GameData::Instance)
             QJNetwork_GameData::Instance->AddSendPacket_earnpoint(nullptr, strKind);
     }
-    void SetTotalGem(int64_t nTotal) override {
-        if (QJNetwork_GameData::Instance)
-            QJNetwork_GameData::Instance->SetTotalGem(QJNetwork_Reply::Dict(nTotal));
-    }
 
 private:
     static QJGameMain* M() { return QJGameMain::Instance; }

@@ -14,6 +14,8 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTableManager.h"
 
 namespace {
@@ -222,7 +224,8 @@ void QJBattleDungeon::onFinishedAds(bool bSuccess, int32_t nAdsType) {
                 QJBattleHooks::Get().ShowMessageBox_Notify(text("GETGEM_TITLE"),
                                                            ZBStringFormat::Format(msg, reply.nAddedGemBonus));
             }
-            if (reply.nTotalGem >= 0) QJBattleHooks::Get().SetTotalGem(reply.nTotalGem);
+            if (reply.nTotalGem >= 0 && QJNetwork_GameData::Instance != nullptr)
+                QJNetwork_GameData::Instance->SetTotalGem(QJNetwork_Reply::Dict(reply.nTotalGem));
         },
         true, nAdsType);
     if (gd() != nullptr)

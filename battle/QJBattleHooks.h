@@ -108,12 +108,12 @@ public:
         if (done) done(false, nAdsType);
     }
 
-    // Requests the strips send (QJNetwork entry points and the server-state mirror).
+    // Requests the strips send (QJNetwork's "view_ads3", its reply read for the strips, and the
+    // mirror's "earnpoint").
     virtual void AddSendPacket_view_ads3(ViewAdsDelegate done, bool bViewSuccess, int32_t nAdsType) {
         (void)done, (void)bViewSuccess, (void)nAdsType;
     }
     virtual void AddSendPacket_earnpoint(const std::string& strKind) { (void)strKind; }
-    virtual void SetTotalGem(int64_t nTotal) { (void)nTotal; }
 
     int32_t SaveCount() const { return m_nSaveCount; }
 
