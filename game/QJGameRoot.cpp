@@ -1,6 +1,6 @@
 #include "game/QJGameRoot.h"
 
-#include "app/QJShellBattleLink.h"
+#include "app/QJShellBattleHooks.h"
 #include "app/QJShellFrameworkHooks.h"
 #include "app/QJShellMirrorHooks.h"
 #include "framework/ZBUpwardSlot.h"
@@ -32,12 +32,9 @@ void QJGameRoot::Install() {
     // gamedata -> the battle screen, the menus, the shell's saves and services, and the side
     // modes' stage battle (each answer extends the one below it).
     QJGameDataHooks::Install(&QJModesSeams::GameDataHooks());
-    // battle -> the shell and the menus' overlays.
-    QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
-    static QJMenuBattleMenuSeam s_battleMenus;
-    QJBattleMenuSeam::Install(&s_battleMenus);
-    // app -> the battle screen it drives.
-    QJShellBattle::Install(&QJShellBattleLink::Battle());
+    // battle -> the shell and the menus' overlays: the shell's answers over the menus'.
+    static QJShellBattleHooks<QJMenuBattleHooks> s_battle;
+    QJBattleHooks::Install(&s_battle);
     // app -> the menus and the side modes (the switch into them, the anti-macro window's set-up).
     QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
     // ui/menu -> the reward and record windows the settings panel opens.

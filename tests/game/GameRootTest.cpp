@@ -49,7 +49,7 @@ TEST(GameRoot, AnEmptySlotIsAnErrorWhenTheGameSceneStartsAndWhenItIsCalled) {
     const std::vector<std::string> errors = driver.Log().Errors();
     EXPECT_TRUE(HasLine(errors, "start-up: the upward slot QJGameDataHooks is empty"))
         << ::testing::PrintToString(errors);
-    EXPECT_FALSE(HasLine(errors, "upward slot QJBattleMenuSeam")) << "only the empty slot is named";
+    EXPECT_FALSE(HasLine(errors, "upward slot QJBattleHooks")) << "only the empty slot is named";
 
     // A call through it gives the neutral answer and one error line, however often it comes.
     EXPECT_FALSE(QJGameDataHooks::Get().HaveBattleMenu());
