@@ -5,7 +5,6 @@
 #include "app/QJCommonUI.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
@@ -13,12 +12,17 @@
 #include "app/QJUI_Nickname.h"
 #include "app/QJUI_PopupNotice.h"
 #include "app/QJUI_WaitServer.h"
+#include "battle/QJBattleCastle.h"
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleMain.h"
+#include "battle/QJObjectPool.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "framework/QJStandaloneEventManager.h"
 #include "framework/ZBUpwardSlot.h"
+#include "gamedata/QJGameData.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
@@ -36,6 +40,15 @@ namespace {
 const engine::Color kBlack(0, 0, 0, 1);
 
 QJCommonUI* ui() { return QJCommonUI::Instance; }
+// The battle screen and the player state it makes (absent until the first load).
+QJBattleMain* battle() { return QJBattleMain::Instance; }
+QJGameData* state() { return QJGameData::Instance; }
+
+// The side modes run their own battles between the main screen's: every pooled fighter,
+// projectile, effect, gauge and damage text is taken back.
+void clearObjectPool() {
+    if (QJObjectPool* pool = QJObjectPool::Instance()) pool->ClearAll();
+}
 
 void fadeOut(float seconds, std::function<void()> done) {
     if (QJCommonUI* c = ui()) {
@@ -94,7 +107,7 @@ void QJGameMain::Awake() {
 void QJGameMain::Start() {
     if (Instance != this) return;
     HWLCanvasScaler::ChangeCanvasScalers();
-    QJShellBattle::Get().CameraMode_Init();
+    if (QJBattleMain* b = battle()) b->CameraMode_Init();
     if (QJTutorialManager* t = QJTutorialManager::Instance) t->InitializeTutorial();
     QJBackButtonManager::Instance();
     m_lastSavePacketSendTime = ZBDateTime::UtcNow().AddSeconds(-60.0);
@@ -145,9 +158,8 @@ void QJGameMain::startMain() {
     if (s_bPlayOffline) {
         // No account: the local save, if any, is the player; the strips start as after a load.
         engine::Log::Info("QJGameMain: playing offline: no login, no tutorials, nothing saved");
-        QJShellBattle& battle = QJShellBattle::Get();
-        if (m_GameMode == eGameMode::None) battle.PrepareBattleMain();
-        battle.LoadGameDataFromServer(Dict::object());
+        if (m_GameMode == eGameMode::None && battle()) battle()->PrepareBattleMain();
+        if (QJGameData* g = state()) g->LoadGameDataFromServer(Dict::object());
         Invoke("startBattleMain", 0.1f);
         return;
     }
@@ -248,24 +260,22 @@ void QJGameMain::sendPacket_petlist() {
 }
 
 void QJGameMain::sendPacket_loadgame() {
-    QJShellBattle& battle = QJShellBattle::Get();
-    if (m_GameMode == eGameMode::None) battle.PrepareBattleMain();
-    const uint64_t sc = battle.HaveGameData() ? battle.GetLoadDataSaveCount() : 0;
+    if (m_GameMode == eGameMode::None && battle()) battle()->PrepareBattleMain();
+    const uint64_t sc = state() ? state()->GetLoadDataSaveCount() : 0;
     QJNetwork::Instance().AddSendPacket_loadgame(
         [this](bool ok, const Dict* d) { onLoadGameComplete(ok, d); }, sc);
 }
 
 void QJGameMain::onLoadGameComplete(bool ok, const Dict* dict) {
     if (!ok || !dict) return failStep();
-    QJShellBattle& battle = QJShellBattle::Get();
-    battle.SetIsResetData(false);
+    if (QJGameData* g = state()) g->SetIsResetData(false);
     if (dict->is_object() && dict->contains("result")) {
         // The server wants the local copy first, then answers the load again.
         QJNetwork::Instance().AddSendPacket_savegame_StartSave(
             [this](bool ok2) { onSaveGameFirstComplete(ok2); });
         return;
     }
-    battle.LoadGameDataFromServer(*dict);
+    if (QJGameData* g = state()) g->LoadGameDataFromServer(*dict);
     startNotices();
 }
 
@@ -297,23 +307,22 @@ void QJGameMain::startBattleMain() {
     m_fNextAutSaveTime = AUTOSAVE_INTERVAL;
     const eGameMode previous = m_GameMode;
     m_GameMode = eGameMode::Battle;
-    QJShellBattle& battle = QJShellBattle::Get();
     QJShellMenuHooks& menus = QJShellMenuHooks::Get();
     if (previous == eGameMode::Restart && m_bBattleStartedOnce) {
-        battle.DoResetGame_step2();
+        if (QJGameData* g = state()) g->DoResetGame_step2();
         QJNetwork::Instance().RestoreBackupPacketQueue();
-        battle.SetBattleMainActive(true);
+        if (QJBattleMain* b = battle()) b->SetScreenActive(true);
         if (menus.HaveParallelCommonUI()) menus.RefreshTravelPoint();
     } else {
-        battle.StartBattleMain();
+        if (QJBattleMain* b = battle()) b->StartBattleMain();
         QJShellMenuHooks::Get().InitializeManager();
         if (m_StandaloneEventManager) m_StandaloneEventManager->InitializeManager();
         if (menus.HaveParallelCommonUI()) menus.InitializeParallelCommonUI();
         m_bBattleStartedOnce = true;
         // The first start fades in from the black the scene began with.
-        if (!battle.HaveBattleMain()) fadeIn(1.0f);
+        if (!battle()) fadeIn(1.0f);
     }
-    battle.CheckAchievements();
+    if (QJGameData* g = state()) g->CheckAllAchievements();
     if (QJCommonUI* c = ui(); c && c->m_PopupNotice) c->m_PopupNotice->ShowPopup();
 }
 
@@ -332,9 +341,9 @@ void QJGameMain::StartParallelVuzezuzo() {
 void QJGameMain::startParallelVuzezuzo_step2() {
     m_bCheckSaveTime = true;
     SaveData(true, false, true, false, nullptr);
-    QJShellBattle::Get().DoStopGame();
-    QJShellBattle::Get().PauseBattle();
-    QJShellBattle::Get().ClearObjectPool();
+    if (QJGameData* g = state()) g->DoStopGame();
+    if (QJBattleMain* b = battle()) b->PauseBattle();
+    clearObjectPool();
     m_GameMode = eGameMode::ParallelVuzezuzo;
     // A running tutorial waits on the main screen: its veil would lie over the side modes.
     if (QJTutorialManager* t = QJTutorialManager::Instance) t->PauseTutorial();
@@ -352,10 +361,10 @@ void QJGameMain::EndParallelVuzezuzo() {
 void QJGameMain::endParallelVuzezuzo_step2() {
     QJShellMenuHooks::Get().EndParallelVuzezuzoMode();
     if (QJGameConfig::Instance) QJGameConfig::Instance->SaveConfig();
-    QJShellBattle::Get().ClearObjectPool();
+    clearObjectPool();
     m_GameMode = eGameMode::Battle;
-    QJShellBattle::Get().DoResumeGame();
-    QJShellBattle::Get().ResumeBattle();
+    if (QJGameData* g = state()) g->DoResumeGame();
+    if (QJBattleMain* b = battle()) b->ResumeBattle();
     if (QJTutorialManager* t = QJTutorialManager::Instance) t->ResumeTutorial();
     QJShellMenuHooks& menus = QJShellMenuHooks::Get();
     menus.SetActiveGacha(true);
@@ -363,7 +372,7 @@ void QJGameMain::endParallelVuzezuzo_step2() {
     menus.RefreshCastleCrystal();
     menus.EndAllParallelUI();
     m_bCheckSaveTime = false;
-    QJShellBattle::Get().CheckTimeSpan(m_lastSaveTime.Ticks());
+    if (QJGameData* g = state()) g->CheckTimeSpan(m_lastSaveTime.Ticks());
     if (m_GameMode == eGameMode::Battle) Invoke("endParallelVuzezuzo_step3", 0.5f);
 }
 
@@ -384,7 +393,7 @@ void QJGameMain::StartStandaloneEventWithDelegate(uint32_t uiId, BasicDelegate f
 void QJGameMain::startStandaloneEvent_step2() {
     m_bCheckSaveTime = true;
     SaveData(true, false, true, false, nullptr);
-    QJShellBattle::Get().PauseBattle();
+    if (QJBattleMain* b = battle()) b->PauseBattle();
     m_GameMode = eGameMode::StandaloneEvent;
     if (m_StandaloneEventManager)
         m_StandaloneEventManager->StartStandaloneEventMode(m_uiCurrentStandaloneEventId);
@@ -399,9 +408,9 @@ void QJGameMain::EndStandaloneEvent() {
 void QJGameMain::endStandaloneEvent_step2() {
     if (m_StandaloneEventManager) m_StandaloneEventManager->EndStandaloneEventMode();
     m_GameMode = eGameMode::Battle;
-    QJShellBattle::Get().ResumeBattle();
+    if (QJBattleMain* b = battle()) b->ResumeBattle();
     m_bCheckSaveTime = false;
-    QJShellBattle::Get().CheckTimeSpan(m_lastSaveTime.Ticks());
+    if (QJGameData* g = state()) g->CheckTimeSpan(m_lastSaveTime.Ticks());
     if (m_GameMode == eGameMode::Battle) fadeIn(0.5f);
     BasicDelegate cb = std::move(m_onCompleteStandaloneEvent);
     m_onCompleteStandaloneEvent = nullptr;
@@ -409,11 +418,14 @@ void QJGameMain::endStandaloneEvent_step2() {
 }
 
 void QJGameMain::StartOfflineCalcMode() {
-    QJShellBattle& battle = QJShellBattle::Get();
-    battle.DoStopGame();
-    battle.OnStartOfflineCalc();
-    battle.ReadyOfflineCalcMode();
-    battle.PauseBattle();
+    if (QJGameData* g = state()) {
+        g->DoStopGame();
+        g->OnStartOfflineCalc();
+    }
+    // The dungeon and the castle make ready for the simulated run.
+    if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->ReadyOfflineCalcMode();
+    if (QJBattleCastle::Instance) QJBattleCastle::Instance->ReadyOfflineCalcMode();
+    if (QJBattleMain* b = battle()) b->PauseBattle();
     QJShellMenuHooks::Get().PauseParallelCommonUI();
     m_GameMode = eGameMode::OfflineCalcMode;
     if (QJCommonUI* c = ui()) {
@@ -425,10 +437,10 @@ void QJGameMain::StartOfflineCalcMode() {
 void QJGameMain::EndOfflineCalcMode() {
     if (QJCommonUI* c = ui(); c && c->m_WaitServerUI) c->m_WaitServerUI->HideWaitServer();
     m_GameMode = eGameMode::Battle;
-    QJShellBattle& battle = QJShellBattle::Get();
-    battle.EndOfflineCalcMode();
-    battle.DoResumeGame();
-    battle.ResumeBattle();
+    if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->EndOfflineCalcMode();
+    if (QJBattleCastle::Instance) QJBattleCastle::Instance->EndOfflineCalcMode();
+    if (QJGameData* g = state()) g->DoResumeGame();
+    if (QJBattleMain* b = battle()) b->ResumeBattle();
     QJShellMenuHooks::Get().ResumeParallelCommonUI();
     fadeIn(0.5f);
 }
@@ -439,7 +451,7 @@ void QJGameMain::OnDollEquipChanged() {
 
 void QJGameMain::Update(float dt) {
     if (Instance != this) return;
-    if (m_GameMode == eGameMode::OfflineCalcMode) QJShellBattle::Get().DoProcessOfflineCalc();
+    if (m_GameMode == eGameMode::OfflineCalcMode && state()) state()->DoProcessOfflineCalc();
     if (m_GameMode != eGameMode::Battle || m_bWaitSavePacket) return;
     m_fNextAutSaveTime -= dt;
     if (m_fNextAutSaveTime <= 0.0f) SaveData(false, false, false, false, nullptr);

@@ -6,17 +6,24 @@
 #include "app/QJCommonUI.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
+#include "battle/QJBattleMain.h"
+#include "battle/QJObjectPool.h"
+#include "engine/Object.h"
 #include "engine/World.h"
+#include "gamedata/QJGameData.h"
+#include "gamedata/QJGameData_Statistics.h"
 #include "network/QJNetwork.h"
 #include "tables/QJDataTableManager.h"
 
 namespace {
 std::string nowText(const ZBDateTime& t) { return t.ToString(); }
+
+// The player state the battle screen made (absent until the first load).
+QJGameData* state() { return QJGameData::Instance; }
 
 std::string text(const char* key) {
     QJDataTableManager* t = QJDataTableManager::Instance();
@@ -26,15 +33,15 @@ std::string text(const char* key) {
 
 void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, bool bShowRetryMessage,
                           bool bForceSave, CompleteDelegate delegateOnComplete) {
-    QJShellBattle& battle = QJShellBattle::Get();
     m_lastSaveTime = ZBDateTime::UtcNow();
     engine::Log::Info("SaveData() : sc = " + std::to_string(ServerSaveCount() + 1) + ", time " +
                       nowText(m_lastSaveTime));
-    if (!battle.HaveGameData()) {
+    QJGameData* g = state();
+    if (!g) {
         if (delegateOnComplete) delegateOnComplete(false);
         return;
     }
-    battle.AddPlayTime();
+    g->Statistics().AddPlayTime();
     // Offline there is no key to encipher the file with, and no one to upload it to; the next
     // automatic save is a whole interval away (else it would run again every frame).
     if (PlaysOffline()) {
@@ -42,7 +49,7 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
         if (delegateOnComplete) delegateOnComplete(false);
         return;
     }
-    battle.SaveGameDataNew();
+    g->SaveGameDataNew();
     if (!IsLoggedIn()) return;
     // While a time slip is being confirmed the state on hand is the one before the slip: the
     // server must not get it.
@@ -83,7 +90,7 @@ void QJGameMain::onSaveCompleted(bool bSuccess) {
 
 void QJGameMain::SaveData_EpisodeMoveStart(BasicDelegate start) {
     // Not logged in, nothing is uploaded and no answer would come: the start goes on at once.
-    if (!IsLoggedIn() || !QJShellBattle::Get().HaveGameData()) {
+    if (!IsLoggedIn() || !state()) {
         SaveData_onlyfile();
         if (start) start();
         return;
@@ -109,10 +116,10 @@ void QJGameMain::SaveData_onlyfile() {
     m_lastSaveTime = ZBDateTime::UtcNow();
     engine::Log::Info("SaveData_onlyfile() : sc = " + std::to_string(ServerSaveCount() + 1) + ", time " +
                       nowText(m_lastSaveTime));
-    QJShellBattle& battle = QJShellBattle::Get();
-    if (!battle.HaveGameData()) return;
-    battle.AddPlayTime();
-    if (!PlaysOffline()) battle.SaveGameDataNew();
+    QJGameData* g = state();
+    if (!g) return;
+    g->Statistics().AddPlayTime();
+    if (!PlaysOffline()) g->SaveGameDataNew();
 }
 
 void QJGameMain::WaitSavePacket() {
@@ -127,13 +134,14 @@ void QJGameMain::FinishWaitSavePacket() {
 
 void QJGameMain::OnApplicationPause(bool paused) {
     if (Instance != this || m_GameMode != eGameMode::Battle) return;
-    QJShellBattle& battle = QJShellBattle::Get();
+    QJGameData* g = state();
     if (paused) {
-        battle.AddPlayTime();
+        if (g) g->Statistics().AddPlayTime();
         m_bCheckSaveTime = false;
-        if (!battle.HaveGameData() || m_bWaitSavePacket) return;
+        if (!g || m_bWaitSavePacket) return;
         m_bCheckSaveTime = true;
-        if (battle.IsBattleMainActive()) {
+        // Under a notice or an advert the screen is paused: only the file is written.
+        if (QJBattleMain::Instance && QJBattleMain::Instance->GetObject()->ActiveSelf()) {
             SaveData(true, false, false, false, nullptr);
         } else {
             SaveData_onlyfile();
@@ -141,13 +149,13 @@ void QJGameMain::OnApplicationPause(bool paused) {
         if (QJGameConfig::Instance) QJGameConfig::Instance->SaveConfig();
         return;
     }
-    battle.StartPlayTime();
+    if (g) g->Statistics().StartPlayTime();
     if (!m_bCheckSaveTime) return;
     m_bCheckSaveTime = false;
     if ((ZBDateTime::UtcNow() - m_lastSaveTime).TotalSeconds() >= 300.0) {
         RestartGame(0);
     } else {
-        battle.CheckTimeSpan(m_lastSaveTime.Ticks());
+        g->CheckTimeSpan(m_lastSaveTime.Ticks());
     }
 }
 
@@ -170,11 +178,10 @@ bool QJGameMain::OnWindowClose() {
 }
 
 void QJGameMain::RestartGame(int nError) {
-    QJShellBattle& battle = QJShellBattle::Get();
     // The side modes end first: their lobby and battles would otherwise stay over the title.
     if (m_GameMode == eGameMode::ParallelVuzezuzo) {
         QJShellMenuHooks::Get().EndParallelVuzezuzoMode();
-        battle.ClearObjectPool();
+        if (QJObjectPool* pool = QJObjectPool::Instance()) pool->ClearAll();
         if (QJTutorialManager* t = QJTutorialManager::Instance) t->ResumeTutorial();
     }
     m_nRestartError = nError;
@@ -188,17 +195,18 @@ void QJGameMain::RestartGame(int nError) {
 }
 
 void QJGameMain::onRestartFadeOutComplete() {
-    QJShellBattle& battle = QJShellBattle::Get();
     const int code = m_nRestartError;
-    const bool haveState = battle.HaveGameData();
+    QJGameData* g = state();
     QJSoundManager::Instance().StopBGM();
     if (code == 0) {
         QJNetwork::Instance().BackupPacketQueue();
-        if (haveState) battle.DoResetGame_step1(false, true);
+        // Without saving first: the player state reloads its local file.
+        if (g) g->DoResetGame_step1(false);
         onRestartMsgComplete();
         return;
     }
-    if (haveState) battle.DoResetGame_step1(m_bWasBattleModeBeforeRestart, false);
+    // From the main mode the state on hand is saved first and kept.
+    if (g) g->DoResetGame_step1(m_bWasBattleModeBeforeRestart);
     QJCommonUI* c = QJCommonUI::Instance;
     if (code == 10) {
         QJNetwork::Instance().ShowMessage_DifferentClientVersion();
@@ -254,13 +262,12 @@ void QJGameMain::ExitGameByUser() {
 }
 
 void QJGameMain::onExitFadeOutComplete() {
-    QJShellBattle& battle = QJShellBattle::Get();
     m_lastSaveTime = ZBDateTime::UtcNow();
     engine::Log::Info("SaveData() : sc = " + std::to_string(ServerSaveCount() + 1) + ", time " +
                       nowText(m_lastSaveTime));
-    if (battle.HaveGameData()) {
-        battle.AddPlayTime();
-        battle.SaveGameDataNew();
+    if (QJGameData* g = state()) {
+        g->Statistics().AddPlayTime();
+        g->SaveGameDataNew();
         if (IsLoggedIn()) return exitGameSendSavePacket();
     }
     ForceQuit();

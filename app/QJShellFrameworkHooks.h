@@ -1,10 +1,11 @@
 #pragma once
 // The shell's answers to what the framework asks of it: the back-key stack, the tutorial's hold
-// on cutscenes, the common message boxes, sound and the end of a standalone cutscene.
+// on cutscenes, the common message boxes, sound and the end of a standalone cutscene; over the
+// tables' answers (texts and event rows).
 
-#include "framework/ZBFrameworkHooks.h"
+#include "tables/QJTablesFrameworkHooks.h"
 
-class QJShellFrameworkHooks : public ZBFrameworkHooks {
+class QJShellFrameworkHooks : public QJTablesFrameworkHooks {
 public:
     void AddBackButton(ZBButton* button) override;
     void RemoveBackButton(ZBButton* button) override;

@@ -12,8 +12,8 @@
 #include "app/QJHelpMail.h"
 #include "app/QJTitle.h"
 #include "app/QJUI_WaitServer.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
 #include "engine/World.h"
 #include "network/QJNetwork_GameData.h"
 
@@ -24,13 +24,13 @@ void QJShellMirrorHooks::Ads_SetServerAdsEnabled(const QJNetwork_Reply::Dict& va
 
 void QJShellMirrorHooks::Counter_OnGemChanged() {
     if (QJBattleMain::Instance == nullptr) return;
-    QJBattleMenuSeam::Get().Counters_SetTextGem();
+    QJBattleHooks::Get().Counters_SetTextGem();
     QJBattleMain::Instance->OnGemChanged();
 }
 
 void QJShellMirrorHooks::Counter_OnPignoseChanged() {
     if (QJBattleMain::Instance == nullptr) return;
-    QJBattleMenuSeam::Get().Counters_SetTextPignose();
+    QJBattleHooks::Get().Counters_SetTextPignose();
     QJBattleMain::Instance->OnPignoseChanged();
 }
 

@@ -5,8 +5,12 @@
 #include <cmath>
 
 #include "app/QJAdjust.h"
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
+#include "battle/QJBattleCastle.h"
+#include "battle/QJBattleCommonUI.h"
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleMain.h"
+#include "battle/QJRealty.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
@@ -123,9 +127,9 @@ bool QJTutorialManager::playTutorial(int n) {
     m_currentEvent = engine::Handle<HWLEvent>(ev);
     ev->PlayEvent(false);
     m_nTutoEventFlag = 0;
-    QJShellBattle::Get().TutorialCloseAllWindows();
+    if (QJBattleMain* b = QJBattleMain::Instance) b->TutorialCloseAllWindows();
     m_bTutorialPlaying = true;
-    QJShellBattle::Get().CommonUI_OnTutorialStart();
+    if (QJBattleCommonUI* top = QJBattleCommonUI::Instance) top->OnTutorialStart();
 
     m_rt_RootCharacter_Move = n == 1 ? m_RT_Turotial_1_RootCharacter : m_RT_Turotial_2_RootCharacter;
     m_vOffsetMin_RootCharacter_Org = n == 1 ? m_vOffsetMin_T1_RootCharacter : m_vOffsetMin_T2_RootCharacter;
@@ -151,7 +155,7 @@ void QJTutorialManager::setTutorialPlayingStop(eTutorialStep next) {
     m_rt_Finger.Reset();
     m_tr_FingerImage.Reset();
     m_tr_FingerTarget.Reset();
-    QJShellBattle::Get().CommonUI_OnTutorialEnd();
+    if (QJBattleCommonUI* top = QJBattleCommonUI::Instance) top->OnTutorialEnd();
     QJShellMenuHooks::Get().Tutorial_SetUI(static_cast<int>(next));
 }
 
@@ -201,9 +205,9 @@ void QJTutorialManager::setTutoEventFlag(int n) {
                 showMask(false);
                 break;
             case 10: {
-                QJShellBattle& battle = QJShellBattle::Get();
-                battle.TutotialShowSkillUI();
-                engine::Object* button = battle.GetSkillButton1();
+                QJBattleDungeon* dungeon = QJBattleDungeon::Instance;
+                if (dungeon) dungeon->TutotialShowSkillUI();
+                engine::Object* button = dungeon ? dungeon->GetSkillButton1() : nullptr;
                 if (button != nullptr && button->ActiveInHierarchy()) {
                     if (m_Image_Black && m_Image_Black->GetObject()->ActiveSelf()) {
                         // The mask would take the tap the step waits for.
@@ -236,7 +240,7 @@ void QJTutorialManager::setTutoEventFlag(int n) {
     } else if (m_currentTutorialStep == eTutorialStep::tutorial_2) {
         switch (n) {
             case 1:
-                QJShellBattle::Get().TutorialShowRealty();
+                if (QJRealty::Instance) QJRealty::Instance->TutorialShowRealty();
                 break;
             case 2:
                 menus.Tutorial_SetMenuEnable(2, true);
@@ -256,8 +260,8 @@ void QJTutorialManager::setTutoEventFlag(int n) {
                 putBack(static_cast<int>(Control::BuildingsClose));
                 break;
             case 7:
-                QJShellBattle::Get().TutorialShowCastle();
-                QJShellBattle::Get().CommonUI_TutorialShowOrb();
+                if (QJBattleCastle::Instance) QJBattleCastle::Instance->TutorialShowCastle();
+                if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowOrb();
                 break;
             case 8:
                 menus.Tutorial_SetMenuEnable(0, true);
@@ -280,7 +284,7 @@ void QJTutorialManager::setTutoEventFlag(int n) {
                 break;
             case 13:
                 setTutorialPlayingStop(eTutorialStep::tutorial_3);
-                QJShellBattle::Get().CommonUI_TutorialShowPigTail();
+                if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowPigTail();
                 if (QJAdjust::Instance) QJAdjust::Instance->TrackEvent("finish_tutorial");
                 break;
             default:
@@ -323,8 +327,11 @@ void QJTutorialManager::OnMainMenuChanged(int nTab) {
     if (engine::Object* group = m_rt_RootCharacter_Move.Get()) {
         m_vOffsetMin_RootCharacter_Target_from = group->Rect().OffsetMin();
         m_vOffsetMin_RootCharacter_Target_to = m_vOffsetMin_RootCharacter_Org;
-        if (nTab >= 0)
-            m_vOffsetMin_RootCharacter_Target_to.y += QJShellBattle::Get().GetGameViewSize() * 0.5f;
+        if (nTab >= 0) {
+            // Half a battle strip; 400 canvas units without the battle screen.
+            const float fStrip = QJBattleMain::Instance ? QJBattleMain::Instance->GetGameViewSize() : 400.0f;
+            m_vOffsetMin_RootCharacter_Target_to.y += fStrip * 0.5f;
+        }
         m_fRootCharacter_MoveTime = 1.0f;
     }
     int& f = m_nTutoEventFlag;

@@ -5,9 +5,9 @@
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
 #include "app/QJPictureDownload.h"
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJTutorialManager.h"
+#include "battle/QJBattleMain.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -98,7 +98,7 @@ void QJUI_PopupNotice::SetPopupData(const nlohmann::ordered_json* dictData) {
 void QJUI_PopupNotice::ShowPopup() { showNextPopup(); }
 
 void QJUI_PopupNotice::pauseAll(bool pause) {
-    QJShellBattle::Get().SetBattleMainActive(!pause);
+    if (QJBattleMain* b = QJBattleMain::Instance) b->SetScreenActive(!pause);
     if (pause) {
         QJShellMenuHooks::Get().PauseParallelCommonUI();
     } else {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleShellSeam.h"
 #include "battle/QJBoxCollider2D.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterSM.h"
@@ -418,7 +418,7 @@ void QJBattle::PlayBattleSound(const engine::SoundAsset& clip) {
     const eCam current =
         QJBattleMain::Instance != nullptr ? QJBattleMain::Instance->CurrentCameraMode() : eCam::Default;
     const float fVolume = current == eCam::Default ? 0.2f : (current == own ? 0.3f : 0.1f);
-    QJBattleShellSeam::Get().PlayBattleSound(clip, fVolume);
+    QJBattleHooks::Get().PlayBattleSound(clip, fVolume);
 }
 
 // ---- Backgrounds -------------------------------------------------------------------------------

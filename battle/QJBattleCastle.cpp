@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMessages.h"
-#include "battle/QJBattleShellSeam.h"
 #include "battle/QJBoxCollider2D.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
@@ -53,7 +52,7 @@ constexpr size_t kFreeRecords = 16;
 
 QJGameData* gd() { return QJGameData::Instance; }
 QJGameData_Calc* calc() { return QJGameData_Calc::Instance; }
-QJBattleShellSeam& shell() { return QJBattleShellSeam::Get(); }
+QJBattleHooks& shell() { return QJBattleHooks::Get(); }
 
 const engine::Vec3 kPigkingPost{-80.0f, -78.0f, 0.0f};
 const engine::Vec3 kPigPost{-17.0f, -78.0f, 0.0f};
@@ -82,7 +81,7 @@ void QJBattleCastle::OnDestroy() {
 void QJBattleCastle::StartBattle() {
     if (!m_bInitialized) ResetNPC();
     QJBattle::StartBattle();
-    QJBattleMenuSeam::Get().Castle_StartUI();
+    QJBattleHooks::Get().Castle_StartUI();
     QJGameData* g = gd();
     if (g != nullptr) {
         for (const auto& d : g->ListDefender())
@@ -106,7 +105,7 @@ void QJBattleCastle::StartBattle() {
         }
     }
     if (QJGameOnOff::Instance().ParallelVuzezUzo())
-        QJBattleMenuSeam::Get().Castle_InitializeCrystal();
+        QJBattleHooks::Get().Castle_InitializeCrystal();
     else if (m_UI_Crystal != nullptr)
         m_UI_Crystal->SetActive(false);
     CheckCurrentIsInEvent();
@@ -118,7 +117,7 @@ void QJBattleCastle::EndBattle() {
     for (QJInGameUI_GetOrbText* t : m_aGetOrbText)
         if (t != nullptr) t->ClearGetOrb();
     CancelInvoke();
-    QJBattleMenuSeam::Get().Castle_EndUI();
+    QJBattleHooks::Get().Castle_EndUI();
     QJBattle::EndBattle();
     // Every unit is back in the pool now: no one reads these records any more.
     m_listMonsterGD.clear();
@@ -126,22 +125,22 @@ void QJBattleCastle::EndBattle() {
 
 void QJBattleCastle::CheckCurrentIsInEvent() {
     if (m_bInitialized && QJGameOnOff::Instance().ParallelVuzezUzo())
-        QJBattleMenuSeam::Get().Castle_CheckCurrentIsInEvent();
+        QJBattleHooks::Get().Castle_CheckCurrentIsInEvent();
 }
 
 void QJBattleCastle::tutorialSetUI() {
     if (shell().GetTutorialStep() > 1) {
-        QJBattleMenuSeam::Get().Strip_SetScreenShow(QJBattleMenuSeam::eStrip::Castle);
+        QJBattleHooks::Get().Strip_SetScreenShow(QJBattleHooks::eStrip::Castle);
         fillMonsters();
         if (m_GO_PigTime != nullptr) m_GO_PigTime->SetActive(true);
     } else {
-        QJBattleMenuSeam::Get().Strip_SetScreenHide(QJBattleMenuSeam::eStrip::Castle, 0.8f);
+        QJBattleHooks::Get().Strip_SetScreenHide(QJBattleHooks::eStrip::Castle, 0.8f);
         if (m_GO_PigTime != nullptr) m_GO_PigTime->SetActive(false);
     }
 }
 
 void QJBattleCastle::TutorialShowCastle() {
-    QJBattleMenuSeam::Get().Strip_FadeIn(QJBattleMenuSeam::eStrip::Castle, 0.8f, 0.5f);
+    QJBattleHooks::Get().Strip_FadeIn(QJBattleHooks::eStrip::Castle, 0.8f, 0.5f);
     fillMonsters();
     m_fNPCTime = 0.0f;
     if (m_GO_PigTime != nullptr) m_GO_PigTime->SetActive(true);

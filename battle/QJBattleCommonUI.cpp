@@ -2,8 +2,7 @@
 
 #include <initializer_list>
 
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -111,7 +110,7 @@ void QJBattleCommonUI::StartUI() {
     GetObject()->SetActive(true);
     SetTextRecord();
     tutorialSetUI();
-    QJBattleMenuSeam::Get().Counters_Refresh();
+    QJBattleHooks::Get().Counters_Refresh();
 }
 
 void QJBattleCommonUI::EndUI() { GetObject()->SetActive(false); }
@@ -134,17 +133,17 @@ void QJBattleCommonUI::SetTextRecord() {
 }
 
 void QJBattleCommonUI::tutorialSetUI() {
-    const bool bShow = QJBattleShellSeam::Get().GetTutorialStep() > 1;
+    const bool bShow = QJBattleHooks::Get().GetTutorialStep() > 1;
     setActive(m_GO_Orb, bShow);
     setActive(m_GO_PigTail, bShow);
-    QJBattleMenuSeam::Get().TravelPoint_SetEnable(bShow);
+    QJBattleHooks::Get().TravelPoint_SetEnable(bShow);
 }
 
 void QJBattleCommonUI::TutorialShowOrb() { setActive(m_GO_Orb, true); }
 
 void QJBattleCommonUI::TutorialShowPigTail() {
     setActive(m_GO_PigTail, true);
-    QJBattleMenuSeam::Get().TravelPoint_SetEnable(true);
+    QJBattleHooks::Get().TravelPoint_SetEnable(true);
 }
 
 void QJBattleCommonUI::OnTutorialStart() {
@@ -160,13 +159,13 @@ void QJBattleCommonUI::OnTutorialEnd() {
 void QJBattleCommonUI::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
     if (sender->Name() == "Button_Menu")
-        QJBattleMenuSeam::Get().Settings_StartUI();
+        QJBattleHooks::Get().Settings_StartUI();
     else if (sender->Name() == "Button_Trophy")
-        QJBattleMenuSeam::Get().Trophy_StartUI();
+        QJBattleHooks::Get().Trophy_StartUI();
 }
 
 void QJBattleCommonUI::SetEnergySaveModeShow() {
-    setActive(m_GO_EnergySaveMode, QJBattleShellSeam::Get().IsEnergySave());
+    setActive(m_GO_EnergySaveMode, QJBattleHooks::Get().IsEnergySave());
 }
 
 void QJBattleCommonUI::SetVisibleNewTrophy(bool b) { setActive(m_GO_News_Achievement, b); }

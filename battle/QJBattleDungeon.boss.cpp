@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleMessages.h"
-#include "battle/QJBattleShellSeam.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJControllerSM.h"
 #include "battle/QJLinesManager.h"
@@ -15,13 +14,15 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTableManager.h"
 
 namespace {
 
 QJGameData* gd() { return QJGameData::Instance; }
-QJBattleShellSeam& shell() { return QJBattleShellSeam::Get(); }
-QJBattleMenuSeam& menus() { return QJBattleMenuSeam::Get(); }
+QJBattleHooks& shell() { return QJBattleHooks::Get(); }
+QJBattleHooks& menus() { return QJBattleHooks::Get(); }
 QJLinesManager* lines() {
     return QJBattleMain::Instance != nullptr ? QJBattleMain::Instance->m_LinesManager : nullptr;
 }
@@ -216,14 +217,15 @@ void QJBattleDungeon::onFinishedAds(bool bSuccess, int32_t nAdsType) {
     if (!bSuccess) return;
     doBossHPDownByBroker();
     shell().AddSendPacket_view_ads3(
-        [](bool bOk, const QJBattleShellSeam::cViewAdsReply& reply) {
+        [](bool bOk, const QJBattleHooks::cViewAdsReply& reply) {
             if (!bOk) return;
             if (reply.bSuccessKey && reply.bSuccess && reply.nAddedGemBonus > 0) {
                 const std::string msg = text("GETGEMBONUS_MSG");
-                QJBattleShellSeam::Get().ShowMessageBox_Notify(
-                    text("GETGEM_TITLE"), ZBStringFormat::Format(msg, reply.nAddedGemBonus));
+                QJBattleHooks::Get().ShowMessageBox_Notify(text("GETGEM_TITLE"),
+                                                           ZBStringFormat::Format(msg, reply.nAddedGemBonus));
             }
-            if (reply.nTotalGem >= 0) QJBattleShellSeam::Get().SetTotalGem(reply.nTotalGem);
+            if (reply.nTotalGem >= 0 && QJNetwork_GameData::Instance != nullptr)
+                QJNetwork_GameData::Instance->SetTotalGem(QJNetwork_Reply::Dict(reply.nTotalGem));
         },
         true, nAdsType);
     if (gd() != nullptr)

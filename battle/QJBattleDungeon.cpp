@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "battle/QJBattleCommonUI.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBattleMessages.h"
-#include "battle/QJBattleShellSeam.h"
 #include "battle/QJBoxCollider2D.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
@@ -56,8 +55,8 @@ namespace {
 
 QJGameData* gd() { return QJGameData::Instance; }
 QJGameData_Calc* calc() { return QJGameData_Calc::Instance; }
-QJBattleShellSeam& shell() { return QJBattleShellSeam::Get(); }
-QJBattleMenuSeam& menus() { return QJBattleMenuSeam::Get(); }
+QJBattleHooks& shell() { return QJBattleHooks::Get(); }
+QJBattleHooks& menus() { return QJBattleHooks::Get(); }
 QJLinesManager* lines() {
     return QJBattleMain::Instance != nullptr ? QJBattleMain::Instance->m_LinesManager : nullptr;
 }
@@ -573,7 +572,7 @@ void QJBattleDungeon::gotoNextFloor() {
 void QJBattleDungeon::gotoNextFloor_sub() {
     // The overlay wipes the strip to black over 0.5 s; the floor changes under the black, 0.05 s
     // after the wipe has covered it.
-    menus().Strip_FadeOut(QJBattleMenuSeam::eStrip::Dungeon, 1.0f, 0.5f);
+    menus().Strip_FadeOut(QJBattleHooks::eStrip::Dungeon, 1.0f, 0.5f);
     Invoke("gotoNextFloor_sub2", 0.55f);
 }
 
@@ -645,10 +644,10 @@ void QJBattleDungeon::gotoNextFloor_loadComplete() {
     menus().Realty_OnCurrentStageChanged();
     if (m_currentOnePunchMode == eOnePunchMode::None) {
         if (QJLinesManager* l = lines()) l->OnDungeon_ResumeLine();
-        menus().Strip_FadeIn(QJBattleMenuSeam::eStrip::Dungeon, 1.0f, 0.5f);
+        menus().Strip_FadeIn(QJBattleHooks::eStrip::Dungeon, 1.0f, 0.5f);
         Invoke("gotoNextFloor_sub3", 0.5f);
-    } else if (menus().Strip_IsCovered(QJBattleMenuSeam::eStrip::Dungeon)) {
-        menus().Strip_FadeIn(QJBattleMenuSeam::eStrip::Dungeon, 1.0f, 0.5f);
+    } else if (menus().Strip_IsCovered(QJBattleHooks::eStrip::Dungeon)) {
+        menus().Strip_FadeIn(QJBattleHooks::eStrip::Dungeon, 1.0f, 0.5f);
     }
     m_bPauseTime = false;
     if (m_uiPrevHighScoreStage < g->DungeonStage() || (g->DungeonStage() > 10 && g->DungeonStage() % 10 == 1))

@@ -3,15 +3,14 @@
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
 #include "battle/QJInGameUI_StoryBookClick.h"
 #include "battle/QJLinesManager.h"
 #include "battle/QJRealty.h"
 
 namespace {
-QJBattleShellSeam& shell() { return QJBattleShellSeam::Get(); }
+QJBattleHooks& shell() { return QJBattleHooks::Get(); }
 }  // namespace
 
 eGameMode QJBattleGameDataHooks::GameMode() { return shell().GameMode(); }
@@ -82,7 +81,7 @@ void QJBattleGameDataHooks::Dungeon_EndBattle() {
 void QJBattleGameDataHooks::Dungeon_StartBattle() {
     if (QJBattleDungeon::Instance != nullptr) QJBattleDungeon::Instance->StartBattle();
 }
-void QJBattleGameDataHooks::Dungeon_CheckBuffIcon() { QJBattleMenuSeam::Get().Dungeon_CheckBuffIcon(); }
+void QJBattleGameDataHooks::Dungeon_CheckBuffIcon() { QJBattleHooks::Get().Dungeon_CheckBuffIcon(); }
 void QJBattleGameDataHooks::Dungeon_ShowStoryPiece() {
     if (QJBattleDungeon::Instance != nullptr && QJBattleDungeon::Instance->m_StoryBookClick != nullptr)
         QJBattleDungeon::Instance->m_StoryBookClick->ShowStoryPiece();

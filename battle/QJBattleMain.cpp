@@ -5,8 +5,7 @@
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJInGameUI_SortChildren.h"
 #include "battle/QJLinesManager.h"
 #include "battle/QJRealty.h"
@@ -133,7 +132,7 @@ void QJBattleMain::OnDestroy() {
 
 void QJBattleMain::Start() {
     CameraMode_Init();
-    if (m_bStartOnItsOwn && !QJBattleShellSeam::Get().HaveShell()) {
+    if (m_bStartOnItsOwn && !QJBattleHooks::Get().HaveShell()) {
         PrepareBattleMain();
         // A new player's first start: no server copy, the local save (if any) is the state.
         if (QJGameData::Instance->DictCurrentLoadData() == nullptr)
@@ -163,13 +162,13 @@ void QJBattleMain::StartBattleMain() {
         m_CommonUI->InitializeUI(nullptr);
         m_CommonUI->StartUI();
     }
-    QJBattleMenuSeam::Get().Menu_StartUI();
+    QJBattleHooks::Get().Menu_StartUI();
     // The load moved the player back to the episode start: that is saved, and told, first.
     const QJGameData::SaveDict* load = QJGameData::Instance->DictCurrentLoadData();
     if (load != nullptr && load->is_object() && load->contains("ep2") &&
         QJGameData::Instance->MovedToEp2Start()) {
         std::weak_ptr<const void> life = LifeToken();
-        QJBattleShellSeam::Get().SaveData_EpisodeMove([this, life](bool ok) {
+        QJBattleHooks::Get().SaveData_EpisodeMove([this, life](bool ok) {
             if (!life.expired()) onCompleteEp2StartSaveGame(ok);
         });
         return;
@@ -178,7 +177,7 @@ void QJBattleMain::StartBattleMain() {
 }
 
 void QJBattleMain::onCompleteEp2StartSaveGame(bool ok) {
-    QJBattleShellSeam& shell = QJBattleShellSeam::Get();
+    QJBattleHooks& shell = QJBattleHooks::Get();
     if (!ok) {
         shell.ForceQuit();
         return;
@@ -204,16 +203,16 @@ void QJBattleMain::startGame() {
 }
 
 void QJBattleMain::startGameFadeIn() {
-    QJBattleShellSeam::Get().FadeIn_All(1.0f);
+    QJBattleHooks::Get().FadeIn_All(1.0f);
     m_bInitialized = true;
     if (m_ulTempStartNotifyAddPoint != 0) {
-        QJBattleMenuSeam::Get().TravelPoint_AddPoint(m_ulTempStartNotifyAddPoint);
+        QJBattleHooks::Get().TravelPoint_AddPoint(m_ulTempStartNotifyAddPoint);
         m_ulTempStartNotifyAddPoint = 0;
     }
 }
 
 void QJBattleMain::EndAllUI() {
-    QJBattleMenuSeam& menus = QJBattleMenuSeam::Get();
+    QJBattleHooks& menus = QJBattleHooks::Get();
     menus.Panels_EndUI();
     if (m_LinesManager != nullptr) m_LinesManager->ResetLines();
     menus.SharedPanels_EndAllUI();
@@ -222,17 +221,17 @@ void QJBattleMain::EndAllUI() {
 // A tutorial plays over a bare main screen: no tab (the layout back to three strips), no panel.
 // The balloons stay: the tutorial's own lines may already be up.
 void QJBattleMain::TutorialCloseAllWindows() {
-    QJBattleMenuSeam& menus = QJBattleMenuSeam::Get();
+    QJBattleHooks& menus = QJBattleHooks::Get();
     menus.Menu_ChangeMenuTab(-1);
     menus.Panels_EndUI();
     menus.SharedPanels_EndAllUI();
 }
 
-void QJBattleMain::OnGoldChanged() { QJBattleMenuSeam::Get().Menu_OnGoldChanged(); }
-void QJBattleMain::OnPigTailChanged() { QJBattleMenuSeam::Get().Menu_OnPigTailChanged(); }
-void QJBattleMain::OnGemChanged() { QJBattleMenuSeam::Get().Menu_OnGemChanged(); }
-void QJBattleMain::OnPignoseChanged() { QJBattleMenuSeam::Get().Menu_OnPignoseChanged(); }
-void QJBattleMain::OnMonsterOrbChanged() { QJBattleMenuSeam::Get().Menu_OnMonsterOrbChanged(); }
+void QJBattleMain::OnGoldChanged() { QJBattleHooks::Get().Menu_OnGoldChanged(); }
+void QJBattleMain::OnPigTailChanged() { QJBattleHooks::Get().Menu_OnPigTailChanged(); }
+void QJBattleMain::OnGemChanged() { QJBattleHooks::Get().Menu_OnGemChanged(); }
+void QJBattleMain::OnPignoseChanged() { QJBattleHooks::Get().Menu_OnPignoseChanged(); }
+void QJBattleMain::OnMonsterOrbChanged() { QJBattleHooks::Get().Menu_OnMonsterOrbChanged(); }
 
 // ---- Frame -------------------------------------------------------------------------------------
 
@@ -401,17 +400,17 @@ void QJBattleMain::PlayBGM() {
     const QJBattleDungeon* d = QJBattleDungeon::Instance;
     const bool bBoss = d != nullptr && d->BossState() != QJBattleDungeon::eBossState::None &&
                        d->GetCurrentOnePunchMode() == QJBattleDungeon::eOnePunchMode::None;
-    QJBattleShellSeam::Get().PlayBGM(bBoss ? 1 : 0);
+    QJBattleHooks::Get().PlayBGM(bBoss ? 1 : 0);
 }
 
 void QJBattleMain::PauseBattle() {
-    if (QJBattleShellSeam::Get().GameMode() != eGameMode::Battle) return;
+    if (QJBattleHooks::Get().GameMode() != eGameMode::Battle) return;
     if (m_Dungeon != nullptr) m_Dungeon->ClearBG();
     SetScreenActive(false);
 }
 
 void QJBattleMain::ResumeBattle() {
-    if (QJBattleShellSeam::Get().GameMode() != eGameMode::Battle) return;
+    if (QJBattleHooks::Get().GameMode() != eGameMode::Battle) return;
     SetScreenActive(true);
     if (m_Dungeon != nullptr) m_Dungeon->LoadBG_Dungeon();
     PlayBGM();

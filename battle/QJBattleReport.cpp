@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Log.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
@@ -56,7 +56,7 @@ nlohmann::ordered_json QJBattleReport::MakeReport() {
     }
     r["saveCount"] = QJNetwork_GameData::Instance != nullptr
                          ? QJNetwork_GameData::Instance->GetServerSaveCount()
-                         : static_cast<uint64_t>(QJBattleShellSeam::Get().SaveCount());
+                         : static_cast<uint64_t>(QJBattleHooks::Get().SaveCount());
     return r;
 }
 

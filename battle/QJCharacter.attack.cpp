@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterSM.h"
 #include "battle/QJCharacterSMS_Attack.h"
@@ -25,7 +25,7 @@ using eBattleType = QJBattleUnitHost::eBattleType;
 constexpr uint32_t kPigKingID = 1100;
 
 bool showsEffects() {
-    return QJBattleShellSeam::Get().IsEffectHigh() && !QJBattleShellSeam::Get().IsInScreenSaveMode();
+    return QJBattleHooks::Get().IsEffectHigh() && !QJBattleHooks::Get().IsInScreenSaveMode();
 }
 
 // The share of the k-th extra target (from 1) of a strike with multi-target value m.
@@ -171,7 +171,7 @@ void QJCharacter::OnDamage(const ZBMessagePtr& message) {
         m_bCanFight = false;
         broadcastDead(attacker);
     }
-    if (QJBattleShellSeam::Get().GameMode() == eGameMode::ParallelVuzezuzo && attacker->Initialized())
+    if (QJBattleHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo && attacker->Initialized())
         attacker->MakeHPSteal(shown, subDamage);
 }
 
@@ -200,7 +200,7 @@ void QJCharacter::MakeHPRegen() {
 void QJCharacter::OnHeal(double dHeal) {
     if (!m_Status || !m_Status->IsAlive() || !std::isfinite(dHeal)) return;
     m_Status->OnHeal(dHeal);
-    if (QJBattleShellSeam::Get().IsEffectHigh() && m_OwnerBattle &&
+    if (QJBattleHooks::Get().IsEffectHigh() && m_OwnerBattle &&
         m_OwnerBattle->BattleType() == eBattleType::ParallelVuzezuzo)
         m_OwnerBattle->Parallel_MakeDamageText(this, ZBMath::ToIntNumber(dHeal),
                                                QJBattleUnitHost::eDamageTextType::Heal);

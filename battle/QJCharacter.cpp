@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBoxCollider2D.h"
 #include "battle/QJCharacterSMS.h"
 #include "battle/QJCharacterSM_Normal.h"
@@ -553,7 +553,7 @@ void QJCharacter::OnPigClickAuto() {
 }
 
 void QJCharacter::MakeSmokeEffect() {
-    if (!QJBattleShellSeam::Get().IsEffectHigh() || QJBattleShellSeam::Get().IsInScreenSaveMode()) return;
+    if (!QJBattleHooks::Get().IsEffectHigh() || QJBattleHooks::Get().IsInScreenSaveMode()) return;
     QJObjectPool* pool = QJObjectPool::Instance();
     if (!pool || !m_OwnerBattle) return;
     QJEffect_Smoke* smoke = pool->GetSmokeEffect(m_OwnerBattle->GetEffectsRoot());

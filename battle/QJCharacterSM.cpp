@@ -1,6 +1,6 @@
 #include "battle/QJCharacterSM.h"
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterSMS_Attack.h"
 #include "battle/QJCharacterSMS_Death.h"
@@ -86,8 +86,7 @@ bool QJCharacterSM::onZBMessage(const ZBMessage& msg) {
         return true;
     }
     if (msg.Command() == "Damage") {
-        if (QJBattleShellSeam::Get().GameMode() == eGameMode::Battle &&
-            GetStateValue_Bool("CanChangeStateToHit"))
+        if (QJBattleHooks::Get().GameMode() == eGameMode::Battle && GetStateValue_Bool("CanChangeStateToHit"))
             processChangeState("QJCharacterSMS_Hit");
         return false;
     }

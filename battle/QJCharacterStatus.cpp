@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleUnitHost.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJControllerSM.h"
@@ -150,7 +150,7 @@ void QJCharacterStatus::PreHurtDamage(ZBBigDouble bdDamage, std::string_view str
 ZBBigDouble QJCharacterStatus::HurtDamage(ZBBigDouble bdDamage, QJCharacter* attackedBy) {
     if (!m_CharacterGameData || m_CharacterGameData->IsNoDamage()) return bdDamage;
     if (m_CharacterGameData->IsSkillNoDamage()) return ZBBigDouble::Zero;
-    if (QJBattleShellSeam::Get().Tutorial_IsNoDamage()) return bdDamage;
+    if (QJBattleHooks::Get().Tutorial_IsNoDamage()) return bdDamage;
     if (m_CharacterGameData->IsParallelMode() && !parallelDefence(bdDamage)) return bdDamage;
     ZBBigDouble taken = m_CharacterGameData->SubtractHP_Current(bdDamage);
     const eCharacterType attackerType = attackedBy ? attackedBy->CharacterType() : eCharacterType::NPC;
@@ -159,7 +159,7 @@ ZBBigDouble QJCharacterStatus::HurtDamage(ZBBigDouble bdDamage, QJCharacter* att
             QJGameData::Instance->Statistics().AddDamageDefender(taken);
         if (attackerType == eCharacterType::Raider) QJGameData::Instance->Statistics().AddDamageRaider(taken);
     }
-    if (QJBattleShellSeam::Get().GameMode() == eGameMode::Battle && dungeonInOnePunch() &&
+    if (QJBattleHooks::Get().GameMode() == eGameMode::Battle && dungeonInOnePunch() &&
         attackerType == eCharacterType::Defender)
         m_CharacterGameData->ForceSetHP_Current(ZBBigDouble::Zero);
     return taken;

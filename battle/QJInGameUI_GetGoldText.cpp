@@ -4,8 +4,8 @@
 #include <numbers>
 
 #include "battle/QJBattleCommonUI.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/ui/Image.h"
@@ -105,8 +105,7 @@ void QJInGameUI_GetGoldText::makeAbsorbItem() {
 
 void QJInGameUI_GetGoldText::FinishGetGold() {
     if (!m_bEnabled) return;
-    const bool bDirect =
-        QJBattleShellSeam::Get().IsInScreenSaveMode() || QJBattleCommonUI::Instance == nullptr;
+    const bool bDirect = QJBattleHooks::Get().IsInScreenSaveMode() || QJBattleCommonUI::Instance == nullptr;
     QJGameData* gd = QJGameData::Instance;
     if (m_bdGold > ZBBigDouble::Zero) {
         if (bDirect) {

@@ -1,7 +1,7 @@
 #include "battle/QJInGameUI_HPGauge.h"
 
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
 #include "battle/QJBoxCollider2D.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
@@ -68,7 +68,7 @@ void QJInGameUI_HPGauge::OnHPChanged() {
     const QJBattleUnitHost* battle = m_Owner->OwnerBattle();
     if (battle == nullptr || battle->BattleType() != QJBattleUnitHost::eBattleType::Dungeon) return;
     auto* monster = dynamic_cast<QJGameData_CharacterMonster*>(m_Owner->GetGameData());
-    if (monster != nullptr && monster->IsBoss()) QJBattleMenuSeam::Get().Dungeon_OnHPChanged(m_fFill);
+    if (monster != nullptr && monster->IsBoss()) QJBattleHooks::Get().Dungeon_OnHPChanged(m_fFill);
 }
 
 void QJInGameUI_HPGauge::OnUpdatePosition() {

@@ -1,6 +1,6 @@
 #include "battle/QJLinesManager.h"
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJLines_Defender.h"
 #include "battle/QJLines_MonsterCastle.h"
 #include "battle/QJLines_MonsterDungeon.h"
@@ -47,7 +47,7 @@ void QJLinesManager::ResetLines() {
 }
 
 void QJLinesManager::Update(float dt) {
-    QJBattleShellSeam& shell = QJBattleShellSeam::Get();
+    QJBattleHooks& shell = QJBattleHooks::Get();
     if (!m_bInitialized || shell.GameMode() != eGameMode::Battle || shell.IsTutorialPlaying()) return;
     const int step = shell.GetTutorialStep();
     if (step > 0) {

@@ -1,7 +1,6 @@
 #include "battle/QJLines_Base.h"
 
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJCharacter.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -73,7 +72,7 @@ void QJLines_Base::OnTick(float dt) {
 
 void QJLines_Base::showLine() {
     if (m_bWaitNextLine) return;
-    QJBattleShellSeam& shell = QJBattleShellSeam::Get();
+    QJBattleHooks& shell = QJBattleHooks::Get();
     if (shell.IsInScreenSaveMode() || !shell.IsOnShowLines()) {
         showBalloon(false);
         m_state = eLineState::Wait;
@@ -95,7 +94,7 @@ void QJLines_Base::setFaceID(QJCharacter* unit) {
     if (unit == nullptr || unit->GetGameData() == nullptr || m_lineObj.m_Image_profile == nullptr) return;
     const auto* gd = unit->GetGameData();
     const engine::PictureAsset& face =
-        QJBattleMenuSeam::Get().FindFaceSprite(gd->GetFaceID(), gd->GetCurrentCostumeSlotID());
+        QJBattleHooks::Get().FindFaceSprite(gd->GetFaceID(), gd->GetCurrentCostumeSlotID());
     // Without a face picture (the menus own them) the balloon shows the text alone.
     m_lineObj.m_Image_profile->GetObject()->SetActive(face.Found());
     if (face.Found()) m_lineObj.m_Image_profile->SetSprite(face);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJVector.h"
 #include "engine/Object.h"
@@ -43,7 +43,7 @@ bool QJProjectile_Sprite::InitializeProjectile_Sub(const std::string& strSubType
     if (doll) {
         char name[32];
         std::snprintf(name, sizeof(name), "toys_%04d_%02d", rnd.Range(2001, 2005), rnd.Range(1, 11));
-        m_SpriteRenderer->SetSprite(QJBattleMenuSeam::Get().FindToySpriteByName(name));
+        m_SpriteRenderer->SetSprite(QJBattleHooks::Get().FindToySpriteByName(name));
     } else if (sprites.size() == 1) {
         m_SpriteRenderer->SetSprite(sprites.front());
     } else if (!sprites.empty()) {

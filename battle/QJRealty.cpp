@@ -1,8 +1,7 @@
 #include "battle/QJRealty.h"
 
 #include "battle/QJBattleCommonUI.h"
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
@@ -29,22 +28,22 @@ void QJRealty::OnDestroy() {
 void QJRealty::StartRealty() {
     GetObject()->SetActive(true);
     if (!m_bInitialized) {
-        QJBattleMenuSeam::Get().Realty_InitializeUI();
+        QJBattleHooks::Get().Realty_InitializeUI();
         m_bInitialized = true;
     }
-    QJBattleMenuSeam::Get().Realty_StartUI();
-    m_bCovered = QJBattleShellSeam::Get().GetTutorialStep() <= 1;
+    QJBattleHooks::Get().Realty_StartUI();
+    m_bCovered = QJBattleHooks::Get().GetTutorialStep() <= 1;
     if (m_bCovered)
-        QJBattleMenuSeam::Get().Strip_SetScreenHide(QJBattleMenuSeam::eStrip::Realty, 0.8f);
+        QJBattleHooks::Get().Strip_SetScreenHide(QJBattleHooks::eStrip::Realty, 0.8f);
     else
-        QJBattleMenuSeam::Get().Strip_SetScreenShow(QJBattleMenuSeam::eStrip::Realty);
+        QJBattleHooks::Get().Strip_SetScreenShow(QJBattleHooks::eStrip::Realty);
 }
 
-void QJRealty::EndRealty() { QJBattleMenuSeam::Get().Realty_EndUI(); }
+void QJRealty::EndRealty() { QJBattleHooks::Get().Realty_EndUI(); }
 
 void QJRealty::TutorialShowRealty() {
     m_bCovered = false;
-    QJBattleMenuSeam::Get().Strip_FadeIn(QJBattleMenuSeam::eStrip::Realty, 0.8f, 0.5f);
+    QJBattleHooks::Get().Strip_FadeIn(QJBattleHooks::eStrip::Realty, 0.8f, 0.5f);
 }
 
 bool QJRealty::ShowGetGold(uint32_t uiSeason, uint32_t uiStage, const ZBBigDouble& bdGold) {

@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
-#include "framework/ZBFrameworkTables.h"
+#include "framework/ZBFrameworkHooks.h"
 
 HWLEvent_Key_Text HWLEvent_Key_Text::CreateKey(int frame, const std::string& value) {
     HWLEvent_Key_Text k;
@@ -18,7 +18,7 @@ const std::string& HWLEvent_Key_Text::shownText() {
     if (!std::string_view(m_Text).starts_with(kPrefix)) return m_Text;
     if (!m_lookedUp || m_lookedUpFor != m_Text) {
         m_lookedUpFor = m_Text;
-        m_shown = ZBFrameworkTables::Get().GetEventText(std::string_view(m_Text).substr(kPrefix.size()));
+        m_shown = ZBFrameworkHooks::Get().GetEventText(std::string_view(m_Text).substr(kPrefix.size()));
         m_lookedUp = true;
     }
     return m_shown;

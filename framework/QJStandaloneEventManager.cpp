@@ -8,7 +8,6 @@
 #include "engine/World.h"
 #include "framework/HWLEvent.h"
 #include "framework/ZBFrameworkHooks.h"
-#include "framework/ZBFrameworkTables.h"
 
 void QJStandaloneEventManager::Bind(engine::Binder<QJStandaloneEventManager>& b) {
     b.Field("m_GO_EventRoot", &QJStandaloneEventManager::m_GO_EventRoot);
@@ -36,7 +35,7 @@ void QJStandaloneEventManager::StartStandaloneEventMode(uint32_t uiEventId) {
 
 bool QJStandaloneEventManager::startEvent(uint32_t uiEventId) {
     std::string prefabName;
-    if (!ZBFrameworkTables::Get().FindEventPrefabName(uiEventId, prefabName)) {
+    if (!ZBFrameworkHooks::Get().FindEventPrefabName(uiEventId, prefabName)) {
         engine::Log::Error("StartStandaloneEventMode EventTable not found : " + std::to_string(uiEventId));
         return false;
     }

@@ -1,8 +1,11 @@
 #pragma once
-// What the framework asks of the application shell above it: the back-key stack, the tutorial's
-// hold on cutscenes, the common message boxes, sound, and who hears that a standalone cutscene
-// ended. Answered by the shell (app/QJShellFrameworkHooks); the neutral defaults answer "no such
-// thing".
+// What the framework asks of the layers above it: the design tables' texts and event rows, the
+// back-key stack, the tutorial's hold on cutscenes, the common message boxes, sound, and who hears
+// that a standalone cutscene ended. Answered by the shell (app/QJShellFrameworkHooks), which extends
+// the tables' answers (tables/QJTablesFrameworkHooks); the neutral defaults answer "no such thing".
+
+#include <string>
+#include <string_view>
 
 #include "engine/AssetRef.h"
 
@@ -11,6 +14,13 @@ class ZBButton;
 class ZBFrameworkHooks {
 public:
     virtual ~ZBFrameworkHooks() = default;
+
+    // The design tables: an interface text ("HOUR", "MINUTE", ...; the key stands for itself
+    // without one), a cutscene text (empty when absent), and the template name (PREF_NAME) of an
+    // event row (false without the row).
+    virtual std::string GetText(std::string_view key) { return std::string(key); }
+    virtual std::string GetEventText(std::string_view /*key*/) { return {}; }
+    virtual bool FindEventPrefabName(unsigned /*eventId*/, std::string& /*prefabName*/) { return false; }
 
     // The back-key stack of open windows' close buttons.
     virtual void AddBackButton(ZBButton* /*button*/) {}

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBNumberFormat.h"
 #include "framework/ZBParse.h"
 #include "framework/ZBRound.h"
 #include "framework/ZBString.h"
-#include "framework/ZBTextLookup.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void AppendUnit(std::string& out, uint32_t unit) {
     out += ZBString::FromUtf16(std::u16string(1, static_cast<char16_t>(unit & 0xFFFF)));
 }
 
-std::string Unit(const char* word) { return ZBTextLookup::GetText(word); }
+std::string Unit(const char* word) { return ZBFrameworkHooks::Get().GetText(word); }
 
 void AppendPart(std::string& out, int value, const char* word, bool twoDigits = false) {
     out += ' ';

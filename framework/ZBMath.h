@@ -2,7 +2,7 @@
 // Every formatter that turns a quantity or a duration into the text the player sees, and the reader
 // of letter-unit numbers in the design tables. Letter units write the whole groups of 1000 as a code
 // (A = 1000, B = 1000^2, ... Z, AA, AB, ...) with one decimal: 1,234,000 is "1.2B".
-// Durations use the interface texts "HOUR", "MINUTE" and "SECOND" (see ZBTextLookup).
+// Durations use the interface texts "HOUR", "MINUTE" and "SECOND" (ZBFrameworkHooks::GetText).
 
 #include <cstdint>
 #include <string>

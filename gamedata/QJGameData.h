@@ -386,6 +386,9 @@ public:
     void OnCurrentStageChanged();
     void CheckAchievementOsComplete(QJDataTable_Achievement_os::eAchievementOsType checkType);
     void CheckNewSealBook();
+    // Every achievement and platform achievement kind, then new seal-book entries (as the main
+    // screen starts).
+    void CheckAllAchievements();
     void checkCurrentStageStoryPiece();
     void MakeCurrentStageStoryPiece();
     void HideCurrentStageStoryPiece();

@@ -488,6 +488,14 @@ void QJGameData::CheckAchievementOsComplete(QJDataTable_Achievement_os::eAchieve
         a->CheckComplete(checkType);
 }
 
+void QJGameData::CheckAllAchievements() {
+    for (int i = 0; i < static_cast<int>(QJDataTable_Achievement::eAchievementType::MAX); ++i)
+        CheckAchievementComplete(static_cast<QJDataTable_Achievement::eAchievementType>(i));
+    for (int i = 0; i < static_cast<int>(QJDataTable_Achievement_os::eAchievementOsType::MAX); ++i)
+        CheckAchievementOsComplete(static_cast<QJDataTable_Achievement_os::eAchievementOsType>(i));
+    CheckNewSealBook();
+}
+
 void QJGameData::CheckNewSealBook() {
     for (const auto& seal : m_listSealBook) {
         if (seal->GetState() != QJGameData_SealBook::eState::None || seal->GetTableData() == nullptr)

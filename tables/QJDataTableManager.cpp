@@ -8,37 +8,13 @@
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "framework/ZBByteReader.h"
-#include "framework/ZBFrameworkTables.h"
 #include "framework/ZBString.h"
-#include "framework/ZBTextLookup.h"
 
 ENGINE_REGISTER_COMPONENT(QJDataTableManager);
 
 QJDataTableManager* QJDataTableManager::s_Instance = nullptr;
 
 namespace {
-// What the framework reads of the holder: the cutscene texts and the event templates.
-class FrameworkTables : public ZBFrameworkTables {
-public:
-    std::string GetEventText(std::string_view key) override {
-        QJDataTableManager* holder = QJDataTableManager::Instance();
-        return holder ? holder->GetEventText(std::string(key)) : std::string();
-    }
-    bool FindEventPrefabName(unsigned eventId, std::string& prefabName) override {
-        QJDataTableManager* holder = QJDataTableManager::Instance();
-        const QJDataTable_Event* table = holder ? holder->EventTable() : nullptr;
-        const QJDataTable_Event::QJEventTableData* row = table ? table->GetEventTableData(eventId) : nullptr;
-        if (!row) return false;
-        prefabName = row->m_PREF_NAME;
-        return true;
-    }
-};
-
-FrameworkTables& frameworkTables() {
-    static FrameworkTables tables;
-    return tables;
-}
-
 template <class T>
 std::shared_ptr<T> loadTable(const engine::TextAsset& csv, const engine::TextAsset& strings) {
     if (!csv.Loaded() || !strings.Loaded()) return nullptr;
@@ -90,12 +66,7 @@ void QJDataTableManager::OnDestroy() {
     if (s_Instance == this) DestroyDataTables();
 }
 
-void QJDataTableManager::DestroyDataTables() {
-    s_Instance = nullptr;
-    // The framework must not call into a holder that is gone.
-    ZBTextLookup::Install(nullptr);
-    ZBFrameworkTables::Install(nullptr);
-}
+void QJDataTableManager::DestroyDataTables() { s_Instance = nullptr; }
 
 void QJDataTableManager::InitDataTables() {
     s_Instance = this;
@@ -144,13 +115,6 @@ void QJDataTableManager::InitDataTables() {
     if (m_dictTextTable) AddCharacterList(*m_dictTextTable);
     m_dictTextEvent = readDictionary(m_TA_TextEvent);
     m_dictTextCalc = readDictionary(m_TA_TextCalc);
-
-    // From now on the framework's texts and cutscenes come from here.
-    ZBTextLookup::Install([](std::string_view key) {
-        QJDataTableManager* holder = QJDataTableManager::Instance();
-        return holder ? holder->GetText(std::string(key)) : std::string(key);
-    });
-    ZBFrameworkTables::Install(&frameworkTables());
 }
 
 std::string QJDataTableManager::lookup(const ZBTextDictionary* dict, const std::string& strKey,

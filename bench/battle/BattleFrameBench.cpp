@@ -10,8 +10,8 @@
 
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/World.h"

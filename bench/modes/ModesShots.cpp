@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
     }
     QJGameOnOff::cTestScope onoff;
     static MenuSlots menuSlots;
+    static BattleHooksSlot battleSlot;  // the shell's answers over the menus', as the game has them
     std::unique_ptr<QJGameData_Calc> calc;
     std::unique_ptr<QJGameData> gd;
     // A fresh player state and the units' pool, as the game scene holds them (for the screens

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "MenuScreen.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "bench/common/ShotHarness.h"
 #include "engine/ui/UiComponents.h"
 #include "tables/QJGameOnOff.h"
@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
         features.Values().m_bParallelVuzezUzo = true;
     // The menus' answers to the upward slots, as the menu tests install them (no shell).
     MenusWithoutShellSlots slots;
-    NeutralSlots<QJBattleShellSeam> noBattleShell;
     MenuScreen screen;
     screen.Make(static_cast<uint32_t>(std::atoi(argv[4])));
     if (presents != nullptr && presents[0] == '1') {

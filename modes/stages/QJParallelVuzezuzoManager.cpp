@@ -6,7 +6,7 @@
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
 #include "app/QJSoundManager.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
@@ -293,7 +293,7 @@ engine::PictureAsset Manager::GetFaceSprite(uint32_t uiID) {
     const QJGameData_CharacterParallelPlayer* p =
         gd != nullptr ? gd->GetParallelPlayerGameData(uiID) : nullptr;
     if (p == nullptr) return {};
-    return QJBattleMenuSeam::Get().FindFaceSprite(p->GetFaceID(), p->GetCurrentCostumeSlotID());
+    return QJBattleHooks::Get().FindFaceSprite(p->GetFaceID(), p->GetCurrentCostumeSlotID());
 }
 
 void Manager::OnGameStart(uint64_t ulStartedCheckID) {

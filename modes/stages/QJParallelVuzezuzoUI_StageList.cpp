@@ -7,7 +7,7 @@
 #include "app/QJBackButtonManager.h"
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -168,7 +168,7 @@ void Row::setObtainables() {
             engine::Log::Error("StageList error : no doll row " + std::to_string(dollID));
         Show(frame != nullptr ? frame : picture->GetObject(), doll != nullptr);
         if (doll != nullptr)
-            picture->SetSprite(QJBattleMenuSeam::Get().FindToySpriteByName(
+            picture->SetSprite(QJBattleHooks::Get().FindToySpriteByName(
                 pictureName("toys", doll->m_FACE_ID, doll->m_COSTUME_SLOT_ID)));
     }
 }

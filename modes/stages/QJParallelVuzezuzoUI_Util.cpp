@@ -1,6 +1,6 @@
 #include "modes/stages/QJParallelVuzezuzoUI_Util.h"
 
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJCharacter.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
@@ -64,7 +64,7 @@ void ShowRewardDoll(const cRewardDollUI& ui, uint32_t uiRewardDoll, uint64_t ulA
     Show(ui.textMileage, uiRewardDoll == 0);
     if (uiRewardDoll != 0) {
         if (engine::Image* face = ui.imageDoll.Get(); face != nullptr && doll != nullptr)
-            face->SetSprite(QJBattleMenuSeam::Get().FindFaceSprite(doll->m_FACE_ID, doll->m_COSTUME_SLOT_ID));
+            face->SetSprite(QJBattleHooks::Get().FindFaceSprite(doll->m_FACE_ID, doll->m_COSTUME_SLOT_ID));
         SetText(ui.textDoll, ZBStringFormat::Format(Text("reward_doll"), 1));
     } else {
         SetText(ui.textMileage, ZBStringFormat::Format(Text("adddollmileage"), ulAddedMileage));

@@ -6,7 +6,7 @@
 #include "app/QJCommonUI.h"
 #include "app/QJSoundManager.h"
 #include "app/QJUI_MessageBox.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJCharacter.h"
 #include "engine/Log.h"
 #include "engine/Object.h"

@@ -6,9 +6,7 @@
 #include "app/QJAppComponents.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
-#include "app/QJShellBattle.h"
-#include "app/QJShellBattleLink.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Device.h"
@@ -173,10 +171,6 @@ void AppServer::Drain(engine::TestDriver& d, int n) {
         d.Step();
 }
 
-int FakeBattle::Count(const std::string& call) const {
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
 AppTest::AppTest() {
     engine::Input::Reset();
     engine::Audio::Reset();
@@ -185,17 +179,18 @@ AppTest::AppTest() {
     m_driver = std::make_unique<engine::TestDriver>();
     ZBFrameworkUIComponents::RegisterAll();
     QJAppComponents::RegisterAll();
-    // The shell's production answers, with the fake battle screen over them; the connection is
-    // the real one, its transport the scripted server.
+    // The shell's production answers and the battle screen's calls up as the game has them; the
+    // connection is the real one, its transport the scripted server.
     m_slots = std::make_unique<ShellSlots>();
     m_menuSlots = std::make_unique<MenuSlots>();
-    QJShellBattle::Install(&m_battle);
+    m_battleSlot = std::make_unique<BattleHooksSlot>();
     m_net.Attach();
 }
 
 AppTest::~AppTest() {
     m_driver.reset();
     QJGameConfig::DestroyInstance();
+    m_battleSlot.reset();
     m_menuSlots.reset();
     m_slots.reset();
     engine::Input::Reset();
@@ -218,7 +213,6 @@ bool AppTest::HaveGameScene() {
 
 void AppTest::StartGameScene(float fSeconds) {
     engine::RegisterUiComponents();
-    QJShellBattle::Install(&QJShellBattleLink::Battle());
     SignInAsGuest();
     LoadTables();
     D().Step();

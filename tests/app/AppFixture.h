@@ -1,7 +1,7 @@
 #pragma once
 // A headless world with the shell's components registered, the real connection talking to a
-// scripted game server, a fake of the battle screen behind the shell's seam, and helpers to load
-// the shell's screens.
+// scripted game server, and helpers to load the shell's screens and the game scene with the real
+// battle screen.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "FakeServer.h"
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
 #include "engine/TestDriver.h"
 #include "tests/common/MenuSlots.h"
@@ -75,47 +74,6 @@ private:
     static Answer reply(Dict payload);
 };
 
-class FakeBattle : public QJShellBattle {
-public:
-    std::vector<std::string> calls;
-    bool haveGameData = false;
-    bool active = true;
-    uint64_t loadSaveCount = 0;
-    int64_t lastTimeSpanTicks = 0;
-
-    bool IsBattleMainActive() override { return active; }
-    void PrepareBattleMain() override {
-        calls.push_back("prepare");
-        haveGameData = true;
-    }
-    void StartBattleMain() override { calls.push_back("start"); }
-    void SetBattleMainActive(bool on) override {
-        active = on;
-        calls.push_back(on ? "active" : "inactive");
-    }
-    void PauseBattle() override { calls.push_back("pause"); }
-    void ResumeBattle() override { calls.push_back("resume"); }
-    bool HaveGameData() override { return haveGameData; }
-    uint64_t GetLoadDataSaveCount() override { return loadSaveCount; }
-    void SetIsResetData(bool r) override { calls.push_back(r ? "reset-mark" : "clear-reset-mark"); }
-    void LoadGameDataFromServer(const Dict&) override { calls.push_back("loadfromserver"); }
-    void SaveGameDataNew() override { calls.push_back("savefile"); }
-    void AddPlayTime() override {}
-    void StartPlayTime() override {}
-    void DoResetGame_step1(bool saveFirst, bool reload) override {
-        calls.push_back(std::string("reset1") + (saveFirst ? ":save" : "") + (reload ? ":reload" : ""));
-    }
-    void DoResetGame_step2() override { calls.push_back("reset2"); }
-    void DoStopGame() override { calls.push_back("stop"); }
-    void DoResumeGame() override { calls.push_back("resumegame"); }
-    void ClearObjectPool() override { calls.push_back("clearpool"); }
-    void CheckTimeSpan(int64_t ticks) override {
-        calls.push_back("timespan");
-        lastTimeSpanTicks = ticks;
-    }
-    int Count(const std::string& call) const;
-};
-
 class AppTest : public ::testing::Test {
 protected:
     AppTest();
@@ -134,9 +92,10 @@ protected:
     void StartGameScene(float fSeconds);
 
     AppServer m_net;
-    FakeBattle m_battle;
     std::unique_ptr<ShellSlots> m_slots;
     // The game scene holds the menus; there are no side modes.
     std::unique_ptr<MenuSlots> m_menuSlots;
+    // The battle screen's calls up: the shell's answers over the menus', as the game has them.
+    std::unique_ptr<BattleHooksSlot> m_battleSlot;
     std::unique_ptr<engine::TestDriver> m_driver;
 };

@@ -12,7 +12,6 @@
 #include "AppFixture.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattleLink.h"
 #include "app/QJTutorialManager.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
@@ -34,10 +33,8 @@ protected:
         ASSERT_TRUE(m_server.Start());
         ASSERT_TRUE(m_client.Point(m_server));
         m_net.Detach();
-        Link();
     }
     void TearDown() override { m_client.Restore(); }
-    static void Link() { QJShellBattle::Install(&QJShellBattleLink::Battle()); }
     // Plays a replay from the title until the main screen runs (false when it never does).
     bool PlayToMainScreen(const std::string& replay) {
         engine::InputScript& script = m_script = engine::InputScript();
@@ -135,7 +132,6 @@ TEST_F(FirstStart, AGuestWithANicknameComesBackAsTheSamePlayer) {
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove_all(keep);
     D().GetWorld().GetPreferences().Reload();
-    Link();
     ASSERT_TRUE(PlayToMainScreen("second-start.txt")) << m_server.Log();
     EXPECT_EQ(QJNetwork_GameData::Instance->Nickname(), "ぶたまる");
     EXPECT_EQ(QJNetwork_GameData::Instance->GetServerSaveCount(), saveCount);

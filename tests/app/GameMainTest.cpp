@@ -1,21 +1,26 @@
 // The top controller: the start-up chain, saving, pause and resume, restart by code, exit and the
-// client-log throttle, over the real connection to a scripted server and a fake battle screen.
+// client-log throttle, in the game scene over the real battle screen and the real connection to a
+// scripted server.
 #include <algorithm>
 
 #include "AppFixture.h"
 #include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
+#include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleMain.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/UiComponents.h"
+#include "gamedata/QJGameData.h"
 #include "gamedata/QJGameDataHooks.h"
 #include "network/QJNetwork.h"
+#include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 
@@ -25,12 +30,13 @@ using Mode = eGameMode;
 
 class GameMain : public AppTest {
 protected:
-    void Start() {
-        if (!QJCommonUI::Instance) LoadCommonUI();
-        SignInAsGuest();
-        ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
-        D().StepSeconds(1.0f);
+    void SetUp() override {
+        if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
+        // The local file's key, which the server hands over at login.
+        QJNetwork_Crypto::GetOrCreate().SetSecretKey("AAECAwQFBgcICQoLDA0ODw==");
     }
+    // The game scene (the shell, the battle screen, the menus) up to the main screen.
+    void Start() { StartGameScene(1.0f); }
     QJGameMain& Main() { return *QJGameMain::Instance; }
     QJUI_MessageBox& Net() { return *QJCommonUI::Instance->m_MessageBoxUI_Network; }
     static QJNetwork& Connection() { return QJNetwork::Instance(); }
@@ -40,19 +46,56 @@ protected:
         const AppServer::Dict* r = m_net.Last("savegame");
         return r ? r->value(field, "") : std::string("<none>");
     }
+    static QJGameData* State() { return QJGameData::Instance; }
+    // The battle screen shows (not paused) and its strips fight (started, not stopped).
+    static bool ScreenShows() { return QJBattleMain::Instance->GetObject()->ActiveSelf(); }
+    static bool StripsFight() {
+        return QJBattleDungeon::Instance->DungeonFightState() == QJBattleDungeon::eDungeonFightState::Fight;
+    }
+    // What the player state did since the last Forget: wrote its local file, reloaded it, credited
+    // time away.
+    bool WroteFile() { return D().GetWorld().GetPersistentData().Exists(QJGameData::kSaveFileName); }
+    int Logged(const std::string& prefix) const {
+        int n = 0;
+        const auto& entries = m_driver->Log().Entries();
+        for (size_t i = m_nLogMark; i < entries.size(); ++i)
+            n += entries[i].message.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+    int Reloads() const { return Logged("Load save data : "); }
+    int TimeSpans() const { return Logged("CheckTimeSpan : "); }
+    void Forget() {
+        D().GetWorld().GetPersistentData().Delete(QJGameData::kSaveFileName);
+        m_nLogMark = m_driver->Log().Entries().size();
+    }
+    // A local file left by an earlier session.
+    void WriteLocalSave(const QJGameData::SaveDict& dict) {
+        auto body = QJNetwork_Crypto::GetOrCreate().EncodeSaveString(dict.dump());
+        ASSERT_TRUE(body.has_value());
+        const std::vector<uint8_t> header = QJGameData::getSaveHeader();
+        std::string bytes(header.begin(), header.end());
+        bytes.append(body->begin(), body->end());
+        ASSERT_TRUE(D().GetWorld().GetPersistentData().WriteAtomic(QJGameData::kSaveFileName, bytes));
+    }
+    size_t m_nLogMark = 0;
 };
 
 TEST_F(GameMain, TheFirstStartRunsTheWholeChainIntoTheMainScreen) {
     Start();
     EXPECT_EQ(Main().GameMode(), Mode::Battle);
+    // The menus' notice ticker asks for its lines as the main screen starts.
     const std::vector<std::string> expected = {
-        "login",       "getgamedata",       "getpointdata", "getparalleldata", "getequipdata2",
-        "getraiddata", "getraidrewardlist", "pet_getlist",  "loadgame",        "req_popupnotice"};
+        "login",         "getgamedata", "getpointdata",      "getparalleldata",
+        "getequipdata2", "getraiddata", "getraidrewardlist", "pet_getlist",
+        "loadgame",      "req_notice",  "req_popupnotice"};
     EXPECT_EQ(m_net.Commands(), expected);
     EXPECT_EQ(m_net.Last("loadgame")->value("lastsaveid", -1), 0);
-    EXPECT_EQ(m_battle.Count("prepare"), 1);
-    EXPECT_EQ(m_battle.Count("start"), 1);
-    EXPECT_EQ(m_battle.Count("loadfromserver"), 1);
+    // The player state made at the load, holding the server's copy; the screen started.
+    ASSERT_NE(State(), nullptr);
+    ASSERT_NE(State()->DictCurrentLoadData(), nullptr);
+    EXPECT_EQ(*State()->DictCurrentLoadData(), m_net.loadReply);
+    EXPECT_TRUE(ScreenShows());
+    EXPECT_TRUE(StripsFight());
 }
 
 TEST_F(GameMain, RaidRewardsOnHandAreNotAskedForAgain) {
@@ -67,18 +110,21 @@ TEST_F(GameMain, RaidRewardsOnHandAreNotAskedForAgain) {
 }
 
 TEST_F(GameMain, ALoadAskingForTheLocalCopyUploadsItOnceThenLoadsAgain) {
-    m_battle.loadSaveCount = 41;
-    m_net.loadReplies = {{{"result", 1}}, AppServer::Dict::object()};
+    WriteLocalSave({{"sc", 41}});
+    m_net.loadReplies = {{{"result", 1}}, {{"sc", 42}}};
     Start();
     const std::vector<std::string> all = m_net.Commands();
     const auto load = std::find(all.begin(), all.end(), "loadgame");
     ASSERT_NE(load, all.end());
-    EXPECT_EQ(std::vector<std::string>(load, all.end()),
-              (std::vector<std::string>{"loadgame", "savegame", "loadgame", "req_popupnotice"}));
+    EXPECT_EQ(
+        std::vector<std::string>(load, all.end()),
+        (std::vector<std::string>{"loadgame", "savegame", "loadgame", "req_notice", "req_popupnotice"}));
     // The first load names the local copy's save count; the one after the upload asks afresh.
     EXPECT_EQ(m_net.First("loadgame")->value("lastsaveid", -1), 41);
     EXPECT_EQ(m_net.Last("loadgame")->value("lastsaveid", -1), 0);
-    EXPECT_EQ(m_battle.Count("loadfromserver"), 1);
+    // The second answer is the one loaded.
+    ASSERT_TRUE(State() && State()->DictCurrentLoadData());
+    EXPECT_EQ(State()->GetLoadDataSaveCount(), 42u);
     EXPECT_EQ(Main().GameMode(), Mode::Battle);
 }
 
@@ -106,24 +152,30 @@ TEST_F(GameMain, PauseAndResumeAcrossFourAndSixMinutes) {
         SCOPED_TRACE(c.awaySeconds);
         if (!QJGameMain::Instance) Start();
         ASSERT_EQ(Main().GameMode(), Mode::Battle);
+        AppServer::Drain(D());
         m_net.Forget();
-        m_battle.calls.clear();
+        Forget();
+        QJGameData* state = State();
         D().GetClock().AdvanceSeconds(20.0);  // past the 10-second rule
         D().GetWorld().SetApplicationPaused(true);
         EXPECT_EQ(m_net.Count("savegame"), 1);
+        EXPECT_TRUE(WroteFile());
         AppServer::Drain(D());
         D().GetClock().AdvanceSeconds(c.awaySeconds);
         // A request queued while away: a restart holds it back over the new login.
         Connection().AddSendPacket_getpointdata(nullptr);
         D().GetWorld().SetApplicationPaused(false);
-        EXPECT_EQ(m_battle.Count("timespan"), c.restarts ? 0 : 1);
+        EXPECT_EQ(TimeSpans(), c.restarts ? 0 : 1);
         EXPECT_EQ(Connection().BackupLength(), c.restarts ? 1u : 0u);
         if (c.restarts) {
-            EXPECT_EQ(m_battle.Count("reset1:reload"), 1);
+            // The strips stopped and the local file reloaded, not saved over.
+            EXPECT_EQ(Reloads(), 1);
+            EXPECT_FALSE(StripsFight());
             D().StepSeconds(1.0f);
             EXPECT_EQ(Main().GameMode(), Mode::Battle);
-            EXPECT_EQ(m_battle.Count("reset2"), 1);
-            EXPECT_EQ(m_battle.Count("prepare"), 0);  // only at the first start
+            EXPECT_TRUE(StripsFight());
+            EXPECT_TRUE(ScreenShows());
+            EXPECT_EQ(State(), state);  // made only at the first start
             EXPECT_EQ(Connection().BackupLength(), 0u);
             AppServer::Drain(D());
             // Logged in again, then the held request goes out after the chain.
@@ -143,21 +195,21 @@ TEST_F(GameMain, APauseSoonAfterAnUploadOnlyWritesTheFileAndAHoldSavesNothing) {
     Main().SaveData(false, false, false, false, nullptr);
     AppServer::Drain(D());
     m_net.Forget();
-    m_battle.calls.clear();
+    Forget();
     D().GetClock().AdvanceSeconds(5.0);
     D().GetWorld().SetApplicationPaused(true);
-    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    EXPECT_TRUE(WroteFile());
     EXPECT_EQ(m_net.Count("savegame"), 0);
     D().GetWorld().SetApplicationPaused(false);
-    EXPECT_EQ(m_battle.Count("timespan"), 1);  // measured from this pause
+    EXPECT_EQ(TimeSpans(), 1);  // measured from this pause
 
-    m_battle.calls.clear();
+    Forget();
     Main().WaitSavePacket();
     D().GetWorld().SetApplicationPaused(true);
     D().GetClock().AdvanceSeconds(600.0);
     D().GetWorld().SetApplicationPaused(false);
-    EXPECT_EQ(m_battle.Count("savefile"), 0);
-    EXPECT_EQ(m_battle.Count("timespan"), 0);
+    EXPECT_FALSE(WroteFile());
+    EXPECT_EQ(TimeSpans(), 0);
     D().Step(5);
     EXPECT_EQ(m_net.Count("login"), 0);
 }
@@ -194,6 +246,7 @@ TEST_F(GameMain, AutoSavesEveryFiveMinutesAndRetriesAFailureAfterTenSeconds) {
 
 TEST_F(GameMain, TwoUploadsBackToBackShareOneCompletionSlot) {
     Start();
+    AppServer::Drain(D());
     m_net.holdSaves = true;
     int first = 0, second = 0;
     Main().SaveData(false, false, false, false, [&](bool) { ++first; });
@@ -217,25 +270,30 @@ TEST_F(GameMain, ARestartEndsWhereItsCodeSays) {
         SCOPED_TRACE(c.code);
         if (!QJGameMain::Instance) Start();
         ASSERT_EQ(Main().GameMode(), Mode::Battle);
+        AppServer::Drain(D());
         m_net.Forget();
-        m_battle.calls.clear();
+        const std::string outcome = c.outcome;
+        Forget();
+        if (outcome == "login") Main().SaveData_onlyfile();  // a local file to reload
         Main().RestartGame(c.code);
+        EXPECT_FALSE(StripsFight());
         D().Step(3);
         EXPECT_EQ(Main().GameMode(), Mode::Restart);
-        const std::string outcome = c.outcome;
         if (outcome == "login") {
             EXPECT_EQ(m_net.Count("login"), 1);
-            EXPECT_EQ(m_battle.Count("reset1:reload"), 1);
+            EXPECT_EQ(Reloads(), 1);
         } else if (outcome == "version") {
             // The client-version box: "Go" and "Quit".
             ASSERT_TRUE(Net().IsShowing());
             EXPECT_TRUE(Net().IsTwoButton());
             EXPECT_EQ(m_net.Count("login"), 0);
-            EXPECT_EQ(m_battle.Count("reset1:save"), 1);
+            EXPECT_TRUE(WroteFile());  // saved first, then kept
+            EXPECT_EQ(Reloads(), 0);
         } else {
             ASSERT_TRUE(Net().IsShowing());
             EXPECT_EQ(Net().IsTwoButton(), outcome == "box-login");
-            EXPECT_EQ(m_battle.Count("reset1:save"), 1);
+            EXPECT_TRUE(WroteFile());
+            EXPECT_EQ(Reloads(), 0);
             D().Click("CommonUI/MessageBox_Network/Panel/" +
                       std::string(outcome == "box-login" ? "TwoButton" : "OneButton") + "/Button_Ok");
             D().Step(3);
@@ -259,23 +317,21 @@ TEST_F(GameMain, ARestartEndsWhereItsCodeSays) {
 }
 
 TEST_F(GameMain, ARestartBeforeTheMainScreenFirstStartedGoesBackToTheTitle) {
-    LoadCommonUI();
-    SignInAsGuest();
     // The chain stops at the nickname window, before the main screen started.
     m_net.haveNickname = false;
-    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
-    D().StepSeconds(1.0f);
+    Start();
     ASSERT_FALSE(Main().HasStartedBattleOnce());
+    EXPECT_EQ(State(), nullptr);  // made only at the load: nothing to reset
     Main().RestartGame(1000);
     D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");
     D().Step(2);
     EXPECT_TRUE(D().GetWorld().IsSceneLoaded("Scene_00_Title"));
-    EXPECT_EQ(m_battle.Count("reset2"), 0);
 }
 
 TEST_F(GameMain, TheEpisodeMoveStartGoesOnWithoutLoginAndRetriesAFailedSave) {
     Start();
     int started = 0;
+    AppServer::Drain(D());
     m_net.Forget();
     Connection().SetLoginStatus(QJNetwork::eLoginStatus::none);
     Main().SaveData_EpisodeMoveStart([&] { ++started; });
@@ -301,23 +357,27 @@ TEST_F(GameMain, TheEpisodeMoveStartGoesOnWithoutLoginAndRetriesAFailedSave) {
 
 TEST_F(GameMain, AnExitWhileNotLoggedInQuitsRightAfterTheLocalSave) {
     Start();
+    AppServer::Drain(D());
     Connection().SetLoginStatus(QJNetwork::eLoginStatus::none);
     m_net.Forget();
+    Forget();
     Main().ExitGameByUser();
     D().StepSeconds(0.6f);
-    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    EXPECT_TRUE(WroteFile());
     EXPECT_EQ(m_net.Count("savegame"), 0);
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
 
 TEST_F(GameMain, ClosingTheWindowWaitsForTheQuitTimeUploadWithoutARetryBox) {
     Start();
+    AppServer::Drain(D());
     m_net.holdSaves = true;
     m_net.Forget();
+    Forget();
     EXPECT_TRUE(D().GetWorld().OfferClose());
     EXPECT_EQ(Main().GameMode(), Mode::Exit);
     D().StepSeconds(0.6f);
-    EXPECT_EQ(m_battle.Count("savefile"), 1);
+    EXPECT_TRUE(WroteFile());
     ASSERT_EQ(m_net.HeldSaves(), 1u);
     EXPECT_TRUE(D().GetWorld().OfferClose());  // closing again changes nothing
     D().StepSeconds(2.0f);
@@ -334,8 +394,11 @@ TEST_F(GameMain, ClosingTheWindowWaitsForTheQuitTimeUploadWithoutARetryBox) {
 
 TEST_F(GameMain, ClosingTheWindowBeforeTheMainScreenQuitsAtOnce) {
     m_net.holdSaves = true;
-    if (!QJCommonUI::Instance) LoadCommonUI();
-    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
+    engine::RegisterUiComponents();
+    SignInAsGuest();
+    LoadTables();
+    ASSERT_TRUE(D().LoadScene("Scene_01_Castle"));
+    ASSERT_NE(QJGameMain::Instance, nullptr);
     EXPECT_TRUE(D().GetWorld().OfferClose());
     EXPECT_TRUE(D().GetWorld().QuitRequested());
 }
@@ -388,16 +451,23 @@ TEST_F(GameMain, TheSideModesAreEnteredAndLeftWithAClearedPoolAndTheMainScreenRe
     RecordingMenus menus;
     Start();
     QJShellMenuHooks::Install(&menus);
-    m_battle.calls.clear();
+    Forget();
     Main().StartParallelVuzezuzo();
     D().StepSeconds(1.0f);
     ASSERT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
-    EXPECT_EQ(m_battle.calls, (std::vector<std::string>{"savefile", "stop", "pause", "clearpool"}));
-    m_battle.calls.clear();
+    // Saved to the file, the strips stopped and the screen paused.
+    EXPECT_TRUE(WroteFile());
+    EXPECT_FALSE(StripsFight());
+    EXPECT_FALSE(ScreenShows());
+    EXPECT_EQ(TimeSpans(), 0);
+    Forget();
     Main().EndParallelVuzezuzo();
     D().StepSeconds(3.0f);
     EXPECT_EQ(Main().GameMode(), Mode::Battle);
-    EXPECT_EQ(m_battle.calls, (std::vector<std::string>{"clearpool", "resumegame", "resume", "timespan"}));
+    // The strips fight and show again, and the time away is credited.
+    EXPECT_TRUE(StripsFight());
+    EXPECT_TRUE(ScreenShows());
+    EXPECT_EQ(TimeSpans(), 1);
     EXPECT_EQ(menus.calls,
               (std::vector<std::string>{"gacha-off", "gacha-on", "notify", "crystal", "endall"}));
     QJShellMenuHooks::Install(nullptr);
@@ -410,15 +480,14 @@ TEST_F(GameMain, ARestartInsideTheSideModesEndsThemFirstAndComesBackToTheMainScr
     Main().StartParallelVuzezuzo();
     D().StepSeconds(1.0f);
     ASSERT_EQ(Main().GameMode(), Mode::ParallelVuzezuzo);
-    m_battle.calls.clear();
+    AppServer::Drain(D());
     m_net.Forget();
+    Forget();
     Main().RestartGame(1000);  // a server error inside a side mode
     EXPECT_EQ(sides.calls, (std::vector<std::string>{"start", "end"}));
-    ASSERT_GE(m_battle.calls.size(), 2u);
-    EXPECT_EQ(m_battle.calls[0], "clearpool");
-    // Not the main mode: the reset does not save first.
-    EXPECT_EQ(m_battle.Count("reset1:save"), 0);
-    EXPECT_EQ(m_battle.Count("reset1"), 1);
+    // Not the main mode: the reset does not save first, it reloads the file.
+    EXPECT_TRUE(State()->IsResetData());
+    EXPECT_FALSE(WroteFile());
     D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");
     D().Step(3);
     EXPECT_EQ(m_net.Count("login"), 1);
@@ -487,7 +556,11 @@ TEST(GameMainMd5, IsLowerCaseHex) {
 }
 
 TEST_F(GameMain, TheShippedFirstTutorialPlaysItsCutsceneUpToTheFirstWait) {
-    Start();
+    // The director in the shell's own template, without the battle screen.
+    LoadCommonUI();
+    SignInAsGuest();
+    ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
+    D().StepSeconds(1.0f);
     QJTutorialManager* t = QJTutorialManager::Instance;
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->m_Event_Tutorial_1 && t->m_Event_Tutorial_2);

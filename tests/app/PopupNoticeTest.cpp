@@ -18,6 +18,8 @@
 #include "app/QJGameConfig.h"
 #include "app/QJPictureDownload.h"
 #include "app/QJUI_PopupNotice.h"
+#include "battle/QJBattleMain.h"
+#include "engine/Object.h"
 #include "engine/World.h"
 
 namespace {
@@ -228,15 +230,26 @@ TEST_F(PopupNotices, HiddenForTodayIsSkippedAndAnEmptyListClearsEverything) {
     EXPECT_FALSE(D().GetWorld().GetPersistentData().DirectoryExists("popup"));
 }
 
-TEST_F(PopupNotices, TheBattleScreenIsPausedWhileANoticeIsUp) {
+// The notice over the running game scene pauses the real battle screen and hands it back.
+class PopupNoticeInTheGameScene : public PopupNotices {
+protected:
+    void SetUp() override {}  // the scene brings its own overlay
+};
+
+TEST_F(PopupNoticeInTheGameScene, TheBattleScreenIsPausedWhileANoticeIsUp) {
+    if (!HaveGameScene()) GTEST_SKIP() << "the game scene is not in this tree";
     m_host.body = Png();
+    StartGameScene(0.5f);
+    ASSERT_NE(QJBattleMain::Instance, nullptr);
+    engine::Object* screen = QJBattleMain::Instance->GetObject();
+    ASSERT_TRUE(screen->ActiveSelf());
     auto reply = Reply({{3, m_host.URL("/c.png")}});
     Popup().SetPopupData(&reply);
     Popup().ShowPopup();
-    EXPECT_FALSE(m_battle.active);
+    EXPECT_FALSE(screen->ActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return Shown(); }));
     Popup().OnButtonClick(D().Find("CommonUI/PopupNotice/Button_Close"));
-    EXPECT_TRUE(m_battle.active);
+    EXPECT_TRUE(screen->ActiveSelf());
 }
 
 }  // namespace

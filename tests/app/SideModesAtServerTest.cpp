@@ -17,7 +17,6 @@
 #include "AppFixture.h"
 #include "app/QJBackButtonManager.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJTutorialManager.h"
 #include "battle/QJBattleMain.h"
@@ -72,7 +71,6 @@ protected:
         ASSERT_TRUE(m_server.Start(args));
         ASSERT_TRUE(m_client.Point(m_server));
         m_net.Detach();
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());  // as the game's start-up does
         m_onoff.Values().m_bParallelVuzezUzo = true;  // before the castle starts, which shows its counter
         ASSERT_TRUE(PlayToMainScreen("first-start.txt"));

@@ -6,7 +6,6 @@
 #include "AppFixture.h"
 #include "app/QJBackButtonManager.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJShellMirrorHooks.h"
 #include "engine/Log.h"

@@ -4,8 +4,6 @@
 #include <filesystem>
 
 #include "AppFixture.h"
-#include "app/QJShellBattle.h"
-#include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
 #include "app/QJTutorialManager.h"
 #include "battle/QJBattleMain.h"
@@ -24,17 +22,10 @@
 
 namespace {
 
-// A battle screen with its skill buttons up.
-class SkillButtonBattle : public QJShellBattle {
-public:
-    engine::Object* button = nullptr;
-    engine::Object* GetSkillButton1() override { return button; }
-};
-
 class Tutorial : public AppTest {
 protected:
+    // The director alone, without the battle screen.
     void SetUp() override {
-        QJShellBattle::Install(&m_battle);
         engine::World& w = D().GetWorld();
         engine::Object* o = w.CreateObject("Tutorial");
         t = o->AddComponent<QJTutorialManager>();
@@ -42,11 +33,8 @@ protected:
             engine::Handle<HWLEvent>(w.CreateObject("Event_1", o)->AddComponent<HWLEvent>());
         t->m_Event_Tutorial_2 =
             engine::Handle<HWLEvent>(w.CreateObject("Event_2", o)->AddComponent<HWLEvent>());
-        m_battle.button = w.CreateObject("Skill_01");
     }
-    void TearDown() override { QJShellBattle::Install(nullptr); }
     QJTutorialManager* t = nullptr;
-    SkillButtonBattle m_battle;
 };
 
 TEST_F(Tutorial, AMissingCutsceneSkipsTheTutorialInsteadOfLeavingTheMaskUp) {
@@ -72,8 +60,10 @@ TEST_F(Tutorial, TheFirstTutorialGatesItsCutsceneWavesAndDamage) {
     t->SetTutorialStep(0);
     t->OnDungeonStartFirst();
     EXPECT_TRUE(t->OnDungeonNext());  // flag 0: the first wave at once
+    // Flag 10, the skill step, waits for the skill button's tap; without the battle screen there
+    // is no button and it passes on (its wait is tested in the game scene below).
     const bool waits[] = {false, false, false, true,  false, true, true, true,
-                          false, false, true,  false, true,  true, true, false};
+                          false, false, false, false, true,  true, true, false};
     for (int flag = 0; flag <= 15; ++flag) {
         SCOPED_TRACE(flag);
         t->OnEventTuto(flag);
@@ -94,20 +84,12 @@ TEST_F(Tutorial, TheFirstTutorialGatesItsCutsceneWavesAndDamage) {
 }
 
 TEST_F(Tutorial, WithoutASkillButtonTheSkillStepPassesInsteadOfWaitingForEver) {
-    // No battle screen, and a button hidden because its raider is not hired: nothing to tap.
-    for (bool bHiddenButton : {false, true}) {
-        SCOPED_TRACE(bHiddenButton);
-        if (bHiddenButton)
-            m_battle.button->SetActive(false);
-        else
-            QJShellBattle::Install(nullptr);
-        t->SetTutorialStep(0);
-        t->OnDungeonStartFirst();
-        t->OnEventTuto(10);
-        EXPECT_EQ(t->TutoEventFlag(), 11);
-        EXPECT_FALSE(t->DoesHWLEventNeedToWait());
-        QJShellBattle::Install(&m_battle);
-    }
+    // No battle screen: nothing to tap (a hidden button in the game scene is tested below).
+    t->SetTutorialStep(0);
+    t->OnDungeonStartFirst();
+    t->OnEventTuto(10);
+    EXPECT_EQ(t->TutoEventFlag(), 11);
+    EXPECT_FALSE(t->DoesHWLEventNeedToWait());
     for (const std::string& e : D().Log().Errors())
         EXPECT_EQ(e.find("skill"), std::string::npos) << e;
     EXPECT_TRUE(D().Log().Contains("Tutorial: no skill button, the skill step is passed"));
@@ -231,6 +213,18 @@ TEST_F(TutorialInTheGameScene, TheSkillStepPointsAtTheFirstSkillButtonAndWaitsFo
     EXPECT_FALSE(finger->ActiveSelf());
     EXPECT_FALSE(D().Log().Contains("no skill button"));
     EXPECT_EQ(D().Log().Errors(), std::vector<std::string>{});
+}
+
+TEST_F(TutorialInTheGameScene, AHiddenSkillButtonLetsTheSkillStepPassInsteadOfWaitingForEver) {
+    // The button is hidden while its raider is not hired: nothing to tap.
+    engine::Object* button = D().Find("Canvas_Battle/Overlay_Dungeon/SkillBar/Skill_01");
+    ASSERT_NE(button, nullptr);
+    button->SetActive(false);
+    t->OnEventTuto(8);
+    t->OnEventTuto(10);
+    EXPECT_EQ(t->TutoEventFlag(), 11);
+    EXPECT_FALSE(t->DoesHWLEventNeedToWait());
+    EXPECT_TRUE(D().Log().Contains("Tutorial: no skill button, the skill step is passed"));
 }
 
 TEST_F(TutorialInTheGameScene, ASkillStepUnderTheMaskDropsItSoTheTapCanCome) {

@@ -6,9 +6,11 @@
 #include "tables/QJDataTableManager.h"
 
 BattleTest::BattleTest() {
-    QJBattleShellSeam::Install(&m_shell);
-    // The scene holds the menus: their answers, with the recorder behind the overlays.
+    // The scene holds the menus: their answers, with the recorder behind the overlays, and the
+    // shell's recorded.
     m_menuSlots = std::make_unique<MenuSlots>(&m_menus);
+    m_shell.SetNext(&m_menus);
+    QJBattleHooks::Install(&m_shell);
     m_driver = std::make_unique<engine::TestDriver>();
     QJDataTableManager::LoadDataTableScene();
     m_driver->Step(1);
@@ -16,7 +18,7 @@ BattleTest::BattleTest() {
 
 BattleTest::~BattleTest() {
     m_driver.reset();
-    QJBattleShellSeam::Install(nullptr);
+    QJBattleHooks::Install(nullptr);
     m_menuSlots.reset();
 }
 

@@ -12,16 +12,17 @@
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
 #include "engine/TestDriver.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 
-class FakeShell : public QJBattleShellSeam {
+// The shell's answers recorded, over the menus' own (whose calls no overlay answers go to m_menus).
+class FakeShell : public QJMenuBattleHooks {
 public:
     int32_t nAdsType = -1;     // what CanPlayAds answers
     bool bAdsSucceeds = true;  // how a played advert ends
@@ -58,10 +59,10 @@ public:
 };
 
 // The overlay's advert panel is shown (the test answers it).
-class FakeMenus : public QJBattleMenuSeam {
+class FakeMenus : public QJBattleHooks {
 public:
     bool Dungeon_StartShowAdsBroker() override {
-        QJBattleMenuSeam::Dungeon_StartShowAdsBroker();
+        QJBattleHooks::Dungeon_StartShowAdsBroker();
         return true;
     }
 };
@@ -96,6 +97,8 @@ protected:
     FakeShell m_shell;
     FakeMenus m_menus;
     std::unique_ptr<MenuSlots> m_menuSlots;
+    // The framework reads the tables' texts (durations, cutscenes); there is no shell.
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_framework;
     std::unique_ptr<engine::TestDriver> m_driver;
 };
 

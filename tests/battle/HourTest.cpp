@@ -69,7 +69,7 @@ protected:
         // Automatic level-up is a bless item; the overlay's advert panel is not there (offers are
         // declined), as in the game until the menus come.
         m_onoff.Values().m_bBlessOfPig = true;
-        m_menuSlots->battleMenus.SetNext(&m_neutralMenus);
+        m_shell.SetNext(&m_neutralMenus);
         Restart();
     }
     void Restart() {
@@ -89,7 +89,7 @@ protected:
     }
 
     QJGameOnOff::cTestScope m_onoff;
-    QJBattleMenuSeam m_neutralMenus;
+    QJBattleHooks m_neutralMenus;
 };
 
 TEST_F(HourTest, AnHourAgreesWithTheSimulatorAndRepeatsExactly) {

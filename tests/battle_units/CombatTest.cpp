@@ -3,7 +3,7 @@
 #include <map>
 
 #include "UnitsFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJCharacterSM.h"
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJControllerSM.h"
@@ -158,7 +158,7 @@ TEST(Combat, ABossHitAnimationLeavesNoLogLine) {
 }
 
 namespace {
-class ModeSeam : public QJBattleShellSeam {
+class ModeSeam : public QJBattleHooks {
 public:
     explicit ModeSeam(eGameMode m) : mode(m) {}
     eGameMode GameMode() override { return mode; }
@@ -190,7 +190,7 @@ TEST(Combat, InTheDungeonsOnePunchRunOnlyADefendersHitKills) {
         ModeSeam seam(c.mode);
         {
             UnitStrip s;
-            QJBattleShellSeam::Install(&seam);  // over the strip's neutral shell
+            QJBattleHooks::Install(&seam);  // over the strip's neutral shell
             s.m_bSearch = false;
             s.Battle().onePunch = c.punch;
             QJBattleUnitHost::SetDungeon(&s.Battle());
@@ -206,6 +206,6 @@ TEST(Combat, InTheDungeonsOnePunchRunOnlyADefendersHitKills) {
             EXPECT_DOUBLE_EQ(HP(victim), c.hpAfter);
             QJBattleUnitHost::SetDungeon(nullptr);
         }
-        QJBattleShellSeam::Install(nullptr);
+        QJBattleHooks::Install(nullptr);
     }
 }

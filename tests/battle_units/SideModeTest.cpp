@@ -1,11 +1,11 @@
 // The rules the side-mode battles rely on: HP steal per hit and the raid boss that never walks.
 #include "UnitsFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJControllerSM.h"
 
 namespace {
-class SideModeSeam : public QJBattleShellSeam {
+class SideModeSeam : public QJBattleHooks {
 public:
     eGameMode GameMode() override { return eGameMode::ParallelVuzezuzo; }
 };
@@ -14,7 +14,7 @@ public:
 TEST(SideMode, AHitStealsAFixedAmountHalvedForAnExtraShot) {
     UnitStrip s;
     SideModeSeam seam;
-    QJBattleShellSeam::Install(&seam);
+    QJBattleHooks::Install(&seam);
     s.m_bSearch = false;
     TestRecord::Stats a = UnitStrip::Monster(2001, 100.0);  // a fighter that takes damage
     QJCharacter* attacker = s.Spawn(a, {0, 0, 0});
@@ -26,7 +26,7 @@ TEST(SideMode, AHitStealsAFixedAmountHalvedForAnExtraShot) {
     EXPECT_DOUBLE_EQ(rec->GetHP_Current().ToDouble(), 54.0);
     victim->OnDamage(attacker->Messages().Damage(ZBBigDouble(10.0), false, true));
     EXPECT_DOUBLE_EQ(rec->GetHP_Current().ToDouble(), 56.0);
-    QJBattleShellSeam::Install(nullptr);
+    QJBattleHooks::Install(nullptr);
 }
 
 TEST(SideMode, TheRaidBossHitsWhatIsInReachButNeverWalks) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleUnitHost.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJObjectPool.h"
@@ -134,7 +134,7 @@ public:
     static TestRecord::Stats Monster(uint32_t id = 2001, double hp = 1000.0);
 
     // A strip alone: no shell above it.
-    NeutralSlots<QJBattleShellSeam> m_noShell;
+    NeutralSlots<QJBattleHooks> m_noShell;
     engine::TestDriver m_driver;
     TestBattle* m_battle = nullptr;
     QJObjectPool* m_pool = nullptr;

@@ -4,29 +4,29 @@
 // installs one of these sets explicitly and its own fakes over the slots it watches. Each set
 // empties its slots when it goes.
 
-#include "app/QJShellBattleLink.h"
+#include "app/QJShellBattleHooks.h"
 #include "app/QJShellFrameworkHooks.h"
 #include "app/QJShellMirrorHooks.h"
 #include "battle/QJBattleGameDataHooks.h"
 
-// The shell's answers: framework, connection, mirror and the battles' calls into the shell; the
-// battle screen's answers to the player state (the menus' set adds to them).
+// The shell's answers: framework, the connection and its mirror (one answer), and the battles' calls
+// into the shell (over neutral menus); the battle screen's answers to the player state (the menus'
+// set adds to them).
 struct ShellSlots {
     ShellSlots() {
         ZBFrameworkHooks::Install(&framework);
         QJNetworkHooks::Install(&mirror);
-        QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
+        QJBattleHooks::Install(&battle);
         QJGameDataHooks::Install(&gameData);
     }
     ~ShellSlots() {
         ZBFrameworkHooks::Install(nullptr);
         QJNetworkHooks::Install(nullptr);
-        QJBattleShellSeam::Install(nullptr);
-        QJShellBattle::Install(nullptr);
+        QJBattleHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
     }
     QJShellFrameworkHooks framework;
     QJShellMirrorHooks mirror;
     QJBattleGameDataHooks gameData;
+    QJShellBattleHooks<> battle;
 };

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/ZBFrameworkHooks.h"
 #include "framework/ZBMath.h"
-#include "framework/ZBTextLookup.h"
 
 namespace {
 
@@ -54,15 +54,17 @@ TEST(ZBMath, CommaForms) {
 
 class ZBMathDuration : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ZBTextLookup::Install([](std::string_view key) -> std::string {
+    // The tables' duration words.
+    struct Units : ZBFrameworkHooks {
+        std::string GetText(std::string_view key) override {
             if (key == "HOUR") return "h";
             if (key == "MINUTE") return "m";
             if (key == "SECOND") return "s";
             return "";
-        });
-    }
-    void TearDown() override { ZBTextLookup::Install(nullptr); }
+        }
+    } m_units;
+    void SetUp() override { ZBFrameworkHooks::Install(&m_units); }
+    void TearDown() override { ZBFrameworkHooks::Install(nullptr); }
 };
 
 TEST_F(ZBMathDuration, Texts) {

@@ -42,7 +42,7 @@ protected:
         return HWLEvent_Key_Position::CreateKey(frame, {x, 0, 0}, InterpolationType::Linear);
     }
 
-    StandInTables tables;
+    RecordingHooks hooks;
     engine::TestDriver driver;
     HWLEvent* player = nullptr;
     engine::Object* target = nullptr;
@@ -225,7 +225,7 @@ TEST_F(CutsceneKeysTest, ResourceImageLoadsOnlyWhenThePathChanges) {
 
 TEST_F(CutsceneKeysTest, TextKeysShowCutsceneTextsByKeyOrTheirOwnText) {
     auto* text = target->AddComponent<engine::Text>();
-    tables.texts["EVENT_001"] = "Hello";
+    hooks.texts["EVENT_001"] = "Hello";
     HWLEvent_Track t = track(T::Text);
     t.m_listKey_Text = {
         HWLEvent_Key_Text::CreateKey(-1, ""), HWLEvent_Key_Text::CreateKey(0, "Text:EVENT_001"),
@@ -234,7 +234,7 @@ TEST_F(CutsceneKeysTest, TextKeysShowCutsceneTextsByKeyOrTheirOwnText) {
         t.SetCurrentFrame(K::None, static_cast<float>(i), player);
     EXPECT_EQ(text->GetText(), "Hello");
     // Looked up once, not on every frame the key holds.
-    EXPECT_EQ(tables.textLookups, 1);
+    EXPECT_EQ(hooks.textLookups, 1);
     EXPECT_EQ(t.m_listKey_Text[0].m_Text, "Text:EVENT_001");
     t.SetCurrentFrame(K::None, 10.0f, player);
     EXPECT_EQ(text->GetText(), "Plain words");

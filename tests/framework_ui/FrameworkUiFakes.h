@@ -1,5 +1,5 @@
 #pragma once
-// Recording stand-ins for what the framework calls out to (the shell's hooks and the tables), and
+// A recording stand-in for what the framework calls out to (the shell and the tables), and
 // a handler component that notes every call a button or cutscene makes on it.
 
 #include <cstdlib>
@@ -14,7 +14,6 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "framework/ZBFrameworkHooks.h"
-#include "framework/ZBFrameworkTables.h"
 
 class RecordingHooks : public ZBFrameworkHooks {
 public:
@@ -46,6 +45,18 @@ public:
     void GameMainEndStandaloneEvent() override { ++gameMainEnds; }
     bool TitleExists() override { return title; }
     void TitleEndStandaloneEvent() override { ++titleEnds; }
+    // The tables' cutscene texts and event templates.
+    std::string GetEventText(std::string_view key) override {
+        ++textLookups;
+        auto it = texts.find(std::string(key));
+        return it == texts.end() ? std::string() : it->second;
+    }
+    bool FindEventPrefabName(unsigned id, std::string& name) override {
+        auto it = events.find(id);
+        if (it == events.end()) return false;
+        name = it->second;
+        return true;
+    }
 
     std::vector<ZBButton*> backStack;
     int removedBackButtons = 0;
@@ -62,25 +73,6 @@ public:
     int gameMainEnds = 0;
     bool title = false;
     int titleEnds = 0;
-};
-
-class StandInTables : public ZBFrameworkTables {
-public:
-    StandInTables() { ZBFrameworkTables::Install(this); }
-    ~StandInTables() override { ZBFrameworkTables::Install(nullptr); }
-
-    std::string GetEventText(std::string_view key) override {
-        ++textLookups;
-        auto it = texts.find(std::string(key));
-        return it == texts.end() ? std::string() : it->second;
-    }
-    bool FindEventPrefabName(unsigned id, std::string& name) override {
-        auto it = events.find(id);
-        if (it == events.end()) return false;
-        name = it->second;
-        return true;
-    }
-
     std::map<std::string, std::string> texts;
     std::map<unsigned, std::string> events;
     int textLookups = 0;

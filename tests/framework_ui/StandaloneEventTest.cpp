@@ -32,9 +32,9 @@ constexpr const char* kEvent = "Canvas/EventManager/EventRoot/Event_Test";
 class StandaloneEventTest : public ::testing::Test {
 protected:
     StandaloneEventTest() : driver(tenthSeconds()) {
-        tables.events[1] = "test_cutscene";
-        tables.events[2] = "missing_cutscene";
-        tables.texts["EVENT_TEST_TITLE"] = "A test";
+        hooks.events[1] = "test_cutscene";
+        hooks.events[2] = "missing_cutscene";
+        hooks.texts["EVENT_TEST_TITLE"] = "A test";
         hooks.gameMain = true;
         EXPECT_TRUE(driver.LoadScene("StandaloneTest"));
         manager = driver.Get<QJStandaloneEventManager>("Canvas/EventManager");
@@ -45,7 +45,6 @@ protected:
     int ends() const { return hooks.gameMainEnds + hooks.titleEnds; }
 
     RecordingHooks hooks;
-    StandInTables tables;
     engine::TestDriver driver;
     QJStandaloneEventManager* manager = nullptr;
 };

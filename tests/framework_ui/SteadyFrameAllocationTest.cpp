@@ -13,9 +13,8 @@
 TEST(SteadyFrame, CutsceneAndTweensAllocateNothingPerFrame) {
     ZBFrameworkUIComponents::RegisterAll();
     RecordingHooks hooks;
-    StandInTables tables;
-    tables.events[1] = "test_cutscene";
-    tables.texts["EVENT_TEST_TITLE"] = "A test";
+    hooks.events[1] = "test_cutscene";
+    hooks.texts["EVENT_TEST_TITLE"] = "A test";
     engine::TestDriver::Options o;
     o.dt = 0.1f;
     o.dataDir = UiTestDataDir();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/QJAppComponents.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/World.h"
@@ -17,6 +18,7 @@
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "network/QJNetworkHooks.h"
 #include "tables/QJDataTableManager.h"
+#include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJPointsWiring.h"
 
 namespace {
@@ -49,7 +51,7 @@ TEST(GameRoot, AnEmptySlotIsAnErrorWhenTheGameSceneStartsAndWhenItIsCalled) {
     const std::vector<std::string> errors = driver.Log().Errors();
     EXPECT_TRUE(HasLine(errors, "start-up: the upward slot QJGameDataHooks is empty"))
         << ::testing::PrintToString(errors);
-    EXPECT_FALSE(HasLine(errors, "upward slot QJBattleMenuSeam")) << "only the empty slot is named";
+    EXPECT_FALSE(HasLine(errors, "upward slot QJBattleHooks")) << "only the empty slot is named";
 
     // A call through it gives the neutral answer and one error line, however often it comes.
     EXPECT_FALSE(QJGameDataHooks::Get().HaveBattleMenu());
@@ -78,5 +80,27 @@ TEST(GameRoot, TheMirrorsOneAnswerReachesTheTravelPointScreensAndTheSideModes) {
     manager->SetMode(Mode::Fade);
     QJNetworkHooks::Get().Parallel_OnServerDateChanged();
     EXPECT_EQ(manager->CurrentMode(), Mode::StageList);
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+}
+
+// The doll projectiles and the side modes' stage list ask the battle screen's slot for a doll
+// picture by name; nothing answered it, so every one of them drew an empty picture.
+TEST(GameRoot, TheBattleScreensDollPicturesComeFromTheDollWindow) {
+    engine::TestDriver driver;
+    engine::RegisterUiComponents();
+    ZBFrameworkUIComponents::RegisterAll();
+    QJAppComponents::RegisterAll();
+    QJGameRoot::Install();
+    QJDataTableManager::LoadDataTableScene();
+    driver.Step(1);
+    ASSERT_TRUE(driver.LoadScene("Scene_01_Castle"));
+    driver.Step(2);
+    ASSERT_NE(QJBattleUI_ToyView::Instance, nullptr);
+    for (const char* name : {"toys_2001_01", "toys_2004_10"}) {
+        SCOPED_TRACE(name);
+        const engine::PictureAsset picture = QJBattleHooks::Get().FindToySpriteByName(name);
+        EXPECT_EQ(picture, QJBattleUI_ToyView::Instance->FindToySpriteByName(name));
+        EXPECT_TRUE(picture.path.ends_with(std::string("/") + name)) << picture.path;
+    }
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
 }

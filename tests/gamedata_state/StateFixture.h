@@ -16,6 +16,7 @@
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/NeutralSlots.h"
 
 class FakeStateHooks : public QJGameDataHooks {
@@ -81,6 +82,8 @@ protected:
     FakeStateHooks m_hooks;
     // The server-state mirror's calls are answered by the player state itself.
     SlotWith<QJNetworkHooks, QJGameData_MirrorHooks> m_mirror;
+    // The framework reads the tables' texts (durations); there is no shell.
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_framework;
     std::unique_ptr<QJNetwork_GameData> m_net;
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gd;

@@ -12,7 +12,7 @@
 #include "app/QJAppComponents.h"
 #include "app/QJCommonUI.h"
 #include "app/QJShellMenuHooks.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Text.h"
@@ -36,7 +36,7 @@ class CheckMacro : public ::testing::Test {
 protected:
     // The shell's answers as the game installs them; no menus, neutral answers for theirs.
     ShellSlots m_shellSlots;
-    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
+    NeutralSlots<QJShellMenuHooks> m_noMenus;
     void SetUp() override {
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();

@@ -8,7 +8,7 @@
 
 #include "app/QJAppComponents.h"
 #include "app/QJShellMenuHooks.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Image.h"
@@ -31,7 +31,7 @@ class Minigame : public ::testing::Test {
 protected:
     // The shell's answers as the game installs them; no menus and no side modes around it.
     ShellSlots m_shellSlots;
-    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noOthers;
+    NeutralSlots<QJShellMenuHooks> m_noOthers;
     void SetUp() override {
         m_driver = std::make_unique<engine::TestDriver>();
         ZBFrameworkUIComponents::RegisterAll();

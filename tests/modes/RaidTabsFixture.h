@@ -13,7 +13,7 @@
 #include "app/QJAppComponents.h"
 #include "app/QJCommonUI.h"
 #include "app/QJShellMenuHooks.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Image.h"
@@ -53,7 +53,7 @@ protected:
     static constexpr const char* kLobby = "ParallelVuzezuzo/Canvas_ParallelVuzezuzo/Lobby/";
 
     ShellSlots m_shellSlots;
-    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
+    NeutralSlots<QJShellMenuHooks> m_noMenus;
 
     void SetUp() override {
         QJNetwork_Reply::ForgetLoggedErrors();

@@ -10,7 +10,7 @@
 #include "app/QJAppComponents.h"
 #include "app/QJGameConfig.h"
 #include "app/QJShellMenuHooks.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Text.h"
@@ -41,7 +41,7 @@ std::string text(const std::string& key) { return QJDataTableManager::Instance()
 class StageLobby : public RecordsTest {
 protected:
     ShellSlots m_shellSlots;
-    NeutralSlots<QJBattleMenuSeam, QJShellMenuHooks> m_noMenus;
+    NeutralSlots<QJShellMenuHooks> m_noMenus;
 
     void SetUp() override {
         ASSERT_TRUE(MakeShippedGameData());

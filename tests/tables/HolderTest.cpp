@@ -9,9 +9,8 @@
 #include "engine/LogCapture.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
-#include "framework/ZBFrameworkTables.h"
-#include "framework/ZBTextLookup.h"
 #include "tables/QJDataTableManager.h"
+#include "tables/QJTablesFrameworkHooks.h"
 
 namespace {
 
@@ -41,11 +40,13 @@ TEST(DataTableManager, LoadsFromTheDataSceneOnceAndServesTexts) {
 
     ASSERT_NE(holder->EventTable(), nullptr);
     EXPECT_EQ(holder->EventTable()->GetEventTableDataByConditionStage(11)->m_TEXT_NAME, "ボス登場");
+    // What the framework reads of the tables, through their answer to it.
+    QJTablesFrameworkHooks framework;
     std::string prefab;
-    EXPECT_TRUE(ZBFrameworkTables::Get().FindEventPrefabName(2, prefab));
+    EXPECT_TRUE(framework.FindEventPrefabName(2, prefab));
     EXPECT_EQ(prefab, "event_boss");
-    EXPECT_EQ(ZBFrameworkTables::Get().GetEventText("Text:intro_1"), "ようこそ");
-    EXPECT_EQ(ZBTextLookup::GetText("HOUR"), "時間");
+    EXPECT_EQ(framework.GetEventText("Text:intro_1"), "ようこそ");
+    EXPECT_EQ(framework.GetText("HOUR"), "時間");
 
     // Element i of an episode set is episode i + 1; the dungeon columns count in header order.
     const auto& episodes = holder->LinesMonsterTable_Episode();

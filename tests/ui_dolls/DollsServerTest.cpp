@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
@@ -14,6 +14,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
@@ -37,7 +38,7 @@ protected:
     MenuSlots m_menuSlots;
     // The mirror answered as the game does, the shell by the fixture's recorder.
     ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirror{m_hooks.on};
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
     std::vector<std::string> m_notices;
 
     DollsServerTest() {

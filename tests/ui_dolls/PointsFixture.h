@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ScreenNetFixture.h"
 #include "ui/dolls/QJPointsWiring.h"
@@ -36,7 +37,7 @@ protected:
 
 private:
     MenuSlots m_menuSlots;
-    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJBattleShellSeam> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 };
 
 // A "getrank" reply of n entries from rank lFirst, the player's rank and grade when given.

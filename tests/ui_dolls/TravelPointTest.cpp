@@ -4,7 +4,7 @@
 
 #include "PointsFixture.h"
 #include "app/QJShellMenuHooks.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "network/QJNetwork_GameData.h"
@@ -111,18 +111,18 @@ TEST_F(TravelPointTest, TheBattlesAndTheShellReachThePanelThroughTheirHooks) {
     m_switches.Values().m_bPigShop = true;
     LoadScreen();
     EXPECT_TRUE(Active(kPanel + "/Gacha"));
-    QJBattleMenuSeam::Get().TravelPoint_SetEnable(false);  // tutorial steps 0 and 1
+    QJBattleHooks::Get().TravelPoint_SetEnable(false);  // tutorial steps 0 and 1
     for (const char* b : {"Rirerurav Travel Point", "Vuzezuzo_Toy", "Gacha"})
         EXPECT_FALSE(Enabled(kPanel + "/" + b)) << b;
     EXPECT_TRUE(Active(kPanel + "/Nickname_Disable"));
-    QJBattleMenuSeam::Get().TravelPoint_SetEnable(true);
+    QJBattleHooks::Get().TravelPoint_SetEnable(true);
     EXPECT_TRUE(Enabled(kPanel + "/Gacha"));
     EXPECT_FALSE(Active(kPanel + "/Nickname_Disable"));
     QJShellMenuHooks::Get().SetActiveGacha(false);  // a side mode starts
     EXPECT_FALSE(Active(kPanel + "/Gacha"));
     QJShellMenuHooks::Get().SetActiveGacha(true);
     EXPECT_TRUE(Active(kPanel + "/Gacha"));
-    QJBattleMenuSeam::Get().TravelPoint_AddPoint(40);  // kept from before the battle screen
+    QJBattleHooks::Get().TravelPoint_AddPoint(40);  // kept from before the battle screen
     EXPECT_EQ(TextOf(kPanel + "/Points/Text_Add_Point"), "+40");
 
     // A nickname from the server is drawn as typed.

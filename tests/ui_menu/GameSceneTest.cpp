@@ -12,9 +12,8 @@
 #include "app/QJAppComponents.h"
 #include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
 #include "battle/QJCharacter.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -81,7 +80,6 @@ void RegisterComponents() {
 TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     // The game scene without the shell: the menus' answers, neutral ones for the shell's slots.
     MenusWithoutShellSlots slots;
-    NeutralSlots<QJBattleShellSeam> noShell;
     RegisterComponents();
     engine::TestDriver driver;
     ASSERT_TRUE(LoadGameScene(driver));
@@ -146,7 +144,6 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
 TEST(GameScene, TheTabBarCoversTheSameShareOfTheWindowAtEveryShape) {
     // The game scene without the shell: the menus' answers, neutral ones for the shell's slots.
     MenusWithoutShellSlots slots;
-    NeutralSlots<QJBattleShellSeam> noShell;
     RegisterComponents();
     engine::TestDriver driver;
     ASSERT_TRUE(LoadGameScene(driver));
@@ -167,7 +164,6 @@ TEST(GameScene, TheTabBarCoversTheSameShareOfTheWindowAtEveryShape) {
 // badge for mail or today's check-in, and the museum tab's for a story page or seal.
 TEST(GameScene, TheTopBarAndMuseumBadgesFollowWhatCanBeClaimed) {
     MenusWithoutShellSlots slots;
-    NeutralSlots<QJBattleShellSeam> noShell;
     RegisterComponents();
     engine::TestDriver driver;
     SlotWith<QJMenuWindows, QJWindowsAnswers>

@@ -4,7 +4,7 @@
 #include "MenuFixture.h"
 #include "app/QJGameConfig.h"
 #include "app/QJSoundManager.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
@@ -77,11 +77,11 @@ TEST_F(MenuTest, TheBackKeyNeverCallsADestroyedButton) {
 }
 
 TEST_F(MenuTest, ADisabledTabIsLeftAloneDuringTheSecondTutorialStep) {
-    struct SecondStep : QJBattleShellSeam {
+    struct SecondStep : QJMenuBattleHooks {
         int32_t GetTutorialStep() override { return 1; }
     } shell;
     LoadScreen();
-    QJBattleShellSeam::Install(&shell);
+    QJBattleHooks::Install(&shell);
     QJBattleMenuUI::Instance->StartUI();
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Get<ZBButton>("UI_Menu/TabBar/Button_Tab_" + std::to_string(i))->IsButtonEnabled(), i == 1)
@@ -90,7 +90,7 @@ TEST_F(MenuTest, ADisabledTabIsLeftAloneDuringTheSecondTutorialStep) {
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
     EXPECT_FALSE(Get<ZBButton>("UI_Menu/TabBar/Button_Tab_0")->IsButtonEnabled());
-    QJBattleShellSeam::Install(nullptr);
+    QJBattleHooks::Install(nullptr);
 }
 
 TEST_F(MenuTest, CountersFormatEachCurrencyByItsRule) {

@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/TestDriver.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData.h"
@@ -69,7 +68,6 @@ protected:
     // The menus' own answers and the player state's answers to the server-state mirror; no shell
     // above them (its services come through the menus' fakes) and no side modes.
     MenusWithoutShellSlots m_slots;
-    NeutralSlots<QJBattleShellSeam> m_noBattleShell;
     std::unique_ptr<engine::TestDriver> m_driver;
     QJNetwork_GameData* m_net = nullptr;  // the network object's mirror
     std::unique_ptr<QJGameData_Calc> m_calc;

@@ -7,14 +7,11 @@
 #include <functional>
 
 #include "app/QJAppComponents.h"
-#include "app/QJShellBattle.h"
-#include "app/QJShellBattleLink.h"
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
+#include "battle/QJBattleHooks.h"
 #include "battle/QJBattleMain.h"
-#include "battle/QJBattleMenuSeam.h"
-#include "battle/QJBattleShellSeam.h"
 #include "battle/QJRealty.h"
 #include "engine/Object.h"
 #include "engine/TestDriver.h"
@@ -43,8 +40,8 @@
 #include "tests/common/MenuSlots.h"
 
 namespace {
-// The shell's answers the overlays and the dungeon ask for, recorded.
-class RecordingShell : public QJBattleShellSeam {
+// The shell's answers the overlays and the dungeon ask for, recorded, over the menus' own.
+class RecordingShell : public QJMenuBattleHooks {
 public:
     bool IsEffectHigh() override { return m_bEffectHigh; }
     int32_t GetTutorialStep() override { return m_nStep; }
@@ -73,7 +70,7 @@ protected:
         QJAppComponents::RegisterAll();
         QJMenuBackKeyStack::Default().Clear();
         m_driver = std::make_unique<engine::TestDriver>();
-        QJBattleShellSeam::Install(&m_shell);
+        QJBattleHooks::Install(&m_shell);
         QJDataTableManager::LoadDataTableScene();
         m_driver->Step(1);
         ASSERT_TRUE(m_driver->LoadScene("Scene_01_Castle", true));
@@ -85,7 +82,7 @@ protected:
     void TearDown() override {
         EXPECT_EQ(m_driver->Log().Errors(), std::vector<std::string>{});
         m_driver.reset();
-        QJBattleShellSeam::Install(nullptr);
+        QJBattleHooks::Install(nullptr);
     }
     // The menus' own answers; the battles' calls into the shell go to m_shell.
     MenusWithoutShellSlots m_slots;
@@ -253,7 +250,7 @@ TEST_F(OverlayTest, TheInfoPopUpStaysInsideTheBarAndClosesByItself) {
 TEST_F(OverlayTest, TheAdvertOfferCountsDownAndIsAnsweredOnce) {
     QJBattleUI_Battle_Dungeon* d = QJBattleUI_Battle_Dungeon::Instance;
     // Declined by itself: 5 while sliding in, 5..1, 0 while sliding out, gone after 5.4 s.
-    ASSERT_TRUE(QJBattleMenuSeam::Get().Dungeon_StartShowAdsBroker());
+    ASSERT_TRUE(QJBattleHooks::Get().Dungeon_StartShowAdsBroker());
     const std::string count = "Overlay_Dungeon/AdsBroker/Text_Count";
     EXPECT_EQ(TextOf(count), "5");
     EXPECT_FLOAT_EQ(Find("Overlay_Dungeon/AdsBroker")->Rect().anchoredPosition.y, -360.0f);
@@ -269,7 +266,7 @@ TEST_F(OverlayTest, TheAdvertOfferCountsDownAndIsAnsweredOnce) {
 
     // Accepted: no advert can play here, so the failed view is reported and a notice shown. A
     // second tap in the same moment does not accept it again.
-    ASSERT_TRUE(QJBattleMenuSeam::Get().Dungeon_StartShowAdsBroker());
+    ASSERT_TRUE(QJBattleHooks::Get().Dungeon_StartShowAdsBroker());
     m_driver->StepSeconds(1.0f);
     const std::string button = std::string(kCanvas) + "Overlay_Dungeon/AdsBroker/Button_Ads";
     engine::Object* ads = m_driver->Find(button);
@@ -320,7 +317,7 @@ TEST_F(OverlayTest, TheBuildingMapAddsAPagePerSeasonAndDrawsItsPlots) {
     GD().SetDungeonStage(305);
     GD().OnCurrentStageChanged();
     GD().checkRealtyGameData();
-    QJBattleMenuSeam::Get().Realty_OnCurrentStageChanged();
+    QJBattleHooks::Get().Realty_OnCurrentStageChanged();
     m_driver->Step(2);
     ASSERT_EQ(r->ListRealtySeason().size(), 2u);
     EXPECT_EQ(r->ListRealtySeason()[1]->GetObject()->Name(), "Season_02");
@@ -401,10 +398,10 @@ TEST_F(OverlayTest, APlotShowsItsGoldAndAlwaysCreditsIt) {
     plot->SetVisibleOn();
     plot->ShowGetGold(ZBBigDouble(900.0));
     const int inFlight = QJBattleCommonUI::Instance->ActiveAbsorbItems();
-    QJBattleMenuSeam::Get().Realty_EndUI();
+    QJBattleHooks::Get().Realty_EndUI();
     EXPECT_EQ(QJBattleCommonUI::Instance->ActiveAbsorbItems(), inFlight + 1);
     EXPECT_EQ(plot->GetCurrentGetGold(), ZBBigDouble::Zero);
-    QJBattleMenuSeam::Get().Realty_StartUI();
+    QJBattleHooks::Get().Realty_StartUI();
     plot->SetVisibleOff();
     // Off the page in view, gold goes straight to the top display.
     const ZBBigDouble mid = GD().ZBNGold();
@@ -485,7 +482,7 @@ TEST_F(OverlayTest, TheOverlaysSteadyFramesAllocateNothing) {
     GD().SetBuffTime_Attack(50.0f);
     d->ShowBossTime();
     d->CheckBuffIcon();
-    QJBattleMenuSeam::Get().Dungeon_StartShowAdsBroker();
+    QJBattleHooks::Get().Dungeon_StartShowAdsBroker();
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) {
             GD().SetDungeonBossTime(GD().DungeonBossTime() - 1.0f / 60.0f);
@@ -554,7 +551,7 @@ TEST_F(OverlayTest, AnEmptyPlotWobblesEverySixSecondsAndARedrawKeepsTheLoop) {
     GD().SetDungeonStage(12);
     GD().OnCurrentStageChanged();
     GD().checkRealtyGameData();
-    QJBattleMenuSeam::Get().Realty_OnCurrentStageChanged();
+    QJBattleHooks::Get().Realty_OnCurrentStageChanged();
     const QJGameData_Realty_Stage* rec = GD().GetGameData_RealtyStage(1, 1);
     ASSERT_GT(rec->GetBuildingMaxLevel(), 0u);
     ASSERT_EQ(rec->GetBuildingLevel(), 0u);
@@ -575,13 +572,7 @@ protected:
     OverlayTutorialTest() { m_shell.m_nStep = 0; }
     void SetUp() override {
         OverlayTest::SetUp();
-        // The tutorial reaches the strips through the shell's link to the battle screen.
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
-        QJBattleShellSeam::Install(&m_shell);
-    }
-    void TearDown() override {
-        OverlayTest::TearDown();
-        QJShellBattle::Install(nullptr);
+        QJBattleHooks::Install(&m_shell);
     }
 };
 
@@ -593,8 +584,8 @@ TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRe
     ASSERT_NE(QJBattleCastle::Instance, nullptr);
     ASSERT_NE(QJRealty::Instance, nullptr);
     const Strip strips[] = {
-        {QJBattleUI_Battle_Castle::Instance, [] { QJShellBattle::Get().TutorialShowCastle(); }},
-        {QJBattleUI_Battle_Realty::Instance, [] { QJShellBattle::Get().TutorialShowRealty(); }},
+        {QJBattleUI_Battle_Castle::Instance, [] { QJBattleCastle::Instance->TutorialShowCastle(); }},
+        {QJBattleUI_Battle_Realty::Instance, [] { QJRealty::Instance->TutorialShowRealty(); }},
     };
     for (const Strip& s : strips) {
         ASSERT_NE(s.overlay, nullptr);
@@ -614,6 +605,6 @@ TEST_F(OverlayTutorialTest, TheTutorialCoversTheCastleAndBuildingStripsUntilItRe
     EXPECT_FALSE(QJBattleUI_Battle_Dungeon::Instance->IsCoverShown());
     engine::Object* bar = RaiderBar()->GetObject();
     EXPECT_FALSE(bar->ActiveSelf());
-    QJShellBattle::Get().TutotialShowSkillUI();
+    QJBattleDungeon::Instance->TutotialShowSkillUI();
     EXPECT_TRUE(bar->ActiveSelf());
 }

@@ -4,7 +4,7 @@
 // and stages the battles would earn are credited by the test; the server is the fixture's fake.
 
 #include "MenuFixture.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
 #include "framework/ZBButton.h"
@@ -122,7 +122,7 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     ASSERT_TRUE(Click(presents + "Button_GraceOfPig"));
     // The dungeon's skill bar, as the dungeon battle starts it: the hired raiders' skills are used
     // by taps, one at a time and then all together.
-    QJBattleMenuSeam::Get().Dungeon_StartUI();
+    QJBattleHooks::Get().Dungeon_StartUI();
     Driver().StepSeconds(0.3f);
     const std::string bar = "Strips/Strip_Dungeon/Overlay_Dungeon/SkillBar/";
     ASSERT_TRUE(Active(bar + "Skill_01"));

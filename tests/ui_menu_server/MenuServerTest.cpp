@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackFixture.h"
-#include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
@@ -31,7 +31,7 @@ protected:
     MenuSlots m_menuSlots;
     // The mirror answered as the game does, the shell by the fixture's recorder.
     ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirror{m_hooks.on};
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
     bool Tap(const std::string& path) {
         const bool ok = m_driver->Click("Canvas/" + path);
         m_driver->Step(1);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/ClickTarget.h"
 #include "engine/Object.h"
 #include "gamedata/QJGameData.h"
@@ -13,6 +13,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJGameOnOff.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
@@ -31,7 +32,7 @@ protected:
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     // The mirror answered as the game does, the shell by the fixture's recorder.
     ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirror{m_hooks.on};
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 
     ShopServerTest() {
         auto& shell = QJMenuShellSeam::Get();

@@ -30,7 +30,7 @@ class TrophyTest : public WindowsTest {
 protected:
     void Open() {
         // As the top bar's trophy button does.
-        QJMenuBattleMenuSeam seam;
+        QJMenuBattleHooks seam;
         seam.Trophy_StartUI();
         Step(1);
     }

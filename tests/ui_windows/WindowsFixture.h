@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ScreenNetFixture.h"
 #include "ui/windows/QJWindowsInstall.h"
@@ -30,5 +31,5 @@ private:
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     // The mirror answered as the game does, the shell by the fixture's recorder.
     ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirrorSlot{m_hooks.on};
-    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJBattleShellSeam> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 };

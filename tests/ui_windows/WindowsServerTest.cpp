@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LoopbackFixture.h"
-#include "battle/QJBattleShellSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "engine/ui/InputField.h"
 #include "gamedata/QJGameData.h"
@@ -14,6 +14,7 @@
 #include "gamedata/QJGameData_SealBook.h"
 #include "gamedata/QJGameData_StoryBook.h"
 #include "network/QJNetwork_GameData.h"
+#include "tables/QJTablesFrameworkHooks.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
@@ -35,7 +36,7 @@ protected:
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
     // The mirror answered as the game does, the shell by the fixture's recorder.
     ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirror{m_hooks.on};
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
+    SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 
     WindowsServerTest() {
         QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
@@ -204,7 +205,7 @@ TEST_F(WindowsServerTest, ADailyMissionAndAnAchievementArePaidOnceThenAnsweredAl
         daily.setAchievementState_Completed();
         chain.ClearAchievementState();
         chain.setAchievementState_current_Completed();
-        QJMenuBattleMenuSeam().Trophy_StartUI();  // as the top bar's trophy button
+        QJMenuBattleHooks().Trophy_StartUI();  // as the top bar's trophy button
         m_driver->Step(1);
         ASSERT_TRUE(Active("UI_Trophy"));
         ASSERT_NO_FATAL_FAILURE(claim(dailyRow));

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork_GameData.h"
@@ -56,7 +56,7 @@ engine::Color EvolveFrameColor(uint32_t uiGrade) {
 const engine::PictureAsset& FaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
     if (const QJBattleMenuUI* menu = QJBattleMenuUI::Instance)
         return menu->FindFaceSprite(uiFaceID, uiCostumeSlot);
-    return QJBattleMenuSeam::Get().FindFaceSprite(uiFaceID, uiCostumeSlot);
+    return QJBattleHooks::Get().FindFaceSprite(uiFaceID, uiCostumeSlot);
 }
 
 void ToyPictureName(char (&buf)[32], uint32_t uiFaceID, uint32_t uiCostumeSlot) {

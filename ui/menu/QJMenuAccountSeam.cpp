@@ -5,9 +5,9 @@
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
 #include "app/QJGameService.h"
-#include "app/QJShellBattle.h"
 #include "app/QJSoundManager.h"
 #include "app/QJUI_MessageBox.h"
+#include "battle/QJBattleMain.h"
 #include "engine/World.h"
 #include "engine/render/Device.h"
 #include "network/QJNetwork.h"
@@ -148,12 +148,12 @@ void QJMenuAccountSeam::ShowLoginFail(eLoginType nLoginType) {
 
 void QJMenuAccountSeam::PauseBattle() {
     if (Get().pauseBattle) return Get().pauseBattle();
-    QJShellBattle::Get().PauseBattle();
+    if (QJBattleMain* b = QJBattleMain::Instance) b->PauseBattle();
 }
 
 void QJMenuAccountSeam::ResumeBattle() {
     if (Get().resumeBattle) return Get().resumeBattle();
-    QJShellBattle::Get().ResumeBattle();
+    if (QJBattleMain* b = QJBattleMain::Instance) b->ResumeBattle();
 }
 
 void QJMenuAccountSeam::StopBGM() {
@@ -163,7 +163,7 @@ void QJMenuAccountSeam::StopBGM() {
 
 void QJMenuAccountSeam::PlayBGM() {
     if (Get().playBGM) return Get().playBGM();
-    QJShellBattle::Get().PlayBGM();
+    if (QJBattleMain* b = QJBattleMain::Instance) b->PlayBGM();
 }
 
 std::string QJMenuAccountSeam::DeviceModel() {

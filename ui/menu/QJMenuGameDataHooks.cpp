@@ -128,20 +128,20 @@ void QJMenuGameDataHooks::ShowNotify(const std::string& strTitle, const std::str
         notify->ShowNotify(strTitle, strText, static_cast<QJBattleNotifyUI_Content::eNotifyType>(kind), 0.0f);
 }
 
-void QJMenuBattleMenuSeam::Menu_OnStageDistChanged() {
+void QJMenuBattleHooks::Menu_OnStageDistChanged() {
     if (menu()) menu()->OnStageDistChanged();
 }
-void QJMenuBattleMenuSeam::Menu_SetTextAP() {
+void QJMenuBattleHooks::Menu_SetTextAP() {
     if (menu()) menu()->SetTextAP();
 }
-void QJMenuBattleMenuSeam::Menu_OnSkillStatChanged() {
+void QJMenuBattleHooks::Menu_OnSkillStatChanged() {
     if (menu()) menu()->OnSkillStatChanged();
 }
-const engine::PictureAsset& QJMenuBattleMenuSeam::FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
+const engine::PictureAsset& QJMenuBattleHooks::FindFaceSprite(uint32_t uiFaceID, uint32_t uiCostumeSlot) {
     if (menu()) return menu()->FindFaceSprite(uiFaceID, uiCostumeSlot);
-    return QJBattleMenuSeam::FindFaceSprite(uiFaceID, uiCostumeSlot);
+    return QJBattleHooks::FindFaceSprite(uiFaceID, uiCostumeSlot);
 }
-void QJMenuBattleMenuSeam::Counters_Refresh() {
+void QJMenuBattleHooks::Counters_Refresh() {
     QJBattleUI_Component_Gold::SetTextGold();
     QJBattleUI_Component_OrbCount::SetTextOrbs();
     QJBattleUI_Component_Pigtail::SetTextPigtail();
@@ -151,54 +151,54 @@ void QJMenuBattleMenuSeam::Counters_Refresh() {
     QJBattleUI_Component_Raidtoken::SetTextRaidtoken();
 }
 
-void QJMenuBattleMenuSeam::Trophy_StartUI() {
+void QJMenuBattleHooks::Trophy_StartUI() {
     if (QJMenuWindows::IsInstalled()) return QJMenuWindows::Get().TrophyStart();
-    m_pNext ? m_pNext->Trophy_StartUI() : QJBattleMenuSeam::Trophy_StartUI();
+    m_pNext ? m_pNext->Trophy_StartUI() : QJBattleHooks::Trophy_StartUI();
 }
 
 bool QJMenuGameDataHooks::Trophy_IsShowing() { return QJMenuWindows::Get().TrophyShowing(); }
 void QJMenuGameDataHooks::Trophy_RefreshContents() { QJMenuWindows::Get().TrophyRefresh(); }
 
-void QJMenuBattleMenuSeam::Menu_StartUI() {
+void QJMenuBattleHooks::Menu_StartUI() {
     const QJBattleUIHost* host = QJBattleUIHost::Instance;
     if (menu() && host != nullptr && host->IsInitialized()) menu()->StartUI();
 }
-void QJMenuBattleMenuSeam::Menu_ChangeMenuTab(int nTab) {
+void QJMenuBattleHooks::Menu_ChangeMenuTab(int nTab) {
     if (menu()) menu()->ChangeMenuTab(nTab);
 }
-void QJMenuBattleMenuSeam::Menu_OnGoldChanged() {
+void QJMenuBattleHooks::Menu_OnGoldChanged() {
     if (menu()) menu()->OnGoldChanged();
 }
-void QJMenuBattleMenuSeam::Menu_OnPigTailChanged() {
+void QJMenuBattleHooks::Menu_OnPigTailChanged() {
     if (menu()) menu()->OnPigTailChanged();
 }
-void QJMenuBattleMenuSeam::Menu_OnGemChanged() {
+void QJMenuBattleHooks::Menu_OnGemChanged() {
     if (menu()) menu()->OnGemChanged();
 }
-void QJMenuBattleMenuSeam::Menu_OnPignoseChanged() {
+void QJMenuBattleHooks::Menu_OnPignoseChanged() {
     if (menu()) menu()->OnPignoseChanged();
 }
-void QJMenuBattleMenuSeam::Menu_OnMonsterOrbChanged() {
+void QJMenuBattleHooks::Menu_OnMonsterOrbChanged() {
     if (menu()) menu()->OnMonsterOrbChanged();
 }
-void QJMenuBattleMenuSeam::Counters_SetTextGem() { QJBattleUI_Component_Gem::SetTextGem(); }
-void QJMenuBattleMenuSeam::Counters_SetTextPignose() { QJBattleUI_Component_Pignose::SetTextPignose(); }
+void QJMenuBattleHooks::Counters_SetTextGem() { QJBattleUI_Component_Gem::SetTextGem(); }
+void QJMenuBattleHooks::Counters_SetTextPignose() { QJBattleUI_Component_Pignose::SetTextPignose(); }
 
-void QJMenuBattleMenuSeam::Panels_EndUI() {
+void QJMenuBattleHooks::Panels_EndUI() {
     if (QJBattleUIHost* host = QJBattleUIHost::Instance) host->EndAllPanels();
 }
-void QJMenuBattleMenuSeam::SharedPanels_EndAllUI() {
+void QJMenuBattleHooks::SharedPanels_EndAllUI() {
     if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) shared->EndAllUI();
 }
 
-void QJMenuBattleMenuSeam::Settings_StartUI() {
+void QJMenuBattleHooks::Settings_StartUI() {
     if (QJBattleSettingsUI* settings = QJBattleSettingsUI::Instance) settings->StartUI();
 }
 
-void QJMenuBattleMenuSeam::SharedPanels_Pause(bool b) {
+void QJMenuBattleHooks::SharedPanels_Pause(bool b) {
     if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance)
         b ? shared->PauseBattle() : shared->ResumeBattle();
-    m_pNext ? m_pNext->SharedPanels_Pause(b) : QJBattleMenuSeam::SharedPanels_Pause(b);
+    m_pNext ? m_pNext->SharedPanels_Pause(b) : QJBattleHooks::SharedPanels_Pause(b);
 }
 
 bool QJMenuShellMenuHooks::HaveParallelCommonUI() {
@@ -239,15 +239,15 @@ void QJMenuShellMenuHooks::SetActiveGacha(bool on) {
     if (QJTravelPointPanelBase* panel = travelPointPanel()) panel->SetActiveGacha(on);
 }
 
-void QJMenuBattleMenuSeam::TravelPoint_SetEnable(bool b) {
+void QJMenuBattleHooks::TravelPoint_SetEnable(bool b) {
     if (QJTravelPointPanelBase* panel = travelPointPanel())
         return b ? panel->SetEnable() : panel->SetDisable();
-    m_pNext ? m_pNext->TravelPoint_SetEnable(b) : QJBattleMenuSeam::TravelPoint_SetEnable(b);
+    m_pNext ? m_pNext->TravelPoint_SetEnable(b) : QJBattleHooks::TravelPoint_SetEnable(b);
 }
 
-void QJMenuBattleMenuSeam::TravelPoint_AddPoint(uint64_t ul) {
+void QJMenuBattleHooks::TravelPoint_AddPoint(uint64_t ul) {
     if (QJTravelPointPanelBase* panel = travelPointPanel()) return panel->AddRireruravTravelPoint(ul);
-    m_pNext ? m_pNext->TravelPoint_AddPoint(ul) : QJBattleMenuSeam::TravelPoint_AddPoint(ul);
+    m_pNext ? m_pNext->TravelPoint_AddPoint(ul) : QJBattleHooks::TravelPoint_AddPoint(ul);
 }
 
 void QJMenuShellMenuHooks::PauseParallelCommonUI() {
@@ -333,7 +333,7 @@ void QJMenuShellMenuHooks::Tutorial_SetMenuEnable(int nTab, bool bEnable) {
 void QJMenuShellMenuHooks::Tutorial_SetUI(int nStep) {
     if (QJBattleMenuUI* m = menu()) m->TutorialSetUI();
     // The raiders' skill bar is hidden only during the tutorial's first step.
-    if (nStep >= 1) QJBattleMenuSeam::Get().Dungeon_ShowSkillUI(true);
+    if (nStep >= 1) QJBattleHooks::Get().Dungeon_ShowSkillUI(true);
 }
 
 void QJMenuShellMenuHooks::Tutorial_GiveDefenderGold() {

@@ -5,7 +5,7 @@
 
 #include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleGameDataHooks.h"
-#include "battle/QJBattleMenuSeam.h"
+#include "battle/QJBattleHooks.h"
 
 class QJMenuGameDataHooks : public QJBattleGameDataHooks {
 public:
@@ -44,7 +44,7 @@ public:
     void Trophy_RefreshContents() override;
     // A defender hired while the castle runs gets its skill button at once, as a raider does.
     void Castle_HireDefender(QJGameData_CharacterDefender* gd) override;
-    // The building strip's plots (QJMenuBattleMenuSeam_Overlays.cpp).
+    // The building strip's plots (QJMenuBattleHooks_Overlays.cpp).
     int32_t Realty_GetCurrentSeason() override;
     bool Realty_ShowGetGold(uint32_t uiSeason, uint32_t uiStage, const ZBBigDouble& bdGold) override;
     void Realty_PlayCollectCoins() override;
@@ -66,12 +66,13 @@ public:
     void Adjust_TrackEvent(const std::string& strEvent) override;
 };
 
-// The battles' calls into the menus: the menu's and the strip overlays' own answers here (an
-// overlay missing from the scene passes its calls on), everything else passed on to the seam
-// installed before.
-class QJMenuBattleMenuSeam : public QJBattleMenuSeam {
+// The menus' answers to the battle screen's calls up (battle/QJBattleHooks.h): the menu's and the
+// strip overlays' own answers here (an overlay missing from the scene passes its calls on to next,
+// a test's recorder, else to the neutral answers); the calls into the shell get the neutral
+// answers. The production answer lays the shell's over these (app/QJShellBattleHooks.h).
+class QJMenuBattleHooks : public QJBattleHooks {
 public:
-    void SetNext(QJBattleMenuSeam* pNext) { m_pNext = pNext; }
+    void SetNext(QJBattleHooks* pNext) { m_pNext = pNext; }
 
     void Menu_OnStageDistChanged() override;
     void Menu_SetTextAP() override;
@@ -90,7 +91,7 @@ public:
     void Panels_EndUI() override;
     void SharedPanels_EndAllUI() override;
     void Settings_StartUI() override;
-    // The strip overlays (QJMenuBattleMenuSeam_Overlays.cpp): the overlay's own answer once it is
+    // The strip overlays (QJMenuBattleHooks_Overlays.cpp): the overlay's own answer once it is
     // in the scene, the seam before it otherwise.
     void Castle_StartUI() override;
     void Castle_EndUI() override;
@@ -98,7 +99,7 @@ public:
     void Dungeon_EndUI() override;
 
     engine::PictureAsset FindToySpriteByName(const std::string& s) override {
-        return m_pNext ? m_pNext->FindToySpriteByName(s) : QJBattleMenuSeam::FindToySpriteByName(s);
+        return m_pNext ? m_pNext->FindToySpriteByName(s) : QJBattleHooks::FindToySpriteByName(s);
     }
     void Dungeon_SetMyPos(float f) override;
     void Dungeon_SetMapName() override;
@@ -138,7 +139,7 @@ public:
 
 private:
     // Without a seam before it, the base's neutral answers.
-    QJBattleMenuSeam* m_pNext = nullptr;
+    QJBattleHooks* m_pNext = nullptr;
 };
 
 // The shell's calls into the menus: the notice ticker of its start-up chain, closing the panels,

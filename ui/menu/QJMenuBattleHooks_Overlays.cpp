@@ -26,13 +26,13 @@ QJBattleUI_Battle_Realty_Stage* plot(uint32_t s, uint32_t k) {
     // An ended strip's plot shows nothing: its gold is credited the battles' way.
     return p != nullptr && p->IsInitialized() ? p : nullptr;
 }
-QJBattleUI_Battle* strip(QJBattleMenuSeam::eStrip e) {
+QJBattleUI_Battle* strip(QJBattleHooks::eStrip e) {
     switch (e) {
-        case QJBattleMenuSeam::eStrip::Castle:
+        case QJBattleHooks::eStrip::Castle:
             return castle();
-        case QJBattleMenuSeam::eStrip::Dungeon:
+        case QJBattleHooks::eStrip::Dungeon:
             return dungeon();
-        case QJBattleMenuSeam::eStrip::Realty:
+        case QJBattleHooks::eStrip::Realty:
             return realty();
     }
     return nullptr;
@@ -40,90 +40,90 @@ QJBattleUI_Battle* strip(QJBattleMenuSeam::eStrip e) {
 engine::Color black(float fAlpha) { return {0.0f, 0.0f, 0.0f, fAlpha}; }
 }  // namespace
 
-#define ZB_PASS_ON(call) (m_pNext ? m_pNext->call : QJBattleMenuSeam::call)
+#define ZB_PASS_ON(call) (m_pNext ? m_pNext->call : QJBattleHooks::call)
 
-void QJMenuBattleMenuSeam::Castle_StartUI() {
+void QJMenuBattleHooks::Castle_StartUI() {
     ZB_PASS_ON(Castle_StartUI());
     QJBattleUI_Battle_Castle* c = castle();
     if (c == nullptr) return;
     if (!c->IsInitialized()) c->InitializeUI();
     c->StartUI();
 }
-void QJMenuBattleMenuSeam::Castle_EndUI() {
+void QJMenuBattleHooks::Castle_EndUI() {
     if (QJBattleUI_Battle_Castle* c = castle()) c->EndUI();
     ZB_PASS_ON(Castle_EndUI());
 }
-void QJMenuBattleMenuSeam::Dungeon_StartUI() {
+void QJMenuBattleHooks::Dungeon_StartUI() {
     ZB_PASS_ON(Dungeon_StartUI());
     QJBattleUI_Battle_Dungeon* d = dungeon();
     if (d == nullptr) return;
     if (!d->IsInitialized()) d->InitializeUI();
     d->StartUI();
 }
-void QJMenuBattleMenuSeam::Dungeon_EndUI() {
+void QJMenuBattleHooks::Dungeon_EndUI() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->EndUI();
     ZB_PASS_ON(Dungeon_EndUI());
 }
 
-void QJMenuBattleMenuSeam::Dungeon_SetMyPos(float f) {
+void QJMenuBattleHooks::Dungeon_SetMyPos(float f) {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetMyPos(f);
     ZB_PASS_ON(Dungeon_SetMyPos(f));
 }
-void QJMenuBattleMenuSeam::Dungeon_SetMapName() {
+void QJMenuBattleHooks::Dungeon_SetMapName() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetMapName();
     ZB_PASS_ON(Dungeon_SetMapName());
 }
-void QJMenuBattleMenuSeam::Dungeon_ShowMapStart() {
+void QJMenuBattleHooks::Dungeon_ShowMapStart() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowMapStart();
     ZB_PASS_ON(Dungeon_ShowMapStart());
 }
-void QJMenuBattleMenuSeam::Dungeon_ShowBoss() {
+void QJMenuBattleHooks::Dungeon_ShowBoss() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowBoss();
     ZB_PASS_ON(Dungeon_ShowBoss());
 }
-void QJMenuBattleMenuSeam::Dungeon_HideShowBoss() {
+void QJMenuBattleHooks::Dungeon_HideShowBoss() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->HideShowBoss();
     ZB_PASS_ON(Dungeon_HideShowBoss());
 }
-void QJMenuBattleMenuSeam::Dungeon_ShowBossTime() {
+void QJMenuBattleHooks::Dungeon_ShowBossTime() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowBossTime();
     ZB_PASS_ON(Dungeon_ShowBossTime());
 }
-void QJMenuBattleMenuSeam::Dungeon_HideBossTime() {
+void QJMenuBattleHooks::Dungeon_HideBossTime() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->HideBossTime();
     ZB_PASS_ON(Dungeon_HideBossTime());
 }
-void QJMenuBattleMenuSeam::Dungeon_SetBossTime_Clear() {
+void QJMenuBattleHooks::Dungeon_SetBossTime_Clear() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetBossTime_Clear();
     ZB_PASS_ON(Dungeon_SetBossTime_Clear());
 }
-void QJMenuBattleMenuSeam::Dungeon_SetBossTime_TimeOver() {
+void QJMenuBattleHooks::Dungeon_SetBossTime_TimeOver() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->SetBossTime_TimeOver();
     ZB_PASS_ON(Dungeon_SetBossTime_TimeOver());
 }
-void QJMenuBattleMenuSeam::Dungeon_ShowOnePunchMode() {
+void QJMenuBattleHooks::Dungeon_ShowOnePunchMode() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->ShowOnePunchMode();
     ZB_PASS_ON(Dungeon_ShowOnePunchMode());
 }
-void QJMenuBattleMenuSeam::Dungeon_CheckBuffIcon() {
+void QJMenuBattleHooks::Dungeon_CheckBuffIcon() {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->CheckBuffIcon();
     ZB_PASS_ON(Dungeon_CheckBuffIcon());
 }
-void QJMenuBattleMenuSeam::Dungeon_OnRaidersHired(uint32_t ui) {
+void QJMenuBattleHooks::Dungeon_OnRaidersHired(uint32_t ui) {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->OnRaidersHired(ui);
     ZB_PASS_ON(Dungeon_OnRaidersHired(ui));
 }
-void QJMenuBattleMenuSeam::Dungeon_OnHPChanged(float f) {
+void QJMenuBattleHooks::Dungeon_OnHPChanged(float f) {
     if (QJBattleUI_Battle_Dungeon* d = dungeon()) d->OnHPChanged(f);
     ZB_PASS_ON(Dungeon_OnHPChanged(f));
 }
-void QJMenuBattleMenuSeam::Dungeon_ShowSkillUI(bool b) {
+void QJMenuBattleHooks::Dungeon_ShowSkillUI(bool b) {
     ZB_PASS_ON(Dungeon_ShowSkillUI(b));
     QJBattleUI_Battle_Dungeon* d = dungeon();
     if (d == nullptr) return;
     if (QJBattleUI_Battle_Dungeon_Skill* s = d->m_SkillUI.Get()) s->GetObject()->SetActive(b);
 }
-engine::Object* QJMenuBattleMenuSeam::Dungeon_GetSkillButton1() {
+engine::Object* QJMenuBattleHooks::Dungeon_GetSkillButton1() {
     QJBattleUI_Battle_Dungeon* d = dungeon();
     QJBattleUI_Battle_Dungeon_Skill* bar = d != nullptr ? d->m_SkillUI.Get() : nullptr;
     QJBattleUI_Battle_Dungeon_Skill_Content* first = bar != nullptr ? bar->m_SkillContent.Get() : nullptr;
@@ -131,7 +131,7 @@ engine::Object* QJMenuBattleMenuSeam::Dungeon_GetSkillButton1() {
     if (button == nullptr) return ZB_PASS_ON(Dungeon_GetSkillButton1());
     return button->GetObject();
 }
-bool QJMenuBattleMenuSeam::Dungeon_StartShowAdsBroker() {
+bool QJMenuBattleHooks::Dungeon_StartShowAdsBroker() {
     const bool bPassedOn = ZB_PASS_ON(Dungeon_StartShowAdsBroker());
     QJBattleUI_Battle_Dungeon* d = dungeon();
     if (d == nullptr || !d->IsInitialized()) return bPassedOn;
@@ -139,55 +139,55 @@ bool QJMenuBattleMenuSeam::Dungeon_StartShowAdsBroker() {
     return true;
 }
 
-void QJMenuBattleMenuSeam::Realty_InitializeUI() {
+void QJMenuBattleHooks::Realty_InitializeUI() {
     if (QJBattleUI_Battle_Realty* r = realty()) r->InitializeUI();
     ZB_PASS_ON(Realty_InitializeUI());
 }
-void QJMenuBattleMenuSeam::Realty_StartUI() {
+void QJMenuBattleHooks::Realty_StartUI() {
     if (QJBattleUI_Battle_Realty* r = realty()) r->StartUI();
     ZB_PASS_ON(Realty_StartUI());
 }
-void QJMenuBattleMenuSeam::Realty_EndUI() {
+void QJMenuBattleHooks::Realty_EndUI() {
     if (QJBattleUI_Battle_Realty* r = realty()) r->EndUI();
     ZB_PASS_ON(Realty_EndUI());
 }
-void QJMenuBattleMenuSeam::Realty_SetMapPos(float f) {
+void QJMenuBattleHooks::Realty_SetMapPos(float f) {
     if (QJBattleUI_Battle_Realty* r = realty()) r->SetMapPos(f);
     ZB_PASS_ON(Realty_SetMapPos(f));
 }
-void QJMenuBattleMenuSeam::Realty_OnCurrentStageChanged() {
+void QJMenuBattleHooks::Realty_OnCurrentStageChanged() {
     if (QJBattleUI_Battle_Realty* r = realty()) r->OnCurrentStageChanged();
     ZB_PASS_ON(Realty_OnCurrentStageChanged());
 }
 // The battles keep their own timers for what follows a wipe, so the wipes carry no callback: the
 // floor change goes on also on a screen without the overlay.
-void QJMenuBattleMenuSeam::Strip_FadeOut(eStrip e, float fAlpha, float fSeconds) {
+void QJMenuBattleHooks::Strip_FadeOut(eStrip e, float fAlpha, float fSeconds) {
     if (QJBattleUI_Battle* o = strip(e)) o->FadeOut(black(fAlpha), fSeconds, nullptr);
     ZB_PASS_ON(Strip_FadeOut(e, fAlpha, fSeconds));
 }
-void QJMenuBattleMenuSeam::Strip_FadeIn(eStrip e, float fAlpha, float fSeconds) {
+void QJMenuBattleHooks::Strip_FadeIn(eStrip e, float fAlpha, float fSeconds) {
     if (QJBattleUI_Battle* o = strip(e)) o->FadeIn(black(fAlpha), fSeconds, nullptr);
     ZB_PASS_ON(Strip_FadeIn(e, fAlpha, fSeconds));
 }
-void QJMenuBattleMenuSeam::Strip_SetScreenHide(eStrip e, float fAlpha) {
+void QJMenuBattleHooks::Strip_SetScreenHide(eStrip e, float fAlpha) {
     if (QJBattleUI_Battle* o = strip(e)) o->SetScreenHide(black(fAlpha));
     ZB_PASS_ON(Strip_SetScreenHide(e, fAlpha));
 }
-void QJMenuBattleMenuSeam::Strip_SetScreenShow(eStrip e) {
+void QJMenuBattleHooks::Strip_SetScreenShow(eStrip e) {
     if (QJBattleUI_Battle* o = strip(e)) o->SetScreenShow();
     ZB_PASS_ON(Strip_SetScreenShow(e));
 }
-bool QJMenuBattleMenuSeam::Strip_IsCovered(eStrip e) {
+bool QJMenuBattleHooks::Strip_IsCovered(eStrip e) {
     const bool bPassedOn = ZB_PASS_ON(Strip_IsCovered(e));
     const QJBattleUI_Battle* o = strip(e);
     return o != nullptr ? o->IsCoverShown() : bPassedOn;
 }
 
-void QJMenuBattleMenuSeam::Castle_InitializeCrystal() {
+void QJMenuBattleHooks::Castle_InitializeCrystal() {
     if (QJBattleUI_Battle_Castle_Crystal* c = QJBattleUI_Battle_Castle_Crystal::Instance) c->InitializeUI();
     ZB_PASS_ON(Castle_InitializeCrystal());
 }
-void QJMenuBattleMenuSeam::Castle_CheckCurrentIsInEvent() {
+void QJMenuBattleHooks::Castle_CheckCurrentIsInEvent() {
     if (QJBattleUI_Battle_Castle_Crystal* c = QJBattleUI_Battle_Castle_Crystal::Instance)
         c->CheckCurrentIsInEvent();
     ZB_PASS_ON(Castle_CheckCurrentIsInEvent());

@@ -1,104 +1,35 @@
-#include "app/QJShellBattleLink.h"
+#pragma once
+// The shell's answers to the battle screen's calls up (battle/QJBattleHooks.h): game mode, saves,
+// tutorial, settings, the common overlay's boxes, sound, adverts and the strips' requests, answered
+// by the shell's own objects. Laid over the menus' answers (ui/menu/QJMenuGameDataHooks.h) it is the
+// one production answer the composition root installs; over QJBattleHooks' neutral menus, the
+// shell's alone for tests without menus.
+
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "app/QJAds.h"
 #include "app/QJCommonUI.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
-#include "app/QJShellBattle.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
-#include "battle/QJBattleCastle.h"
-#include "battle/QJBattleCommonUI.h"
-#include "battle/QJBattleDungeon.h"
-#include "battle/QJBattleMain.h"
-#include "battle/QJBattleShellSeam.h"
-#include "battle/QJRealty.h"
-#include "engine/Object.h"
+#include "battle/QJBattleHooks.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 
-namespace {
-
-class BattleLink : public QJShellBattle {
+template <class Base = QJBattleHooks>
+class QJShellBattleHooks : public Base {
 public:
-    QJBattleMain* B() { return QJBattleMain::Instance; }
-    bool HaveBattleMain() override { return B() != nullptr; }
-    bool IsBattleMainActive() override { return B() && B()->GetObject()->ActiveSelf(); }
-    void CameraMode_Init() override {
-        if (B()) B()->CameraMode_Init();
-    }
-    void PrepareBattleMain() override {
-        if (B()) B()->PrepareBattleMain();
-    }
-    void StartBattleMain() override {
-        if (B()) B()->StartBattleMain();
-    }
-    void SetBattleMainActive(bool active) override {
-        if (B()) B()->SetScreenActive(active);
-    }
-    void PauseBattle() override {
-        if (B()) B()->PauseBattle();
-    }
-    void ResumeBattle() override {
-        if (B()) B()->ResumeBattle();
-    }
-    void PlayBGM() override {
-        if (B()) B()->PlayBGM();
-    }
-    void TutorialCloseAllWindows() override {
-        if (B()) B()->TutorialCloseAllWindows();
-    }
-    void TutorialShowRealty() override {
-        if (QJRealty::Instance) QJRealty::Instance->TutorialShowRealty();
-    }
-    void TutorialShowCastle() override {
-        if (QJBattleCastle::Instance) QJBattleCastle::Instance->TutorialShowCastle();
-    }
-    void TutotialShowSkillUI() override {
-        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->TutotialShowSkillUI();
-    }
-    void CommonUI_OnTutorialStart() override {
-        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->OnTutorialStart();
-    }
-    void CommonUI_OnTutorialEnd() override {
-        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->OnTutorialEnd();
-    }
-    void CommonUI_TutorialShowOrb() override {
-        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowOrb();
-    }
-    void CommonUI_TutorialShowPigTail() override {
-        if (QJBattleCommonUI::Instance) QJBattleCommonUI::Instance->TutorialShowPigTail();
-    }
-    void ReadyOfflineCalcMode() override {
-        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->ReadyOfflineCalcMode();
-        if (QJBattleCastle::Instance) QJBattleCastle::Instance->ReadyOfflineCalcMode();
-    }
-    void EndOfflineCalcMode() override {
-        if (QJBattleDungeon::Instance) QJBattleDungeon::Instance->EndOfflineCalcMode();
-        if (QJBattleCastle::Instance) QJBattleCastle::Instance->EndOfflineCalcMode();
-    }
-    engine::Object* GetSkillButton1() override {
-        return QJBattleDungeon::Instance ? QJBattleDungeon::Instance->GetSkillButton1() : nullptr;
-    }
-    float GetGameViewSize() override {
-        return B() ? B()->GetGameViewSize() : QJShellBattle::GetGameViewSize();
-    }
-};
-
-class ShellSeam : public QJBattleShellSeam {
-public:
-    QJGameMain* M() { return QJGameMain::Instance; }
-    QJTutorialManager* T() { return QJTutorialManager::Instance; }
     bool HaveShell() override { return M() != nullptr; }
-    eGameMode GameMode() override {
-        return M() ? static_cast<eGameMode>(M()->GameMode()) : QJBattleShellSeam::GameMode();
-    }
+    eGameMode GameMode() override { return M() ? static_cast<eGameMode>(M()->GameMode()) : Base::GameMode(); }
     void SaveData(bool bCheckInterval, bool bShowWait, bool bShowRetry, bool bForce) override {
         if (M()) M()->SaveData(bCheckInterval, bShowWait, bShowRetry, bForce, nullptr);
     }
     bool IsWaitSavePacket() override { return M() && M()->IsWaitSavePacket(); }
-    void StartStandaloneEventWithDelegate(uint32_t uiEventID, DoneDelegate done) override {
+    void StartStandaloneEventWithDelegate(uint32_t uiEventID, QJBattleHooks::DoneDelegate done) override {
         if (M()) return M()->StartStandaloneEventWithDelegate(uiEventID, std::move(done));
         if (done) done();
     }
@@ -115,7 +46,7 @@ public:
         if (M()) M()->ForceQuit();
     }
     int32_t GetTutorialStep() override {
-        return T() ? static_cast<int32_t>(T()->GetTutorialStep()) : QJBattleShellSeam::GetTutorialStep();
+        return T() ? static_cast<int32_t>(T()->GetTutorialStep()) : Base::GetTutorialStep();
     }
     void SetTutorialStep(int32_t nStep) override {
         if (T()) T()->SetTutorialStep(nStep);
@@ -137,7 +68,8 @@ public:
         if (QJCommonUI::Instance) QJCommonUI::Instance->ShowMessageBox_Notify(strTitle, strMsg);
     }
     void ShowMessageBox_Network_OneButton(const std::string& strTitle, const std::string& strMsg,
-                                          const std::string& strLabel, DoneDelegate ok) override {
+                                          const std::string& strLabel,
+                                          QJBattleHooks::DoneDelegate ok) override {
         QJUI_MessageBox* box =
             QJCommonUI::Instance ? QJCommonUI::Instance->m_MessageBoxUI_Network.Get() : nullptr;
         if (box == nullptr) {
@@ -159,13 +91,14 @@ public:
     int32_t CanPlayAds(const std::string& strPlacement) override {
         return QJAds::GetOrCreate().CanPlayAds(strPlacement);
     }
-    void PlayAdsAuto(int32_t nAdsType, AdsDelegate done) override {
+    void PlayAdsAuto(int32_t nAdsType, QJBattleHooks::AdsDelegate done) override {
         QJAds::GetOrCreate().PlayAdsAuto("boss", nAdsType, std::move(done));
     }
-    void AddSendPacket_view_ads3(ViewAdsDelegate done, bool bViewSuccess, int32_t nAdsType) override {
+    void AddSendPacket_view_ads3(QJBattleHooks::ViewAdsDelegate done, bool bViewSuccess,
+                                 int32_t nAdsType) override {
         QJNetwork::Instance().AddSendPacket_view_ads3(
             [done](bool ok, const QJNetwork_Reply::Dict* d) {
-                cViewAdsReply reply;
+                QJBattleHooks::cViewAdsReply reply;
                 if (d && d->is_object()) {
                     reply.bSuccessKey = QJNetwork_Reply::Has(*d, "success");
                     reply.bSuccess = QJNetwork_Reply::GetBool(*d, "success", false);
@@ -182,20 +115,8 @@ public:
         if (QJNetwork_GameData::Instance)
             QJNetwork_GameData::Instance->AddSendPacket_earnpoint(nullptr, strKind);
     }
-    void SetTotalGem(int64_t nTotal) override {
-        if (QJNetwork_GameData::Instance)
-            QJNetwork_GameData::Instance->SetTotalGem(QJNetwork_Reply::Dict(nTotal));
-    }
+
+private:
+    static QJGameMain* M() { return QJGameMain::Instance; }
+    static QJTutorialManager* T() { return QJTutorialManager::Instance; }
 };
-
-}  // namespace
-
-QJShellBattle& QJShellBattleLink::Battle() {
-    static BattleLink battle;
-    return battle;
-}
-
-QJBattleShellSeam& QJShellBattleLink::Shell() {
-    static ShellSeam seam;
-    return seam;
-}
