@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFade.h"
 #include "framework/ZBButton.h"
 
 QJCommonUI* QJCommonUI::Instance = nullptr;
@@ -37,7 +38,10 @@ void QJCommonUI::OnButtonClick(engine::Object* sender) {
 
 void QJCommonUI::Awake() {
     Instance = this;
-    if (m_Image_Fade_All) m_Image_Fade_All->GetObject()->SetActive(true);
+    if (m_Image_Fade_All) {
+        engine::ScreenFade::Mark(m_Image_Fade_All.Get());
+        m_Image_Fade_All->GetObject()->SetActive(true);
+    }
     stopScreenSave();
 }
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "app/QJCommonUI.h"
-#include "app/QJShellNetwork.h"
 #include "app/QJUI_WaitServer.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "network/QJNetwork.h"
 
 QJFaceBook* QJFaceBook::Instance = nullptr;
 
@@ -46,7 +46,7 @@ void QJFaceBook::onCancel() {
     CompleteDelegate cb = std::move(m_delegate_LoginComplete);
     m_delegate_LoginComplete = nullptr;
     if (cb) cb(false);
-    QJShellNetwork::Get().CheckWaitServer();
+    if (QJNetwork* n = QJNetwork::Find()) n->CheckWaitServer();
 }
 
 void QJFaceBook::onLoginAnswer() {
@@ -56,7 +56,7 @@ void QJFaceBook::onLoginAnswer() {
         return;
     }
     m_bLoggedIn = true;
-    QJShellNetwork::Get().CheckWaitServer();
+    if (QJNetwork* n = QJNetwork::Find()) n->CheckWaitServer();
     // The stand-in shares no address, as a player who refused it would.
     engine::Log::Info("FaceBook Email : Denied");
     CompleteDelegate cb = std::move(m_delegate_LoginComplete);

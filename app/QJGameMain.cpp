@@ -7,7 +7,6 @@
 #include "app/QJGameService.h"
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "app/QJSoundManager.h"
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
@@ -20,6 +19,8 @@
 #include "engine/render/Screen.h"
 #include "framework/QJStandaloneEventManager.h"
 #include "framework/ZBUpwardSlot.h"
+#include "network/QJNetwork.h"
+#include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 
 QJGameMain* QJGameMain::Instance = nullptr;
@@ -124,6 +125,21 @@ void QJGameMain::failStep() {
     ForceQuit();
 }
 
+namespace {
+QJNetwork_GameData* mirror() { return QJNetwork_GameData::Instance; }
+bool haveNickname() { return mirror() && mirror()->HaveNickname(); }
+bool haveRaidRewards() {
+    return mirror() && !mirror()->DictRaidRewards().empty() && !mirror()->RaidDollDamages().empty();
+}
+}  // namespace
+
+bool QJGameMain::IsLoggedIn() {
+    QJNetwork* n = QJNetwork::Find();
+    return n && n->IsLoggedIn();
+}
+
+uint64_t QJGameMain::ServerSaveCount() { return mirror() ? mirror()->GetServerSaveCount() : 0; }
+
 void QJGameMain::startMain() {
     m_nChainGeneration = m_nRestartGeneration;
     if (s_bPlayOffline) {
@@ -135,10 +151,10 @@ void QJGameMain::startMain() {
         Invoke("startBattleMain", 0.1f);
         return;
     }
-    QJShellNetwork& net = QJShellNetwork::Get();
+    QJNetwork& net = QJNetwork::Instance();
     net.InitializeNetwork();
     if (m_GameMode != eGameMode::Restart) m_GameMode = eGameMode::None;
-    if (net.IsLoggedIn()) {
+    if (IsLoggedIn()) {
         onLoginComplete(0);
     } else {
         net.AddSendPacket_login([this](int e) { onLoginComplete(e); });
@@ -146,9 +162,8 @@ void QJGameMain::startMain() {
 }
 
 void QJGameMain::onLoginComplete(int) {
-    QJShellNetwork& net = QJShellNetwork::Get();
-    if (net.IsLoggedIn()) {
-        net.AddSendPacket_getgamedata([this](bool ok) { onGetGameDataComplete(ok); });
+    if (IsLoggedIn()) {
+        QJNetwork::Instance().AddSendPacket_getgamedata([this](bool ok) { onGetGameDataComplete(ok); });
         return;
     }
     const int loginType = QJGameConfig::Instance ? static_cast<int>(QJGameConfig::Instance->LoginType()) : 0;
@@ -159,12 +174,12 @@ void QJGameMain::onLoginComplete(int) {
 
 void QJGameMain::onGetGameDataComplete(bool ok) {
     if (!ok) return failStep();
-    QJShellNetwork::Get().AddSendPacket_getpointdata([this](bool ok2) { onGetGamePointComplete(ok2); });
+    QJNetwork::Instance().AddSendPacket_getpointdata([this](bool ok2) { onGetGamePointComplete(ok2); });
 }
 
 void QJGameMain::onGetGamePointComplete(bool ok) {
     if (!ok) return failStep();
-    if (QJShellNetwork::Get().HaveNickname()) {
+    if (haveNickname()) {
         sendPacket_getparalleldata();
     } else {
         makeNickname();
@@ -183,13 +198,13 @@ void QJGameMain::makeNickname() {
     window->StartNicknameUI(
         def, [this] { ForceQuit(); },
         [this](const std::string& nick) {
-            QJShellNetwork::Get().AddSendPacket_makenewpointdata(
+            QJNetwork::Instance().AddSendPacket_makenewpointdata(
                 [this](bool ok, const Dict* d) { onMakeNewPointDataComplete(ok, d); }, nick);
         });
 }
 
 void QJGameMain::onMakeNewPointDataComplete(bool ok, const Dict* dict) {
-    if (ok && QJShellNetwork::Get().HaveNickname()) return sendPacket_getparalleldata();
+    if (ok && haveNickname()) return sendPacket_getparalleldata();
     QJCommonUI* c = ui();
     QJDataTableManager* t = QJDataTableManager::Instance();
     auto text = [t](const char* key) { return t ? t->GetText(key) : std::string(key); };
@@ -205,11 +220,11 @@ void QJGameMain::onMakeNewPointDataComplete(bool ok, const Dict* dict) {
 }
 
 void QJGameMain::sendPacket_getparalleldata() {
-    QJShellNetwork::Get().AddSendPacket_getparalleldata([this](bool ok) {
+    QJNetwork::Instance().AddSendPacket_getparalleldata([this](bool ok) {
         if (!ok) return failStep();
-        QJShellNetwork::Get().AddSendPacket_getequipdata([this](bool ok2) {
+        QJNetwork::Instance().AddSendPacket_getequipdata([this](bool ok2) {
             if (!ok2) return failStep();
-            QJShellNetwork::Get().AddSendPacket_getraiddata([this](bool ok3) {
+            QJNetwork::Instance().AddSendPacket_getraiddata([this](bool ok3) {
                 if (!ok3) return failStep();
                 sendPacket_getraidrewardlist();
             });
@@ -218,15 +233,15 @@ void QJGameMain::sendPacket_getparalleldata() {
 }
 
 void QJGameMain::sendPacket_getraidrewardlist() {
-    if (QJShellNetwork::Get().HaveRaidRewards()) return sendPacket_petlist();
-    QJShellNetwork::Get().AddSendPacket_getraidrewardlist([this](bool ok) {
+    if (haveRaidRewards()) return sendPacket_petlist();
+    QJNetwork::Instance().AddSendPacket_getraidrewardlist([this](bool ok) {
         if (!ok) return failStep();
         sendPacket_petlist();
     });
 }
 
 void QJGameMain::sendPacket_petlist() {
-    QJShellNetwork::Get().AddSendPacket_pet_getlist([this](bool ok) {
+    QJNetwork::Instance().AddSendPacket_pet_getlist([this](bool ok) {
         if (!ok) return failStep();
         sendPacket_loadgame();
     });
@@ -236,7 +251,7 @@ void QJGameMain::sendPacket_loadgame() {
     QJShellBattle& battle = QJShellBattle::Get();
     if (m_GameMode == eGameMode::None) battle.PrepareBattleMain();
     const uint64_t sc = battle.HaveGameData() ? battle.GetLoadDataSaveCount() : 0;
-    QJShellNetwork::Get().AddSendPacket_loadgame(
+    QJNetwork::Instance().AddSendPacket_loadgame(
         [this](bool ok, const Dict* d) { onLoadGameComplete(ok, d); }, sc);
 }
 
@@ -246,7 +261,7 @@ void QJGameMain::onLoadGameComplete(bool ok, const Dict* dict) {
     battle.SetIsResetData(false);
     if (dict->is_object() && dict->contains("result")) {
         // The server wants the local copy first, then answers the load again.
-        QJShellNetwork::Get().AddSendPacket_savegame_StartSave(
+        QJNetwork::Instance().AddSendPacket_savegame_StartSave(
             [this](bool ok2) { onSaveGameFirstComplete(ok2); });
         return;
     }
@@ -256,13 +271,13 @@ void QJGameMain::onLoadGameComplete(bool ok, const Dict* dict) {
 
 void QJGameMain::onSaveGameFirstComplete(bool ok) {
     if (!ok) return failStep();
-    QJShellNetwork::Get().AddSendPacket_loadgame(
+    QJNetwork::Instance().AddSendPacket_loadgame(
         [this](bool ok2, const Dict* d) { onLoadGameComplete(ok2, d); }, 0);
 }
 
 void QJGameMain::startNotices() {
     auto next = [this] {
-        QJShellNetwork::Get().AddSendPacket_req_popupnotice(
+        QJNetwork::Instance().AddSendPacket_req_popupnotice(
             [this](bool ok, const Dict* d) { onReqPopupnoticeComplete(ok, d); });
     };
     if (QJShellMenuHooks::Get().HaveParallelCommonUI()) {
@@ -286,7 +301,7 @@ void QJGameMain::startBattleMain() {
     QJShellMenuHooks& menus = QJShellMenuHooks::Get();
     if (previous == eGameMode::Restart && m_bBattleStartedOnce) {
         battle.DoResetGame_step2();
-        QJShellNetwork::Get().RestoreBackupPacketQueue();
+        QJNetwork::Instance().RestoreBackupPacketQueue();
         battle.SetBattleMainActive(true);
         if (menus.HaveParallelCommonUI()) menus.RefreshTravelPoint();
     } else {
@@ -321,6 +336,8 @@ void QJGameMain::startParallelVuzezuzo_step2() {
     QJShellBattle::Get().PauseBattle();
     QJShellBattle::Get().ClearObjectPool();
     m_GameMode = eGameMode::ParallelVuzezuzo;
+    // A running tutorial waits on the main screen: its veil would lie over the side modes.
+    if (QJTutorialManager* t = QJTutorialManager::Instance) t->PauseTutorial();
     QJShellMenuHooks::Get().SetActiveGacha(false);
     QJShellMenuHooks::Get().StartParallelVuzezuzoMode();
     fadeIn(0.5f);
@@ -339,6 +356,7 @@ void QJGameMain::endParallelVuzezuzo_step2() {
     m_GameMode = eGameMode::Battle;
     QJShellBattle::Get().DoResumeGame();
     QJShellBattle::Get().ResumeBattle();
+    if (QJTutorialManager* t = QJTutorialManager::Instance) t->ResumeTutorial();
     QJShellMenuHooks& menus = QJShellMenuHooks::Get();
     menus.SetActiveGacha(true);
     menus.ChangeNotifyPosition();

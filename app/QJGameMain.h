@@ -95,6 +95,10 @@ public:
     static void Bind(engine::Binder<QJGameMain>& b);
 
 private:
+    // The connection and its mirror, where they exist.
+    static bool IsLoggedIn();
+    static uint64_t ServerSaveCount();
+
     // Start-up chain.
     void onLoginComplete(int nError);
     void onGetGameDataComplete(bool bSuccess);

@@ -8,10 +8,11 @@
 #include "app/QJGameMain.h"
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "app/QJSoundManager.h"
+#include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "engine/World.h"
+#include "network/QJNetwork.h"
 #include "tables/QJDataTableManager.h"
 
 namespace {
@@ -25,10 +26,9 @@ std::string text(const char* key) {
 
 void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, bool bShowRetryMessage,
                           bool bForceSave, CompleteDelegate delegateOnComplete) {
-    QJShellNetwork& net = QJShellNetwork::Get();
     QJShellBattle& battle = QJShellBattle::Get();
     m_lastSaveTime = ZBDateTime::UtcNow();
-    engine::Log::Info("SaveData() : sc = " + std::to_string(net.GetServerSaveCount() + 1) + ", time " +
+    engine::Log::Info("SaveData() : sc = " + std::to_string(ServerSaveCount() + 1) + ", time " +
                       nowText(m_lastSaveTime));
     if (!battle.HaveGameData()) {
         if (delegateOnComplete) delegateOnComplete(false);
@@ -43,7 +43,7 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
         return;
     }
     battle.SaveGameDataNew();
-    if (!net.IsLoggedIn()) return;
+    if (!IsLoggedIn()) return;
     // While a time slip is being confirmed the state on hand is the one before the slip: the
     // server must not get it.
     if (m_bWaitSavePacket) {
@@ -60,6 +60,7 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
     m_fNextAutSaveTime = AUTOSAVE_INTERVAL;
     m_lastSavePacketSendTime = now;
     auto cb = [this](bool ok) { onSaveCompleted(ok); };
+    QJNetwork& net = QJNetwork::Instance();
     if (bShowWaitServer) {
         net.AddSendPacket_savegame_ShowWait(cb, bShowRetryMessage, bForceSave);
     } else {
@@ -68,12 +69,11 @@ void QJGameMain::SaveData(bool bCheckSavePacketInterval, bool bShowWaitServer, b
 }
 
 void QJGameMain::onSaveCompleted(bool bSuccess) {
-    QJShellNetwork& net = QJShellNetwork::Get();
     if (bSuccess) {
         // The acknowledged request has advanced the server's count itself.
-        engine::Log::Info("onSaveCompleted success : sc = " + std::to_string(net.GetServerSaveCount()));
+        engine::Log::Info("onSaveCompleted success : sc = " + std::to_string(ServerSaveCount()));
     } else {
-        engine::Log::Warning("onSaveCompleted failed : sc = " + std::to_string(net.GetServerSaveCount() + 1));
+        engine::Log::Warning("onSaveCompleted failed : sc = " + std::to_string(ServerSaveCount() + 1));
         m_fNextAutSaveTime = AUTOSAVE_INTERVAL_failed;
     }
     CompleteDelegate cb = std::move(m_delegateOnSaveComplete);
@@ -83,7 +83,7 @@ void QJGameMain::onSaveCompleted(bool bSuccess) {
 
 void QJGameMain::SaveData_EpisodeMoveStart(BasicDelegate start) {
     // Not logged in, nothing is uploaded and no answer would come: the start goes on at once.
-    if (!QJShellNetwork::Get().IsLoggedIn() || !QJShellBattle::Get().HaveGameData()) {
+    if (!IsLoggedIn() || !QJShellBattle::Get().HaveGameData()) {
         SaveData_onlyfile();
         if (start) start();
         return;
@@ -107,9 +107,8 @@ void QJGameMain::SaveData_EpisodeMoveStart(BasicDelegate start) {
 
 void QJGameMain::SaveData_onlyfile() {
     m_lastSaveTime = ZBDateTime::UtcNow();
-    engine::Log::Info(
-        "SaveData_onlyfile() : sc = " + std::to_string(QJShellNetwork::Get().GetServerSaveCount() + 1) +
-        ", time " + nowText(m_lastSaveTime));
+    engine::Log::Info("SaveData_onlyfile() : sc = " + std::to_string(ServerSaveCount() + 1) + ", time " +
+                      nowText(m_lastSaveTime));
     QJShellBattle& battle = QJShellBattle::Get();
     if (!battle.HaveGameData()) return;
     battle.AddPlayTime();
@@ -176,6 +175,7 @@ void QJGameMain::RestartGame(int nError) {
     if (m_GameMode == eGameMode::ParallelVuzezuzo) {
         QJShellMenuHooks::Get().EndParallelVuzezuzoMode();
         battle.ClearObjectPool();
+        if (QJTutorialManager* t = QJTutorialManager::Instance) t->ResumeTutorial();
     }
     m_nRestartError = nError;
     ++m_nRestartGeneration;
@@ -193,7 +193,7 @@ void QJGameMain::onRestartFadeOutComplete() {
     const bool haveState = battle.HaveGameData();
     QJSoundManager::Instance().StopBGM();
     if (code == 0) {
-        QJShellNetwork::Get().BackupPacketQueue();
+        QJNetwork::Instance().BackupPacketQueue();
         if (haveState) battle.DoResetGame_step1(false, true);
         onRestartMsgComplete();
         return;
@@ -201,7 +201,7 @@ void QJGameMain::onRestartFadeOutComplete() {
     if (haveState) battle.DoResetGame_step1(m_bWasBattleModeBeforeRestart, false);
     QJCommonUI* c = QJCommonUI::Instance;
     if (code == 10) {
-        QJShellNetwork::Get().ShowMessage_DifferentClientVersion();
+        QJNetwork::Instance().ShowMessage_DifferentClientVersion();
     } else if (code == 1000 || code == 5) {
         if (c) {
             c->ShowMessageBox_Network_GameServerError_Restart(code, [this] { onRestartMsgComplete(); });
@@ -225,7 +225,7 @@ void QJGameMain::onRestartMsgComplete() {
         return;
     }
     m_nChainGeneration = m_nRestartGeneration;
-    QJShellNetwork::Get().AddSendPacket_login([this](int e) { onLoginComplete(e); });
+    QJNetwork::Instance().AddSendPacket_login([this](int e) { onLoginComplete(e); });
 }
 
 void QJGameMain::GoBackToTitle() {
@@ -254,29 +254,27 @@ void QJGameMain::ExitGameByUser() {
 }
 
 void QJGameMain::onExitFadeOutComplete() {
-    QJShellNetwork& net = QJShellNetwork::Get();
     QJShellBattle& battle = QJShellBattle::Get();
     m_lastSaveTime = ZBDateTime::UtcNow();
-    engine::Log::Info("SaveData() : sc = " + std::to_string(net.GetServerSaveCount() + 1) + ", time " +
+    engine::Log::Info("SaveData() : sc = " + std::to_string(ServerSaveCount() + 1) + ", time " +
                       nowText(m_lastSaveTime));
     if (battle.HaveGameData()) {
         battle.AddPlayTime();
         battle.SaveGameDataNew();
-        if (net.IsLoggedIn()) return exitGameSendSavePacket();
+        if (IsLoggedIn()) return exitGameSendSavePacket();
     }
     ForceQuit();
 }
 
 void QJGameMain::exitGameSendSavePacket() {
-    QJShellNetwork::Get().AddSendPacket_savegame_ShowWait([this](bool ok) { onSaveExitGameCompleted(ok); },
+    QJNetwork::Instance().AddSendPacket_savegame_ShowWait([this](bool ok) { onSaveExitGameCompleted(ok); },
                                                           !m_bExitWithoutRetryBox, false);
     m_lastSavePacketSendTime = ZBDateTime::UtcNow();
 }
 
 void QJGameMain::onSaveExitGameCompleted(bool bSuccess) {
     if (!bSuccess)
-        engine::Log::Warning("onSaveCompleted failed : sc = " +
-                             std::to_string(QJShellNetwork::Get().GetServerSaveCount() + 1));
+        engine::Log::Warning("onSaveCompleted failed : sc = " + std::to_string(ServerSaveCount() + 1));
     ForceQuit();
 }
 
@@ -286,7 +284,8 @@ void QJGameMain::qjHandleLog(const std::string& strMsg, const std::string& strSt
     if (count > 10 && count % 100 != 0) return;
     const std::string line = std::to_string(count) + ", " + engine::Log::TypeName(logType) + " : " + strMsg +
                              ", stackTrace : " + strStackTrace;
-    QJShellNetwork::Get().AddSendPacket_clientlog(line);
+    // Only a logged-in client has a session to send it with.
+    if (IsLoggedIn()) QJNetwork::Instance().AddSendPacket_clientlog(line);
 }
 
 std::string QJGameMain::Md5Sum(const std::string& strToEncrypt) {

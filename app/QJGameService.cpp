@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "app/QJCommonUI.h"
-#include "app/QJShellNetwork.h"
 #include "app/QJUI_WaitServer.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_CurlClient.h"
 #include "network/QJNetwork_Settings.h"
 #include "tables/QJDataTableManager.h"
@@ -161,7 +161,7 @@ void QJGameService::onCancel() {
     CompleteDelegate cb = std::move(m_delegate_LoginComplete);
     m_delegate_LoginComplete = nullptr;
     if (cb) cb(false);
-    QJShellNetwork::Get().CheckWaitServer();
+    if (QJNetwork* n = QJNetwork::Find()) n->CheckWaitServer();
 }
 
 void QJGameService::onSignedIn(uint32_t uiAttempt, bool bOk, const Reply& reply) {
@@ -190,7 +190,7 @@ void QJGameService::onSignedIn(uint32_t uiAttempt, bool bOk, const Reply& reply)
     m_bAuthenticated = success;
     m_strToken = success ? reply["token"].get<std::string>() : std::string();
     if (success) loadAchievements();
-    QJShellNetwork::Get().CheckWaitServer();
+    if (QJNetwork* n = QJNetwork::Find()) n->CheckWaitServer();
     CompleteDelegate cb = std::move(m_delegate_LoginComplete);
     m_delegate_LoginComplete = nullptr;
     if (cb) cb(success);

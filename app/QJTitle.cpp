@@ -9,7 +9,6 @@
 #include "app/QJFaceBook.h"
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
-#include "app/QJShellNetwork.h"
 #include "app/QJSoundManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_Nickname.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "framework/QJStandaloneEventManager.h"
 #include "framework/ZBButton.h"
+#include "network/QJNetwork.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
 
@@ -118,7 +118,7 @@ void QJTitle::Start1() {
     setActive(m_GO_Play, false);
     if (m_Text_Loading) m_Text_Loading->GetObject()->SetActive(false);
     if (m_Text_Version) m_Text_Version->SetText(std::string("Version ") + HWLVersion::Version);
-    QJShellNetwork::Get().InitializeNetwork();
+    QJNetwork::Instance().InitializeNetwork();
     // The platform glue lives on the kept network object.
     QJGameService::GetOrCreate();
     QJFaceBook::GetOrCreate();
@@ -294,7 +294,7 @@ void QJTitle::chooseAndLogin(int nLoginType) {
 
 void QJTitle::doLogin() {
     setActive(m_GO_Play, false);
-    QJShellNetwork& net = QJShellNetwork::Get();
+    QJNetwork& net = QJNetwork::Instance();
     if (engine::Device::NetworkReachability() != engine::Device::Reachability::NotReachable) {
         net.AddSendPacket_login([this](int e) { onFinishedLogin(e); });
     } else if (QJCommonUI* c = QJCommonUI::Instance) {
@@ -305,7 +305,7 @@ void QJTitle::doLogin() {
 void QJTitle::onFinishedLogin(int nError) {
     QJCommonUI* c = QJCommonUI::Instance;
     const eLoginType type = QJGameConfig::Instance ? QJGameConfig::Instance->LoginType() : eLoginType::None;
-    if (QJShellNetwork::Get().IsLoggedIn()) {
+    if (QJNetwork* n = QJNetwork::Find(); n && n->IsLoggedIn()) {
         auto load = [this] {
             if (!GetWorld()->LoadSceneAsync(kGameScene))
                 engine::Log::Error(std::string("QJTitle : the game scene is missing : ") + kGameScene);
@@ -348,7 +348,7 @@ void QJTitle::makeNickname() {
     window->StartNicknameUI(
         def, [this] { showPlayButtonAgain(); },
         [this](const std::string& nick) {
-            QJShellNetwork::Get().AddSendPacket_flogin([this](int e) { onFinishedLogin(e); }, nick);
+            QJNetwork::Instance().AddSendPacket_flogin([this](int e) { onFinishedLogin(e); }, nick);
         });
 }
 

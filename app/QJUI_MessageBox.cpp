@@ -1,12 +1,12 @@
 #include "app/QJUI_MessageBox.h"
 
 #include "app/QJBackButtonManager.h"
-#include "app/QJShellNetwork.h"
 #include "engine/Object.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "framework/ZBStringFormat.h"
+#include "network/QJNetwork.h"
 #include "tables/QJDataTableManager.h"
 
 void QJUI_MessageBox::Bind(engine::Binder<QJUI_MessageBox>& b) {
@@ -185,7 +185,7 @@ void QJUI_MessageBox::ShowMessageBox_Network_GameServerError_Restart(int nCode, 
     showTwo(
         text("NetworkErrorTitle", "Network Error"),
         ZBStringFormat::Format(text("GameServerError", "GameServer Error ({0})\ntry to login again."), nCode),
-        label("Relogin"), label("Quit"), std::move(relogin), [] { QJShellNetwork::Get().ForceQuit(); });
+        label("Relogin"), label("Quit"), std::move(relogin), [] { QJNetwork::Instance().OnOkQuit(); });
     m_bUseImageBlackButton = false;
     m_fAutoOkTime = 5.0f;
 }

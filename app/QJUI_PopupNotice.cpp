@@ -4,9 +4,9 @@
 
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
+#include "app/QJPictureDownload.h"
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "app/QJTutorialManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -147,7 +147,7 @@ void QJUI_PopupNotice::showNextPopup() {
             return;
         }
         engine::Log::Info("QJUI_PopupNotice.processSendGet : " + next.m_strURL);
-        QJShellNetwork::Get().GetPicture(
+        QJPictureDownload::GetOrCreate().Get(
             next.m_strURL, kMaxPictureBytes,
             [this, alive](bool ok, const std::string& bytes, const std::string& error) {
                 if (alive.expired()) return;  // closed meanwhile

@@ -176,6 +176,10 @@ void QJBattleCommonUI::SetVisibleNewMenu(bool b) { setActive(m_GO_News_Menu, b);
 
 void QJBattleCommonUI::AddGold(const ZBBigDouble& bd) {
     if (QJGameData::Instance != nullptr) QJGameData::Instance->AddGold(bd);
+    ShowAddedGold(bd);
+}
+
+void QJBattleCommonUI::ShowAddedGold(const ZBBigDouble& bd) {
     m_bdAddGold += bd;
     if (m_Text_Add_Gold != nullptr) m_Text_Add_Gold->SetText("+" + ZBMath::ToAlphabetNumber(m_bdAddGold));
     showGet(m_tween_Scale_Gold.get(), m_tween_Color_Gold.get());
@@ -189,6 +193,10 @@ void QJBattleCommonUI::AddOrb(const ZBBigDouble& bd) {
 
 void QJBattleCommonUI::AddPigTail(const ZBBigDouble& bd) {
     if (QJGameData::Instance != nullptr) QJGameData::Instance->AddPigTail(bd);
+    ShowAddedPigTail(bd);
+}
+
+void QJBattleCommonUI::ShowAddedPigTail(const ZBBigDouble& bd) {
     if (m_Text_Add_PigTail != nullptr) m_Text_Add_PigTail->SetText("+" + ZBMath::ToAlphabetNumber(bd));
     showGet(m_tween_Scale_PigTail.get(), m_tween_Color_PigTail.get());
 }

@@ -67,6 +67,9 @@ public:
     void AddGold(const ZBBigDouble& bd);
     void AddOrb(const ZBBigDouble& bd);
     void AddPigTail(const ZBBigDouble& bd);
+    // The gain feedback alone, of an amount the player state was already credited with.
+    void ShowAddedGold(const ZBBigDouble& bd);
+    void ShowAddedPigTail(const ZBBigDouble& bd);
     const ZBBigDouble& GetAddGoldInCurrentFrame() const { return m_bdAddGold; }
     // Credits an amount by its fly-in kind: through the display when there is one, else straight
     // to the player state.

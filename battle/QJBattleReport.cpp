@@ -32,13 +32,16 @@ nlohmann::ordered_json QJBattleReport::MakeReport() {
     r["raiders"] = fighters(g->ListRaider());
     r["defenders"] = fighters(g->ListDefender());
     // What the server keeps for the account (the gems and the other server-held currencies, the
-    // pig lands, the dolls), as the game last heard it, to set beside the server's own records.
+    // time-slip tickets, the pig lands, the dolls), as the game last heard it, to set beside the
+    // server's own records.
     if (const QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
         r["gems"] = net->gem();
         r["pignose"] = net->pignose();
         r["pigcoin"] = net->pigcoin();
         r["raidtoken"] = net->raidtoken();
         r["piglandcount"] = net->piglandcount();
+        r["stticket"] = net->stticket();
+        r["utticket"] = net->utticket();
     }
     if (const QJNetwork_GameDataEquip* equip = QJNetwork_GameDataEquip::Instance) {
         nlohmann::ordered_json dolls = nlohmann::ordered_json::array();

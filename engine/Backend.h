@@ -21,6 +21,9 @@ public:
     // False when the platform asks the application to quit (window closed).
     virtual bool PollInput(World& world) = 0;
     virtual void Present(World& /*world*/) {}
+    // While a replay waits long for the game's own progress: a window may draw only now and then
+    // (and every frame a picture is asked of), so a long climb plays at nearly headless speed.
+    virtual void SetSparseDrawing(bool /*on*/) {}
     virtual void Stop(World& /*world*/) {}
 };
 

@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
+#include <thread>
 
 #include "engine/Backend.h"
 #include "engine/Log.h"
@@ -155,7 +157,12 @@ int RunEngine(const EngineOptions& options) {
         backend.reset();
         world.SetClock(&stepped);
     }
+    // An unpaced headless run (a frame limit given) steps as fast as it can, except while something
+    // waits on the outside world in real time.
+    const bool unpaced = !backend && options.frames >= 0;
     if (!backend) backend = std::make_unique<HeadlessBackend>(options.fixedStep, options.frames < 0);
+    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(options.fixedStep));
 
     if (!options.screenshot.empty()) {
         if (headless)
@@ -187,6 +194,7 @@ int RunEngine(const EngineOptions& options) {
     constexpr double kCloseGraceSeconds = 65.0;
     double closeSince = -1.0;
     for (long long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        const auto frameStart = std::chrono::steady_clock::now();
         const float dt = backend->BeginFrame(world);
         const bool windowClosed = !backend->PollInput(world) || world.TakeCloseRequest();
         const bool closeAsked = windowClosed || g_stop;
@@ -206,7 +214,9 @@ int RunEngine(const EngineOptions& options) {
         }
         script.Apply(world, frame);
         world.Tick(dt);
+        backend->SetSparseDrawing(script.WaitsLong());
         backend->Present(world);
+        if (world.TakeRealTimeWait() && unpaced) std::this_thread::sleep_until(frameStart + step);
         if (world.QuitRequested()) break;
     }
     world.BroadcastQuit();

@@ -105,6 +105,11 @@ public:
     // as the window's close button, at the start of the next frame.
     void RequestClose() { m_closeRequested = true; }
     bool TakeCloseRequest() { return std::exchange(m_closeRequested, false); }
+    // Work that waits on the outside world (a server's answer) says so each frame it waits. A run
+    // stepping faster than real time steps those frames at real time, so the wait lasts as long in
+    // game time as it does for a player instead of turning a slow answer into minutes of play.
+    void WaitOnRealTime() { m_waitsOnRealTime = true; }
+    bool TakeRealTimeWait() { return std::exchange(m_waitsOnRealTime, false); }
     // A close of the window (or a stop signal) is offered to the handler first: one that takes it
     // (returns true) finishes its quit-time work and then calls RequestQuit; without one the run
     // quits at once.
@@ -238,6 +243,7 @@ private:
     bool m_inFrame = false;
     bool m_quitRequested = false;
     bool m_closeRequested = false;
+    bool m_waitsOnRealTime = false;
     std::function<bool()> m_closeHandler;
     bool m_paused = false;
 };

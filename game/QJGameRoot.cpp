@@ -3,7 +3,6 @@
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellFrameworkHooks.h"
 #include "app/QJShellMirrorHooks.h"
-#include "app/QJShellNetworkLink.h"
 #include "framework/ZBUpwardSlot.h"
 #include "modes/QJModesSeams.h"
 #include "ui/dolls/QJPointsWiring.h"
@@ -26,11 +25,10 @@ void QJGameRoot::Install() {
     // framework -> the shell: back key, tutorial hold, message boxes, sound.
     static QJShellFrameworkHooks s_framework;
     ZBFrameworkHooks::Install(&s_framework);
-    // network -> the shell and the player state: boxes, wait overlay, restart, platform; the
-    // mirror's daily resets and refreshes.
-    QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
+    // network -> the shell, the player state and the screens: boxes, wait overlay, restart,
+    // sign-ins; the mirror's daily resets and refreshes.
     static QJGameMirrorHooks s_mirror;
-    QJNetwork_GameDataHooks::Install(&s_mirror);
+    QJNetworkHooks::Install(&s_mirror);
     // gamedata -> the battle screen, the menus, the shell's saves and services, and the side
     // modes' stage battle (each answer extends the one below it).
     QJGameDataHooks::Install(&QJModesSeams::GameDataHooks());
@@ -38,8 +36,7 @@ void QJGameRoot::Install() {
     QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
     static QJMenuBattleMenuSeam s_battleMenus;
     QJBattleMenuSeam::Install(&s_battleMenus);
-    // app -> the connection and the battle screen it drives.
-    QJShellNetwork::Install(&QJShellNetworkLink::Network());
+    // app -> the battle screen it drives.
     QJShellBattle::Install(&QJShellBattleLink::Battle());
     // app -> the menus and the side modes (the switch into them, the anti-macro window's set-up).
     QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());

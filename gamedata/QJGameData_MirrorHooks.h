@@ -5,9 +5,9 @@
 // The shell derives from it (app/QJShellMirrorHooks) to add what only the shell holds; the game's
 // composition root installs that.
 
-#include "network/QJNetwork_GameDataHooks.h"
+#include "network/QJNetworkHooks.h"
 
-class QJGameData_MirrorHooks : public QJNetwork_GameDataHooks {
+class QJGameData_MirrorHooks : public QJNetworkHooks {
 public:
     // The clock runs in the game scene, where the player state lives.
     bool HaveGameMain() override;

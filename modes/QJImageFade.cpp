@@ -4,10 +4,12 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenFade.h"
 
 void QJImageFade::Start(engine::Image* image, const engine::Color& color, float fFrom, float fTo,
                         float fTime) {
     if (image == nullptr) return;
+    engine::ScreenFade::Mark(image);
     image->GetObject()->SetActive(true);
     image->SetColor({color.r, color.g, color.b, fFrom});
     m_fFrom = fFrom;

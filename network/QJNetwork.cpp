@@ -5,11 +5,12 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/Device.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_CommandTable.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Packet.h"
 #include "network/QJNetwork_Settings.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
@@ -21,10 +22,6 @@ QJNetwork* g_instance = nullptr;
 std::string text(const char* key) {
     QJDataTableManager* tables = QJDataTableManager::Instance();
     return tables != nullptr ? tables->GetText(key) : std::string();
-}
-
-std::string hookText(const std::function<std::string()>& f, const char* fallback = "") {
-    return f ? f() : std::string(fallback);
 }
 
 // One plain mail address: the server supplies it, and it must not add fields to the mail.
@@ -109,8 +106,7 @@ void QJNetwork::EnqueuePacket(std::unique_ptr<QJNetwork_Packet> packet) {
 }
 
 void QJNetwork::EnqueuePacket_checkRestart(std::unique_ptr<QJNetwork_Packet> packet) {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    if (packet && hooks.IsRestarting && hooks.IsRestarting()) {
+    if (packet && QJNetworkHooks::Get().IsRestarting()) {
         m_listPacketQueue_backup.push_back(std::move(packet));
         return;
     }
@@ -134,20 +130,16 @@ void QJNetwork::CheckWaitServer() {
     HideWaitServer();
 }
 
-void QJNetwork::ShowWaitServer() {
-    if (const auto& f = QJNetwork_ShellHooks::Get().ShowWaitServer) f();
-}
+void QJNetwork::ShowWaitServer() { QJNetworkHooks::Get().ShowWaitServer(); }
 
-void QJNetwork::HideWaitServer() {
-    if (const auto& f = QJNetwork_ShellHooks::Get().HideWaitServer) f();
-}
+void QJNetwork::HideWaitServer() { QJNetworkHooks::Get().HideWaitServer(); }
 
 void QJNetwork::ShowWaitServer_GameService(BasicDelegate cancel) {
-    if (const auto& f = QJNetwork_ShellHooks::Get().ShowWaitServer_GameService) f(std::move(cancel));
+    QJNetworkHooks::Get().ShowWaitServer_GameService(std::move(cancel));
 }
 
 void QJNetwork::ShowWaitServer_FaceBook(BasicDelegate cancel) {
-    if (const auto& f = QJNetwork_ShellHooks::Get().ShowWaitServer_FaceBook) f(std::move(cancel));
+    QJNetworkHooks::Get().ShowWaitServer_FaceBook(std::move(cancel));
 }
 
 bool QJNetwork::IsSendingSavePacket() const {
@@ -223,79 +215,52 @@ void QJNetwork::ShowMessage_ServerErrorExitGame(int nError) {
     if (QJNetwork_www::Instance != nullptr) QJNetwork_www::Instance->AbandonRequest();
     m_loginStatus = eLoginStatus::FailedGameServer;
     HideWaitServer();
-    if (const auto& f = QJNetwork_ShellHooks::Get().RestartGame) f(nError);
+    QJNetworkHooks::Get().RestartGame(nError);
     dropPackets(std::move(dropped));
 }
 
 void QJNetwork::ShowMessage_ServerLoginErrorExitGame(int nError) {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    if (hooks.ShowMessageBox_LoginFailed) {
-        hooks.ShowMessageBox_LoginFailed(nError, [] { QJNetwork::Instance().OnOkQuit(); });
-    } else {
-        engine::Log::Error("ShowMessage_ServerLoginErrorExitGame : " + std::to_string(nError));
-        OnOkQuit();
-    }
+    QJNetworkHooks::Get().ShowMessageBox_LoginFailed(nError, [] { QJNetwork::Instance().OnOkQuit(); });
 }
 
 void QJNetwork::ShowMessage_DifferentClientVersion() {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    if (hooks.ShowMessageBox_ClientVersion) {
-        hooks.ShowMessageBox_ClientVersion([] { QJNetwork::Instance().onGoToStore(); },
-                                           [] { QJNetwork::Instance().OnOkQuit(); });
-    } else {
-        engine::Log::Error("ShowMessage_DifferentClientVersion");
-        OnOkQuit();
-    }
+    QJNetworkHooks::Get().ShowMessageBox_ClientVersion([] { QJNetwork::Instance().onGoToStore(); },
+                                                       [] { QJNetwork::Instance().OnOkQuit(); });
 }
 
 void QJNetwork::ShowMessage_BannedUser() {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    if (hooks.ShowMessageBox_BannedUser) {
-        hooks.ShowMessageBox_BannedUser([] { QJNetwork::Instance().onSendMail(); },
-                                        [] { QJNetwork::Instance().OnOkQuit(); });
-    } else {
-        engine::Log::Error("ShowMessage_BannedUser");
-        OnOkQuit();
-    }
+    QJNetworkHooks::Get().ShowMessageBox_BannedUser([] { QJNetwork::Instance().onSendMail(); },
+                                                    [] { QJNetwork::Instance().OnOkQuit(); });
 }
 
 void QJNetwork::onGoToStore() {
     const std::string& url = QJGameOnOff::Instance().StoreURL();
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    if (!url.empty() && hooks.OpenURL) hooks.OpenURL(url);
+    if (!url.empty()) engine::Device::OpenURL(url);
     ShowMessage_DifferentClientVersion();
 }
 
 void QJNetwork::onSendMail() {
     const std::string url = BuildHelpMailURL();
-    const auto& hooks = QJNetwork_ShellHooks::Get();
     if (url.empty()) {
         engine::Log::Error("onSendMail : the help address is not a plain mail address");
-    } else if (hooks.OpenURL) {
-        hooks.OpenURL(url);
+    } else {
+        engine::Device::OpenURL(url);
     }
     ShowMessage_BannedUser();
 }
 
-void QJNetwork::OnOkQuit() {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    if (hooks.ForceQuit) {
-        hooks.ForceQuit();
-    } else if (engine::World* w = engine::World::Current()) {
-        w->RequestQuit();
-    }
-}
+void QJNetwork::OnOkQuit() { QJNetworkHooks::Get().ForceQuit(); }
 
 std::string QJNetwork::GetLoggedInID() const {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    const auto type = static_cast<eLoginType>(hooks.LoginType ? hooks.LoginType() : 0);
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
+    const auto type = static_cast<eLoginType>(hooks.LoginType());
     switch (type) {
         case eLoginType::GooglePlayGame:
-            return "Google " + hookText(hooks.GameService_UserID);
+            return "Google " + hooks.GameService_UserID();
         case eLoginType::AppleGameCenter:
-            return "Apple " + hookText(hooks.GameService_UserID);
+            return "Apple " + hooks.GameService_UserID();
         case eLoginType::FaceBook:
-            return "FaceBook " + hookText(hooks.FaceBook_UserID);
+            return "FaceBook " + hooks.FaceBook_UserID();
         case eLoginType::Guest: {
             engine::World* w = engine::World::Current();
             if (w != nullptr && w->GetPreferences().HasKey("guestID"))
@@ -330,16 +295,16 @@ std::string QJNetwork::BuildHelpMailURL() const {
     const std::string strAddress =
         QJNetwork_GameData::Instance != nullptr ? QJNetwork_GameData::Instance->HelpAddress() : std::string();
     if (!isPlainMailAddress(strAddress)) return {};
-    const auto& hooks = QJNetwork_ShellHooks::Get();
     const std::string line = "______________________________________";
     std::string body = text("PleaseEnterYourMessageHere");
     body += "\n\n\n\n" + line + "\n\n";
     body += text("PleaseDoNotModifyThis");
-    body += "\n\nModel: " + hookText(hooks.DeviceModel);
-    body += "\n   OS: " + hookText(hooks.OperatingSystem);
+    body += "\n\nModel: " + engine::Device::Model();
+    body += "\n   OS: " + engine::Device::OperatingSystem();
     // A guest's id is its credential: the mail names the account kind only.
-    const bool guest = !hooks.LoginType || hooks.LoginType() == static_cast<int32_t>(eLoginType::Guest) ||
-                       hooks.LoginType() == static_cast<int32_t>(eLoginType::None);
+    const int32_t type = QJNetworkHooks::Get().LoginType();
+    const bool guest =
+        type == static_cast<int32_t>(eLoginType::Guest) || type == static_cast<int32_t>(eLoginType::None);
     body += "\n\n   ID: " + (guest ? std::string("Guest") : GetLoggedInID());
     body += "\n  Ver: " + QJNetwork_Settings::Values().strClientVersion;
     body += "\n" + line;

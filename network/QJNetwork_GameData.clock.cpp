@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_GameDataHooks.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void QJNetwork_GameData::RemoveDeleagetServerTimeChanged(int nID) {
 }
 
 void QJNetwork_GameData::Update(float fDeltaTime) {
-    if (!m_bHaveServerNow || !QJNetwork_GameDataHooks::Get().HaveGameMain()) return;
+    if (!m_bHaveServerNow || !QJNetworkHooks::Get().HaveGameMain()) return;
     if (m_fUpdateTime > 0.0f) {
         m_fUpdateTime -= fDeltaTime;
         return;
@@ -94,7 +94,7 @@ void QJNetwork_GameData::Update(float fDeltaTime) {
 
 void QJNetwork_GameData::runDayRollOver() {
     if (!m_bCanAttendance) Set_attendanceDateTime(true);
-    QJNetwork_GameDataHooks::Get().PlayerState_OnServerDateChanged();
+    QJNetworkHooks::Get().PlayerState_OnServerDateChanged();
     onServerDateChanged_point();
     onServerDateChanged_paralleldevildom();
     checkCurrentIsInEvent();
@@ -166,7 +166,7 @@ void QJNetwork_GameData::calcCrystal() {
         m_uiCrystal = saturatedUInt32(std::floor(dElapsed / dStep));
         m_uiCrystalRemainSeconds = m_uiCrystalStepSeconds - saturatedUInt32(std::fmod(dElapsed, dStep));
     }
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     switch (hooks.GameMode()) {
         case eGameMode::Battle:
             hooks.Castle_Crystal_SetValues();

@@ -5,8 +5,8 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_Crypto.h"
-#include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
 
@@ -84,7 +84,7 @@ void QJNetwork_GameData::SetLoginData(const Dict& reply) {
         if (!strKey.empty()) QJNetwork_Crypto::GetOrCreate().SetSecretKey(strKey);
     }
     m_ulUaid = R::Has(reply, "ua_id") ? R::GetUInt64(reply, "ua_id") : 0;
-    if (R::Has(reply, "ads")) QJNetwork_GameDataHooks::Get().Ads_SetServerAdsEnabled(reply["ads"]);
+    if (R::Has(reply, "ads")) QJNetworkHooks::Get().Ads_SetServerAdsEnabled(reply["ads"]);
     m_bConnected_GameCenter = R::Has(reply, "androidID") && R::GetBool(reply, "androidID");
     m_bConnected_FaceBook = R::Has(reply, "facebookID") && R::GetBool(reply, "facebookID");
     m_bCanShowCoupon = R::Has(reply, "showcoupon") && R::GetBool(reply, "showcoupon");
@@ -119,7 +119,7 @@ void QJNetwork_GameData::SetGameData(const Dict* pReply) {
     const Dict& reply = *pReply;
     if (!reply.is_object()) return;
     R::DebugDump(reply);
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     if (const Dict* gd = R::FindDict(reply, "gamedata")) {
         m_ulGem = R::GetUInt64(*gd, "gem", m_ulGem);
         hooks.Counter_OnGemChanged();
@@ -159,7 +159,7 @@ void QJNetwork_GameData::SetTotalGem(const Dict& value) {
         R::LogErrorOnce("totalGem", "SetTotalGem error : the value is not an integer");
         return;
     }
-    QJNetwork_GameDataHooks::Get().Counter_OnGemChanged();
+    QJNetworkHooks::Get().Counter_OnGemChanged();
 }
 
 void QJNetwork_GameData::SetTotalPignose(const Dict& value) {
@@ -167,7 +167,7 @@ void QJNetwork_GameData::SetTotalPignose(const Dict& value) {
         R::LogErrorOnce("totalPignose", "SetTotalPignose error : the value is not an integer");
         return;
     }
-    QJNetwork_GameDataHooks::Get().Counter_OnPignoseChanged();
+    QJNetworkHooks::Get().Counter_OnPignoseChanged();
 }
 
 void QJNetwork_GameData::SetZezorovCount(const Dict& value) {
@@ -180,12 +180,12 @@ void QJNetwork_GameData::SetZezorovCount(const Dict& value) {
 
 void QJNetwork_GameData::SetPigCoin(uint64_t ul) {
     m_ulPigcoin = ul;
-    QJNetwork_GameDataHooks::Get().Counter_SetTextPigcoin();
+    QJNetworkHooks::Get().Counter_SetTextPigcoin();
 }
 
 void QJNetwork_GameData::SetRaidToken(int64_t l) {
     m_ulRaidtoken = static_cast<uint64_t>(l);
-    QJNetwork_GameDataHooks::Get().Counter_SetTextRaidtoken();
+    QJNetworkHooks::Get().Counter_SetTextRaidtoken();
 }
 
 void QJNetwork_GameData::Set_attendanceCount(const Dict& value) {
@@ -209,16 +209,16 @@ void QJNetwork_GameData::Set_attendanceDateTime(bool b) { setAttendance(b); }
 void QJNetwork_GameData::setAttendance(bool b) {
     m_bCanAttendance = b;
     debugLog(std::string("canAttendance = ") + (b ? "True" : "False"));
-    QJNetwork_GameDataHooks::Get().Menu_CheckChallgengeMenuNew();
+    QJNetworkHooks::Get().Menu_CheckChallgengeMenuNew();
 }
 
 void QJNetwork_GameData::SetHaveMails(bool b) {
     m_bHaveMails = b;
-    QJNetwork_GameDataHooks::Get().Menu_CheckChallgengeMenuNew();
+    QJNetworkHooks::Get().Menu_CheckChallgengeMenuNew();
 }
 
 bool QJNetwork_GameData::NeedCheckMails() const {
-    return !m_bHaveMails && !QJNetwork_GameDataHooks::Get().MailBox_IsShowing();
+    return !m_bHaveMails && !QJNetworkHooks::Get().MailBox_IsShowing();
 }
 
 void QJNetwork_GameData::Set_ads1_remainseconds(const Dict& value) {

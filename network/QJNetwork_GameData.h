@@ -8,7 +8,7 @@
 // changes only its clock-driven values by itself. Every filler reads its reply through
 // QJNetwork_Reply, so a missing key or a wrong type keeps the old value and is logged once.
 // It never calls the player state: refreshes and the day roll-over's resets above the network
-// library go through QJNetwork_GameDataHooks, and the request completions make the player-state
+// library go through QJNetworkHooks, and the request completions make the player-state
 // calls that follow a filler.
 
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_GameDataHooks.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void QJNetwork_GameData::SetParallelData(const Dict* pDict) {
         m_ulRewardRank = R::GetUInt64(dict, "rewardRank", m_ulRewardRank);
         m_ulRewardGrade = R::GetUInt64(dict, "rewardGrade", m_ulRewardGrade);
     }
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     hooks.TravelPoint_SetInvaderLevel();
     hooks.Invaders_OnMyInvaderLevelChanged();
     hooks.PlayerState_CalcAllCharactersAttackDamages();
@@ -160,7 +160,7 @@ void QJNetwork_GameData::ChangeInvaderGradeByRank(int64_t lGrade) {
         setLastInvaderGrade("ChangeInvaderGradeByRank");
     else
         m_ulInvaderGrade = static_cast<uint64_t>(lGrade);
-    QJNetwork_GameDataHooks::Get().TravelPoint_SetInvaderLevel();
+    QJNetworkHooks::Get().TravelPoint_SetInvaderLevel();
 }
 
 uint64_t QJNetwork_GameData::GetInvaderLevelForPiratesBOP(bool bHaveLastWeekItem) const {
@@ -168,7 +168,7 @@ uint64_t QJNetwork_GameData::GetInvaderLevelForPiratesBOP(bool bHaveLastWeekItem
 }
 
 void QJNetwork_GameData::onServerDateChanged_paralleldevildom() {
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     m_ulParallel_NeedDS4Play = m_ulStartDS;
     m_ulCrackpiece_today = 0;
     if (m_dtServerNow.DayOfWeek() == 1) {

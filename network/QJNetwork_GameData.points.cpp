@@ -6,8 +6,8 @@
 
 #include "engine/Log.h"
 #include "framework/ZBString.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_GameDataHooks.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ void QJNetwork_GameData::SetNewPointData(const Dict* pDict) {
     m_bHaveNickname = true;
     m_strNickname = R::GetString(dict, "nickname");
     m_ulPointToday_max = R::GetUInt64(dict, "pointmax", m_ulPointToday_max);
-    QJNetwork_GameDataHooks::Get().TravelPoint_SetRireruravTravelPoint();
+    QJNetworkHooks::Get().TravelPoint_SetRireruravTravelPoint();
 }
 
 void QJNetwork_GameData::EarnPoint(const Dict* pDict) {
@@ -93,7 +93,7 @@ void QJNetwork_GameData::EarnPoint(const Dict* pDict) {
     const Dict& dict = *pDict;
     if (!dict.is_object()) return;
     R::DebugDump(dict);
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     if (R::Has(dict, "nickname")) {
         m_strNickname = R::GetString(dict, "nickname", m_strNickname);
         hooks.TravelPoint_SetNinkname();
@@ -140,7 +140,7 @@ void QJNetwork_GameData::onServerDateChanged_point() {
         ul = 0;
     if (m_dtServerNow.DayOfWeek() == 1) m_ulPointWeekly = 0;
     if (m_dtServerNow.Day() == 1) m_ulPointMonthly = 0;
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     hooks.TravelPoint_SetRireruravTravelPoint();
     hooks.PointView_OnPointChanged();
 }
@@ -213,7 +213,7 @@ void QJNetwork_GameData::checkCurrentIsInEvent() {
         }
         break;
     }
-    QJNetwork_GameDataHooks::Get().Event_CheckCurrentIsInEvent();
+    QJNetworkHooks::Get().Event_CheckCurrentIsInEvent();
 }
 
 void QJNetwork_GameData::ApplyPointDataReply(bool bSuccess, const Dict* reply) {

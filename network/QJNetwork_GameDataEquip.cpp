@@ -8,7 +8,7 @@
 
 #include "engine/Log.h"
 #include "framework/ZBString.h"
-#include "network/QJNetwork_GameDataHooks.h"
+#include "network/QJNetworkHooks.h"
 
 QJNetwork_GameDataEquip* QJNetwork_GameDataEquip::Instance = nullptr;
 
@@ -129,7 +129,7 @@ void QJNetwork_GameDataEquip::ChangeEquipData(const Dict& d) {
     }
     applyEquip(d);
     onDollStatsChanged();
-    QJNetwork_GameDataHooks::Get().GameMain_OnDollEquipChanged();
+    QJNetworkHooks::Get().GameMain_OnDollEquipChanged();
 }
 
 void QJNetwork_GameDataEquip::applyEquip(const Dict& dictEquip) {
@@ -352,7 +352,7 @@ uint32_t QJNetwork_GameDataEquip::GetCollectionStage_Cur(int nStage) const {
 
 void QJNetwork_GameDataEquip::AddDoll(uint64_t ulID, uint32_t uiDollID, uint32_t uiPower) {
     m_listDolls.push_back(std::make_shared<QJNetwork_GameDataDoll>(ulID, uiDollID, uiPower, DollTable()));
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     if (markCollected(uiDollID)) {
         checkCollectionStage(uiDollID);
         hooks.PlayerState_CalcAllCharactersAttackDamages();
@@ -367,7 +367,7 @@ void QJNetwork_GameDataEquip::DeleteDoll(uint64_t ulID) {
     auto it = std::find_if(m_listDolls.begin(), m_listDolls.end(),
                            [&](const DollPtr& d) { return d->ID() == ulID; });
     if (it == m_listDolls.end()) {
-        QJNetwork_GameDataHooks::Get().GameMain_OnDollEquipChanged();
+        QJNetworkHooks::Get().GameMain_OnDollEquipChanged();
         return;
     }
     const DollPtr doll = *it;
@@ -385,7 +385,7 @@ void QJNetwork_GameDataEquip::DeleteDoll(uint64_t ulID) {
     }
     doll->OnEquipped(0, 0);
     if (bWorn) onDollStatsChanged();
-    QJNetwork_GameDataHooks::Get().GameMain_OnDollEquipChanged();
+    QJNetworkHooks::Get().GameMain_OnDollEquipChanged();
 }
 
 void QJNetwork_GameDataEquip::EvolveDoll(uint64_t ulID, uint32_t uiNewDollID) {
@@ -398,7 +398,7 @@ void QJNetwork_GameDataEquip::EvolveDoll(uint64_t ulID, uint32_t uiNewDollID) {
     doll->OnEvolved(uiNewDollID);
     if (markCollected(uiNewDollID)) checkCollectionStage(uiNewDollID);
     onDollStatsChanged();
-    QJNetwork_GameDataHooks::Get().GameMain_OnDollEquipChanged();
+    QJNetworkHooks::Get().GameMain_OnDollEquipChanged();
 }
 
 void QJNetwork_GameDataEquip::PowerUpDoll(uint64_t ulID) {
@@ -410,12 +410,12 @@ void QJNetwork_GameDataEquip::PowerUpDoll(uint64_t ulID) {
     }
     doll->OnPowerUp();
     onDollStatsChanged();
-    QJNetwork_GameDataHooks::Get().GameMain_OnDollEquipChanged();
+    QJNetworkHooks::Get().GameMain_OnDollEquipChanged();
 }
 
 void QJNetwork_GameDataEquip::onDollStatsChanged() {
     CalcStoryModeStats();
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     hooks.PlayerState_CalcAllCharactersAttackDamages();
     hooks.Menu_SetTextAP();
     hooks.Menu_OnSkillStatChanged();

@@ -6,12 +6,13 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/Device.h"
 #include "network/QJNetwork.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_CurlClient.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Settings.h"
-#include "network/QJNetwork_ShellHooks.h"
 
 QJNetwork_www* QJNetwork_www::Instance = nullptr;
 
@@ -151,8 +152,7 @@ bool QJNetwork_www::ParsePayload(const std::string& strText, Dict& out, std::str
 }
 
 void QJNetwork_www::post(const std::string& strPath, const Form& form, CompleteDelegate_str rawComplete) {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    if (hooks.IsNetworkReachable && !hooks.IsNetworkReachable()) {
+    if (engine::Device::NetworkReachability() == engine::Device::Reachability::NotReachable) {
         rawComplete(false, std::string());
         return;
     }
@@ -173,6 +173,8 @@ void QJNetwork_www::Update(float /*dt*/) {
         finishPost(!result.bError, result.bError ? std::string() : result.strBody);
         return;
     }
+    // The answer comes in real time: a run stepping faster than that waits for it at its pace.
+    if (engine::World* world = GetObject()->GetWorld()) world->WaitOnRealTime();
     if (TransportNow() >= m_timeOutAt) {
         engine::Log::Warning("web timeout");
         m_client->Cancel(m_postId);
@@ -332,12 +334,7 @@ void QJNetwork_www::onSendCLDataFinished(bool bSuccess, const std::string& strDa
 }
 
 void QJNetwork_www::checkServerMaintenance(wwwBasicDelegate retry) {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    if (hooks.ShowMessageBox_NetworkRetry_Auto) {
-        hooks.ShowMessageBox_NetworkRetry_Auto(std::move(retry), [] { forceQuit(); });
-    } else {
-        engine::Log::Error("checkServerMaintenance : no message box to ask for a retry");
-    }
+    QJNetworkHooks::Get().ShowMessageBox_NetworkRetry_Auto(std::move(retry), [] { forceQuit(); });
 }
 
 void QJNetwork_www::onRetry_SendOk() {

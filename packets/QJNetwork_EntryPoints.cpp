@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "network/QJNetwork.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "packets/QJNetwork_PacketCommand.h"
 #include "packets/QJNetwork_Packet_001_login.h"
 #include "packets/QJNetwork_Packet_100_savegame.h"
@@ -312,9 +312,8 @@ namespace {
 
 void saveBeforePurchase(std::shared_ptr<QJNetwork::CompleteDelegate> done, int nAttempt) {
     QJNetwork& network = QJNetwork::Instance();
-    const auto& restarting = QJNetwork_ShellHooks::Get().IsRestarting;
     // Nothing can be uploaded then; the purchase is abandoned instead of waiting for ever.
-    if (!network.IsLoggedIn() || (restarting && restarting())) {
+    if (!network.IsLoggedIn() || QJNetworkHooks::Get().IsRestarting()) {
         if (*done) (*done)(false);
         return;
     }

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Device.h"
 #include "framework/ZBNumberFormat.h"
 #include "gamedata/QJGameData.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Settings.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJDataTable_Store.h"
 
@@ -96,10 +98,6 @@ void applyToMirror(int nNumber, bool bOk, const Dict* p) {
     }
 }
 
-std::string hookString(const std::function<std::string()>& f, const char* fallback) {
-    return f ? f() : std::string(fallback);
-}
-
 }  // namespace
 
 QJNetwork_PacketCommand::QJNetwork_PacketCommand(int nNumber) : m_row(rowOf(nNumber)) {
@@ -133,10 +131,8 @@ std::string QJNetwork_PacketCommand::JoinIds(const std::vector<uint64_t>& list) 
 }
 
 std::string QJNetwork_PacketCommand::PointerPositionText() {
-    float x = 0.0f;
-    float y = 0.0f;
-    if (const auto& f = QJNetwork_ShellHooks::Get().PointerPosition) f(x, y);
-    return ZBNumberFormat::ToString(x) + ":" + ZBNumberFormat::ToString(y);
+    const engine::Vec2 p = engine::Input::PointerPosition();
+    return ZBNumberFormat::ToString(p.x) + ":" + ZBNumberFormat::ToString(p.y);
 }
 
 const QJNetwork_CommandTable::cForm& QJNetwork_PacketCommand::chooseForm() const {
@@ -148,7 +144,7 @@ const QJNetwork_CommandTable::cForm& QJNetwork_PacketCommand::chooseForm() const
 }
 
 Dict QJNetwork_PacketCommand::hookValue(const QJNetwork_CommandTable::cKey& key) {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     const std::string name = key.strName;
     switch (m_row.nNumber) {
         case 16: {
@@ -168,15 +164,12 @@ Dict QJNetwork_PacketCommand::hookValue(const QJNetwork_CommandTable::cKey& key)
                 if (bFaceBook) return "facebook";
                 return type == eLoginType::AppleGameCenter ? "iOS" : "android";
             }
-            if (name == "aI")
-                return bFaceBook ? hookString(hooks.FaceBook_UserID, "")
-                                 : hookString(hooks.GameService_UserID, "");
-            if (name == "emailID")
-                return bFaceBook ? hookString(hooks.FaceBook_Email, "") : std::string("none");
+            if (name == "aI") return bFaceBook ? hooks.FaceBook_UserID() : hooks.GameService_UserID();
+            if (name == "emailID") return bFaceBook ? hooks.FaceBook_Email() : std::string("none");
             break;
         }
         case 62:
-            if (name == "device") return hookString(hooks.DeviceModel, "pc");
+            if (name == "device") return engine::Device::Model();
             break;
         default:
             break;
@@ -227,13 +220,13 @@ void QJNetwork_PacketCommand::ProcessPacket() {
     m_packetStatus = ePacketStatus::Processing;
     if (m_row.nNumber == 43) {
         // Binding needs a platform account that is signed in now.
-        const auto& hooks = QJNetwork_ShellHooks::Get();
+        QJNetworkHooks& hooks = QJNetworkHooks::Get();
         const auto type = static_cast<eLoginType>(m_args.empty() ? 0 : m_args[0].get<int32_t>());
         bool bSignedIn = false;
         if (type == eLoginType::GooglePlayGame || type == eLoginType::AppleGameCenter)
-            bSignedIn = hooks.GameService_IsAuthenticated && hooks.GameService_IsAuthenticated();
+            bSignedIn = hooks.GameService_IsAuthenticated();
         else if (type == eLoginType::FaceBook)
-            bSignedIn = hooks.FaceBook_IsLoggedIn && hooks.FaceBook_IsLoggedIn();
+            bSignedIn = hooks.FaceBook_IsLoggedIn();
         if (!bSignedIn) {
             onFinished(false, nullptr);
             return;

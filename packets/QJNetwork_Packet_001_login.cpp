@@ -4,24 +4,18 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/Device.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Settings.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "network/QJNetwork_www.h"
 
 namespace {
 
 using LoginType = eLoginType;
 
-LoginType loginType() {
-    const auto& f = QJNetwork_ShellHooks::Get().LoginType;
-    return static_cast<LoginType>(f ? f() : 0);
-}
-
-std::string hookString(const std::function<std::string()>& f, const char* fallback) {
-    return f ? f() : std::string(fallback);
-}
+LoginType loginType() { return static_cast<LoginType>(QJNetworkHooks::Get().LoginType()); }
 
 bool storedGuestID(std::string& strOut) {
     engine::World* w = engine::World::Current();
@@ -54,7 +48,7 @@ void QJNetwork_Packet_001_login::ProcessPacket() {
         return;
     }
     m_packetStatus = ePacketStatus::Processing;
-    const auto& hooks = QJNetwork_ShellHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     std::weak_ptr<int> life = m_life;
     auto platformDone = [this, life](bool) {
         if (!life.expired()) onPlatformLoggedIn();
@@ -62,23 +56,19 @@ void QJNetwork_Packet_001_login::ProcessPacket() {
     switch (type) {
         case LoginType::GooglePlayGame:
         case LoginType::AppleGameCenter:
-            if (hooks.GameService_IsAuthenticated && hooks.GameService_IsAuthenticated()) {
+            if (hooks.GameService_IsAuthenticated()) {
                 onPlatformLoggedIn();
-            } else if (hooks.GameService_Login) {
+            } else {
                 QJNetwork::Instance().SetLoginStatus(QJNetwork::eLoginStatus::TryingGameCenter);
                 hooks.GameService_Login(platformDone);
-            } else {
-                onPlatformLoggedIn();
             }
             break;
         case LoginType::FaceBook:
-            if (hooks.FaceBook_IsLoggedIn && hooks.FaceBook_IsLoggedIn()) {
+            if (hooks.FaceBook_IsLoggedIn()) {
                 onPlatformLoggedIn();
-            } else if (hooks.FaceBook_Login) {
+            } else {
                 QJNetwork::Instance().SetLoginStatus(QJNetwork::eLoginStatus::TryingGameCenter);
                 hooks.FaceBook_Login(platformDone);
-            } else {
-                onPlatformLoggedIn();
             }
             break;
         default: {
@@ -94,11 +84,10 @@ void QJNetwork_Packet_001_login::ProcessPacket() {
 }
 
 void QJNetwork_Packet_001_login::onPlatformLoggedIn() {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     const LoginType type = loginType();
-    const bool bSignedIn = type == LoginType::FaceBook
-                               ? (hooks.FaceBook_IsLoggedIn && hooks.FaceBook_IsLoggedIn())
-                               : (hooks.GameService_IsAuthenticated && hooks.GameService_IsAuthenticated());
+    const bool bSignedIn =
+        type == LoginType::FaceBook ? hooks.FaceBook_IsLoggedIn() : hooks.GameService_IsAuthenticated();
     if (!bSignedIn) {
         QJNetwork::Instance().SetLoginStatus(QJNetwork::eLoginStatus::FailedGameCenter);
         onFinished(-777);
@@ -109,24 +98,25 @@ void QJNetwork_Packet_001_login::onPlatformLoggedIn() {
 }
 
 void QJNetwork_Packet_001_login::sendWWWForm() {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    const std::string strPlatform = hookString(hooks.PlatformWord, "pc");
-    const std::string strDevice = hookString(hooks.DeviceModel, "pc");
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
+    const std::string strPlatform = engine::Device::Platform();
+    // The model and the operating system go to the server, never the machine's own name.
+    const std::string strDevice = engine::Device::Model();
     const LoginType type = loginType();
     std::string aT = "guest";
     std::string aI = "guest";
     switch (type) {
         case LoginType::GooglePlayGame:
             aT = "android";
-            aI = hookString(hooks.GameService_UserID, "");
+            aI = hooks.GameService_UserID();
             break;
         case LoginType::AppleGameCenter:
             aT = "iOS";
-            aI = hookString(hooks.GameService_UserID, "");
+            aI = hooks.GameService_UserID();
             break;
         case LoginType::FaceBook:
             aT = "facebook";
-            aI = hookString(hooks.FaceBook_UserID, "");
+            aI = hooks.FaceBook_UserID();
             break;
         default:
             storedGuestID(aI);
@@ -161,7 +151,7 @@ void QJNetwork_Packet_001_login::sendWWWForm() {
     if (m_bIsFLogin) {
         QJNetwork_Reply::Dict account = QJNetwork_Reply::Dict::object();
         account["nickname"] = m_strNickName;
-        if (type == LoginType::FaceBook) account["emailID"] = hookString(hooks.FaceBook_Email, "");
+        if (type == LoginType::FaceBook) account["emailID"] = hooks.FaceBook_Email();
         account["description"] = strDevice;
         std::optional<std::string> data2 =
             crypto.EncodeAesString(account.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -191,11 +181,11 @@ void QJNetwork_Packet_001_login::OnCompletWWW(bool bSuccess, int nError, const Q
             QJNetwork_GameData::Instance->SetLoginData(*pDict);
         network.SetLoginStatus(QJNetwork::eLoginStatus::LoggedIn);
         if (m_bIsFLogin) {
-            const auto& track = QJNetwork_ShellHooks::Get().TrackEvent;
+            QJNetworkHooks& hooks = QJNetworkHooks::Get();
             const LoginType type = loginType();
-            if (track && type == LoginType::Guest) track("createaccount_guest");
-            if (track && type == LoginType::GooglePlayGame) track("createaccount_google");
-            if (track && type == LoginType::FaceBook) track("createaccount_facebook");
+            if (type == LoginType::Guest) hooks.TrackEvent("createaccount_guest");
+            if (type == LoginType::GooglePlayGame) hooks.TrackEvent("createaccount_google");
+            if (type == LoginType::FaceBook) hooks.TrackEvent("createaccount_facebook");
         }
     } else if (bSuccess) {
         network.SetLoginStatus(QJNetwork::eLoginStatus::FailedGameServer);

@@ -1,9 +1,10 @@
 #include "packets/QJNetwork_Packet_999_clientlog.h"
 
 #include "engine/World.h"
+#include "engine/render/Device.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "network/QJNetwork_www.h"
 
 void QJNetwork_Packet_999_clientlog::InitializeData(const std::string& strLog) {
@@ -11,9 +12,8 @@ void QJNetwork_Packet_999_clientlog::InitializeData(const std::string& strLog) {
 }
 
 std::string QJNetwork_Packet_999_clientlog::PlainText(const std::string& strLog) {
-    const auto& hooks = QJNetwork_ShellHooks::Get();
-    const std::string strPlatform = hooks.PlatformWord ? hooks.PlatformWord() : std::string("pc");
-    const std::string strUser = hooks.GameService_UserID ? hooks.GameService_UserID() : std::string();
+    const std::string strPlatform = engine::Device::Platform();
+    const std::string strUser = QJNetworkHooks::Get().GameService_UserID();
     return strPlatform + "_" + strUser + "  " + strLog;
 }
 

@@ -94,7 +94,8 @@ def gallery(steps_path, shots, sizes):
     with open(os.path.join(OUT, "README.md"), "w", encoding="utf-8") as f:
         f.write("# The tour, step by step\n\n")
         f.write("`data/replays/tour.txt` played in a real window (Xvfb) against a fresh local server with\n")
-        f.write("every feature switch on, by `scripts/tour-screens`: one picture a step, at both shapes.\n\n")
+        f.write("every feature switch on, by `scripts/tour-screens`: one picture a step, at both shapes, taken\n")
+        f.write("once the step's window is open and no fade shows.\n\n")
         for name, cap, _ in rows:
             f.write("%s. %s\n" % (int(name[:3]), cap))
         f.write("\n| step | %s |\n| --- | %s |\n" % (" | ".join(s.replace("x", " x ") for s in sizes),

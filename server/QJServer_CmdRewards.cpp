@@ -353,14 +353,15 @@ void usecoupon(QJServer_Context& ctx) {
 
 bool QJServer_CmdRewards::GiveWelcomeMails(QJServer_Context& ctx) {
     constexpr int64_t kWeek = 7 * 86400;
-    return addMail(ctx, "Welcome!", kGems, 100, "one", 0) &&
-           addMail(ctx, "A gift of pig noses", kPigNoses, 20, "one", kWeek) &&
-           addMail(ctx, "A starter pack", kGems, 50, "one", 3 * 86400, kPigNoses, 10) &&
-           addMail(ctx, "Buff time for your team", kBuff, 3600, "one", kWeek) &&
-           addMail(ctx, "Pig tails from the pigs", kPigTails, 5, "", kWeek) &&
-           addMail(ctx, "Thank you for playing", kMessage, 0, "", 0) &&
-           addMail(ctx, "Daily bonus", kPigNoses, 5, "repeat_002", 0) &&
-           addMail(ctx, "Daily buff", kBuff, 600, "dailybuff", 0);
+    // The titles are shown as they stand, in the game's language.
+    return addMail(ctx, "ようこそ！", kGems, 100, "one", 0) &&
+           addMail(ctx, "豚の鼻のプレゼント", kPigNoses, 20, "one", kWeek) &&
+           addMail(ctx, "スタートダッシュパック", kGems, 50, "one", 3 * 86400, kPigNoses, 10) &&
+           addMail(ctx, "元気ドリンクの差し入れ", kBuff, 3600, "one", kWeek) &&
+           addMail(ctx, "豚たちからのしっぽ", kPigTails, 5, "", kWeek) &&
+           addMail(ctx, "遊んでくれてありがとう", kMessage, 0, "", 0) &&
+           addMail(ctx, "毎日のボーナス", kPigNoses, 5, "repeat_002", 0) &&
+           addMail(ctx, "毎日のドリンク", kBuff, 600, "dailybuff", 0);
 }
 
 bool QJServer_CmdRewards::HaveMail(QJServer_Context& ctx) { return !openMails(ctx).empty(); }

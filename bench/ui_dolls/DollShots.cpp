@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     shot.HideCovers({"CommonUI/CheckMacro", "CommonUI/PopupNotice"});
     if (QJGameData* gd = QJGameData::Instance) gd->CalcAllCharactersAttackDamages();
     static QJPointsMirrorHooks s_points;  // the travel-point screens' answers to the mirror
-    QJNetwork_GameDataHooks::Install(&s_points);
+    QJNetworkHooks::Install(&s_points);
     QJDolls::OpenToyView();
     driver.Step(1);
     QJBattleUI_ToyView* win = QJBattleUI_ToyView::Instance;

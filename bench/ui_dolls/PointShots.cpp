@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     if (!shot.Start()) return 1;
     auto mirror = shot.MakeMirror(kNow);
     static QJPointsMirrorHooks s_points;  // the travel-point screens' answers to the mirror
-    QJNetwork_GameDataHooks::Install(&s_points);
+    QJNetworkHooks::Install(&s_points);
     const D rewards = D::array({10, 6, 4, 3, 2, 0});
     const D gems = D::array({300, 200, 100, 50, 20, 0});
     mirror->SetInvaderReward(&rewards);

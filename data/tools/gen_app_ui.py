@@ -181,14 +181,17 @@ def nickname():
 
 def advert():
     R = "AdvertScreen"
+    # The close button in the menus' blue button frame, as the game's other buttons.
+    close = button("Button_Close", R, (-80, -150), (130, 70), "#FFFFFFFF", "Close", 26, "#FFFFFFFF", anchor=(1, 1))
+    close["components"][0]["fields"].update({"m_Sprite": {"asset": "ui/menu/frames/button_blue"}, "m_nType": 1,
+                                              "m_aBorder": [14, 14, 14, 14]})
     root = obj(R, None, [{"type": "Canvas", "fields": {"m_nSortingOrder": 200}}], [
         obj("Background", stretch(), [image("#203050FF")]),
-        obj("Picture", rect((0, 120), (520, 520)), [image("#FFFFFFFF", False,
-                                                         "Localize/jpn/splash/hwl")]),
+        obj("Picture", rect((0, 120), (520, 520)), [image("#FFFFFFFF", False, "ui/advert/standin")]),
         label("Text_Title", "Ads_Title", (0, -260), (600, 80), 40, "#FFFFFFFF"),
         label("Text_Message", "Ads_Message", (0, -340), (640, 80), 28, "#FFFFFFFF"),
         obj("Text_Count", rect((-60, -60), (80, 80), (1, 1)), text("", 36, "#FFFFFFFF", 4, key=False)),
-        button("Button_Close", R, (-60, -150), (110, 70), "#FFFFFFC0", "Close", 26, anchor=(1, 1))])
+        close])
     write("prefab/app/AdvertScreen.prefab.json", root)
 
 

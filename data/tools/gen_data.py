@@ -562,7 +562,8 @@ def seal_table():
     t = Table("SealBookTable", [("ID", U), ("REWARD_GEM", U), ("SHARE_GEM", U), ("ICON_NAME", S),
                                 ("STAGECONDITION", U), ("TEXT_NAME", T), ("TEXT_DESC", T),
                                 ("PICTURE_NAME", S), ("TEXT_COMMENT", T)])
-    t.row(ID=1, REWARD_GEM=0, SHARE_GEM=0, ICON_NAME="seal_icon_01", STAGECONDITION=0,
+    # The first seal is won at the start; its viewer offers its reward, so it pays one.
+    t.row(ID=1, REWARD_GEM=5, SHARE_GEM=5, ICON_NAME="seal_icon_01", STAGECONDITION=0,
           TEXT_NAME=("SEAL_NAME_1", "旅立ちのシール"), TEXT_DESC=("SEAL_DESC_1", "冒険のはじまりの記念"),
           PICTURE_NAME="seal_01", TEXT_COMMENT=("SEAL_COMMENT_1", "みんなで出発！;豚キングも見送ってくれた"))
     sid = 2

@@ -12,6 +12,7 @@ WHITE = "#FFFFFFFF"
 CREAM = "#FFF6DCFF"
 SUB = "#D8CFE8FF"
 INK = "#1E1824FF"
+HINT = "#6A5A84FF"  # a hint on the light panels
 
 # The ray graphics' colours (the challenge blends them) and the buttons' (shuffled per puzzle).
 RAY_COLORS = ["#FF6A6A90", "#6AB8FF90", "#FFE06A90"]
@@ -420,6 +421,10 @@ def party_panel(lb):
 
 
 STAGE_Y = 8000  # the stage battle's world, away from the strips
+# The side modes' canvases: the lobby, the stage battle's and raid show's overlays over it, the
+# lobby's fade over all (the shared panels are drawn over the fade in the side modes).
+LOBBY_ORDER, BATTLE_HUD_ORDER, FADE_ORDER = 30, 31, 32
+HUD_TOP = 266  # the battles' top bands start where the lobby's tabs do, under its bar and the band below it
 
 
 def stage_battle(root):
@@ -429,10 +434,12 @@ def stage_battle(root):
     battle = game + "/Battle"
     scroll = battle + "/BGScroll"
     hud = game + "/Canvas_Stage/HUD"
-    tiles = [{"name": "Tile_%d" % i, "transform": {"position": [-1024 + 1024 * i, 0, 0]},
+    # The camera looks a little below the course, so the fighters walk clear of the member cards on
+    # a 3:4 screen too; the tiles are drawn a little taller so they still fill the view.
+    tiles = [{"name": "Tile_%d" % i, "transform": {"position": [-1024 + 1024 * i, 0, 0], "scale": [1, 1.12, 1]},
               "components": [{"type": "SpriteRenderer", "fields": {"m_fPixelsPerUnit": 1, "m_nSortingOrder": -10}}]}
              for i in range(5)]
-    camera = {"name": "Camera_Stage", "transform": {"position": [150, STAGE_Y, -10]},
+    camera = {"name": "Camera_Stage", "transform": {"position": [150, STAGE_Y - 70, -10]},
               "components": [{"type": "Camera", "fields": {"m_fOrthographicSize": 640, "m_fDepth": 8,
                                                            "m_BackgroundColor": "#101018FF"}}]}
     world = {"name": "Battle", "transform": {"position": [0, STAGE_Y, 0]},
@@ -540,10 +547,12 @@ def stage_battle(root):
               "m_Text_Result_DollMileage": ref(w + "/Success/Text_DollMileage", "Text"),
               "m_GO_ResultFailed": ref(w + "/Failed"),
               "m_Text_LivingPoint": ref(w + "/Failed/Text", "Text")}
-    top = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -380), omax=(0, -296)), [img(None, "#00000080", ray=False)], [
-        plain("Text_MapName", rect((0, 1), (0, 1), (0, 1), (16, -4), (420, 44)), "", 22, CREAM, 3),
-        plain("Text_Time", rect((1, 1), (1, 1), (1, 1), (-16, -4), (200, 44)), "", 30, WHITE, 5),
-        o("Course", rect((0, 0), (1, 0), (0.5, 0), omin=(20, 10), omax=(-20, 26)), [img("frames/gauge_bg", WHITE, True, ray=False)], [
+    # In the place of the lobby's tabs (idle during a battle), under its bar.
+    top = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -HUD_TOP - 126), omax=(0, -HUD_TOP)),
+            [img("frames/topbar", WHITE, True, ray=False)], [
+        plain("Text_MapName", rect((0, 1), (0, 1), (0, 1), (16, -14), (420, 44)), "", 22, CREAM, 3),
+        plain("Text_Time", rect((1, 1), (1, 1), (1, 1), (-16, -14), (200, 44)), "", 30, WHITE, 5),
+        o("Course", rect((0, 0), (1, 0), (0.5, 0), omin=(20, 22), omax=(-20, 38)), [img("frames/gauge_bg", WHITE, True, ray=False)], [
             o("MyPos", rect((0, 0.5), (0, 0.5), (0.5, 0.5), (0, 0), (26, 26)),
               [{"type": "Image", "fields": {"m_Sprite": {"asset": "ui/menu/icons/star"}, "m_bRaycastTarget": False}}])])])
     hud_node = o("HUD", stretch(), [{"type": "QJParallelVuzezuzo_BattleUI", "fields": fields}], [
@@ -557,7 +566,7 @@ def stage_battle(root):
         "m_GO_StripRoot": ref(scroll + "/PlayersRoot"), "m_Camera": ref(game + "/Camera_Stage", "Camera")}}]}
         for n in ("Gauges", "Texts")]
     canvas = o("Canvas_Stage", None, [{"type": "Canvas", "fields": {
-        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}],
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": BATTLE_HUD_ORDER}}],
                holders + [hud_node])
     return o("Game_ParallelVuzezuzo", None, [], [camera, world, canvas], active=False)
 # ---- the raid tabs: the big-raid and small-raid panes, their row templates and rank windows.
@@ -659,10 +668,9 @@ def rank_window(path):
         "m_Text_Time": ref(rk + "/Text_Time", "Text"),
         "m_Text_Refresh": ref(rk + "/Button_Refresh/Text", "Text"),
         "m_Button_Refresh": ref(rk + "/Button_Refresh", "ZBButton")}
-    # Over the lobby's tabs too, so the window fits a 3:4 screen.
-    return o("RaidRank", rect((0, 0), (1, 1), omin=(0, 0), omax=(0, 300)),
-             [img(None, "#000000B0"), {"type": "QJWorldRaidUI_Raid_Rank", "fields": fields}], [
-        o("Window", at(0, 0, 660, 920), [img("frames/panel_dark", WHITE, True)], [
+    # Over the lobby's tabs and party panel, under its bar and the band the shared travel-point
+    # panel stands in; a little smaller than drawn, so it fits there on a 3:4 screen too.
+    window = o("Window", at(0, 0, 660, 920), [img("frames/panel_dark", WHITE, True)], [
             small_button("Button_Tab_Reward", left(20, 20, 200, 64), path, "tab", "RAID_TAB_REWARD", 22,
                          [o("On", stretch(), [img("frames/tab_on", WHITE, True, ray=False)], active=False)],
                          w + "/Button_Tab_Reward/On"),
@@ -686,7 +694,10 @@ def rank_window(path):
             o("SpecialReward", left(20, 740, 620, 160), [img("frames/panel_light", "#FFF0C8FF", True, ray=False)], [
                 label("Text_specialreward_desc", left(10, 8, 600, 60), "RAID_SPECIALREWARD_SMALL", 18, INK),
                 dyn("Text_Pignose", left(10, 70, 600, 36), 22, INK),
-                dyn("Text_Pignose_desc", left(10, 108, 600, 44), 16, INK)])])], active=False)
+                dyn("Text_Pignose_desc", left(10, 108, 600, 44), 16, INK)])])
+    window["transform"] = {"scale": [0.9, 0.9, 1]}
+    return o(path.rsplit("/", 1)[1], rect((0, 0), (1, 1), omin=(0, 0), omax=(0, -HUD_TOP)),
+             [img(None, "#000000B0"), {"type": "QJWorldRaidUI_Raid_Rank", "fields": fields}], [window], active=False)
 
 
 def big_row(path):
@@ -746,9 +757,15 @@ def rank_button(path, x, y):
              [label("Text", stretch(4, 4), "RAID_RANK_BUTTON", 20)])
 
 
+def rank_path(pane_path):
+    """A raid tab's rank window: on the lobby, after the party panel, so it is drawn over it."""
+    lobby_path, pane = pane_path.rsplit("/Panes/", 1)
+    return lobby_path + "/RaidRank_" + pane[len("Pane_Raid"):]
+
+
 def result_fields(path, res):
     """A raid tab's rank window and the head of its claim result panel."""
-    fields = {"m_Raid_Rank": ref(path + "/RaidRank", "QJWorldRaidUI_Raid_Rank"), "m_GO_Result": ref(res)}
+    fields = {"m_Raid_Rank": ref(rank_path(path), "QJWorldRaidUI_Raid_Rank"), "m_GO_Result": ref(res)}
     fields.update(texts(res + "/Panel", ["Text_Result_Title", "Text_Result_Name", "Text_Result_Rank"]))
     return fields
 
@@ -761,7 +778,7 @@ def balloon_fields(path):
 
 def result_panel(path, height, rewards):
     """A claim's result over the tab: title, raid, rank, then the rewards; a tap closes it."""
-    return o("Result", stretch(), [img(None, "#000000A0"), button(path)], [
+    return o("Result", stretch(), [img(None, "#000000A0"), dim_button(path, "#000000A0")], [
         o("Panel", at(0, 60, 560, height), [img("frames/panel_light", WHITE, True, ray=False)], [
             dyn("Text_Result_Title", left(20, 20, 520, 50), 32, INK),
             dyn("Text_Result_Name", left(20, 80, 520, 40), 24, INK),
@@ -769,9 +786,9 @@ def result_panel(path, height, rewards):
 
 
 def raid_pane(name, component, path, fields, children):
-    """A raid tab: its frame and component over its contents, then its help balloon and rank window."""
+    """A raid tab: its frame and component over its contents, then its help balloon."""
     return o(name, stretch(), [img("frames/panel_dark", WHITE, True, ray=False), {"type": component, "fields": fields}],
-             children + [balloon(path, "Text_BalloonInfo"), rank_window(path + "/RaidRank")], active=False)
+             children + [balloon(path, "Text_BalloonInfo")], active=False)
 
 
 def big_pane(path):
@@ -855,7 +872,7 @@ def small_row(path, mine):
         "m_GO_NotifyDiscover": ref(path + "/NotifyDiscover"), "m_GO_Discovered": ref(path + "/Discovered"),
         "m_GO_Opened": ref(path + "/Opened"), "m_GO_Finished": ref(path + "/Finished"),
         "m_Button_OpenRaid": ref(path + "/Discovered/Button_OpenRaid", "ZBButton")})
-    return o("ContentMy", rect((0, 1), (1, 1), (0.5, 1), omin=(14, -390), omax=(-14, -150)), comps, [
+    return o("ContentMy", rect(size=(0, 240)), comps, [
         o("NotifyDiscover", stretch(), [], [label("Text", stretch(20, 20), "RAIDSMALL_notify_discover", 22, INK)],
           active=False),
         o("Discovered", stretch(), [], [
@@ -872,7 +889,7 @@ def small_pane(path):
     res = path + "/Result"
     sort = path + "/Sort"
     fields = {
-        "m_ContentMy": ref(path + "/ContentMy", "QJWorldRaidUI_RaidSmall_Content"),
+        "m_ContentMy": ref(content + "/ContentMy", "QJWorldRaidUI_RaidSmall_Content"),
         "m_Content": ref(content + "/Row_00", "QJWorldRaidUI_RaidSmall_Content"),
         "m_Text_RaidSmallCount": ref(path + "/Text_RaidSmallCount", "Text"),
         "m_Button_Refresh": ref(path + "/Button_Refresh", "ZBButton"),
@@ -914,16 +931,16 @@ def small_pane(path):
             o("Button_Refresh", left(520, 60, 160, 56), [img("frames/button_blue", WHITE, True), button(path)],
               [o("Text", stretch(4, 4), txt("RAID_REFRESH", 20, WHITE, False))]),
             o("Sort", left(20, 100, 510, 56), [], sorts)]
-    others = scroll_list(path, [small_row(content + "/Row_00", False), refresh])
-    others["rect"] = rect((0, 0), (1, 1), omin=(8, 8), omax=(-8, -400))  # below the own row
-    return raid_pane("Pane_RaidSmall", "QJWorldRaidUI_RaidSmall", path, fields,
-                     top + [small_row(path + "/ContentMy", True), others, result])
+    # The player's own row scrolls with the others: under the header and over the party panel a
+    # 3:4 screen has room for one row only.
+    rows = scroll_list(path, [small_row(content + "/ContentMy", True), small_row(content + "/Row_00", False), refresh])
+    return raid_pane("Pane_RaidSmall", "QJWorldRaidUI_RaidSmall", path, fields, top + [rows, result])
 
 
 def raid_show(root):
     """The raid show: a battle far from the strips with its own camera, the scrolling background,
-    the unit roots and walk area, and its overlay (under the lobby's canvas, so the lobby's fade
-    covers it): level, boss name, HP bar, the kings' name labels and the result panel."""
+    the unit roots and walk area, and its overlay (over the lobby's canvas, under its fade's):
+    level, boss name, HP bar, the kings' name labels and the result panel."""
     show = root + "/WorldRaid"
     hud_canvas = root + "/Canvas_WorldRaid"
     hud = hud_canvas + "/HUD"
@@ -982,7 +999,9 @@ def raid_show(root):
                 o("Image_HPBar", stretch(3, 3), [{"type": "Image", "fields": {
                     "m_Sprite": {"asset": PIC + "frames/gauge_fill"}, "m_Color": "#E85A5AFF", "m_nType": 3,
                     "m_nFillMethod": 0, "m_fFillAmount": 1.0, "m_bRaycastTarget": False}}])])
-    top = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -500), omax=(0, -300)), [img(None, "#00000060", ray=False)], [
+    # In the place of the lobby's tabs (idle during a show), under its bar.
+    top = o("Top", rect((0, 1), (1, 1), (0.5, 1), omin=(0, -HUD_TOP - 200), omax=(0, -HUD_TOP)),
+            [img("frames/topbar", WHITE, True, ray=False)], [
         dyn("Text_Level", rect((0.5, 1), (0.5, 1), (0.5, 1), (-250, -12), (120, 40)), 24, GOLDEN),
         dyn("Text_MonsterName", rect((0.5, 1), (0.5, 1), (0.5, 1), (40, -12), (440, 40)), 28, CREAM),
         dyn("Text_MapName", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -52), (600, 34)), 20, SUB),
@@ -990,7 +1009,7 @@ def raid_show(root):
         bar,
         dyn("Text_HP_Current", rect((0.5, 1), (0.5, 1), (0.5, 1), (-160, -134), (300, 34)), 22, WHITE, 5),
         dyn("Text_HP_Max", rect((0.5, 1), (0.5, 1), (0.5, 1), (160, -134), (300, 34)), 22, SUB, 3)])
-    panel = o("Result", stretch(), [img(None, "#00000090"), button(hud)], [
+    panel = o("Result", stretch(), [img(None, "#00000090"), dim_button(hud, "#00000090")], [
         o("Panel", at(0, -60, 600, 440), [img("frames/panel_light", WHITE, True, ray=False)], [
             label("Text_Title", left(20, 20, 560, 50), "RAIDRESULT_title", 34, INK),
             dyn("Text_Result_Damage", left(20, 90, 560, 44), 28, "#C04040FF"),
@@ -1004,14 +1023,14 @@ def raid_show(root):
                 o("Icon_Token", left(310, 46, 48, 48), [{"type": "Image", "fields": {
                     "m_Sprite": {"asset": "ui/menu/modes/raidtoken"}, "m_bRaycastTarget": False}}]),
                 dyn("Text_Result_RaidToken", left(362, 46, 120, 48), 26, INK, 3)], active=False),
-            label("Text_Tap", left(20, 390, 560, 36), "RAIDRESULT_tap", 18, SUB)])], active=False)
+            label("Text_Tap", left(20, 390, 560, 36), "RAIDRESULT_tap", 18, HINT)])], active=False)
     hud_node = o("HUD", stretch(), [{"type": "QJWorldRaid_BattleUI", "fields": fields}],
                  [o("Teams", stretch(), [], teams), top, panel], active=False)
     holders = [{"name": n, "rect": stretch(), "components": [{"type": "QJInGameUI_SortChildren", "fields": {
         "m_GO_StripRoot": ref(show + "/MonstersRoot"), "m_Camera": ref(show + "/Camera_WorldRaid", "Camera")}}]}
         for n in ("Gauges", "Texts")]
     canvas = o("Canvas_WorldRaid", None, [{"type": "Canvas", "fields": {
-        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 29}}],
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": BATTLE_HUD_ORDER}}],
                holders + [hud_node])
     return [battle, canvas]
 
@@ -1056,7 +1075,7 @@ def lobby():
         "m_GO_StageList": ref(panes + "/Pane_StageList"),
         "m_GO_RaidBig": ref(panes + "/Pane_RaidBig"),
         "m_GO_RaidSmall": ref(panes + "/Pane_RaidSmall"),
-        "m_Image_Fade": ref(lb + "/Image_Fade", "Image"),
+        "m_Image_Fade": ref(root + "/Canvas_ParallelVuzezuzoFade/Image_Fade", "Image"),
         "m_Text_Record": ref(top + "/Text_Record", "Text"),
         "m_Text_BestRecord": ref(top + "/Text_BestRecord", "Text"),
         "m_Text_Menu": ref(top + "/Button_Menu/Text", "Text"),
@@ -1100,14 +1119,20 @@ def lobby():
         small_pane(panes + "/Pane_RaidSmall")])
     backdrop = {"type": "Image", "fields": {"m_Sprite": {"asset": MODES + "backdrop"}, "m_Color": WHITE}}
     lobby_node = o("Lobby", stretch(), [backdrop, {"type": "QJParallelVuzezuzoUI_Common", "fields": fields}], [
-        bar, tabs_row, pane_box, party_panel(lb), o("Image_Fade", stretch(), [img(None, "#000000FF")], active=False)], active=False)
+        bar, tabs_row, pane_box, party_panel(lb),
+        rank_window(rank_path(panes + "/Pane_RaidBig")), rank_window(rank_path(panes + "/Pane_RaidSmall"))], active=False)
     canvas = o("Canvas_ParallelVuzezuzo", None, [{"type": "Canvas", "fields": {
-        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": 30}}], [lobby_node])
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": LOBBY_ORDER}}], [lobby_node])
+    # The battles' overlays are drawn over the lobby (its bar and tabs stay over the battles, under
+    # their result panels); the lobby's fade is a canvas of its own over both.
+    fade = o("Canvas_ParallelVuzezuzoFade", None, [{"type": "Canvas", "fields": {
+        "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": FADE_ORDER}}],
+             [o("Image_Fade", stretch(), [img(None, "#000000FF")], active=False)])
     return o(root, None, [{"type": "QJParallelVuzezuzoManager", "fields": {
         "m_UI_Common": ref(lb, "QJParallelVuzezuzoUI_Common"),
         "m_GO_GameParallelVuzezuzo": ref(root + "/Game_ParallelVuzezuzo"),
         "m_GameMain": ref(root + "/Game_ParallelVuzezuzo/Battle", "QJParallelVuzezuzo_GameMain")}}],
-             [canvas, stage_battle(root)] + raid_show(root))
+             [canvas, stage_battle(root)] + raid_show(root) + [fade])
 
 
 def main():

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the title picture, the two splash logos and the account-type badges.
+"""Draws the title picture, the two splash logos, the account-type badges and the stand-in advert.
 
 Deterministic (no randomness beyond a fixed seed); run from anywhere:
     python3 data/tools/gen_title_art.py
-Writes data/Localize/jpn/title/*.png and data/Localize/jpn/splash/*.png.
+Writes data/Localize/jpn/title/*.png, data/Localize/jpn/splash/*.png and data/ui/advert/standin.png.
 """
 import math
 import os
@@ -18,6 +18,7 @@ from common import DATA, palette as P  # noqa: E402
 ROOT = DATA
 TITLE = os.path.join(ROOT, "Localize", "jpn", "title")
 SPLASH = os.path.join(ROOT, "Localize", "jpn", "splash")
+ADVERT = os.path.join(ROOT, "ui", "advert")
 
 
 def lerp(a, b, t):
@@ -107,6 +108,45 @@ def splash_studio():
     img.save(os.path.join(SPLASH, "hwl.png"), optimize=True)
 
 
+def advert_standin():
+    """The picture the stand-in advert plays: a poster of the game itself (a pig hero before the
+    castle, gold raining, a play badge), no text, so the advert screen's own labels say what it is."""
+    size = 520
+    img = Image.new("RGB", (size, size), P.PANEL_DARK)
+    d = ImageDraw.Draw(img)
+    top, bottom = (255, 200, 120), (250, 120, 150)
+    for y in range(size):
+        d.line([0, y, size, y], fill=lerp(top, bottom, y / size))
+    # rays behind the hero
+    cx, cy = 260, 250
+    for k in range(12):
+        a = k * math.pi / 6
+        b = a + math.pi / 14
+        d.polygon([(cx, cy), (cx + math.cos(a) * 420, cy + math.sin(a) * 420),
+                   (cx + math.cos(b) * 420, cy + math.sin(b) * 420)], fill=P.lighter(top, 0.35))
+    d.ellipse([-120, 330, 330, 620], fill=P.GREEN_DARK)
+    d.ellipse([200, 350, 660, 640], fill=P.darker(P.GREEN_DARK, 0.9))
+    castle(d, 400, 380, 120, 80, P.PANEL_LIGHT)
+    d.rectangle([0, 430, size, size], fill=P.GREEN_LIGHT)
+    # gold coming down and heaped on the ground
+    rnd = random.Random(11)
+    for _ in range(16):
+        x, y = rnd.randint(20, size - 20), rnd.randint(20, 300)
+        r = rnd.randint(10, 16)
+        d.ellipse([x - r, y - r, x + r, y + r], fill=P.GOLD, outline=P.darker(P.GOLD), width=3)
+    for i in range(7):
+        x, y = 60 + i * 66, 470 + (i % 2) * 14
+        d.ellipse([x - 24, y - 16, x + 24, y + 16], fill=P.GOLD, outline=P.darker(P.GOLD), width=3)
+    pig(d, 230, 250, 95, P.ORB_BLUE)
+    # the play badge
+    bx, by = 430, 90
+    d.ellipse([bx - 52, by - 52, bx + 52, by + 52], fill=P.GEM_RED, outline=P.WHITE, width=6)
+    d.polygon([(bx - 16, by - 26), (bx - 16, by + 26), (bx + 28, by)], fill=P.WHITE)
+    # a frame of the light panel tone
+    d.rectangle([0, 0, size - 1, size - 1], outline=P.PANEL_LIGHT, width=8)
+    img.save(os.path.join(ADVERT, "standin.png"), optimize=True)
+
+
 def badges():
     names = [("login_game", P.GREEN_LIGHT), ("login_apple", P.PANEL_LIGHT), ("login_social", P.ORB_BLUE),
              ("login_guest", P.PIG_PINK)]
@@ -137,6 +177,8 @@ def badges():
 if __name__ == "__main__":
     os.makedirs(TITLE, exist_ok=True)
     os.makedirs(SPLASH, exist_ok=True)
+    os.makedirs(ADVERT, exist_ok=True)
+    advert_standin()
     title_picture()
     splash_publisher()
     splash_studio()

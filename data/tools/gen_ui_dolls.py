@@ -27,8 +27,14 @@ FACES = {2001: ("pig", P.PIG_PINK), 2002: ("rabbit", (240, 240, 246)), 2003: ("b
          2004: ("cat", (250, 196, 110)), 1101: ("pinky", (255, 120, 180)), 1102: ("kkuri", (150, 96, 50))}
 STAGE_COLOURS = [P.GREEN_LIGHT, P.GREEN_DARK, P.ORB_BLUE, P.PURPLE_DARK, P.GOLD, (230, 240, 250), P.GEM_RED,
                  (140, 200, 250), (40, 90, 160), P.PURPLE_LIGHT]
-PETS = {3001: P.PIG_PINK, 3002: P.GOLD, 3003: P.PANEL_LIGHT, 3004: P.ORB_BLUE, 3005: P.GREEN_LIGHT,
-        3006: P.PURPLE_LIGHT, 3007: P.GEM_RED}
+# The pets' colours by kind, as their battle figures wear them (gen_skeletons.py).
+PET_COLOURS = {"piglet": P.PIG_PINK, "chick": P.GOLD, "puppy": P.SKIN_DARK, "kitten": P.PANEL_LIGHT,
+               "bunny": (244, 244, 250), "owl": P.darker(P.SKIN_DARK), "turtle": P.GREEN_DARK}
+
+
+def pets():
+    """(FACE_ID, kind) of every row of the pet table."""
+    return [(int(r["FACE_ID"]), r["CHARACTER_ID"]) for r in C.table_rows("Pet")]
 
 
 def doll_faces():
@@ -95,17 +101,97 @@ def draw_doll(face, slot):
     save(img, "toys/toys_%04d_%02d" % (face, slot), 96, 96)
 
 
-def draw_pet(pid, colour):
+def draw_pet(kind, colour, pid):
+    """A pet's whole figure on a clear ground, in the colours of its battle figure. The collection
+    tints it black for a pet never owned and grey for one with pieces only, so its outline alone
+    must say which pet it is."""
     n = 96 * S
     img = Image.new("RGBA", (n, n), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    g = Image.new("RGBA", (n, n), (0, 0, 0, 0))
-    C.glyph_pig(ImageDraw.Draw(g), 96)  # glyphs take the logical size
-    g = g.resize((n * 3 // 4, n * 3 // 4), Image.LANCZOS)
-    # The pig glyph over a soft disc of the pet's colour.
-    d.ellipse([4 * S, 4 * S, n - 4 * S, n - 4 * S], fill=rgba(P.lighter(colour, 0.6), 255),
-              outline=rgba(P.darker(colour, 0.6)), width=3 * S)
-    img.alpha_composite(g, (n // 8, n // 8))
+    # A firm outline, so the light pets stand out from the cream row too.
+    edge = rgba(P.darker(colour, 0.45))
+    fill, light = rgba(colour), rgba(P.lighter(colour, 0.35))
+    cheek = rgba(tuple((a + b) // 2 for a, b in zip(colour, P.PIG_PINK)))  # opaque: no hole in the silhouette
+    w = 3 * S
+
+    def oval(cx, cy, rx, ry, f=fill, e=edge):
+        d.ellipse([cx - rx, cy - ry, cx + rx, cy + ry], fill=f, outline=e, width=w if e else 0)
+
+    def tri(pts, f=fill):
+        d.polygon(pts, fill=f, outline=edge, width=w)
+
+    hx, hy, hr = n * 0.5, n * 0.42, n * 0.25  # the head
+    bx, by = n * 0.5, n * 0.74                # the body below it
+    # Behind the head and body: ears, tails, wings, the shell.
+    if kind == "piglet":
+        d.arc([n * 0.74, by - n * 0.12, n * 0.9, by + n * 0.02], 180, 470, fill=edge, width=3 * S)
+        for sx in (-1, 1):
+            tri([(hx + sx * hr * 0.95, hy - hr * 0.35), (hx + sx * hr * 0.85, hy - hr * 1.2),
+                 (hx + sx * hr * 0.3, hy - hr * 0.85)])
+    elif kind == "kitten":
+        tail = [(n * 0.7, by), (n * 0.86, by - n * 0.12), (n * 0.84, by - n * 0.3)]
+        d.line(tail, fill=edge, width=10 * S, joint="curve")
+        d.line(tail, fill=fill, width=5 * S, joint="curve")
+        for sx in (-1, 1):
+            tri([(hx + sx * hr * 1.0, hy - hr * 0.2), (hx + sx * hr * 0.9, hy - hr * 1.35),
+                 (hx + sx * hr * 0.25, hy - hr * 0.85)])
+    elif kind == "bunny":
+        for sx in (-1, 1):
+            oval(hx + sx * hr * 0.45, hy - hr * 1.35, hr * 0.24, hr * 0.75)
+            oval(hx + sx * hr * 0.45, hy - hr * 1.3, hr * 0.1, hr * 0.55, rgba(P.PIG_PINK), None)
+    elif kind == "puppy":
+        d.line([(n * 0.68, by - n * 0.02), (n * 0.84, by - n * 0.14)], fill=edge, width=6 * S)
+    elif kind == "owl":
+        for sx in (-1, 1):
+            tri([(hx + sx * hr * 0.95, hy - hr * 0.4), (hx + sx * hr * 0.9, hy - hr * 1.25),
+                 (hx + sx * hr * 0.45, hy - hr * 0.8)])
+            oval(bx + sx * n * 0.2, by - n * 0.02, n * 0.08, n * 0.15)
+    elif kind == "chick":
+        for sx in (-1, 0, 1):
+            oval(hx + sx * n * 0.05, hy - hr * 1.05, n * 0.03, n * 0.07)
+        for sx in (-1, 1):
+            oval(bx + sx * n * 0.2, by - n * 0.03, n * 0.07, n * 0.1)
+    if kind == "turtle":
+        # A low shell with the head peeking out in front and four short legs.
+        for lx in (0.28, 0.42, 0.58, 0.72):
+            oval(n * lx, n * 0.8, n * 0.06, n * 0.07)
+        oval(n * 0.2, n * 0.58, n * 0.15, n * 0.14)
+        d.pieslice([n * 0.26, n * 0.36, n * 0.84, n * 0.96], 180, 360, fill=rgba(P.GREEN_LIGHT), outline=edge,
+                   width=w)
+        d.rectangle([n * 0.26, n * 0.64, n * 0.84, n * 0.72], fill=rgba(P.darker(P.GREEN_LIGHT, 0.8)), outline=edge,
+                    width=w)
+        for cx in (0.42, 0.55, 0.68):
+            oval(n * cx, n * 0.55, n * 0.045, n * 0.045, rgba(P.lighter(P.GREEN_LIGHT, 0.3)), None)
+        hx, hy, hr = n * 0.2, n * 0.56, n * 0.15
+    else:
+        oval(bx, by, n * 0.2, n * 0.17)
+        oval(bx, by + n * 0.02, n * 0.11, n * 0.1, light, None)
+        for sx in (-1, 1):
+            oval(bx + sx * n * 0.1, n * 0.9, n * 0.06, n * 0.04)
+        oval(hx, hy, hr, hr * (0.95 if kind != "owl" else 0.9))
+    if kind == "puppy":
+        for sx in (-1, 1):
+            oval(hx + sx * hr * 0.95, hy + hr * 0.05, hr * 0.28, hr * 0.55, rgba(P.darker(colour, 0.8)))
+    # The face: eyes, cheeks, and a snout, beak or mouth by kind.
+    er = n * (0.05 if kind == "owl" else 0.028)
+    for sx in (-1, 1):
+        ex = hx + sx * hr * 0.4
+        if kind == "owl":
+            oval(ex, hy - hr * 0.1, er * 1.5, er * 1.5, rgba(P.WHITE), edge)
+        oval(ex, hy - hr * 0.1, er, er, rgba(P.INK), None)
+        if kind not in ("owl", "turtle"):
+            oval(hx + sx * hr * 0.62, hy + hr * 0.3, n * 0.035, n * 0.02, cheek, None)
+    if kind == "piglet":
+        oval(hx, hy + hr * 0.35, hr * 0.32, hr * 0.22, light)
+        for sx in (-1, 1):
+            oval(hx + sx * hr * 0.12, hy + hr * 0.35, n * 0.012, n * 0.02, rgba(P.INK), None)
+    elif kind in ("chick", "owl"):
+        tri([(hx - hr * 0.15, hy + hr * 0.2), (hx + hr * 0.15, hy + hr * 0.2), (hx, hy + hr * 0.48)],
+            rgba(P.GEM_RED if kind == "chick" else P.GOLD))
+    elif kind == "puppy":
+        oval(hx, hy + hr * 0.3, hr * 0.14, hr * 0.1, rgba(P.INK), None)
+    else:
+        d.arc([hx - hr * 0.25, hy + hr * 0.1, hx + hr * 0.25, hy + hr * 0.45], 20, 160, fill=rgba(P.INK), width=w)
     save(img, "pets/pet_%04d" % pid, 96, 96)
 
 
@@ -152,8 +238,8 @@ def draw_lock():
 def draw_pictures():
     for face, slot in doll_faces():
         draw_doll(face, slot)
-    for pid, colour in PETS.items():
-        draw_pet(pid, colour)
+    for pid, kind in pets():
+        draw_pet(kind, PET_COLOURS.get(kind, P.PIG_PINK), pid)
     draw_star("star_bright", P.GOLD, P.darker(P.GOLD))
     draw_star("star_dark", (200, 200, 200), (120, 120, 120))
     draw_cell_frame()
@@ -415,7 +501,7 @@ def collection_panel():
     stage_button = o("Button_Dungeon_0", at(0.5, 1, -270, -40, 50, 50), [img(MENU + "frames/tab", WHITE, True),
                                                                          button(col, toggle=col + "/Button_Dungeon_0/ToggleOn")], [
         o("ToggleOn", stretch(), [img(MENU + "frames/tab_on", WHITE, True, ray=False)], active=False),
-        label("Text_Stage", stretch(), "1", 20, 4, WHITE),
+        o("Image_Icon", stretch(5, 5, 5, 5), [img(None, WHITE, ray=False)]),
         o("Image_Complete", at(1, 1, -8, -8, 20, 20), [img(OWN + "cells/mark", "#7CFF6CFF", ray=False)], active=False)])
     c0 = cell("ToySlot_0", row0 + "/ToySlot_0", row0, mark=False)
     place(c0, at(0, 0.5, 150, -6, 92, 106))
@@ -502,7 +588,7 @@ def pet_panel():
         buy("Button_Summon", "pet_summon", MENU + "frames/button_orange"),
         buy("Button_LevelUp", "pet_levelup", MENU + "frames/button_green"),
     ])
-    faces = [{"asset": OWN + "pets/pet_%04d" % pid} for pid in PETS]
+    faces = [{"asset": OWN + "pets/pet_%04d" % pid} for pid, _ in pets()]
     panel = o("PetCollection", stretch(), [{"type": "QJBattleUI_PetCollection", "fields": {
         "m_PetContent": ref(row, "QJBattleUI_PetCollection_Content"), "m_ArrayPetFace": faces}}], [
         o("Scroll_List", stretch(0, 0, 0, 0), [img(None, "#00000030"), {"type": "ScrollView", "fields": {

@@ -137,7 +137,8 @@ def fighter_view(kind, root):
 
 
 def costume_row(p):
-    return o("Costume_01", rect(size=(0, 100)), [img("frames/row", WHITE, True), {"type": "QJBattleUI_CostumeContent",
+    # 86 high: two rows with their bonus lines fit the list under the profile at 720 x 1280.
+    return o("Costume_01", rect(size=(0, 86)), [img("frames/row", WHITE, True), {"type": "QJBattleUI_CostumeContent",
         "fields": {
         "m_Image_Profile": ref(p + "/Button_Profile", "Image"),
         "m_Text_Name": ref(p + "/Text_Name", "Text"),
@@ -151,8 +152,8 @@ def costume_row(p):
         "m_Button_Wear": ref(p + "/Button_Wear", "ZBButton")}}], [
         o("Button_Profile", at(0, 0.5, 52, 0, 84, 84), [img("faces/face_0001_01"), button(p)], [
             label("Text_ForDetail", rect((0, 0), (1, 0), (0.5, 0), omin=(0, -2), omax=(0, 22)), "", 16, 4, WHITE)]),
-        label("Text_Name", rect((0, 1), (0.66, 1), (0, 1), omin=(104, -40), omax=(0, -6)), "", 24, 3, CREAM),
-        label("Text_Values", rect((0, 0), (0.66, 1), (0, 0), omin=(104, 6), omax=(0, -42)), "", 18, 0, SUB),
+        label("Text_Name", rect((0, 1), (0.66, 1), (0, 1), omin=(104, -34), omax=(0, -2)), "", 22, 3, CREAM),
+        label("Text_Values", rect((0, 0), (0.66, 1), (0, 0), omin=(104, 2), omax=(0, -34)), "", 16, 0, SUB),
         o("Button_Buy", at(1, 0.5, -96, 0, 172, 80), [img("frames/button_pink", WHITE, True), button(p)], [
             label("Text_Buy", top(34, 4), "", 22, 4, WHITE),
             o("Icon_Gem", at(0, 0, 36, 22, 28, 28), [img("icons/gem", ray=False)]),
@@ -371,8 +372,9 @@ def grace_row(p, gem):
         o("LevelMax", at(1, 0.5, -92, 0, 160, 64), [img("frames/max_badge", WHITE, True, ray=False)], [
             label("Text_Max", stretch(), "levelMax", 22, 4, INK, True)], active=False),
         o("NeedCondition", rect((0.64, 0), (1, 1), omin=(0, 6), omax=(-6, -6)), [img(None, "#00000050", ray=False)], [
-            label("Text_Cond1", top(40, 4, 4, 4), "", 16, 4, SUB),
-            label("Text_Cond2", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 4), omax=(-4, 44)), "", 16, 4, GOLDTXT)],
+            # Size 14, so "最高ステージ60以上で購入できます" keeps to one line at 720 x 1280.
+            label("Text_Cond1", top(40, 4, 4, 4), "", 14, 4, SUB),
+            label("Text_Cond2", rect((0, 0), (1, 0), (0.5, 0), omin=(4, 4), omax=(-4, 44)), "", 14, 4, GOLDTXT)],
           active=False),
     ]
     if not gem:
@@ -395,8 +397,9 @@ def timeslip_row(p):
             "m_Text_TimeSlip2": ref(p + "/Text_TimeSlip2", "Text")}}], [
         o("Image_Icon", at(0, 0.5, 48, 0, 72, 72), [img("grace/icon_timeslip", ray=False)]),
         label("Text_Name", rect((0, 1), (0.64, 1), (0, 1), omin=(94, -38), omax=(0, -6)), "", 22, 3, CREAM),
-        label("Text_Desc", rect((0, 0), (0.64, 1), (0, 0), omin=(94, 30), omax=(0, -40)), "", 17, 0, SUB),
-        label("Text_TimeSlip2", rect((0, 0), (0.64, 0), (0, 0), omin=(94, 4), omax=(0, 30)), "", 15, 3, GOLDTXT),
+        # The description reaches to the button, so its sentence keeps to one line at 720 x 1280.
+        label("Text_Desc", rect((0, 0), (1, 1), (0, 0), omin=(94, 30), omax=(-186, -40)), "", 17, 0, SUB),
+        label("Text_TimeSlip2", rect((0, 0), (1, 0), (0, 0), omin=(94, 4), omax=(-186, 30)), "", 15, 3, GOLDTXT),
         o("Button_TimeSlip", at(1, 0.5, -92, 0, 170, 80), [img("frames/button_orange", WHITE, True), button(p)], [
             label("Text_TimeSlip1", stretch(), "", 22, 4, WHITE)]),
     ])

@@ -12,6 +12,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScreenFade.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -239,6 +240,8 @@ bool InputScript::run(World& world, const Command& c) {
         return false;
     }
     if (c.kind == "shot") {
+        // A picture of a screen half faded in or out shows neither screen: it waits for the fade.
+        if (ScreenFade::Showing(world) != nullptr) return false;
         Screenshot::RequestNamed(c.arg);
         return true;
     }
@@ -292,9 +295,16 @@ std::string WhereThePathEnds(World& world, const std::string& path) {
     }
     return "; no part of the path exists";
 }
+// A shot that waited in vain names the fade that never went.
+std::string StillFading(const World& world, const InputScript::Command& c) {
+    const Graphic* fade = c.kind == "shot" ? ScreenFade::Showing(world) : nullptr;
+    return fade != nullptr ? "; the screen fade " + fade->GetObject()->Path() + " still shows"
+                           : std::string();
+}
 }  // namespace
 
 void InputScript::Apply(World& world, long long frame) {
+    m_frame = frame;
     if (m_fingerDown) {
         m_fingerDown = false;
         Input::InjectPointerUp(m_fingerAt);
@@ -318,7 +328,7 @@ void InputScript::Apply(World& world, long long frame) {
                 const bool byPath =
                     c.kind == "tap" || c.kind == "drag" || c.kind == "scrollto" || c.kind == "expect";
                 Log::Error(Describe(c) + " did not happen within " + std::to_string(c.within) + " frames" +
-                           (byPath ? WhereThePathEnds(world, c.arg) : std::string()));
+                           (byPath ? WhereThePathEnds(world, c.arg) : std::string()) + StillFading(world, c));
                 m_failed = true;
                 world.RequestQuit();
             } else if (frame - m_waitingSince == kReportAfterFrames) {

@@ -12,7 +12,8 @@
 //   350 match Window/Area/Letter_0 in Window/Grid   taps the child of Window/Grid that reads what
 //                                           Letter_0 reads (a player matching a label)
 //   360 shot store-open                     a picture of the next frame, as FILE-store-open.png
-//                                           beside the --screenshot FILE (ignored without one)
+//                                           beside the --screenshot FILE (ignored without one),
+//                                           once no screen fade shows (engine/ui/ScreenFade.h)
 //   890 close                               closes the window, as its close button (the game may
 //                                           finish its work first)
 //   900 quit                                ends the run at once
@@ -67,6 +68,9 @@ public:
     // Runs the commands due at this frame (before the world ticks it).
     void Apply(World& world, long long frame);
     bool Done() const { return m_next >= m_commands.size(); }
+    // A command has waited past the default limit (it has a longer "within"): the game's own
+    // progress, a climb of many minutes, not a server's answer or a fade. A window may draw less.
+    bool WaitsLong() const { return m_waitingSince >= 0 && m_frame - m_waitingSince > kDefaultWithin; }
     // A command gave up waiting (its error is logged and the world asked to quit).
     bool Failed() const { return m_failed; }
     // At the end of a run: logs the command that never acted, if any; false then or when one
@@ -82,6 +86,7 @@ private:
     std::vector<Command> m_commands;
     size_t m_next = 0;
     long long m_waitingSince = -1;
+    long long m_frame = 0;  // the frame of the last Apply
     std::chrono::steady_clock::time_point m_waitingSinceReal;
     double m_frameSeconds = 1.0 / 60.0;
     long long m_lastActed = 0;  // the frame the previous command acted in

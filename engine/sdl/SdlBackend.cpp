@@ -237,19 +237,25 @@ bool SdlBackend::Capture(World& world, const std::string& file) {
 
 void SdlBackend::Present(World& world) {
     if (!m_window) return;
-    paint(world);
     ++m_presented;
     const std::string& shot = Screenshot::Requested();
-    if (!shot.empty() && m_config.frames > 0 && m_presented == m_config.frames) {
+    const bool lastShot = !shot.empty() && m_config.frames > 0 && m_presented == m_config.frames;
+    const bool frameShot = !shot.empty() && std::find(m_config.shotFrames.begin(), m_config.shotFrames.end(),
+                                                      m_presented) != m_config.shotFrames.end();
+    const std::string named = Screenshot::TakeNamed();
+    // Sparse: a frame in kSparseEvery (a second at 60 frames), and every frame a picture is taken of.
+    constexpr long long kSparseEvery = 60;
+    if (m_sparse && !lastShot && !frameShot && named.empty() && m_presented % kSparseEvery != 0) return;
+    paint(world);
+    if (lastShot) {
         save(shot);
         Screenshot::Clear();
-    } else if (!shot.empty() && std::find(m_config.shotFrames.begin(), m_config.shotFrames.end(),
-                                          m_presented) != m_config.shotFrames.end()) {
+    } else if (frameShot) {
         std::string file = shot;
         if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) file.resize(file.size() - 4);
         save(file + "-" + std::to_string(m_presented) + ".png");
     }
-    if (const std::string named = Screenshot::TakeNamed(); !named.empty()) save(named);
+    if (!named.empty()) save(named);
     if (PictureCache::TakeReleaseRequest()) m_renderer->ReleaseUnused();
     SDL_RenderPresent(m_sdlRenderer);
 }

@@ -39,6 +39,7 @@ public:
     float BeginFrame(World& world) override;
     bool PollInput(World& world) override;
     void Present(World& world) override;
+    void SetSparseDrawing(bool on) override { m_sparse = on; }
     void Stop(World& world) override;
 
     // Paints the world's current state and writes it to a PNG file (without presenting).
@@ -60,6 +61,7 @@ private:
     DrawList m_list;
     Uint64 m_last = 0;
     long long m_presented = 0;
+    bool m_sparse = false;  // draws about one frame a second (SetSparseDrawing)
     bool m_ttf = false;
     bool m_img = false;
     bool m_mouseDown = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/PageList.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScreenFade.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,7 @@ void RegisterUiComponents() {
     RegisterComponent<InputField>();
     RegisterComponent<Slider>();
     RegisterComponent<BezierPath>();
+    RegisterComponent<ScreenFade>();
     RegisterComponent<Camera>();
     RegisterComponent<SpriteRenderer>();
     RegisterComponent<LineRenderer>();

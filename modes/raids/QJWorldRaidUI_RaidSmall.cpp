@@ -1,10 +1,13 @@
 #include "modes/raids/QJWorldRaidUI_RaidSmall.h"
 
+#include <algorithm>
+
 #include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "framework/ZBMath.h"
@@ -98,10 +101,24 @@ void Row::StartUI(const Dict* record) {
         SetActive(m_GO_Discovered, discovered);
         SetActive(m_GO_Opened, opened);
         SetActive(m_GO_Finished, finished);
+        fitOwnRowHeight(opened);
     }
     if (record == nullptr) return;
     m_bShowingRaidData = true;
     setContent(*record);
+}
+
+void Row::fitOwnRowHeight(bool bOpened) {
+    // A notice needs a line or a button: the list's other raids come up under it.
+    constexpr float kNoticeHeight = 120.0f;
+    engine::LayoutElement* e = GetObject()->GetComponent<engine::LayoutElement>();
+    if (e == nullptr) return;
+    if (m_fOpenedHeight < 0.0f) m_fOpenedHeight = e->m_fPreferredHeight;
+    const float h = bOpened ? m_fOpenedHeight : std::min(m_fOpenedHeight, kNoticeHeight);
+    if (e->m_fPreferredHeight == h && e->m_fMinHeight == h) return;
+    e->m_fPreferredHeight = h;
+    e->m_fMinHeight = h;
+    GetObject()->MarkLayoutDirty();
 }
 
 void Row::EndUI() {

@@ -88,10 +88,13 @@ private:
     void sendAttack(int64_t lRaidID, bool bOpening);
     // A granted attack: an own raid's record, the gem total and the manager's show.
     void startAttack(const Dict& reply);
+    // The own row's height: a raid's in full, a notice's in less.
+    void fitOwnRowHeight(bool bOpened);
 
     QJWorldRaidUI_RaidSmall* m_owner = nullptr;
     bool m_bShowing = false;
     bool m_bShowingRaidData = false;
+    float m_fOpenedHeight = -1.0f;  // the own row's height in the scene, kept at its first fit
     int64_t m_lRaidID = 0;
     std::string m_strName;
     uint32_t m_uiBGID = 0;

@@ -13,6 +13,7 @@
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "engine/render/Color.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
@@ -216,9 +217,13 @@ void Manager::StartParallelVuzezuzoMode() {
     if (QJBattleNotifyUI* notify = QJBattleNotifyUI::Instance) notify->ChangeNotifyPosition(false);
     if (QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get()) {
         lobby->GetObject()->SetActive(true);
-        // The settings, travel-point panel and the windows they open stay usable over the lobby.
-        if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance)
-            shared->DrawAbove(engine::UiSystem::CanvasOf(lobby->GetObject()));
+        // The settings, travel-point panel and the windows they open stay usable over the lobby,
+        // the battles' overlays and the lobby's fade (a canvas of its own, topmost of the modes).
+        if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance) {
+            const engine::Image* fade = lobby->m_Image_Fade.Get();
+            shared->DrawAbove(
+                engine::UiSystem::CanvasOf(fade != nullptr ? fade->GetObject() : lobby->GetObject()));
+        }
         lobby->StartUI();
     }
     endStageBattle();

@@ -19,7 +19,9 @@ class QJZPartyUI_Raid;
 class QJZPartyUI : public engine::Component {
 public:
     using ePDD_Mode = QJParallelVuzezuzoUI_Common::ePDD_Mode;
-    static constexpr float kListRaise = 245.0f;  // the lists' lower edge while the panel is open
+    // The lists' lower edge while the panel is open: the top of its handle over the tabs' panes, so
+    // the handle covers no row's buttons.
+    static constexpr float kListRaise = 290.0f;
 
     engine::Handle<engine::Text> m_Text_Button, m_Text_MyRaidDamage;
     engine::Handle<engine::Object> m_GO_Arrow_up, m_GO_Arrow_down;

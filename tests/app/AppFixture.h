@@ -1,75 +1,78 @@
 #pragma once
-// A headless world with the shell's components registered, fakes for the server connection and
-// the battle screen behind the shell's seams, and helpers to load the shell's screens.
+// A headless world with the shell's components registered, the real connection talking to a
+// scripted game server, a fake of the battle screen behind the shell's seam, and helpers to load
+// the shell's screens.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FakeServer.h"
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "engine/TestDriver.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ShellSlots.h"
 
-class FakeNetwork : public QJShellNetwork {
+// The game server behind the real connection: the network tests' scripted transport, answering
+// every command in the wire format from a few facts about the player it serves, and recording
+// what it read.
+class AppServer {
 public:
-    // What was asked, in order ("login", "getgamedata", ..., "savegame", "clientlog:<text>").
-    std::vector<std::string> calls;
-    bool loggedIn = false;
-    bool loginSucceeds = true;
-    int loginError = 0;
+    using Dict = FakeServer::Dict;
+    using Answer = FakeServer::cAnswer;
+
+    AppServer();
+    // Puts the server behind the connection's transport (the connection made if missing).
+    void Attach();
+    // Gives the connection its real transport again, to the address and authority the settings
+    // name now (a test against the local game server).
+    void Detach();
+
+    // The player on the server: the start-up's game data ("gamedata" of getgamedata) and whether
+    // a nickname is set.
+    Dict gamedata;
     bool haveNickname = true;
-    bool haveRaidRewards = false;
-    bool requestsSucceed = true;
-    // Save uploads are answered when answerSaves is true; otherwise kept for the test.
-    bool answerSaves = true;
+    // A login's error code instead of a session (0: logged in).
+    int loginError = 0;
+    // A save is acknowledged ("ok") or refused.
     bool saveSucceeds = true;
-    std::vector<CompleteDelegate> pendingSaves;
-    bool lastSaveRetryBox = true;
-    uint64_t saveCount = 0;
+    // Saves stay unanswered until ReleaseSave.
+    bool holdSaves = false;
     Dict loadReply = Dict::object();
     // Answers to the loads in turn (then loadReply).
     std::vector<Dict> loadReplies;
     Dict popupReply = Dict::object();
-    int quits = 0;
+    // The saved game as the acknowledged uploads left it.
+    Dict saved = Dict::object();
+    // Answers to one command in turn, before the rules above.
+    std::map<std::string, std::vector<Answer>> scripted;
 
-    void InitializeNetwork() override { calls.push_back("init"); }
-    bool IsLoggedIn() override { return loggedIn; }
-    void AddSendPacket_login(CompleteDelegate_error cb) override;
-    void AddSendPacket_flogin(CompleteDelegate_error cb, const std::string& nick) override;
-    void AddSendPacket_getgamedata(CompleteDelegate cb) override { simple("getgamedata", cb); }
-    void AddSendPacket_getpointdata(CompleteDelegate cb) override { simple("getpointdata", cb); }
-    void AddSendPacket_makenewpointdata(CompleteDelegate_dict cb, const std::string& nick) override;
-    void AddSendPacket_getparalleldata(CompleteDelegate cb) override { simple("getparalleldata", cb); }
-    void AddSendPacket_getequipdata(CompleteDelegate cb) override { simple("getequipdata", cb); }
-    void AddSendPacket_getraiddata(CompleteDelegate cb) override { simple("getraiddata", cb); }
-    void AddSendPacket_getraidrewardlist(CompleteDelegate cb) override { simple("getraidrewardlist", cb); }
-    void AddSendPacket_pet_getlist(CompleteDelegate cb) override { simple("pet_getlist", cb); }
-    void AddSendPacket_req_popupnotice(CompleteDelegate_dict cb) override;
-    void AddSendPacket_loadgame(CompleteDelegate_dict cb, uint64_t saveCount) override;
-    void AddSendPacket_savegame_StartSave(CompleteDelegate cb) override { simple("savegame_start", cb); }
-    void AddSendPacket_savegame_ShowWait(CompleteDelegate cb, bool retry, bool force) override;
-    void ImmediatelyAddSendPacket_savegame(CompleteDelegate cb, bool retry, bool force) override;
-    void AddSendPacket_clientlog(const std::string& text) override { calls.push_back("clientlog:" + text); }
-    void BackupPacketQueue() override { calls.push_back("backup"); }
-    void RestoreBackupPacketQueue() override { calls.push_back("restore"); }
-    void ShowMessage_DifferentClientVersion() override { calls.push_back("versionbox"); }
-    void ForceQuit() override { ++quits; }
-    bool HaveNickname() override { return haveNickname; }
-    bool HaveRaidRewards() override { return haveRaidRewards; }
-    uint64_t GetServerSaveCount() override { return saveCount; }
+    // What the server read, in order: "login", "flogin", "clientlog:<text>" or the command.
+    std::vector<std::string> Commands() const;
+    int Count(const std::string& command) const;
+    // The first and the last request of the command (null when none came).
+    const Dict* First(const std::string& command) const;
+    const Dict* Last(const std::string& command) const;
+    // Forgets what was read so far.
+    void Forget();
+    size_t HeldSaves() const { return m_server ? m_server->HeldCount() : 0; }
+    // Answers the oldest held save.
+    void ReleaseSave(bool ok);
+    // Steps the world until the connection's queue is empty (at most n frames).
+    static void Drain(engine::TestDriver& d, int n = 600);
 
-    int Count(const std::string& call) const;
+    FakeServer* m_server = nullptr;
 
 private:
-    void simple(const std::string& name, const CompleteDelegate& cb);
-    void save(const std::string& name, const CompleteDelegate& cb);
+    Answer answer(const FakeServer::cPost& post);
+    static std::string nameOf(const FakeServer::cPost& post);
+    static Answer reply(Dict payload);
 };
 
 class FakeBattle : public QJShellBattle {
@@ -123,12 +126,14 @@ protected:
     void LoadCommonUI();
     // The design tables (interface texts).
     void LoadTables();
-    // The game scene as the game runs it over the fake network: the real battle screen behind
+    // The player as a returning guest: the account type and the stored guest id a login sends.
+    void SignInAsGuest();
+    // The game scene as the game runs it over the scripted server: the real battle screen behind
     // the shell, the tables, the scene loaded and played for the seconds given.
     static bool HaveGameScene();
     void StartGameScene(float fSeconds);
 
-    FakeNetwork m_net;
+    AppServer m_net;
     FakeBattle m_battle;
     std::unique_ptr<ShellSlots> m_slots;
     // The game scene holds the menus; there are no side modes.

@@ -16,8 +16,9 @@ protected:
     QJCommonUI& UI() { return *QJCommonUI::Instance; }
     engine::Image& Fade() { return *UI().m_Image_Fade_All; }
     void StartMain() {
+        SignInAsGuest();
         ASSERT_NE(D().Instantiate("prefab/app/GameMain"), nullptr);
-        D().StepSeconds(0.5f);
+        D().StepSeconds(1.0f);
         ASSERT_EQ(QJGameMain::Instance->GameMode(), eGameMode::Battle);
     }
 };

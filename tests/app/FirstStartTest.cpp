@@ -13,7 +13,6 @@
 #include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
-#include "app/QJShellNetworkLink.h"
 #include "app/QJTutorialManager.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
@@ -34,13 +33,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_server.Start());
         ASSERT_TRUE(m_client.Point(m_server));
+        m_net.Detach();
         Link();
     }
     void TearDown() override { m_client.Restore(); }
-    static void Link() {
-        QJShellNetwork::Install(&QJShellNetworkLink::Network());
-        QJShellBattle::Install(&QJShellBattleLink::Battle());
-    }
+    static void Link() { QJShellBattle::Install(&QJShellBattleLink::Battle()); }
     // Plays a replay from the title until the main screen runs (false when it never does).
     bool PlayToMainScreen(const std::string& replay) {
         engine::InputScript& script = m_script = engine::InputScript();

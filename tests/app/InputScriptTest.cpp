@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/PointerInput.h"
+#include "engine/render/Screenshot.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -115,6 +117,30 @@ TEST_F(InputScriptRun, ExpectAndGoneWaitForTheObjectsState) {
     EXPECT_TRUE(s.Finish(D().GetWorld()));
 }
 
+// A wait past the default limit is the game's own progress (a window then draws less); a wait
+// within it, or none, is not.
+TEST_F(InputScriptRun, AWaitPastTheDefaultLimitIsALongOneUntilTheCommandActs) {
+    engine::InputScript s;
+    std::string error;
+    ASSERT_TRUE(
+        s.Parse("0 within 5000 expect AdvertScreen/Button_Close\n+0 within 5000 gone AdvertScreen\n", error));
+    const long long limit = engine::InputScript::kDefaultWithin;
+    for (long long frame : {0LL, 1LL, limit}) {
+        s.Apply(D().GetWorld(), frame);
+        EXPECT_FALSE(s.WaitsLong()) << frame;
+    }
+    s.Apply(D().GetWorld(), limit + 1);
+    EXPECT_TRUE(s.WaitsLong());
+    ASSERT_NE(D().Instantiate("prefab/app/AdvertScreen"), nullptr);
+    s.Apply(D().GetWorld(), limit + 2);  // the expect acts; the gone starts a wait of its own
+    EXPECT_FALSE(s.WaitsLong());
+    s.Apply(D().GetWorld(), 2 * limit + 2);
+    EXPECT_FALSE(s.WaitsLong());
+    s.Apply(D().GetWorld(), 2 * limit + 3);
+    EXPECT_TRUE(s.WaitsLong());
+    EXPECT_FALSE(D().GetWorld().QuitRequested());
+}
+
 // Rows cloned from a template keep its name and the template is hidden: a path names the shown one.
 TEST_F(InputScriptRun, APathNamesTheShownOneOfObjectsSharingAName) {
     engine::Object* hidden = D().Instantiate("prefab/app/AdvertScreen");
@@ -167,6 +193,53 @@ TEST_F(InputScriptRun, MatchTapsTheChildThatReadsAsTheLabel) {
     EXPECT_TRUE(s.Done());
     EXPECT_EQ(cancel, 1);
     EXPECT_EQ(ok, 0);
+}
+
+// A replay's picture is of a settled screen: while the overlay's fade covers it, even nearly clear,
+// the shot waits, and it is taken once the fade has gone; one that never goes fails the run by name.
+TEST_F(InputScriptRun, AShotWaitsUntilTheScreenFadeHasGone) {
+    LoadCommonUI();
+    D().Step();
+    engine::Object* fade = D().Find("CommonUI/Image_Fade_All");
+    ASSERT_NE(fade, nullptr);
+    ASSERT_TRUE(fade->ActiveInHierarchy());  // the black every scene starts under
+    engine::Screenshot::Request("tour.png");
+    engine::InputScript s;
+    s.SetFrameSeconds(0.0);
+    std::string error;
+    ASSERT_TRUE(s.Parse("0 shot settled\n", error)) << error;
+    s.Apply(D().GetWorld(), 0);
+    EXPECT_FALSE(s.Done());
+    QJCommonUI::Instance->FadeIn_All(engine::Color(0, 0, 0, 1), 0.5f, nullptr);
+    long long frame = 0;
+    float lastAlphaSeen = 1.0f;
+    while (!s.Done() && frame < 120) {
+        if (fade->ActiveInHierarchy()) lastAlphaSeen = fade->GetComponent<engine::Image>()->Alpha();
+        D().Step();
+        s.Apply(D().GetWorld(), ++frame);
+        if (!s.Done()) {
+            EXPECT_EQ(engine::Screenshot::TakeNamed(), "");
+        }
+    }
+    ASSERT_TRUE(s.Done());
+    EXPECT_TRUE(!fade->ActiveInHierarchy() || fade->GetComponent<engine::Image>()->Alpha() == 0.0f);
+    EXPECT_LT(lastAlphaSeen, 0.1f);  // it waited through the whole fade, not a fixed count
+    EXPECT_GE(frame, 30);
+    EXPECT_EQ(engine::Screenshot::TakeNamed(), "tour-settled.png");
+
+    std::vector<std::string> errors;
+    const int hook = engine::Log::AddHook([&](const std::string& m, const std::string&, engine::LogType t) {
+        if (t == engine::LogType::Error) errors.push_back(m);
+    });
+    QJCommonUI::Instance->FadeOut_All_now(engine::Color(0, 0, 0, 1));
+    ASSERT_TRUE(s.Parse("0 within 5 shot dark\n", error)) << error;
+    for (long long f = 0; f <= 6; ++f)
+        s.Apply(D().GetWorld(), f);
+    EXPECT_TRUE(s.Failed());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("CommonUI/Image_Fade_All still shows"), std::string::npos) << errors[0];
+    engine::Log::RemoveHook(hook);
+    engine::Screenshot::Clear();
 }
 
 // A step that never comes ends the run as a failure with an error naming its line, instead of

@@ -28,15 +28,12 @@ protected:
         ASSERT_NE(QJGameData::Instance, nullptr);
         ASSERT_NE(QJBattleDungeon::Instance, nullptr);
         ASSERT_EQ(Mode(), eGameMode::Battle);
-        // A player past the tutorials (the fake network keeps no server-state mirror: the test
-        // holds one), so the loaded save keeps its floors.
-        if (QJNetwork_GameData::Instance == nullptr) {
-            m_ownNet = std::make_unique<QJNetwork_GameData>();
-            m_ownNet->Awake();
-        }
+        // A player past the tutorials (two pig lands in the server-state mirror), so the loaded
+        // save keeps its floors.
+        ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
         QJNetwork_GameData::Instance->Set_piglandcount(2);
+        m_net.gamedata["piglandcount"] = 2;  // and so the server says after a restart
     }
-    void TearDown() override { m_ownNet.reset(); }
 
     static eGameMode Mode() { return QJGameMain::Instance->GameMode(); }
     static QJGameData& GD() { return *QJGameData::Instance; }
@@ -55,12 +52,14 @@ protected:
     // run reaching floor uiBound; plays until the catch-up has ended, and says whether it was
     // entered and left.
     void ReturnAfter(float fSeconds, uint32_t uiBound, bool& bEntered, bool& bLeft) {
-        QJGameData::SaveDict dict = GD().getSaveDict(false);
+        // The server's copy, brought up to the present state.
+        QJGameData::SaveDict dict = m_net.saved;
+        dict.update(GD().getSaveDict(false));
         dict["pastTime"] = static_cast<int64_t>(fSeconds);
         m_net.loadReply = dict;
-        const int nRestores = m_net.Count("restore");
         QJGameMain::Instance->RestartGame(0);
-        for (int frame = 0; frame < 600 && m_net.Count("restore") == nRestores; ++frame)
+        // Until the restart has logged in and loaded again, and the main screen took it back.
+        for (int frame = 0; frame < 600 && Mode() == eGameMode::Restart; ++frame)
             D().Step();
         // The bound is no part of the local save: it is set once the restart has loaded the
         // state again, before the state's first tick looks at the absence.
@@ -74,7 +73,6 @@ protected:
     }
 
     QJGameOnOff::cTestScope m_onoff;
-    std::unique_ptr<QJNetwork_GameData> m_ownNet;
 };
 
 }  // namespace

@@ -13,16 +13,15 @@
 #include "app/QJGameConfig.h"
 #include "app/QJGameService.h"
 #include "app/QJHelpMail.h"
-#include "app/QJShellNetworkLink.h"
 #include "app/QJUI_MessageBox.h"
 #include "app/QJUI_WaitServer.h"
 #include "engine/World.h"
 #include "engine/render/Device.h"
 #include "gamedata/QJGameDataHooks.h"
 #include "network/QJNetwork.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Settings.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJDataTable_Achievement_os.h"
 #include "tables/QJGPGSIds.h"
@@ -296,7 +295,6 @@ class BannedBox : public AppTest {};
 
 TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     LoadCommonUI();
-    QJShellNetwork::Install(&QJShellNetworkLink::Network());
     D().GetWorld().GetPreferences().SetString("guestID", "guest-secret-4711");
     QJNetwork::Instance();
     ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
@@ -304,7 +302,7 @@ TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
 
     QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example");
     int quits = 0;
-    QJNetwork_ShellHooks::Get().ShowMessageBox_BannedUser([] {}, [&] { ++quits; });
+    QJNetworkHooks::Get().ShowMessageBox_BannedUser([] {}, [&] { ++quits; });
     ASSERT_TRUE(QJCommonUI::Instance->m_MessageBoxUI_Network->IsShowing());
     D().Click("CommonUI/MessageBox_Network/Panel/TwoButton/Button_Ok");  // "send e-mail"
     const std::string url = engine::Device::LastOpenedUrl();
@@ -320,7 +318,6 @@ TEST_F(BannedBox, TheHelpMailNamesTheAccountWithoutItsGuestCredential) {
     EXPECT_EQ(quits, 1);
     for (const auto& e : D().Log().Entries())
         EXPECT_EQ(e.message.find("guest-secret-4711"), std::string::npos);
-    QJShellNetwork::Install(&m_net);
 }
 
 }  // namespace
@@ -330,13 +327,19 @@ namespace {
 class DeviceTexts : public AppTest {};
 
 TEST_F(DeviceTexts, TheServerIsToldTheDeviceModelAndSystemNeverTheMachinesName) {
-    QJShellNetwork::Install(&QJShellNetworkLink::Network());
-    const QJNetwork_ShellHooks& hooks = QJNetwork_ShellHooks::Get();
-    ASSERT_TRUE(hooks.DeviceModel && hooks.OperatingSystem && hooks.PlatformWord);
-    EXPECT_EQ(hooks.DeviceModel(), engine::Device::Model());
-    EXPECT_EQ(hooks.OperatingSystem(), engine::Device::OperatingSystem());
-    EXPECT_EQ(hooks.PlatformWord(), "pc");
-    EXPECT_NE(hooks.DeviceModel(), engine::Device::Name());
+    QJGameConfig::GetOrCreate().ChangeLoginType(eLoginType::Guest);
+    QJNetwork::Instance().AddSendPacket_flogin([](int) {}, "ぶた");
+    AppServer::Drain(D());
+    ASSERT_EQ(m_net.Commands(), std::vector<std::string>{"flogin"});
+    const FakeServer::cPost& login = m_net.m_server->posts.back();
+    EXPECT_EQ(login.request.value("p", ""), "pc");
+    EXPECT_EQ(login.account.value("description", ""), engine::Device::Model());
+    EXPECT_NE(login.account.value("description", ""), engine::Device::Name());
+    // The help mail names the model and the system, not the machine.
+    QJNetwork_GameData::Instance->SetHelpAddress("help@pig.example");
+    const std::string mail = QJNetwork::Instance().BuildHelpMailURL();
+    EXPECT_NE(mail.find(QJNetwork::myEscapeURL(engine::Device::OperatingSystem())), std::string::npos);
+    EXPECT_EQ(mail.find(QJNetwork::myEscapeURL(engine::Device::Name())), std::string::npos);
 }
 
 }  // namespace

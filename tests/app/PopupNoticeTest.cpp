@@ -1,6 +1,17 @@
-// Pop-up notices: safe cache names, web-only downloads with a size limit, the fit into the frame,
-// hidden-for-today and the cache.
+// Pop-up notices: safe cache names, web-only downloads with a size limit (from a loopback picture
+// host), the fit into the frame, hidden-for-today and the cache.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "AppFixture.h"
 #include "app/QJCommonUI.h"
@@ -61,6 +72,75 @@ TEST(PopupFit, KeepsTheProportionsInside612By1100) {
     }
 }
 
+// A plain-http picture host on the loopback address: every request gets `body`; the paths asked
+// for are recorded.
+class PictureHost {
+public:
+    PictureHost() {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof(addr);
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), len);
+        ::listen(m_listen, 4);
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~PictureHost() {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_listen);
+    }
+    std::string URL(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(m_port) + path;
+    }
+    std::vector<std::string> Fetched() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_fetched;
+    }
+    std::string body;
+
+private:
+    void serve() {
+        while (!m_stop) {
+            pollfd p{m_listen, POLLIN, 0};
+            if (::poll(&p, 1, 50) != 1) continue;
+            const int fd = ::accept(m_listen, nullptr, nullptr);
+            if (fd < 0) continue;
+            std::string request;
+            char buf[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+                if (n <= 0) break;
+                request.append(buf, static_cast<size_t>(n));
+            }
+            const size_t a = request.find(' ');
+            const size_t b = request.find(' ', a + 1);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_fetched.push_back(request.substr(a + 1, b - a - 1));
+            }
+            const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                                     std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+            const std::string all = head + body;
+            for (size_t sent = 0; sent < all.size();) {
+                const ssize_t n = ::send(fd, all.data() + sent, all.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<size_t>(n);
+            }
+            ::close(fd);
+        }
+    }
+    int m_listen = -1;
+    uint16_t m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::vector<std::string> m_fetched;
+    std::thread m_thread;
+};
+
 class PopupNotices : public AppTest {
 protected:
     void SetUp() override {
@@ -68,8 +148,8 @@ protected:
         QJGameConfig::GetOrCreate();
     }
     QJUI_PopupNotice& Popup() { return *QJCommonUI::Instance->m_PopupNotice; }
-    static QJShellNetwork::Dict Reply(std::initializer_list<std::pair<int, std::string>> notices) {
-        QJShellNetwork::Dict list = QJShellNetwork::Dict::array();
+    static AppServer::Dict Reply(std::initializer_list<std::pair<int, std::string>> notices) {
+        AppServer::Dict list = AppServer::Dict::array();
         for (const auto& [id, url] : notices)
             list.push_back({{"id", id}, {"type", 1}, {"url", url}});
         return {{"result", list}};
@@ -79,66 +159,62 @@ protected:
                         std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
-};
-
-struct PictureNetwork : FakeNetwork {
-    std::vector<std::string> fetched;
-    size_t lastLimit = 0;
-    std::string body;
-    void GetPicture(const std::string& url, size_t maxBytes, PictureDelegate done) override {
-        fetched.push_back(url);
-        lastLimit = maxBytes;
-        done(true, body, {});
+    // Frames with a little real time each, for the download to arrive.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            D().Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
     }
+    bool Shown() { return Popup().IsPictureShown(); }
+    PictureHost m_host;
 };
 
 TEST_F(PopupNotices, OnlyWebPicturesAreFetchedWithALimitAndCachedUnderASafeName) {
-    PictureNetwork net;
-    net.body = Png();
-    QJShellNetwork::Install(&net);
-    auto reply = Reply({{1, "file:///etc/passwd"}, {2, "https://cdn.example/p/../../notice.png?x=1"}});
+    m_host.body = Png();
+    const std::string url = m_host.URL("/p/../../notice.png?x=1");
+    auto reply = Reply({{1, "file:///etc/passwd"}, {2, url}});
     Popup().SetPopupData(&reply);
     Popup().ShowPopup();
     // The file address is skipped without a fetch; the next notice is fetched.
     EXPECT_EQ(Popup().CurrentShowID(), 2);
-    EXPECT_EQ(net.fetched, std::vector<std::string>{"https://cdn.example/p/../../notice.png?x=1"});
-    EXPECT_EQ(net.lastLimit, QJUI_PopupNotice::kMaxPictureBytes);
-    EXPECT_TRUE(Popup().IsPictureShown());
+    ASSERT_TRUE(StepUntil([&] { return Shown(); }));
+    EXPECT_EQ(m_host.Fetched(), std::vector<std::string>{"/notice.png?x=1"});
     EXPECT_TRUE(D().GetWorld().GetPersistentData().Exists("popup/notice.png"));
 
     // The second showing comes from the cache.
     Popup().OnButtonClick(D().Find("CommonUI/PopupNotice/Button_Close"));
-    auto again = Reply({{2, "https://cdn.example/p/../../notice.png?x=1"}});
+    auto again = Reply({{2, url}});
     Popup().SetPopupData(&again);
     Popup().ShowPopup();
-    EXPECT_EQ(net.fetched.size(), 1u);
     EXPECT_TRUE(Popup().IsPictureShown());
-    QJShellNetwork::Install(&m_net);
+    D().Step(5);
+    EXPECT_EQ(m_host.Fetched().size(), 1u);
 }
 
 TEST_F(PopupNotices, AnOversizedOrFailedDownloadSkipsToTheNextAndStoresNothing) {
-    PictureNetwork net;
-    net.body = std::string(QJUI_PopupNotice::kMaxPictureBytes + 1, 'x');
-    QJShellNetwork::Install(&net);
-    auto reply = Reply({{5, "https://cdn.example/big.png"}});
+    m_host.body = std::string(QJUI_PopupNotice::kMaxPictureBytes + 1, 'x');
+    auto reply = Reply({{5, m_host.URL("/big.png")}});
     Popup().SetPopupData(&reply);
     Popup().ShowPopup();
+    ASSERT_TRUE(StepUntil([&] { return D().Log().Contains("web.error="); }));
+    D().Step();
     EXPECT_FALSE(Popup().GetObject()->ActiveSelf());
     EXPECT_FALSE(D().GetWorld().GetPersistentData().Exists("popup/big.png"));
-    EXPECT_TRUE(D().Log().Contains("web.error="));
-    QJShellNetwork::Install(&m_net);
+    EXPECT_EQ(m_host.Fetched().size(), 1u);
 }
 
 TEST_F(PopupNotices, HiddenForTodayIsSkippedAndAnEmptyListClearsEverything) {
-    PictureNetwork net;
-    net.body = Png();
-    QJShellNetwork::Install(&net);
-    auto reply = Reply({{7, "https://cdn.example/a.png"}, {8, "https://cdn.example/b.png"}});
+    m_host.body = Png();
+    auto reply = Reply({{7, m_host.URL("/a.png")}, {8, m_host.URL("/b.png")}});
     Popup().SetPopupData(&reply);
     Popup().ShowPopup();
     EXPECT_EQ(Popup().CurrentShowID(), 7);
+    ASSERT_TRUE(StepUntil([&] { return Shown(); }));
     Popup().OnButtonClick(D().Find("CommonUI/PopupNotice/Button_NoMore"));
     EXPECT_EQ(Popup().CurrentShowID(), 8);
+    ASSERT_TRUE(StepUntil([&] { return Shown(); }));
     Popup().OnButtonClick(D().Find("CommonUI/PopupNotice/Button_Close"));
     EXPECT_FALSE(Popup().GetObject()->ActiveSelf());
     // The same day, notice 7 is skipped.
@@ -146,24 +222,21 @@ TEST_F(PopupNotices, HiddenForTodayIsSkippedAndAnEmptyListClearsEverything) {
     Popup().ShowPopup();
     EXPECT_EQ(Popup().CurrentShowID(), 8);
     // A reply without notices forgets the list and deletes the cache.
-    auto none = QJShellNetwork::Dict::object();
+    auto none = AppServer::Dict::object();
     Popup().SetPopupData(&none);
     EXPECT_TRUE(QJGameConfig::Instance->PopupnoticeNoMoreToday().empty());
     EXPECT_FALSE(D().GetWorld().GetPersistentData().DirectoryExists("popup"));
-    QJShellNetwork::Install(&m_net);
 }
 
 TEST_F(PopupNotices, TheBattleScreenIsPausedWhileANoticeIsUp) {
-    PictureNetwork net;
-    net.body = Png();
-    QJShellNetwork::Install(&net);
-    auto reply = Reply({{3, "https://cdn.example/c.png"}});
+    m_host.body = Png();
+    auto reply = Reply({{3, m_host.URL("/c.png")}});
     Popup().SetPopupData(&reply);
     Popup().ShowPopup();
     EXPECT_FALSE(m_battle.active);
+    ASSERT_TRUE(StepUntil([&] { return Shown(); }));
     Popup().OnButtonClick(D().Find("CommonUI/PopupNotice/Button_Close"));
     EXPECT_TRUE(m_battle.active);
-    QJShellNetwork::Install(&m_net);
 }
 
 }  // namespace

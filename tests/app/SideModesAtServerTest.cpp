@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AppFixture.h"
@@ -18,18 +19,20 @@
 #include "app/QJGameMain.h"
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetworkLink.h"
+#include "app/QJTutorialManager.h"
 #include "battle/QJBattleMain.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/ZBButton.h"
 #include "gamedata/QJGameData.h"
 #include "modes/QJModesSeams.h"
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJGameOnOff.h"
@@ -68,7 +71,7 @@ protected:
         args.insert(args.end(), extra.begin(), extra.end());
         ASSERT_TRUE(m_server.Start(args));
         ASSERT_TRUE(m_client.Point(m_server));
-        QJShellNetwork::Install(&QJShellNetworkLink::Network());
+        m_net.Detach();
         QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());  // as the game's start-up does
         m_onoff.Values().m_bParallelVuzezUzo = true;  // before the castle starts, which shows its counter
@@ -108,7 +111,7 @@ protected:
     }
     bool Refresh() {
         bool answered = false;
-        QJShellNetwork::Get().AddSendPacket_getgamedata([&](bool) { answered = true; });
+        QJNetwork::Instance().AddSendPacket_getgamedata([&](bool) { answered = true; });
         return StepUntil([&] { return answered; });
     }
 
@@ -199,6 +202,53 @@ protected:
         ASSERT_NE(back, nullptr);
         ASSERT_EQ(back->GetObject(), D().Find(kLobby + "Top/Button_Back"));
         ASSERT_TRUE(D().Click(kLobby + "Top/Button_Back"));
+    }
+    // What is drawn last at a screen point, and what a tap there reaches, as laid out now.
+    const engine::Object* DrawnAt(engine::Vec2 at) {
+        engine::UiSystem::Layout(D().GetWorld());
+        const engine::Object* top = nullptr;
+        for (const engine::UiSystem::Node& n : engine::UiSystem::Nodes())
+            if (n.screen.Contains(at) && (!n.clipped || n.clip.Contains(at))) top = n.object;
+        return top;
+    }
+    engine::Vec2 CentreOf(const std::string& path) {
+        engine::UiSystem::Layout(D().GetWorld());
+        return engine::UiSystem::ScreenRectOf(D().Find(path)).Center();
+    }
+    testing::AssertionResult Under(const engine::Object* o, const std::string& path, const char* what) {
+        const engine::Object* holder = D().Find(path);
+        if (o != nullptr && holder != nullptr && (o == holder || o->IsChildOf(holder)))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << (o != nullptr ? o->Path() : std::string("nothing")) << " is "
+                                           << what << " where " << path << " is";
+    }
+    testing::AssertionResult DrawnOnTop(const std::string& path) {
+        return Under(DrawnAt(CentreOf(path)), path, "drawn");
+    }
+    testing::AssertionResult TakesTaps(const std::string& path) {
+        const engine::UiSystem::Node* hit = engine::UiSystem::Raycast(CentreOf(path));
+        return Under(hit != nullptr ? hit->object : nullptr, path, "tapped");
+    }
+    // Real time for the server's answers, until its wait overlay is gone.
+    bool Answered() {
+        return StepUntil([&] { return !D().Find("CommonUI/WaitServer")->ActiveInHierarchy(); });
+    }
+    // Commands of the replays' language played until done, one frame each, as a player's fingers.
+    bool Play(const std::string& lines) {
+        engine::InputScript script;
+        std::string error;
+        if (!script.Parse(lines, error)) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        for (long long frame = 0; frame < 6000 && !script.Done() && !script.Failed(); ++frame) {
+            script.Apply(D().GetWorld(), frame);
+            Step();
+        }
+        if (script.Done() && !script.Failed()) return true;
+        for (const engine::LogCapture::Entry& e : D().Log().Entries())
+            if (e.message.find("input script") != std::string::npos) ADD_FAILURE() << e.message;
+        return false;
     }
     bool BackOnTheMainScreen() {
         return StepUntil(
@@ -358,6 +408,112 @@ TEST_F(SideModesAtServer, AServerErrorInsideTheSideModesRestartsIntoTheMainScree
     ASSERT_NO_FATAL_FAILURE(PressBack());
     ASSERT_TRUE(BackOnTheMainScreen());
     ExpectMainScreenAsBefore();
+}
+
+// This new player is still in a tutorial: it waits on the main screen, its veil neither drawn
+// over the lobby nor taking its taps, and comes back with the main screen.
+TEST_F(SideModesAtServer, ARunningTutorialWaitsOnTheMainScreenWhileTheSideModesAreOpen) {
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    const std::string tutorial = "GameMain/Canvas_Tutorial";
+    ASSERT_NE(QJTutorialManager::Instance, nullptr);
+    ASSERT_TRUE(QJTutorialManager::Instance->IsTutotialPlaying());
+    ASSERT_TRUE(D().Find(tutorial)->ActiveInHierarchy());
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    EXPECT_FALSE(D().Find(tutorial)->ActiveInHierarchy());
+    EXPECT_TRUE(TakesTaps(kLobby + "Panes/Pane_StageList/Scroll_List/Content/Row_00/Button_UseCrystal"));
+    ASSERT_NO_FATAL_FAILURE(PressBack());
+    ASSERT_TRUE(BackOnTheMainScreen());
+    EXPECT_TRUE(QJTutorialManager::Instance->IsTutotialPlaying());
+    EXPECT_TRUE(D().Find(tutorial)->ActiveInHierarchy());
+}
+
+// At the reference shape and at 3:4 every raid row scrolls into view clear of the party panel
+// and its handle, its buttons take taps, and the rank window is drawn over the panel.
+TEST_F(SideModesAtServer, TheRaidRowsAndTheRankWindowStandClearOfThePartyPanelAtBothShapes) {
+    m_onoff.Values().m_bRaid = true;
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    // Each row is scrolled into view by its rank button, as a player's finger would.
+    const std::string big = kLobby + "Panes/Pane_RaidBig/Scroll_List/Content/Row_01/";
+    const std::string small = kLobby + "Panes/Pane_RaidSmall/Scroll_List/Content/Row_01/";
+    const std::string rank = kLobby + "RaidRank_Big/Window";
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        ASSERT_TRUE(Play("+0 tap " + kLobby + "Tabs/Button_RaidBig\n+0 within 1200 scrollto " + big +
+                         "Button_Rank\n+10 tap " + big + "Button_Rank\n+0 expect " + rank + "\n"));
+        ASSERT_TRUE(Answered());
+        EXPECT_TRUE(DrawnOnTop(rank + "/Page_Reward/Text_Reward"));
+        engine::UiSystem::Layout(D().GetWorld());
+        const engine::Rect window = engine::UiSystem::ScreenRectOf(D().Find(rank));
+        // Its foot, where the party panel and its handle lie.
+        EXPECT_TRUE(Under(DrawnAt({window.Center().x, window.y + window.h - 30.0f}), rank, "drawn"));
+        EXPECT_TRUE(TakesTaps(rank + "/Button_Close"));
+        ASSERT_TRUE(Play("+0 tap " + rank + "/Button_Close\n+0 gone " + rank + "\n"));
+        for (const char* button : {"Button_StartRaidBig", "Button_Rank"})
+            EXPECT_TRUE(TakesTaps(big + button));
+
+        ASSERT_TRUE(Play("+0 tap " + kLobby + "Tabs/Button_RaidSmall\n+0 within 1200 scrollto " + small +
+                         "Button_Rank\n+10 expect " + small + "Button_UseToken\n"));
+        ASSERT_TRUE(Answered());
+        for (const char* button : {"Button_UseToken", "Button_Rank"})
+            EXPECT_TRUE(TakesTaps(small + button));
+    }
+    // The token attack the tour makes at 3:4 plays its show.
+    ASSERT_TRUE(Play("+0 tap " + small +
+                     "Button_UseToken\n+0 within 1200 expect ParallelVuzezuzo/Canvas_WorldRaid/HUD\n"));
+    engine::Screen::SetSize(720, 1280);
+}
+
+// At 3:4, a stage battle and a raid show are drawn over the lobby, whose bar stays over them (its
+// back button gives the stage up) while its idle tabs are covered; their result panels dim the
+// whole screen, the lobby's bar too, and take the taps there.
+TEST_F(SideModesAtServer, TheBattlesAreDrawnOverTheLobbyAndTheirResultsOverItsBar) {
+    m_onoff.Values().m_bRaid = true;
+    engine::Screen::SetSize(960, 1280);
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    const std::string row = kLobby + "Panes/Pane_StageList/Scroll_List/Content/Row_00/";
+    const std::string stage = "ParallelVuzezuzo/Game_ParallelVuzezuzo/Canvas_Stage/HUD/";
+    ASSERT_TRUE(Play("+0 scrollto " + row + "Text_Stage\n+10 tap " + row +
+                     "Button_UseCrystal\n+0 within 1200 expect " + stage.substr(0, stage.size() - 1) + "\n"));
+    D().StepSeconds(1.0f);  // past the lobby's fade-in
+    EXPECT_TRUE(DrawnOnTop(stage + "Top/Text_MapName"));
+    EXPECT_TRUE(DrawnOnTop(stage + "Top/Text_Time"));
+    EXPECT_TRUE(DrawnOnTop(kLobby + "Top/Text_Title"));
+    EXPECT_TRUE(TakesTaps(kLobby + "Top/Button_Back"));
+    ASSERT_TRUE(Play("+0 tap " + kLobby +
+                     "Top/Button_Back\n+10 tap CommonUI/MessageBox/Panel/TwoButton/Button_Ok\n"
+                     "+0 within 1200 expect " +
+                     stage + "Result/Window\n"));
+    ASSERT_TRUE(Answered());
+    EXPECT_TRUE(DrawnOnTop(stage + "Result/Window/Text_ResultTitle"));
+    EXPECT_TRUE(Under(DrawnAt(CentreOf(kLobby + "Top/Button_Back")), stage + "Result", "drawn"));
+    EXPECT_TRUE(Under(engine::UiSystem::Raycast(CentreOf(kLobby + "Top/Button_Back"))->object,
+                      stage + "Result", "tapped"));
+    ASSERT_TRUE(
+        Play("+0 tap " + stage + "Result\n+0 within 600 expect " + kLobby + "Panes/Pane_StageList\n"));
+
+    const std::string big = kLobby + "Panes/Pane_RaidBig/Scroll_List/Content/Row_01/";
+    const std::string show = "ParallelVuzezuzo/Canvas_WorldRaid/HUD/";
+    D().StepSeconds(1.0f);
+    ASSERT_TRUE(Play("+0 tap " + kLobby + "Tabs/Button_RaidBig\n+0 within 1200 scrollto " + big +
+                     "Button_Rank\n+10 tap " + big + "Button_StartRaidBig\n+0 within 1200 expect " + show +
+                     "Top\n"));
+    D().StepSeconds(1.0f);
+    EXPECT_TRUE(DrawnOnTop(show + "Top/Text_MonsterName"));
+    EXPECT_TRUE(DrawnOnTop(show + "Top/Text_HP_Current"));
+    ASSERT_TRUE(Play("+0 within 3000 expect " + show + "Result\n"));
+    D().StepSeconds(0.5f);
+    EXPECT_TRUE(DrawnOnTop(show + "Result/Panel/Text_Tap"));
+    EXPECT_TRUE(Under(DrawnAt(CentreOf(kLobby + "Top/Text_Title")), show + "Result", "drawn"));
+    // The dim keeps its colour under the button that takes the tap (a tint would whiten it).
+    const engine::Color dim = D().Find(show + "Result")->GetComponent<engine::Image>()->GetColor();
+    EXPECT_LT(dim.r + dim.g + dim.b, 0.3f);
+    EXPECT_GT(dim.a, 0.5f);
+    ASSERT_TRUE(
+        Play("+0 tap " + show + "Result\n+0 within 600 expect " + big.substr(0, big.size() - 1) + "\n"));
+    engine::Screen::SetSize(720, 1280);
 }
 
 }  // namespace

@@ -44,12 +44,10 @@ protected:
         StartGameScene(1.0f);
         ASSERT_NE(QJGameMain::Instance, nullptr);
         ASSERT_EQ(QJGameMain::Instance->GameMode(), eGameMode::Battle);
-        // The fake network keeps no server-state mirror: the test holds one.
-        if (QJNetwork_GameData::Instance == nullptr) {
-            m_ownNet = std::make_unique<QJNetwork_GameData>();
-            m_ownNet->Awake();
-        }
-        QJNetwork_GameData::Instance->Set_piglandcount(2);  // far enough for the side modes
+        // Far enough for the side modes, now and in what the server says after a restart.
+        ASSERT_NE(QJNetwork_GameData::Instance, nullptr);
+        QJNetwork_GameData::Instance->Set_piglandcount(2);
+        m_net.gamedata["piglandcount"] = 2;
         // The counter shows once the server's side-mode data has come.
         ASSERT_NE(QJBattleUI_Battle_Castle_Crystal::Instance, nullptr);
         QJBattleUI_Battle_Castle_Crystal::Instance->InitializeUI();
@@ -60,10 +58,8 @@ protected:
     }
     void TearDown() override {
         QJWorldRaidUI_Util::ResetRequests();
-        m_ownNet.reset();
         QJShellMenuHooks::Install(nullptr);
     }
-    std::unique_ptr<QJNetwork_GameData> m_ownNet;
     eGameMode Mode() const { return QJGameMain::Instance->GameMode(); }
     QJParallelVuzezuzoUI_Common& Lobby() {
         return *D().Find(kLobby)->GetComponent<QJParallelVuzezuzoUI_Common>();
@@ -115,7 +111,7 @@ TEST_F(SideModesInTheGameScene, TheCrystalOpensTheLobbyOnTheStageTabAndTheBackKe
     EXPECT_NE(Label("Top/Text_Record").find(std::to_string(net.ParallelDD_LastClearStageID())),
               std::string::npos);
     EXPECT_EQ(Label("Top/Button_Menu/Text"), Text("PDD_MENU"));
-    EXPECT_FALSE(Shown("Image_Fade"));
+    EXPECT_FALSE(D().Find("ParallelVuzezuzo/Canvas_ParallelVuzezuzoFade/Image_Fade")->ActiveInHierarchy());
 
     // The back key presses the top of the back-key stack, which is the lobby's back button (the
     // new player's tutorial of this scene keeps the key itself from pressing buttons).
@@ -132,8 +128,9 @@ TEST_F(SideModesInTheGameScene, TheCrystalOpensTheLobbyOnTheStageTabAndTheBackKe
     EXPECT_NE(keys.TopBackButton(), back);
 }
 
-// Each stage row shows its map's side-mode stage icon (not the main screen's map pictures); maps
-// from 100 up share the "xx" icon; only a map below 100 without a drawn icon is an error.
+// Each stage row shows its map's side-mode stage icon (not the main screen's map pictures), and so
+// does each stage button of the doll collection; maps from 100 up share the "xx" icon; only a map
+// below 100 without a drawn icon is an error.
 TEST_F(SideModesInTheGameScene, TheStageRowsShowTheirOwnIconsAndFarMapsTheSharedOne) {
     QJGameOnOff::cTestScope onoff;
     onoff.Values().m_bParallelVuzezUzo = true;
@@ -161,6 +158,16 @@ TEST_F(SideModesInTheGameScene, TheStageRowsShowTheirOwnIconsAndFarMapsTheShared
         EXPECT_EQ(nameOf(row->m_Image_ProfileIcon->Sprite()), want) << row->GetStageID();
     }
     EXPECT_EQ(shown, 13);
+    // The doll collection's stage buttons show the same icons, its last one the shared one.
+    const std::string collection = "Canvas_Menu/UI_ToyView/Window/CollectionMenu/ToyCollection/";
+    for (int i = 0; i <= 10; ++i) {
+        const engine::Object* icon =
+            D().Find(collection + "Button_Dungeon_" + std::to_string(i) + "/Image_Icon");
+        ASSERT_NE(icon, nullptr) << i;
+        char want[32];
+        std::snprintf(want, sizeof want, i == 10 ? "icon_parallelxx" : "icon_parallel%02d", i + 1);
+        EXPECT_EQ(nameOf(icon->GetComponent<engine::Image>()->Sprite()), want) << i;
+    }
     const QJBattleMenuUI& menu = *QJBattleMenuUI::Instance;
     EXPECT_EQ(nameOf(menu.FindParallelStageSprite(100)), "icon_parallelxx");
     EXPECT_EQ(nameOf(menu.FindParallelStageSprite(100000)), "icon_parallelxx");
@@ -306,8 +313,8 @@ TEST_F(SideModesInTheGameScene, TheMirrorsCrystalCountReachesTheLobbyByItself) {
     struct CrystalsToTheSideModes : QJShellMirrorHooks {  // the shell answers the game mode
         void Parallel_SetCrystalValues() override { QJModesSeams::SetCrystalValues(); }
     } mirror;
-    QJNetwork_GameDataHooks& before = QJNetwork_GameDataHooks::Get();
-    QJNetwork_GameDataHooks::Install(&mirror);
+    QJNetworkHooks& before = QJNetworkHooks::Get();
+    QJNetworkHooks::Install(&mirror);
     QJNetwork_GameData& net = *QJNetwork_GameData::Instance;
     ASSERT_TRUE(net.Set_ServerNow("2026-12-26T12:00:00"));
     net.Set_crystal(QJNetwork_GameData::Dict("2026-12-26T12:00:50"), QJNetwork_GameData::Dict(5),
@@ -316,7 +323,7 @@ TEST_F(SideModesInTheGameScene, TheMirrorsCrystalCountReachesTheLobbyByItself) {
     timer.replace(timer.find("{0}"), 3, "50");
     EXPECT_EQ(Label("Top/Text_Crystal"), "x4");
     EXPECT_EQ(Label("Top/Text_RemainTime"), timer);
-    QJNetwork_GameDataHooks::Install(&before);
+    QJNetworkHooks::Install(&before);
 }
 
 TEST_F(SideModesInTheGameScene, WithTheShippedSwitchTheCrystalDoesNotSwitch) {

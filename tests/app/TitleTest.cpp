@@ -20,13 +20,6 @@
 
 namespace {
 
-struct NewPlayerNetwork : FakeNetwork {
-    void AddSendPacket_login(CompleteDelegate_error cb) override {
-        calls.push_back("login");
-        cb(700);  // no account yet
-    }
-};
-
 class Title : public AppTest {
 protected:
     void Load() {
@@ -109,13 +102,13 @@ TEST_F(Title, WithNoSplashEntriesTheTitleComesStraightAway) {
 }
 
 TEST_F(Title, ANewGuestMakesAnAccountWithANickname) {
-    NewPlayerNetwork net;
-    QJShellNetwork::Install(&net);
+    // No guest id stored: there is no account yet.
     Load();
     D().StepSeconds(6.0f);
     TapPlay();
     T().OnButtonClick(D().Find("Canvas_Title/LoginType/Panel/Button_Guest"));
     EXPECT_EQ(QJGameConfig::Instance->LoginType(), eLoginType::Guest);
+    D().Step(2);
     QJUI_MessageBox& box = *QJCommonUI::Instance->m_MessageBoxUI;
     ASSERT_TRUE(box.IsShowing());
     D().Click("CommonUI/MessageBox/Panel/TwoButton/Button_Ok");
@@ -124,25 +117,30 @@ TEST_F(Title, ANewGuestMakesAnAccountWithANickname) {
     nick->m_InputField->SetText("ぶたまる");
     nick->OnButtonClick(D().Find("Canvas_Title/Nickname/Panel/Button_Ok"));
     nick->OnButtonClick(D().Find("Canvas_Title/Nickname/Confirm/Panel/Button_ConfirmOk"));
-    EXPECT_EQ(net.Count("flogin:ぶたまる"), 1);
+    D().Step(3);
+    EXPECT_EQ(m_net.Commands(), std::vector<std::string>{"flogin"});
+    EXPECT_EQ(m_net.m_server->posts.back().account.value("nickname", ""), "ぶたまる");
+    EXPECT_EQ(D().GetWorld().GetPreferences().GetString("guestID"), "guest-made-by-the-server");
     EXPECT_TRUE(D().Find("Canvas_Title/TitleUI/Text_Loading")->ActiveSelf());
     D().StepSeconds(0.7f);
     // The game scene follows once it is in the tree.
     EXPECT_EQ(
         D().GetWorld().IsSceneLoaded("Scene_01_Castle"),
         std::filesystem::exists(engine::TestDriver::DefaultDataDir() + "/scenes/Scene_01_Castle.scene.json"));
-    QJShellNetwork::Install(&m_net);
 }
 
 TEST_F(Title, AFailedLoginForgetsTheAccountTypeAndStartsTheAttractCountdown) {
-    m_net.loginSucceeds = false;
-    m_net.loginError = 3;
     Load();
     D().StepSeconds(6.0f);
     TapPlay();
-    T().OnButtonClick(D().Find("Canvas_Title/LoginType/Panel/Button_Guest"));
+    // The platform's sign-in fails (no game service answers here): the connection reports it
+    // without asking the game server.
+    T().OnButtonClick(D().Find("Canvas_Title/LoginType/Panel/Button_GameCenter"));
     QJUI_MessageBox& net = *QJCommonUI::Instance->m_MessageBoxUI_Network;
+    for (int i = 0; i < 2400 && !net.IsShowing(); ++i)
+        D().Step();
     ASSERT_TRUE(net.IsShowing());
+    EXPECT_TRUE(m_net.Commands().empty());
     D().Click("CommonUI/MessageBox_Network/Panel/OneButton/Button_Ok");
     EXPECT_EQ(QJGameConfig::Instance->LoginType(), eLoginType::None);
     EXPECT_FALSE(D().Find("Canvas_Title/TitleUI/CurrentLogin")->ActiveSelf());

@@ -4,7 +4,9 @@
 # save folder. Each run fails on an error line of the game, on a step that did not act (the replay
 # ends the run with status 1 then, naming its line) or a non-zero exit, and on a server database
 # that disagrees with the game's --report (tour_db_check.py). The game steps unpaced: each replay
-# step waits for what it needs, the server's answers included. ZB_TOUR_LOGS=DIR keeps the logs.
+# step waits for what it needs, the server's answers included, and the frames that wait for an
+# answer take real time (a slow answer must not become half a minute of untouched play, after which
+# the side modes close). ZB_TOUR_LOGS=DIR keeps the logs.
 # Usage: tour.sh GAME GAME_SERVER SOURCE_DIR
 set -euo pipefail
 game=$1 server=$2 src=$3

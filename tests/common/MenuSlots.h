@@ -4,10 +4,8 @@
 
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "framework/ZBFrameworkHooks.h"
 #include "gamedata/QJGameData_MirrorHooks.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "tests/common/NeutralSlots.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -41,6 +39,6 @@ struct MenuSlots {
 struct MenusWithoutShellSlots {
     explicit MenusWithoutShellSlots(QJBattleMenuSeam* next = nullptr) : menus(next) {}
     MenuSlots menus;
-    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> mirror;
-    NeutralSlots<ZBFrameworkHooks, QJNetwork_ShellHooks, QJShellBattle, QJShellNetwork> noShell;
+    SlotWith<QJNetworkHooks, QJGameData_MirrorHooks> mirror;
+    NeutralSlots<ZBFrameworkHooks, QJShellBattle> noShell;
 };

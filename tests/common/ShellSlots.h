@@ -7,7 +7,6 @@
 #include "app/QJShellBattleLink.h"
 #include "app/QJShellFrameworkHooks.h"
 #include "app/QJShellMirrorHooks.h"
-#include "app/QJShellNetworkLink.h"
 #include "battle/QJBattleGameDataHooks.h"
 
 // The shell's answers: framework, connection, mirror and the battles' calls into the shell; the
@@ -15,19 +14,15 @@
 struct ShellSlots {
     ShellSlots() {
         ZBFrameworkHooks::Install(&framework);
-        QJNetwork_ShellHooks::Install(QJShellNetworkLink::ShellHooks());
-        QJNetwork_GameDataHooks::Install(&mirror);
+        QJNetworkHooks::Install(&mirror);
         QJBattleShellSeam::Install(&QJShellBattleLink::Shell());
-        QJShellNetwork::Install(&QJShellNetworkLink::Network());
         QJShellBattle::Install(&QJShellBattleLink::Battle());
         QJGameDataHooks::Install(&gameData);
     }
     ~ShellSlots() {
         ZBFrameworkHooks::Install(nullptr);
-        QJNetwork_ShellHooks::Reset();
-        QJNetwork_GameDataHooks::Install(nullptr);
+        QJNetworkHooks::Install(nullptr);
         QJBattleShellSeam::Install(nullptr);
-        QJShellNetwork::Install(nullptr);
         QJShellBattle::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
     }

@@ -15,7 +15,7 @@
 #include "game/QJGameRoot.h"
 #include "gamedata/QJGameDataHooks.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
-#include "network/QJNetwork_GameDataHooks.h"
+#include "network/QJNetworkHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/dolls/QJPointsWiring.h"
 
@@ -69,14 +69,14 @@ TEST(GameRoot, AnEmptySlotIsAnErrorWhenTheGameSceneStartsAndWhenItIsCalled) {
 TEST(GameRoot, TheMirrorsOneAnswerReachesTheTravelPointScreensAndTheSideModes) {
     engine::TestDriver driver;
     QJGameRoot::Install();
-    EXPECT_NE(dynamic_cast<QJPointsMirrorHooks*>(&QJNetwork_GameDataHooks::Get()), nullptr);
+    EXPECT_NE(dynamic_cast<QJPointsMirrorHooks*>(&QJNetworkHooks::Get()), nullptr);
     engine::Object* holder = driver.GetWorld().CreateObject("ParallelVuzezuzo");
     auto* manager = holder->AddComponent<QJParallelVuzezuzoManager>();
     driver.Step(1);
     ASSERT_EQ(QJParallelVuzezuzoManager::Instance, manager);
     using Mode = QJParallelVuzezuzoManager::eParallelVuzezuzoMode;
     manager->SetMode(Mode::Fade);
-    QJNetwork_GameDataHooks::Get().Parallel_OnServerDateChanged();
+    QJNetworkHooks::Get().Parallel_OnServerDateChanged();
     EXPECT_EQ(manager->CurrentMode(), Mode::StageList);
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
 }

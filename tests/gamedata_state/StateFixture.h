@@ -80,7 +80,7 @@ protected:
     std::unique_ptr<engine::TestDriver> m_driver;
     FakeStateHooks m_hooks;
     // The server-state mirror's calls are answered by the player state itself.
-    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
+    SlotWith<QJNetworkHooks, QJGameData_MirrorHooks> m_mirror;
     std::unique_ptr<QJNetwork_GameData> m_net;
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gd;

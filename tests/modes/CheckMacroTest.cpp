@@ -23,7 +23,6 @@
 #include "modes/QJModesSeams.h"
 #include "modes/raids/QJUI_CheckMacro.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ShellSlots.h"
@@ -67,7 +66,6 @@ protected:
         QJShellMenuHooks::Install(nullptr);
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
-        QJNetwork_ShellHooks::Reset();
     }
     // Completes the reports' requests.
     void Answer() {

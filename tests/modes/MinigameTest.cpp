@@ -18,7 +18,6 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameDataHooks.h"
 #include "modes/minigame/QJMinigame.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ShellSlots.h"
@@ -50,7 +49,6 @@ protected:
         m_driver.reset();
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
-        QJNetwork_ShellHooks::Reset();
     }
     engine::Object* Find(const std::string& path) { return m_driver->Find(kRoot + path); }
     QJMinigameUI_Common& Common() { return *m_manager->m_UI_MinigameCommon; }

@@ -33,7 +33,6 @@
 #include "modes/stages/QJParallelVuzezuzoUI_Common.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Reply.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
 #include "tests/common/NeutralSlots.h"
@@ -94,7 +93,6 @@ protected:
         QJShellMenuHooks::Install(nullptr);
         ZBFrameworkHooks::Install(nullptr);
         QJGameDataHooks::Install(nullptr);
-        QJNetwork_ShellHooks::Reset();
     }
 
     // The server clock at 2026-03-02 10:00:00 plus the given seconds.

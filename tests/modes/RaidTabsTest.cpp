@@ -3,6 +3,7 @@
 // attacks and claims with their refusals, and the record a successful attack leaves for the show.
 
 #include "RaidTabsFixture.h"
+#include "engine/ui/LayoutElement.h"
 
 namespace {
 
@@ -299,7 +300,12 @@ TEST_F(SmallRaidTab, TheOwnRowWithoutARaidShowsWhatThePlayerCanDoAboutOne) {
         EXPECT_EQ(My().m_GO_Discovered->ActiveSelf(), c.discovered) << c.lv << " " << c.today;
         EXPECT_EQ(My().m_GO_Finished->ActiveSelf(), c.finished) << c.lv << " " << c.today;
         EXPECT_FALSE(My().m_GO_Opened->ActiveSelf());
+        // A notice takes half a raid's room in the list, so the next raid comes up under it.
+        EXPECT_FLOAT_EQ(My().GetObject()->GetComponent<engine::LayoutElement>()->m_fPreferredHeight, 120.0f);
     }
+    const Dict mine = SmallRaid(4, true);
+    My().StartUI(&mine);
+    EXPECT_FLOAT_EQ(My().GetObject()->GetComponent<engine::LayoutElement>()->m_fPreferredHeight, 240.0f);
 }
 
 TEST_F(SmallRaidTab, AttackButtonsPricesAndOwnCounts) {

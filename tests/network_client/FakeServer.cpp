@@ -160,7 +160,7 @@ bool FakeServer::Poll(uint64_t id, cResult& result) {
     auto it = m_pending.find(id);
     if (it == m_pending.end()) return false;
     cPending& p = it->second;
-    if (p.answer.kind == eKind::Hang) return false;
+    if (p.answer.kind == eKind::Hang || p.answer.kind == eKind::Held) return false;
     if (--p.frames > 0) return false;
     result = cResult();
     result.bDone = true;
@@ -184,6 +184,24 @@ bool FakeServer::Poll(uint64_t id, cResult& result) {
     }
     m_pending.erase(it);
     return true;
+}
+
+size_t FakeServer::HeldCount() const {
+    size_t n = 0;
+    for (const auto& [id, p] : m_pending)
+        if (p.answer.kind == eKind::Held) ++n;
+    return n;
+}
+
+void FakeServer::ReleaseHeld(const cAnswer& answer) {
+    for (auto& [id, p] : m_pending) {
+        if (p.answer.kind != eKind::Held) continue;
+        p.answer = answer;
+        p.frames = 1;
+        // As at the post: a command answered normally moves the chain on.
+        if (answer.kind == eKind::Reply && answer.code == 0) m_lastAnnounced = p.replyIV;
+        return;
+    }
 }
 
 void FakeServer::Cancel(uint64_t id) {

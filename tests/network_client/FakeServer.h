@@ -18,7 +18,8 @@ class FakeServer : public QJNetwork_HttpClient {
 public:
     using Dict = QJNetwork_Reply::Dict;
 
-    enum class eKind { Reply, Drop, Hang, Body };
+    // Held: kept unanswered until the test releases it (ReleaseHeld).
+    enum class eKind { Reply, Drop, Hang, Body, Held };
     struct cAnswer {
         eKind kind = eKind::Reply;
         int64_t code = 0;
@@ -44,6 +45,10 @@ public:
     uint64_t StartPost(const std::string& strURL, const Form& form) override;
     bool Poll(uint64_t id, cResult& result) override;
     void Cancel(uint64_t id) override;
+
+    // Requests held unanswered, and the oldest one answered now (at its next poll).
+    size_t HeldCount() const;
+    void ReleaseHeld(const cAnswer& answer);
 
     // Takes the session key and IV the client holds now (a session made without the login).
     void AdoptClientSession();

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "NetFixture.h"
+#include "engine/render/Device.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_CommandTable.h"
 #include "network/QJNetwork_Crypto.h"
@@ -17,7 +18,8 @@ using Dict = QJNetwork_Reply::Dict;
 struct Golden {
     int number;
     std::function<void(QJNetwork&)> send;
-    const char* expected;  // with "IV" and "s" as "<iv>" and "<s>", save texts as "<save>"
+    // With "IV" and "s" as "<iv>" and "<s>", save texts as "<save>", the device model as "<device>".
+    const char* expected;
 };
 
 void noDict(bool, const Dict*) {}
@@ -159,7 +161,7 @@ const std::vector<Golden>& goldens() {
          },
          R"({"command":"selldoll_multi","dolls":"5000000000_7","ds":70,"IV":"<iv>","s":"<s>"})"},
         {62, [](QJNetwork& n) { n.AddSendPacket_macrocheck(nullptr, "start", "t", "r"); },
-         R"({"command":"macrocheck","type":"start","title":"t","reason":"r","device":"TestPhone","IV":"<iv>","s":"<s>"})"},
+         R"({"command":"macrocheck","type":"start","title":"t","reason":"r","device":"<device>","IV":"<iv>","s":"<s>"})"},
         {63, [](QJNetwork& n) { n.AddSendPacket_pet_getlist(noFlag); },
          R"({"command":"pet_getlist","IV":"<iv>","s":"<s>"})"},
         {64, [](QJNetwork& n) { n.AddSendPacket_pet_levelup(noDict, 3); },
@@ -180,11 +182,8 @@ const std::vector<Golden>& goldens() {
 
 TEST_F(NetTest, GoldenPlaintextOfEveryCommand) {
     MakePlayerState();
-    QJNetwork_ShellHooks hooks = QJNetwork_ShellHooks::Get();
-    hooks.GameService_IsAuthenticated = [] { return true; };
-    hooks.GameService_UserID = [] { return std::string("g-123"); };
-    hooks.DeviceModel = [] { return std::string("TestPhone"); };
-    QJNetwork_ShellHooks::Install(hooks);
+    m_hooks.on.GameService_IsAuthenticated = [] { return true; };
+    m_hooks.on.GameService_UserID = [] { return std::string("g-123"); };
     LogInDirectly();
 
     std::set<int> covered;
@@ -208,6 +207,10 @@ TEST_F(NetTest, GoldenPlaintextOfEveryCommand) {
                 << g.number;
             req["savedata"] = "<save>";
         }
+        if (req.contains("device")) {
+            EXPECT_EQ(req["device"], engine::Device::Model()) << g.number;
+            req["device"] = "<device>";
+        }
         EXPECT_EQ(req.dump(), g.expected) << g.number;
         covered.insert(g.number);
     }
@@ -224,7 +227,8 @@ TEST_F(NetTest, GoldenPlaintextOfEveryCommand) {
     EXPECT_EQ(login.request["aI"], "guest");  // no stored guest id yet
     EXPECT_EQ(login.request["p"], "pc");
     EXPECT_TRUE(QJNetwork_CommandTable::ValidateAccountBlock(login.account, err)) << err;
-    EXPECT_EQ(login.account.dump(), R"({"nickname":"ぶた","description":"TestPhone"})");
+    EXPECT_EQ(login.account.dump(),
+              R"({"nickname":"ぶた","description":")" + engine::Device::Model() + R"("})");
     covered.insert(1);
 
     for (const auto& row : QJNetwork_CommandTable::Rows())

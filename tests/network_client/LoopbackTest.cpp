@@ -17,9 +17,9 @@
 #include "network/QJNetwork_CurlClient.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Settings.h"
-#include "network/QJNetwork_ShellHooks.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/ScriptedNetworkHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_server.Start());
         ASSERT_TRUE(m_client.Point(m_server));
-        QJNetwork_ShellHooks h;
-        h.LoginType = [] { return 4; };
-        h.ShowMessageBox_NetworkRetry_Auto = [this](QJNetwork_ShellHooks::Action,
-                                                    QJNetwork_ShellHooks::Action) { ++m_retryBoxes; };
-        h.RestartGame = [this](int n) { m_restarts.push_back(n); };
-        QJNetwork_ShellHooks::Install(h);
+        m_hooks.on.LoginType = [] { return 4; };
+        m_hooks.on.ShowMessageBox_NetworkRetry_Auto = [this](QJNetworkHooks::Action, QJNetworkHooks::Action) {
+            ++m_retryBoxes;
+        };
+        m_hooks.on.RestartGame = [this](int n) { m_restarts.push_back(n); };
+        QJNetworkHooks::Install(&m_hooks);
         m_driver = std::make_unique<engine::TestDriver>();
         QJDataTableManager::LoadDataTableScene();
         m_driver->Step(1);
@@ -48,7 +48,7 @@ protected:
         m_gd.reset();
         m_calc.reset();
         m_driver.reset();
-        QJNetwork_ShellHooks::Reset();
+        QJNetworkHooks::Install(nullptr);
         m_client.Restore();
     }
     // Frames with a little real time each, so that loopback answers arrive well inside the
@@ -73,6 +73,7 @@ protected:
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gd;
     QJNetwork* m_net = nullptr;
+    ScriptedNetworkHooks<> m_hooks;
     int m_retryBoxes = 0;
     std::vector<int> m_restarts;
 };

@@ -117,10 +117,8 @@ TEST_F(NetTest, SaveBeforeAPurchaseIsTriedABoundedNumberOfTimesAndGivesUp) {
 
 TEST_F(NetTest, LoginBlockOverTheRsaLimitFailsWithAClearMessage) {
     loginType = 3;  // the social login, whose user id the platform hands over
-    QJNetwork_ShellHooks hooks = QJNetwork_ShellHooks::Get();
-    hooks.FaceBook_IsLoggedIn = [] { return true; };
-    hooks.FaceBook_UserID = [] { return std::string(200, '7'); };
-    QJNetwork_ShellHooks::Install(hooks);
+    m_hooks.on.FaceBook_IsLoggedIn = [] { return true; };
+    m_hooks.on.FaceBook_UserID = [] { return std::string(200, '7'); };
     int calls = 0;
     Net().AddSendPacket_login([&](int) { ++calls; });
     Drain();

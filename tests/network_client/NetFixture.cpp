@@ -1,5 +1,7 @@
 #include "NetFixture.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/Device.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "network/QJNetwork_Crypto.h"
@@ -14,38 +16,38 @@ struct NetTest::PlayerState {
 
 NetTest::NetTest() {
     m_driver = std::make_unique<engine::TestDriver>();
-    QJNetwork_ShellHooks hooks;
-    hooks.ShowWaitServer = [this] {
+    m_hooks.on.ShowWaitServer = [this] {
         waitShown = true;
         ++waitShows;
     };
-    hooks.HideWaitServer = [this] { waitShown = false; };
-    hooks.ShowMessageBox_NetworkRetry_Auto = [this](QJNetwork_ShellHooks::Action retry,
-                                                    QJNetwork_ShellHooks::Action) {
+    m_hooks.on.HideWaitServer = [this] { waitShown = false; };
+    m_hooks.on.ShowMessageBox_NetworkRetry_Auto = [this](QJNetworkHooks::Action retry,
+                                                         QJNetworkHooks::Action) {
         ++retryBoxes;
         lastRetry = std::move(retry);
     };
-    hooks.RestartGame = [this](int n) { restarts.push_back(n); };
-    hooks.IsRestarting = [this] { return restarting; };
-    hooks.ShowMessageBox_LoginFailed = [this](int n, QJNetwork_ShellHooks::Action) {
+    m_hooks.on.RestartGame = [this](int n) { restarts.push_back(n); };
+    m_hooks.on.IsRestarting = [this] { return restarting; };
+    m_hooks.on.ShowMessageBox_LoginFailed = [this](int n, QJNetworkHooks::Action) {
         loginFailedBoxes.push_back(n);
     };
-    hooks.ShowMessageBox_ClientVersion = [this](QJNetwork_ShellHooks::Action, QJNetwork_ShellHooks::Action) {
+    m_hooks.on.ShowMessageBox_ClientVersion = [this](QJNetworkHooks::Action, QJNetworkHooks::Action) {
         ++versionBoxes;
     };
-    hooks.ShowMessageBox_BannedUser = [this](QJNetwork_ShellHooks::Action mail,
-                                             QJNetwork_ShellHooks::Action) {
+    m_hooks.on.ShowMessageBox_BannedUser = [this](QJNetworkHooks::Action mail, QJNetworkHooks::Action) {
         ++bannedBoxes;
         lastRetry = std::move(mail);
     };
-    hooks.ForceQuit = [this] { ++quits; };
-    hooks.LoginType = [this] { return loginType; };
-    hooks.OpenURL = [this](const std::string& s) { openedURLs.push_back(s); };
-    hooks.PointerPosition = [](float& x, float& y) {
-        x = 540.0f;
-        y = 960.5f;
-    };
-    QJNetwork_ShellHooks::Install(hooks);
+    m_hooks.on.ForceQuit = [this] { ++quits; };
+    m_hooks.on.LoginType = [this] { return loginType; };
+    engine::Device::SetUrlOpener([this](const std::string& s) {
+        openedURLs.push_back(s);
+        return true;
+    });
+    // The last touch, which the requests that carry a position send.
+    engine::Input::InjectPointerDown({540.0f, 960.5f});
+    engine::Input::InjectPointerUp({540.0f, 960.5f});
+    QJNetworkHooks::Install(&m_hooks);
     FakeServer::InstallTestRsaKey();
     m_net = &QJNetwork::Instance();
     m_net->InitializeNetwork();
@@ -60,7 +62,9 @@ NetTest::~NetTest() {
         m_state->calc.reset();
     }
     m_driver.reset();
-    QJNetwork_ShellHooks::Reset();
+    QJNetworkHooks::Install(nullptr);
+    engine::Device::SetUrlOpener(nullptr);
+    engine::Input::Reset();
 }
 
 void NetTest::LogInDirectly() {

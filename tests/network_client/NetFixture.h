@@ -11,7 +11,8 @@
 #include "FakeServer.h"
 #include "engine/TestDriver.h"
 #include "network/QJNetwork.h"
-#include "network/QJNetwork_ShellHooks.h"
+#include "network/QJNetworkHooks.h"
+#include "tests/common/ScriptedNetworkHooks.h"
 
 class NetTest : public ::testing::Test {
 protected:
@@ -36,11 +37,12 @@ protected:
     QJNetwork* m_net = nullptr;
     FakeServer* m_server = nullptr;
 
-    // What the shell was asked to do.
+    // The shell's answers (the test may set more of them), recording what it was asked to do.
+    ScriptedNetworkHooks<> m_hooks;
     bool waitShown = false;
     int waitShows = 0;
     int retryBoxes = 0;
-    QJNetwork_ShellHooks::Action lastRetry;
+    QJNetworkHooks::Action lastRetry;
     std::vector<int> restarts;
     std::vector<int> loginFailedBoxes;
     int versionBoxes = 0;

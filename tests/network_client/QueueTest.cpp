@@ -114,12 +114,10 @@ TEST_F(NetTest, ServerErrorDropsTheQueueAndNoCallbackRuns) {
     Net().AddSendPacket_req_popupnotice([&](bool b, const Dict* p) {
         events.push_back(std::string("p:") + (b ? "ok" : "fail") + (p ? "+dict" : ""));
     });
-    QJNetwork_ShellHooks hooks = QJNetwork_ShellHooks::Get();
-    hooks.RestartGame = [&](int n) {
+    m_hooks.on.RestartGame = [&](int n) {
         restarts.push_back(n);
         events.push_back("restart");
     };
-    QJNetwork_ShellHooks::Install(hooks);
     Step(3);
     EXPECT_EQ(events, (std::vector<std::string>{"restart"}));
     EXPECT_EQ(restarts, std::vector<int>{1000});

@@ -26,7 +26,7 @@ LoopbackTest::~LoopbackTest() {
         m_state->calc.reset();
     }
     m_driver.reset();
-    QJNetwork_ShellHooks::Reset();
+    QJNetworkHooks::Install(nullptr);
     QJNetwork_Settings::SetValues(QJNetwork_Settings::DefaultValues());
 }
 
@@ -34,19 +34,19 @@ void LoopbackTest::Start(const std::vector<std::string>& args, const std::string
     ASSERT_TRUE(server.Start(args)) << server.Log();
     ASSERT_TRUE(m_client.Point(server, caFile));
 
-    QJNetwork_ShellHooks hooks;
-    hooks.ShowMessageBox_NetworkRetry_Auto = [this](QJNetwork_ShellHooks::Action retry,
-                                                    QJNetwork_ShellHooks::Action) {
+    m_hooks.on.ShowMessageBox_NetworkRetry_Auto = [this](QJNetworkHooks::Action retry,
+                                                         QJNetworkHooks::Action) {
         ++retryBoxes;
         lastRetry = std::move(retry);
     };
-    hooks.RestartGame = [this](int n) { restarts.push_back(n); };
-    hooks.ShowMessageBox_LoginFailed = [this](int n, QJNetwork_ShellHooks::Action) {
+    m_hooks.on.RestartGame = [this](int n) { restarts.push_back(n); };
+    m_hooks.on.ShowMessageBox_LoginFailed = [this](int n, QJNetworkHooks::Action) {
         loginFailed.push_back(n);
     };
-    hooks.ForceQuit = [this] { ++quits; };
-    hooks.LoginType = [] { return 4; };  // guest
-    QJNetwork_ShellHooks::Install(hooks);
+    m_hooks.on.ForceQuit = [this] { ++quits; };
+    m_hooks.on.LoginType = [] { return 4; };  // guest
+    // A fixture that answers the mirror installed its own set over these entries already.
+    if (!QJNetworkHooks::IsInstalled()) QJNetworkHooks::Install(&m_hooks);
     m_net = &QJNetwork::Instance();
     m_net->InitializeNetwork();
 }

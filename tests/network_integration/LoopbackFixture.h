@@ -14,7 +14,7 @@
 #include "ServerProcess.h"
 #include "engine/TestDriver.h"
 #include "network/QJNetwork.h"
-#include "network/QJNetwork_ShellHooks.h"
+#include "tests/common/ScriptedNetworkHooks.h"
 
 class LoopbackTest : public ::testing::Test {
 protected:
@@ -45,8 +45,9 @@ protected:
     std::unique_ptr<engine::TestDriver> m_driver;
     QJNetwork* m_net = nullptr;
 
+    ScriptedNetworkHooks<> m_hooks;
     int retryBoxes = 0;
-    QJNetwork_ShellHooks::Action lastRetry;
+    QJNetworkHooks::Action lastRetry;
     std::vector<int> restarts;
     std::vector<int> loginFailed;
     int quits = 0;

@@ -16,7 +16,7 @@ MirrorTest::MirrorTest() {
     m_driver = std::make_unique<engine::TestDriver>();
     QJDataTableManager::LoadDataTableScene();
     QJNetwork_Reply::ForgetLoggedErrors();
-    QJNetwork_GameDataHooks::Install(&m_hooks);
+    QJNetworkHooks::Install(&m_hooks);
     m_net = std::make_unique<QJNetwork_GameData>();
     m_net->Awake();
     m_driver->Log().Clear();
@@ -24,7 +24,7 @@ MirrorTest::MirrorTest() {
 
 MirrorTest::~MirrorTest() {
     m_net.reset();
-    QJNetwork_GameDataHooks::Install(nullptr);
+    QJNetworkHooks::Install(nullptr);
     QJNetwork_Reply::SetDebugLogging(false);
 }
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "engine/TestDriver.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_GameDataHooks.h"
 #include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTable_Doll.h"
 
 // Records every call by name, in order.
-class RecordingHooks : public QJNetwork_GameDataHooks {
+class RecordingHooks : public QJNetworkHooks {
 public:
     bool HaveGameMain() override { return gameMain; }
     eGameMode GameMode() override { return mode; }

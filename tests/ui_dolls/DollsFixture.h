@@ -39,6 +39,7 @@ protected:
 
 private:
     MenuSlots m_menuSlots;
-    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
-    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJBattleShellSeam> m_noShell;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirrorSlot{m_hooks.on};
+    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJBattleShellSeam> m_noShell;
 };

@@ -16,6 +16,7 @@
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
+#include "tests/common/ScriptedNetworkHooks.h"
 #include "ui/dolls/QJBattleUI_Inventory.h"
 #include "ui/dolls/QJBattleUI_PetCollection.h"
 #include "ui/dolls/QJBattleUI_ToyBalloon.h"
@@ -34,8 +35,9 @@ class DollsServerTest : public LoopbackTest {
 protected:
     QJGameOnOff::cTestScope m_switches;
     MenuSlots m_menuSlots;
-    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork> m_noShell;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirror{m_hooks.on};
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
     std::vector<std::string> m_notices;
 
     DollsServerTest() {

@@ -209,6 +209,16 @@ TEST_F(PointViewTest, OnlyThePlayersOwnRowIsHighlightedNamesAreDrawnAsTypedAndTh
     EXPECT_EQ(TextOf(kRank + "/Rows/Ranking_01/Text_Score"), "1000階");
 }
 
+// A player without a best record yet has no rank: the server says -1, the line keeps its "?".
+TEST_F(PointViewTest, APlayerWithoutARecordHasNoRankOnTheBestRecordTab) {
+    Reply("getpointshoplist", {{"result", true}, {"pointshop", ShopList(7, 1, 0)}});
+    Open();
+    Reply("getrank", RankReply(3, 0, kNow, -1));
+    Tap(kWin + "/Button_Tab_Ranking");
+    EXPECT_EQ(TextOf(kRank + "/Me/Text_MyRank"), "あなたの順位 ?位");
+    EXPECT_FALSE(Active(kRank + "/Rows/Ranking_01/MyRank"));
+}
+
 TEST_F(PointViewTest, TheWeeklyRewardAddsItsDollsOnceAndMondayEmptiesTheRanking) {
     m_switches.Values().m_bDoll = true;
     Reply("getpointshoplist", {{"result", true}, {"pointshop", ShopList(7, 1, 0)}});

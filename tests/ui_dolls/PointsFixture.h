@@ -31,11 +31,12 @@ protected:
     void AdvanceServerSeconds(double seconds);
 
     QJGameOnOff::cTestScope m_switches;
-    SlotWith<QJNetwork_GameDataHooks, TestMirrorHooks> m_mirrorSlot;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<TestMirrorHooks> m_mirrorSlot{m_hooks.on};
 
 private:
     MenuSlots m_menuSlots;
-    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJBattleShellSeam> m_noShell;
+    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJBattleShellSeam> m_noShell;
 };
 
 // A "getrank" reply of n entries from rank lFirst, the player's rank and grade when given.

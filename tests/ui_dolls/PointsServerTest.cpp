@@ -16,6 +16,7 @@
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
+#include "tests/common/ScriptedNetworkHooks.h"
 #include "ui/dolls/QJBattleUI_PointView.h"
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
 #include "ui/dolls/QJPointsWiring.h"
@@ -31,8 +32,9 @@ class PointsServerTest : public LoopbackTest {
 protected:
     QJGameOnOff::cTestScope m_switches;
     MenuSlots m_menuSlots;
-    SlotWith<QJNetwork_GameDataHooks, QJPointsMirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork> m_noShell;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<QJPointsMirrorHooks> m_mirror{m_hooks.on};
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
 
     PointsServerTest() {
         m_switches.Values().m_bParallelVuzezUzo = true;

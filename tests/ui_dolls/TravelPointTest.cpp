@@ -166,7 +166,7 @@ TEST_F(TravelPointTest, AClickDuringASideModeBattleDoesNothing) {
     BusySideModes busy;
     QJShellMenuHooks& menus = QJShellMenuHooks::Get();
     QJShellMenuHooks::Install(&busy);
-    m_mirrorSlot.impl.mode = eGameMode::ParallelVuzezuzo;
+    m_mirrorSlot.hooks.mode = eGameMode::ParallelVuzezuzo;
     ASSERT_TRUE(Click(kPanel + "/Rirerurav Travel Point"));
     EXPECT_FALSE(QJBattleUI_PointView::Instance->IsShowing());
     busy.bOnList = true;
@@ -184,7 +184,7 @@ TEST_F(TravelPointTest, ThePanelStepsAsideDuringASideModeBattle) {
     busy.bOnList = true;
     QJShellMenuHooks& menus = QJShellMenuHooks::Get();
     QJShellMenuHooks::Install(&busy);
-    m_mirrorSlot.impl.mode = eGameMode::ParallelVuzezuzo;
+    m_mirrorSlot.hooks.mode = eGameMode::ParallelVuzezuzo;
     Step(1);
     EXPECT_TRUE(Active(kPanel));
     busy.bOnList = false;

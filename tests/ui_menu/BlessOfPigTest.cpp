@@ -104,12 +104,12 @@ TEST_F(BlessTest, BuyingIsGatedByPigNosesAndTheReplyDecidesOwnership) {
     const std::string p = PathOf(2);
     EXPECT_EQ(TextOf(p + "Buy/Button_Buy/Text_Price"), std::to_string(price));
     EXPECT_FALSE(row->m_Button_Buy->IsButtonEnabled());
-    QJMenuNetSeam::SetTotalPignose(price);
+    QJMenuTotals::SetTotalPignose(price);
     EXPECT_TRUE(row->m_Button_Buy->IsButtonEnabled()) << "the pig-nose hook re-tests the price";
 
     // Refused: not owned, the total still applied. Failed: nothing at all.
     m_replyBop = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = false;
         d["totalPignose"] = 5;
         return d;
@@ -119,13 +119,13 @@ TEST_F(BlessTest, BuyingIsGatedByPigNosesAndTheReplyDecidesOwnership) {
     EXPECT_EQ(m_boxes.back().msg, "<color=#FF9612FF>" + std::string(row->TableData()->m_TEXT_NAME) +
                                       "</color>\n" + QJMenuText::Get("wantToBuy"));
     EXPECT_FALSE(GD().HaveBlessOfPigItem(2));
-    EXPECT_EQ(QJMenuNetSeam::Pignose(), 5u);
+    EXPECT_EQ(QJMenuTotals::Pignose(), 5u);
     EXPECT_FALSE(row->m_Button_Buy->IsButtonEnabled());
 
     // Bought with show-bought on: the row stays with its bought marks.
-    QJMenuNetSeam::SetTotalPignose(price);
+    QJMenuTotals::SetTotalPignose(price);
     m_replyBop = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = true;
         d["totalPignose"] = 0;
         return d;
@@ -137,7 +137,7 @@ TEST_F(BlessTest, BuyingIsGatedByPigNosesAndTheReplyDecidesOwnership) {
     EXPECT_GT(defender->GetAttackDamage(), before) << "the defenders' attack bonus applies at once";
     EXPECT_TRUE(Active(p + "Bought"));
     EXPECT_FALSE(Active(p + "Buy"));
-    EXPECT_EQ(QJMenuNetSeam::Pignose(), 0u);
+    EXPECT_EQ(QJMenuTotals::Pignose(), 0u);
     const size_t requests = m_requests.size();
     row->OnButtonClick(row->m_Button_Buy->GetObject());
     EXPECT_EQ(m_requests.size(), requests) << "an owned item is not bought again";

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "FakeServer.h"
 #include "app/QJAppComponents.h"
 #include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleDungeon.h"
@@ -23,14 +24,17 @@
 #include "framework/ZBFrameworkUIComponents.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Achievement_daily.h"
+#include "network/QJNetwork.h"
+#include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
 #include "tests/common/MenuSlots.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJWindowsInstall.h"
 
@@ -44,6 +48,26 @@ bool LoadGameScene(engine::TestDriver& driver) {
     if (!driver.LoadScene("Scene_01_Castle", true)) return false;
     driver.Step(12);
     return true;
+}
+
+// The network client logged in at the scripted server, which confirms every costume purchase.
+FakeServer* ConnectToScriptedServer() {
+    QJNetwork& net = QJNetwork::Instance();
+    net.InitializeNetwork();
+    auto server = std::make_unique<FakeServer>();
+    FakeServer* s = server.get();
+    QJNetwork_www::Instance->SetHttpClient(std::move(server));
+    QJNetwork_Crypto::GetOrCreate().CreateNewAesKey();
+    s->AdoptClientSession();
+    QJNetwork_GameData::Instance->Set_session("SessionText-1234567");
+    net.SetLoginStatus(QJNetwork::eLoginStatus::LoggedIn);
+    s->handler = [](const FakeServer::cPost& post) {
+        FakeServer::cAnswer a;
+        if (post.request.is_object() && post.request.value("command", "") == "buy_costume")
+            a.payload = {{"success", true}};
+        return a;
+    };
+    return s;
 }
 
 void RegisterComponents() {
@@ -93,12 +117,8 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     // A bought costume is worn at once, by the record and by the raider on the strip.
     QJMenuShellSeam::Get().showMessageBox = [](const std::string&, const std::string&,
                                                QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) { ok(); };
-    QJMenuNetSeam::Get().buy_costume = [](uint32_t, QJMenuNetSeam::DictDelegate cb) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
-        d["success"] = true;
-        cb(true, d);
-    };
-    QJMenuNetSeam::SetTotalGem(1000);
+    FakeServer* server = ConnectToScriptedServer();
+    QJMenuTotals::SetTotalGem(1000);
     ASSERT_TRUE(driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_1"));
     driver.Step(1);
     ASSERT_TRUE(
@@ -106,14 +126,18 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     driver.Step(1);
     ASSERT_TRUE(driver.Click(
         "Canvas_Menu/UI_Menu/Panels/View_RaidersDesc/Scroll_List/Content/Costume_03/Button_Buy"));
-    driver.Step(2);
+    driver.Step(4);
+    ASSERT_FALSE(server->posts.empty());
+    EXPECT_EQ(server->posts.back().request["command"], "buy_costume");
+
     QJGameData_Character* allen = QJGameData::Instance->ListRaider()[0].get();
     EXPECT_EQ(allen->GetCurrentCostumeSlotID(), 3u);
+    EXPECT_EQ(server->posts.back().request["costumeid"], allen->GetCurrentCostumeID())
+        << "the server sold it";
     QJCharacter* unit = QJBattleDungeon::Instance->FindCharacter(allen->GetID());
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->GetCharacterGameData(), allen);
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
-    QJMenuNetSeam::Reset();
     QJMenuShellSeam::Reset();
 }
 
@@ -146,11 +170,12 @@ TEST(GameScene, TheTopBarAndMuseumBadgesFollowWhatCanBeClaimed) {
     NeutralSlots<QJBattleShellSeam> noShell;
     RegisterComponents();
     engine::TestDriver driver;
-    auto mirror = std::make_unique<QJNetwork_GameData>();
-    mirror->Awake();
     SlotWith<QJMenuWindows, QJWindowsAnswers>
         windows;  // as the game's start-up: the museum answers for its badge
     ASSERT_TRUE(LoadGameScene(driver));
+    // The top controller made the connection, and with it the server-state mirror.
+    QJNetwork_GameData* mirror = QJNetwork_GameData::Instance;
+    ASSERT_NE(mirror, nullptr);
     QJGameData& gd = *QJGameData::Instance;
     // A new player owns the first seal with its reward waiting.
     for (auto& seal : gd.ListSealBook())

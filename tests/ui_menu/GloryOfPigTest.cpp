@@ -37,8 +37,8 @@ protected:
     QJBattleUI_GloryOfPigContent* Row() { return Get<QJBattleUI_GloryOfPigContent>(kRow); }
     // Sets both server-held counts; each setter redraws the open list.
     void SetWallet(uint64_t ulPignose, uint64_t ulGem) {
-        QJMenuNetSeam::SetTotalPignose(ulPignose);
-        QJMenuNetSeam::SetTotalGem(ulGem);
+        QJMenuTotals::SetTotalPignose(ulPignose);
+        QJMenuTotals::SetTotalGem(ulGem);
     }
     uint32_t Level() { return GD().DictGloryOfPig().at(Row()->TableData()->m_CHARACTER); }
     QJGameOnOff::cTestScope m_features;
@@ -50,7 +50,7 @@ TEST_F(GloryTest, PricesFollowTheLevelAndTheHighScoreAndARefusalLeavesTheLevel) 
     ASSERT_NE(Row(), nullptr);
     EXPECT_EQ(Get<QJBattleUI_View_GloryOfPig>(kPresents + "/View_GloryOfPig")->ListContent().size(), 13u);
     m_replyGlory = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["result"] = false;
         d["failcode"] = 3;
         d["totalPignose"] = 7;
@@ -103,17 +103,17 @@ TEST_F(GloryTest, PricesFollowTheLevelAndTheHighScoreAndARefusalLeavesTheLevel) 
         EXPECT_EQ(m_boxes[0].title, QJMenuText::Get(c.forced ? "glory_levelup_force" : "glory_levelup"));
         EXPECT_EQ(m_boxes[1].msg, ZBStringFormat::Format(QJMenuText::Get("glory_packetfail_msg"), 3));
         EXPECT_EQ(Level(), c.level) << "a refusal keeps the level";
-        EXPECT_EQ(QJMenuNetSeam::Pignose(), 7u) << "but applies the totals it carries";
+        EXPECT_EQ(QJMenuTotals::Pignose(), 7u) << "but applies the totals it carries";
     }
-    // A failed request: the notice with code 0, nothing changed.
-    m_replyGlory = nullptr;
+    // A refusal without a code: the notice with code 0, nothing changed.
+    m_replyGlory = [](uint32_t) { return QJMenuTotals::Dict{{"result", false}}; };
     SetWallet(1000, 1000);
     m_boxes.clear();
     ASSERT_TRUE(Click(kRow + "Button_LevelUp"));
     ASSERT_EQ(m_boxes.size(), 2u);
     EXPECT_EQ(m_boxes[1].msg, ZBStringFormat::Format(QJMenuText::Get("glory_packetfail_msg"), 0));
     EXPECT_EQ(Level(), 39u);
-    EXPECT_EQ(QJMenuNetSeam::Pignose(), 1000u);
+    EXPECT_EQ(QJMenuTotals::Pignose(), 1000u);
 }
 
 TEST_F(GloryTest, AnAcceptedLevelRaisesTheAttackAndRedrawsTheRowAndItsPopup) {
@@ -125,7 +125,7 @@ TEST_F(GloryTest, AnAcceptedLevelRaisesTheAttackAndRedrawsTheRowAndItsPopup) {
     ASSERT_NE(raider, nullptr);
     const ZBBigDouble before = raider->GetAttackDamage_Level();
     m_replyGlory = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["result"] = true;
         d["failcode"] = 0;
         d["totalPignose"] = 390;
@@ -140,7 +140,7 @@ TEST_F(GloryTest, AnAcceptedLevelRaisesTheAttackAndRedrawsTheRowAndItsPopup) {
     EXPECT_EQ(raider->GetAttackDamage_Level(), before * ZBBigDouble(1.2));
     EXPECT_EQ(TextOf(kRow + "Text_Level"), "Lv.1");
     EXPECT_EQ(TextOf(kRow + "Button_LevelUp/Normal/Text_Price"), "120") << "priced for level 2";
-    EXPECT_EQ(QJMenuNetSeam::Pignose(), 390u);
+    EXPECT_EQ(QJMenuTotals::Pignose(), 390u);
 
     // The portrait opens the shared pop-up with the row's level and bonuses; the back key closes it.
     ASSERT_TRUE(Click(kRow + "Button_Profile"));

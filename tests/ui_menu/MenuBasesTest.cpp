@@ -100,7 +100,7 @@ TEST_F(MenuTest, CountersFormatEachCurrencyByItsRule) {
         const char* text;
     };
     for (const Case& c : {Case{9999999, "9,999,999"}, Case{10000000, "10.0B"}}) {
-        QJMenuNetSeam::SetTotalGem(c.gem);
+        QJMenuTotals::SetTotalGem(c.gem);
         EXPECT_EQ(TextOf("UI_TopBar/Counter_Gem/Text"), c.text);
     }
     struct Tail {
@@ -237,28 +237,36 @@ TEST_F(MenuTest, InTheGameTheSwitchesAreTheSettingsFilesAndTheCloseWritesIt) {
 TEST_F(MenuTest, TheNoticeTickerScrollsByTypeKeepsAnUnchangedNoticeAndHidesOnATap) {
     int requests = 0;
     std::string text = "メンテナンスのお知らせ";
-    QJMenuNetSeam::Get().req_notice = [&](QJMenuNetSeam::DictDelegate cb) {
+    m_replyNotice = [&] {
         ++requests;
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["exists"] = true;
         d["text"] = text;
         d["type"] = "1";
-        cb(true, d);
+        return d;
     };
     LoadScreen();
+    // Logged in without the shell, the screen starts the ticker itself.
+    Drain();
+    EXPECT_EQ(requests, 1);
+    requests = 0;
     auto* notice = Get<QJBattleNetworkNoticeUI>("UI_ParallelCommon/UI_Notice");
     ASSERT_NE(notice, nullptr);
     bool done = false;
     notice->StartNotice([&] { done = true; });
+    EXPECT_FALSE(done) << "the start-up chain waits for the reply";
+    Drain();
     EXPECT_TRUE(done) << "the start-up chain goes on after the first reply";
-    EXPECT_EQ(notice->CheckTime(), 310.0f);
+    EXPECT_NEAR(notice->CheckTime(), 310.0f, 0.1f);
     ASSERT_TRUE(Active("UI_ParallelCommon/UI_Notice/Line"));
     engine::Object* line = Find("UI_ParallelCommon/UI_Notice/Line");
-    EXPECT_EQ(line->Rect().anchoredPosition.x, 960.0f);
+    // It starts at the right edge (one frame has scrolled it since the reply).
+    const float x0 = line->Rect().anchoredPosition.x;
+    EXPECT_NEAR(x0, 960.0f, 100.0f / 30.0f + 0.01f);
     EXPECT_EQ(Get<engine::Text>("UI_ParallelCommon/UI_Notice/Line/Text_Notice")->GetColor(),
               engine::Color::FromBytes(160, 160, 128, 255));
     Driver().StepSeconds(1.0f);
-    EXPECT_NEAR(line->Rect().anchoredPosition.x, 860.0f, 2.0f) << "100 units a second";
+    EXPECT_NEAR(line->Rect().anchoredPosition.x, x0 - 100.0f, 2.0f) << "100 units a second";
     // A pass ends once the line has left the screen; the pause of type "1" is 5 seconds.
     Driver().StepSeconds((960.0f + line->Rect().sizeDelta.x) / 100.0f);
     EXPECT_GT(notice->NextShowDelay(), 3.5f);

@@ -1,8 +1,11 @@
 #include "MenuFixture.h"
 
+#include "FakeServer.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_Crypto.h"
+#include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -12,8 +15,17 @@ MenuTest::MenuTest() {
     QJDataTableManager::LoadDataTableScene();
     m_driver->Step(1);
     QJNetwork_Crypto::GetOrCreate().SetSecretKey("AAECAwQFBgcICQoLDA0ODw==");
-    m_net = std::make_unique<QJNetwork_GameData>();
-    m_net->Awake();
+    // The network client, logged in at the scripted server.
+    QJNetwork& net = QJNetwork::Instance();
+    net.InitializeNetwork();
+    auto server = std::make_unique<FakeServer>();
+    m_server = server.get();
+    QJNetwork_www::Instance->SetHttpClient(std::move(server));
+    QJNetwork_Crypto::GetOrCreate().CreateNewAesKey();
+    m_server->AdoptClientSession();
+    m_net = QJNetwork_GameData::Instance;
+    m_net->Set_session("SessionText-1234567");
+    net.SetLoginStatus(QJNetwork::eLoginStatus::LoggedIn);
     m_calc = std::make_unique<QJGameData_Calc>();
     m_calc->Initialize();
     m_gd = std::make_unique<QJGameData>();
@@ -22,7 +34,6 @@ MenuTest::MenuTest() {
     m_gd->InitializeGameData_Load();
 
     QJMenuBackKeyStack::Default().Clear();
-    QJMenuNetSeam::Reset();
     QJMenuShellSeam::Reset();
     auto& shell = QJMenuShellSeam::Get();
     shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
@@ -39,42 +50,53 @@ MenuTest::MenuTest() {
     };
     shell.waitSavePacket = [this] { ++m_nWaitSave; };
     shell.finishWaitSavePacket = [this] { ++m_nFinishWaitSave; };
-    auto& net = QJMenuNetSeam::Get();
     auto ok = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = true;
         return d;
     };
     m_replyCostume = m_replyGop = m_replyTimeSlip = m_replyBop = ok;
     m_replyGlory = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["result"] = true;
         return d;
     };
-    net.buy_costume = [this](uint32_t id, QJMenuNetSeam::DictDelegate cb) {
-        m_requests.push_back("buy_costume " + std::to_string(id));
-        cb(true, m_replyCostume(id));
-    };
-    net.buy_goplvup = [this](uint32_t id, QJMenuNetSeam::DictDelegate cb) {
-        m_requests.push_back("buy_gop_lvup " + std::to_string(id));
-        cb(true, m_replyGop(id));
-    };
-    net.timeslip_new = [this](uint32_t type, QJMenuNetSeam::DictDelegate cb) {
-        m_requests.push_back("timeslipnew " + std::to_string(type));
-        cb(true, m_replyTimeSlip(type));
-    };
-    net.buy_bop = [this](uint32_t id, QJMenuNetSeam::DictDelegate cb) {
-        m_requests.push_back("buy_blessofpig " + std::to_string(id));
-        cb(true, m_replyBop(id));
-    };
-    net.glorylvup = [this](uint32_t id, uint32_t level, uint64_t pignose, uint64_t gem,
-                           QJMenuNetSeam::DictDelegate cb) {
-        m_requests.push_back("glorylvup " + std::to_string(id) + " " + std::to_string(level) + " " +
-                             std::to_string(pignose) + " " + std::to_string(gem));
-        if (m_replyGlory)
-            cb(true, m_replyGlory(id));
-        else
-            cb(false, QJMenuNetSeam::Dict::object());
+    m_server->handler = [this](const FakeServer::cPost& post) {
+        const QJMenuTotals::Dict& r = post.request;
+        const std::string command = r.is_object() ? r.value("command", "") : "";
+        auto field = [&r](const char* key) { return r.value(key, QJMenuTotals::Dict()).dump(); };
+        auto id = [&r](const char* key) { return r.value(key, uint32_t{0}); };
+        auto reply = [this, &command](const QJMenuTotals::Dict& payload) {
+            m_requests.push_back(command + m_lastFields);
+            return FakeServer::cAnswer{.payload = payload};
+        };
+        m_lastFields.clear();
+        if (command == "buy_costume") {
+            m_lastFields = " " + field("costumeid");
+            return reply(m_replyCostume(id("costumeid")));
+        }
+        if (command == "buy_gop_lvup") {
+            m_lastFields = " " + field("gopid");
+            return reply(m_replyGop(id("gopid")));
+        }
+        if (command == "timeslipnew") {
+            m_lastFields = " " + field("type");
+            return reply(m_replyTimeSlip(id("type")));
+        }
+        if (command == "buy_blessofpig") {
+            m_lastFields = " " + field("bopid");
+            return reply(m_replyBop(id("bopid")));
+        }
+        if (command == "glorylvup") {
+            m_lastFields =
+                " " + field("gloryid") + " " + field("level") + " " + field("pignose") + " " + field("ds");
+            return reply(m_replyGlory(id("gloryid")));
+        }
+        if (command == "req_notice") {
+            if (m_replyNotice) return FakeServer::cAnswer{.payload = m_replyNotice()};
+            return FakeServer::cAnswer{.kind = FakeServer::eKind::Drop};
+        }
+        return FakeServer::cAnswer{};
     };
 }
 
@@ -84,8 +106,6 @@ MenuTest::~MenuTest() {
     m_driver.reset();
     m_gd.reset();
     m_calc.reset();
-    m_net.reset();
-    QJMenuNetSeam::Reset();
     QJMenuShellSeam::Reset();
     QJMenuBackKeyStack::Default().Clear();
 }
@@ -100,7 +120,14 @@ engine::Object* MenuTest::Find(const std::string& path) const { return m_driver-
 bool MenuTest::Click(const std::string& path) {
     const bool ok = m_driver->Click("Canvas/" + path);
     m_driver->Step(1);
+    Drain();
     return ok;
+}
+
+void MenuTest::Drain(int n) {
+    QJNetwork* net = QJNetwork::Find();
+    for (int i = 0; i < n && net != nullptr && net->QueueLength() > 0; ++i)
+        m_driver->Step(1);
 }
 
 std::string MenuTest::TextOf(const std::string& path) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The main screen's menus over a new player's state: a headless world with a fixed clock, the
-// table holder, the balance formulas and the player state, the menu test scene, and the shell and
-// server seams filled with fakes that record boxes and answer requests.
+// table holder, the balance formulas and the player state, the menu test scene, the shell's seam
+// filled with fakes that record boxes, and the network client logged in at the scripted server
+// (tests/network_client/FakeServer), which records the requests and answers them.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/TestDriver.h"
 #include "framework/ZBFrameworkHooks.h"
@@ -22,7 +22,9 @@
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
+
+class FakeServer;
 
 class MenuTest : public ::testing::Test {
 protected:
@@ -32,6 +34,8 @@ protected:
     // Loads the menu test scene over the current player state and runs its first frames.
     void LoadScreen();
     engine::TestDriver& Driver() { return *m_driver; }
+    // Steps until the requests are answered (at most n frames).
+    void Drain(int n = 200);
     QJGameData& GD() { return *m_gd; }
     // Clicks an object by its path under the canvas ("UI_Menu/TabBar/Button_Tab_0").
     bool Click(const std::string& path);
@@ -51,18 +55,23 @@ protected:
     std::vector<Box> m_boxes;
     bool m_bAutoOk = true;  // two-button boxes answer OK at once
     int m_nSaves = 0, m_nWaitSave = 0, m_nFinishWaitSave = 0;
-    // The fake server's answer to each request kind; default: success with no totals.
-    std::function<QJMenuNetSeam::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip, m_replyBop;
-    // The glory level-up's reply; null answers as a failed request.
-    std::function<QJMenuNetSeam::Dict(uint32_t uiGloryID)> m_replyGlory;
+    // The server's answer to each request kind; default: success with no totals.
+    std::function<QJMenuTotals::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip, m_replyBop;
+    // The glory level-up's reply.
+    std::function<QJMenuTotals::Dict(uint32_t uiGloryID)> m_replyGlory;
+    // The notice ticker's reply; null drops the request (the ticker then shows no notice).
+    std::function<QJMenuTotals::Dict()> m_replyNotice;
+    // The menus' requests the server read, one line each with their fields ("buy_costume 12").
     std::vector<std::string> m_requests;
+    FakeServer* m_server = nullptr;
+    std::string m_lastFields;
 
     // The menus' own answers and the player state's answers to the server-state mirror; no shell
     // above them (its services come through the menus' fakes) and no side modes.
     MenusWithoutShellSlots m_slots;
     NeutralSlots<QJBattleShellSeam> m_noBattleShell;
     std::unique_ptr<engine::TestDriver> m_driver;
-    std::unique_ptr<QJNetwork_GameData> m_net;
+    QJNetwork_GameData* m_net = nullptr;  // the network object's mirror
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gd;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "MenuFixture.h"
+#include "app/QJAds.h"
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
@@ -93,7 +94,7 @@ protected:
         m_windows.impl.onOpen = [this](QJMenuWindows::eWindow w) {
             call(std::string("open ") + QJMenuWindows::Name(w));
         };
-        m_connectReply = QJMenuNetSeam::Dict::object();
+        m_connectReply = QJMenuTotals::Dict::object();
     }
     ~PanelsTest() override { QJMenuAccountSeam::Reset(); }
 
@@ -112,7 +113,7 @@ protected:
     eLoginType m_nLoginType = eLoginType::Guest;
     bool m_bGameServiceIn = false, m_bFaceBookIn = false, m_bSignInWorks = true;
     bool m_bPausedDuringRequest = false;
-    QJMenuNetSeam::Dict m_connectReply;
+    QJMenuTotals::Dict m_connectReply;
     std::vector<std::string> m_calls;
 };
 
@@ -131,15 +132,16 @@ TEST_F(PanelsTest, TheHolderInitialisesOnceClosesOnlyTheClosablePanelsAndPausesT
     EXPECT_EQ(QJBattleNotifyUI::Instance->ListNotify().size(), 1u);
 
     // A pause hides and freezes every shared panel; the resume continues where they were.
-    QJMenuNetSeam::Get().req_notice = [](QJMenuNetSeam::DictDelegate cb) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+    m_replyNotice = [] {
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["exists"] = true;
         d["text"] = "notice";
         d["type"] = "0";
-        cb(true, d);
+        return d;
     };
     auto* notice = Get<QJBattleNetworkNoticeUI>(kShared + "UI_Notice");
     notice->StartNotice({});
+    Drain();
     Driver().StepSeconds(1.0f);
     engine::Object* line = Find(kShared + "UI_Notice/Line");
     const float x = line->Rect().anchoredPosition.x;
@@ -339,7 +341,7 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
 
     // The social sign-in bound while logged in with the game service: the type stays, the social
     // session ends.
-    m_connectReply = QJMenuNetSeam::Dict::object();
+    m_connectReply = QJMenuTotals::Dict::object();
     m_connectReply["success"] = true;
     const std::vector<std::string> bound = Press("Button_FaceBookConnected");
     EXPECT_EQ(bound.back(), "cancelBindingBox");
@@ -360,39 +362,43 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
 }
 
 TEST_F(PanelsTest, TheTickerHandsTheServersAdvertTypesOnAndKeepsThemOnABrokenList) {
-    std::vector<std::vector<int64_t>> applied;
-    QJMenuNetSeam::Get().setServerAdsEnabled = [&](const std::vector<int64_t>& l) { applied.push_back(l); };
-    QJMenuNetSeam::Dict reply;
-    QJMenuNetSeam::Get().req_notice = [&](QJMenuNetSeam::DictDelegate cb) { cb(true, reply); };
+    QJMenuTotals::Dict reply;
+    m_replyNotice = [&] { return reply; };
     LoadScreen();
     auto* notice = Get<QJBattleNetworkNoticeUI>(kShared + "UI_Notice");
+    // The advert service's switch of the one advert kind it plays (kind 0).
+    QJAds& ads = QJAds::GetOrCreate();
+    Driver().Step(1);
+    ASSERT_TRUE(ads.IsLoaded());
+    auto playable = [&ads] { return ads.CanPlayAds("ads_to_gem") == 0; };
     struct Case {
         const char* json;
         bool applied;
-        std::vector<int64_t> list;
+        bool playable;  // after the reply
         size_t errors;
     };
     const Case cases[] = {
-        {R"({"ads": [0, 1]})", true, {0, 1}, 0},
-        {R"({"ads": []})", true, {}, 0},
-        {R"({"ads": [0, "1", 2.5, null, true]})", true, {0}, 1},
-        {R"({"ads": "0"})", false, {}, 1},
-        {R"({"ads": {"0": 1}})", false, {}, 1},
-        {R"({})", false, {}, 0},
+        {R"({"ads": [0, 1]})", true, true, 0},
+        {R"({"ads": []})", true, false, 0},
+        {R"({"ads": [0, "1", 2.5, null, true]})", true, true, 1},  // the readable kinds only
+        // A broken list, or none, keeps the switch as it was (here: on).
+        {R"({"ads": "0"})", false, true, 1},
+        {R"({"ads": {"0": 1}})", false, true, 1},
+        {R"({})", false, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        reply = QJMenuNetSeam::Dict::parse(c.json);
-        applied.clear();
+        reply = QJMenuTotals::Dict::parse(c.json);
+        // A list that is applied turns the switch over; one that is not leaves it on.
+        ads.SetServerAdsEnabled(c.applied && c.playable ? std::vector<int64_t>{} : std::vector<int64_t>{0});
+        ASSERT_EQ(playable(), !(c.applied && c.playable));
         QJNetwork_Reply::ForgetLoggedErrors();
         Driver().Log().Clear();
         notice->StartNotice({});
-        ASSERT_EQ(applied.size(), c.applied ? 1u : 0u);
-        if (c.applied) {
-            EXPECT_EQ(applied[0], c.list);
-        }
+        Drain();
+        EXPECT_EQ(playable(), c.playable);
         EXPECT_EQ(Driver().Log().Errors().size(), c.errors);
-        EXPECT_EQ(notice->CheckTime(), 310.0f) << "a broken value still ends the poll normally";
+        EXPECT_NEAR(notice->CheckTime(), 310.0f, 0.1f) << "a broken value still ends the poll normally";
     }
     Driver().Log().Clear();
 }

@@ -96,9 +96,9 @@ TEST_F(PresentsTest, HoldingAPigTailRowsLevelUpRepeatsUntilThePriceIsOutOfReach)
 
     QJBattleUI_GraceOfPigContent* gem = RowOf(10101);
     ASSERT_NE(gem, nullptr);
-    QJMenuNetSeam::SetTotalGem(gem->GameData()->GetNeedGem() * 10);
+    QJMenuTotals::SetTotalGem(gem->GameData()->GetNeedGem() * 10);
     m_replyGop = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = true;
         d["newlevel"] = 1;
         d["totalGem"] = 0;
@@ -116,30 +116,32 @@ TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
     ASSERT_NE(row, nullptr);
     const std::string buy = row->m_Button_LevelUpButton->GetObject()->Path();
     EXPECT_FALSE(row->m_Button_LevelUpButton->IsButtonEnabled()) << "no gems";
-    QJMenuNetSeam::SetTotalGem(row->GameData()->GetNeedGem());
+    QJMenuTotals::SetTotalGem(row->GameData()->GetNeedGem());
     EXPECT_TRUE(row->m_Button_LevelUpButton->IsButtonEnabled()) << "the gem hook re-tests the price";
     m_replyGop = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = true;
         d["newlevel"] = 7;
         d["totalGem"] = 3;
         return d;
     };
     ASSERT_TRUE(Driver().Click(buy));
+    Drain();
     EXPECT_EQ(m_requests.back(), "buy_gop_lvup 10101");
     EXPECT_EQ(row->GameData()->GetLevel(), 7u);
-    EXPECT_EQ(QJMenuNetSeam::Gem(), 3u);
+    EXPECT_EQ(QJMenuTotals::Gem(), 3u);
 
     m_replyGop = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = false;
         d["totalGem"] = 9999;
         return d;
     };
-    QJMenuNetSeam::SetTotalGem(row->GameData()->GetNeedGem());
+    QJMenuTotals::SetTotalGem(row->GameData()->GetNeedGem());
     ASSERT_TRUE(Driver().Click(buy));
+    Drain();
     EXPECT_EQ(row->GameData()->GetLevel(), 7u) << "a refusal changes no level";
-    EXPECT_EQ(QJMenuNetSeam::Gem(), 9999u) << "but still brings the totals";
+    EXPECT_EQ(QJMenuTotals::Gem(), 9999u) << "but still brings the totals";
 }
 
 TEST_F(PresentsTest, TheTimeSlipRowWaitsForStageElevenAndThePopupGatesEachKind) {
@@ -150,8 +152,8 @@ TEST_F(PresentsTest, TheTimeSlipRowWaitsForStageElevenAndThePopupGatesEachKind) 
         Get<ZBButton>(kGrace + "/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip")->IsButtonEnabled());
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
 
-    QJMenuNetSeam::SetTotalGem(999);
-    QJMenuNetSeam::SetSTTicket(1);
+    QJMenuTotals::SetTotalGem(999);
+    QJMenuTotals::SetSTTicket(1);
     OpenPopup(40);
     EXPECT_FALSE(Active(kPopup + "Section_Super/Button_Super")) << "a ticket replaces the gem price";
     EXPECT_TRUE(Active(kPopup + "Section_Super/Button_SuperTicket"));
@@ -159,7 +161,7 @@ TEST_F(PresentsTest, TheTimeSlipRowWaitsForStageElevenAndThePopupGatesEachKind) 
     EXPECT_FALSE(Get<ZBButton>(kPopup + "Section_Ultra/Button_Ultra")->IsButtonEnabled()) << "999 gems";
 
     // A failed request releases the auto-save hold and leaves the pop-up open.
-    m_replyTimeSlip = [](uint32_t) { return QJMenuNetSeam::Dict::object(); };
+    m_replyTimeSlip = [](uint32_t) { return QJMenuTotals::Dict::object(); };
     ASSERT_TRUE(Click(kPopup + "Section_Super/Button_SuperTicket"));
     EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("TIMESLIP_CONFIRM_SUPER_TICKET"));
     EXPECT_EQ(m_requests.back(), "timeslipnew 11");
@@ -177,7 +179,7 @@ TEST_F(PresentsTest, TheTimeSlipRowWaitsForStageElevenAndThePopupGatesEachKind) 
 TEST_F(PresentsTest, ARefusedTimeSlipClosesThePopupAndPerformsNothing) {
     LoadScreen();
     m_replyTimeSlip = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = false;
         d["totalUTTicket"] = 4;
         return d;
@@ -189,5 +191,5 @@ TEST_F(PresentsTest, ARefusedTimeSlipClosesThePopupAndPerformsNothing) {
     EXPECT_FALSE(Active("UI_TimeSlip"));
     EXPECT_EQ(GD().DungeonStage(), 40u);
     EXPECT_EQ(GD().ZBNPigTail(), tails);
-    EXPECT_EQ(QJMenuNetSeam::UTTicket(), 4u);
+    EXPECT_EQ(QJMenuTotals::UTTicket(), 4u);
 }

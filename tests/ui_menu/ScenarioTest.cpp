@@ -93,9 +93,9 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     // Glory: past stage 300 the first raider's glory rises one level for 110 pig noses.
     gd.SetDungeonStage(320);
     gd.Statistics().OnStageAdded();
-    QJMenuNetSeam::SetTotalPignose(200);
+    QJMenuTotals::SetTotalPignose(200);
     m_replyGlory = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["result"] = true;
         d["totalPignose"] = 90;
         return d;
@@ -108,7 +108,7 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
 
     // Bless: the first item of the second category, for the pig noses left.
     m_replyBop = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = true;
         d["totalPignose"] = 0;
         return d;
@@ -118,7 +118,7 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     ASSERT_TRUE(Click(presents + "View_BlessOfPig/Scroll_List/Content/Row_Bless_04/Buy/Button_Buy"));
     EXPECT_EQ(m_requests.back(), "buy_blessofpig 4");
     EXPECT_TRUE(gd.HaveBlessOfPigItem(4));
-    EXPECT_EQ(QJMenuNetSeam::Pignose(), 0u);
+    EXPECT_EQ(QJMenuTotals::Pignose(), 0u);
     ASSERT_TRUE(Click(presents + "Button_GraceOfPig"));
     // The dungeon's skill bar, as the dungeon battle starts it: the hired raiders' skills are used
     // by taps, one at a time and then all together.
@@ -138,9 +138,9 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     EXPECT_TRUE(Active(bar + "Skill_01/CoolTime"));
 
     // A costume: bought with gems through the server and worn at once.
-    QJMenuNetSeam::SetTotalGem(1000);
+    QJMenuTotals::SetTotalGem(1000);
     m_replyCostume = [](uint32_t) {
-        QJMenuNetSeam::Dict d = QJMenuNetSeam::Dict::object();
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = true;
         d["totalGem"] = 800;
         return d;
@@ -150,7 +150,7 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     const std::string costume = "UI_Menu/Panels/View_RaidersDesc/Scroll_List/Content/Costume_02/";
     ASSERT_TRUE(Click(costume + "Button_Buy"));
     EXPECT_EQ(raids[0]->GetCurrentCostumeSlotID(), 2u);
-    EXPECT_EQ(QJMenuNetSeam::Gem(), 800u);
+    EXPECT_EQ(QJMenuTotals::Gem(), 800u);
     EXPECT_EQ(TextOf("UI_TopBar/Counter_Gem/Text"), "800");
     EXPECT_TRUE(Active(costume + "Button_Wear"));
     EXPECT_EQ(Get<engine::Image>(bar + "Skill_01/Face")->Sprite(),

@@ -7,7 +7,6 @@
 #include "LoopbackFixture.h"
 #include "app/QJShellBattle.h"
 #include "app/QJShellMenuHooks.h"
-#include "app/QJShellNetwork.h"
 #include "battle/QJBattleShellSeam.h"
 #include "engine/Object.h"
 #include "framework/ZBFrameworkHooks.h"
@@ -17,6 +16,7 @@
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
+#include "tests/common/ScriptedNetworkHooks.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -29,8 +29,9 @@ protected:
     // The menus' own answers and the player state's answers to the server-state mirror; no shell
     // above them and no side modes.
     MenuSlots m_menuSlots;
-    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork> m_noShell;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirror{m_hooks.on};
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
     bool Tap(const std::string& path) {
         const bool ok = m_driver->Click("Canvas/" + path);
         m_driver->Step(1);

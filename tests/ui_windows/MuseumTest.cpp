@@ -15,8 +15,8 @@
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJBattleUI_SealBookDesc.h"
 #include "ui/windows/QJBattleUI_SmallWindows.h"
 #include "ui/windows/QJBattleUI_StoryBookDesc.h"
@@ -493,7 +493,7 @@ TEST_F(MuseumTest, EveryServerTotalRefreshesEveryCounterOfItsKind) {
     Settle();
     EXPECT_TRUE(all(gems, "1,234"));
     EXPECT_TRUE(all(noses, "56"));
-    QJMenuNetSeam::SetTotalGem(77);
+    QJMenuTotals::SetTotalGem(77);
     EXPECT_TRUE(all(gems, "77"));
     mirror.SetPigCoin(4321);
     EXPECT_TRUE(all(coins, "4,321"));

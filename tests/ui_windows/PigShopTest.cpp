@@ -9,7 +9,7 @@
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
 #include "tables/QJGameOnOff.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJBattleUI_GachaView.h"
 
 namespace {
@@ -116,8 +116,8 @@ TEST_F(PigShopTest, PlayShowsTheResultStoresTheTotalsAndRedrawsTheBox) {
     EXPECT_EQ(TextOf(kWin + "/PigShopResult/Panel/Text_TotalResult"),
               ZBStringFormat::Format(T("PIGSHOP_ITEM_ds"), 10) + "\n" +
                   ZBStringFormat::Format(T("PIGSHOP_ITEM_pn"), 20));
-    EXPECT_EQ(QJMenuNetSeam::Gem(), 510u);
-    EXPECT_EQ(QJMenuNetSeam::Pignose(), 120u);
+    EXPECT_EQ(QJMenuTotals::Gem(), 510u);
+    EXPECT_EQ(QJMenuTotals::Pignose(), 120u);
     EXPECT_EQ(Mirror().pigcoin(), 30u);
     EXPECT_EQ(Mirror().raidtoken(), 20u);
     // Sold 3 of 3: the box is spent, so refreshing is free and playing is off.
@@ -138,7 +138,7 @@ TEST_F(PigShopTest, PlayShowsTheResultStoresTheTotalsAndRedrawsTheBox) {
     EXPECT_EQ(m_boxes[0].msg, ZBStringFormat::Format(T("PIGSHOP_refreshfree_msg"), T("PIGSHOP_1")));
     EXPECT_EQ(Shop().CurrentPigShopData()->m_uiSoldCount, 0u);
     EXPECT_EQ(Shop().ListPigShopData().size(), 1u);
-    EXPECT_EQ(QJMenuNetSeam::Gem(), 450u);
+    EXPECT_EQ(QJMenuTotals::Gem(), 450u);
 }
 
 TEST_F(PigShopTest, APlayOfAnotherShopKeepsTheBoxButShowsItsResultAndTotals) {
@@ -152,16 +152,16 @@ TEST_F(PigShopTest, APlayOfAnotherShopKeepsTheBoxButShowsItsResultAndTotals) {
     EXPECT_EQ(Shop().CurrentPigShopData()->m_strItem, "1_x4_8_12");
     EXPECT_EQ(Shop().CurrentPigShopData()->m_uiSoldCount, 1u);
     EXPECT_TRUE(Active(kWin + "/PigShopResult"));
-    EXPECT_EQ(QJMenuNetSeam::Gem(), 510u);
+    EXPECT_EQ(QJMenuTotals::Gem(), 510u);
     EXPECT_EQ(Mirror().pigcoin(), 30u);
 }
 
 TEST_F(PigShopTest, PaidRefreshAsksForTheGemPrice) {
     ASSERT_NO_FATAL_FAILURE(Open());
-    QJMenuNetSeam::SetTotalGem(49);
+    QJMenuTotals::SetTotalGem(49);
     Shop().ChangeTab(1);
     EXPECT_FALSE(Enabled("Refresh/Button_Refresh")) << "plays are left and gems are short";
-    QJMenuNetSeam::SetTotalGem(50);
+    QJMenuTotals::SetTotalGem(50);
     Shop().ChangeTab(1);
     ASSERT_TRUE(Click(kWin + "/Refresh/Button_Refresh"));
     Drain();

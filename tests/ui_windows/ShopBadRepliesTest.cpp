@@ -11,8 +11,8 @@
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJGameOnOff.h"
 #include "tests/common/CountingAllocator.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJBattleUI_GachaView.h"
 #include "ui/windows/QJBattleUI_StoreContent.h"
 #include "ui/windows/QJBattleUI_View_Store.h"
@@ -175,7 +175,7 @@ TEST_F(ShopBadRepliesTest, StoreRepliesThatCannotBeReadAreOneErrorEachAndTheRows
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QJNetwork_GameData::Instance->Set_ads1_remainseconds(Dict(0));
-        QJMenuNetSeam::SetTotalGem(1000);
+        QJMenuTotals::SetTotalGem(1000);
         const float move = QJGameData::Instance->BuffTime_MoveSpeed();
         engine::Component* row = nullptr;
         for (auto* r : store.ListContentAds())
@@ -200,7 +200,7 @@ TEST_F(ShopBadRepliesTest, StoreRepliesThatCannotBeReadAreOneErrorEachAndTheRows
         }
     }
     // The rows still answer: a good exchange goes through.
-    QJMenuNetSeam::SetTotalGem(1000);
+    QJMenuTotals::SetTotalGem(1000);
     const float move = QJGameData::Instance->BuffTime_MoveSpeed();
     for (auto* r : store.ListContentExchangeToGem())
         if (r->TableData()->m_STORE_ID == "vita500") {

@@ -15,6 +15,7 @@
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
+#include "tests/common/ScriptedNetworkHooks.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_GachaView.h"
@@ -28,8 +29,9 @@ class ShopServerTest : public LoopbackTest {
 protected:
     MenuSlots m_menuSlots;
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
-    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork> m_noShell;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirror{m_hooks.on};
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
 
     ShopServerTest() {
         auto& shell = QJMenuShellSeam::Get();

@@ -6,11 +6,12 @@
 #include "engine/ui/Image.h"
 #include "framework/ZBMath.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJStoreRewards.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_CostumeContent.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJBattleUI_StoreContent.h"
 #include "ui/windows/QJBattleUI_View_Store.h"
 
@@ -191,6 +192,9 @@ TEST_F(StoreTest, GoldAdvertWatchedPaysTwiceAndLengthensTheBuffs) {
     ASSERT_NE(gold, nullptr);
     const ZBBigDouble before = State().ZBNGold();
     const float move = State().BuffTime_MoveSpeed(), attack = State().BuffTime_Attack();
+    // The row shows and pays what the player state offers.
+    const QJAdvertReward::cOffer offer = QJAdvertReward::Query(State(), "ads_to_gold");
+    EXPECT_EQ(gold->m_bdAddGold, offer.bdGold);
     m_replies["view_ads"] = {{FakeServer::eKind::Reply, 0,
                               Dict{{"success", true}, {"ads2_remainseconds", 600}, {"totalGem", 77}}}};
     ASSERT_TRUE(ClickChild(gold, "Button_Ads"));
@@ -202,13 +206,14 @@ TEST_F(StoreTest, GoldAdvertWatchedPaysTwiceAndLengthensTheBuffs) {
               (std::vector<std::string>{"checksession", "view_ads"}));
     EXPECT_EQ(LastRequest()["storeid"], gold->TableData()->m_ID);
     EXPECT_EQ(LastRequest()["viewsuccess"], true);
-    EXPECT_EQ(State().ZBNGold(), before + gold->m_bdAddGold + gold->m_bdAddGold);
-    EXPECT_FLOAT_EQ(State().BuffTime_MoveSpeed(), move + 120.0f);
-    EXPECT_FLOAT_EQ(State().BuffTime_Attack(), attack + 120.0f);
+    EXPECT_EQ(State().ZBNGold(), before + offer.bdGold + offer.bdGold);
+    EXPECT_FLOAT_EQ(State().BuffTime_MoveSpeed(), move + offer.fBuffSeconds);
+    EXPECT_FLOAT_EQ(State().BuffTime_Attack(), attack + offer.fBuffSeconds);
+    EXPECT_FLOAT_EQ(offer.fBuffSeconds, 120.0f);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].title, QJDataTableManager::Instance()->GetText("GETGOLD_TITLE"));
     EXPECT_NE(m_boxes[0].msg.find("\n\n"), std::string::npos);
-    EXPECT_EQ(QJMenuNetSeam::Gem(), 77u);
+    EXPECT_EQ(QJMenuTotals::Gem(), 77u);
     // The row now waits on its slot.
     EXPECT_FALSE(gold->m_Button_Ads.Get()->IsButtonEnabled());
 }
@@ -255,6 +260,10 @@ TEST_F(StoreTest, ExchangeConfirmsGrantsAndStoresTheGemTotal) {
         QJBattleUI_StoreContent_ExchangeGemTo* row = Exchange(c.id);
         ASSERT_NE(row, nullptr) << c.id;
         SetGems(row->TableData()->m_VAR);  // exactly the price is enough
+        // The row shows what the player state offers for the price.
+        const QJGemExchange::cQuery offer =
+            QJGemExchange::Query(State(), c.id, row->TableData()->m_VAR, row->TableData()->m_VAR);
+        EXPECT_EQ(row->m_bdAddValue, offer.bdValue) << c.id;
         const ZBBigDouble gold = State().ZBNGold(), orb = State().GetMonsterOrb();
         const float move = State().BuffTime_MoveSpeed(), attack = State().BuffTime_Attack();
         m_replies["buy_exchangegemto"] = {
@@ -267,13 +276,13 @@ TEST_F(StoreTest, ExchangeConfirmsGrantsAndStoresTheGemTotal) {
         EXPECT_EQ(LastRequest()["store_version"], 2);
         // The confirmation, then the notice for gold and orbs only.
         ASSERT_EQ(m_boxes.size(), c.notice ? 2u : 1u) << c.id;
-        EXPECT_NE(m_boxes[0].msg.find("<color=#EAF200FF>"), std::string::npos);
+        EXPECT_NE(m_boxes[0].msg.find("<color=#A05A00FF>"), std::string::npos);
         const std::string id = c.id;
         EXPECT_EQ(State().ZBNGold(), id == "gem_to_gold_1" ? gold + row->m_bdAddValue : gold) << c.id;
         EXPECT_EQ(State().GetMonsterOrb(), id == "gem_to_orb_2" ? orb + row->m_bdAddValue : orb) << c.id;
         EXPECT_FLOAT_EQ(State().BuffTime_MoveSpeed(), move + (id == "vita500" ? 1800.0f : 0.0f));
         EXPECT_FLOAT_EQ(State().BuffTime_Attack(), attack + (id == "taurin1000" ? 3600.0f : 0.0f));
-        EXPECT_EQ(QJMenuNetSeam::Gem(), 3u);
+        EXPECT_EQ(QJMenuTotals::Gem(), 3u);
     }
 }
 

@@ -28,6 +28,7 @@ private:
     // shell and the battle screen's shell side (the connection is the test's).
     MenuSlots m_menuSlots;
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
-    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirrorSlot;
-    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJShellNetwork, QJBattleShellSeam> m_noShell;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirrorSlot{m_hooks.on};
+    NeutralSlots<ZBFrameworkHooks, QJShellBattle, QJBattleShellSeam> m_noShell;
 };

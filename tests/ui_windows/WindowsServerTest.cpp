@@ -16,6 +16,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
+#include "tests/common/ScriptedNetworkHooks.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -32,8 +33,9 @@ protected:
     // The menus' answers and the player state's answers to the mirror; neutral shell answers.
     MenuSlots m_menuSlots;
     SlotWith<QJMenuWindows, QJWindowsAnswers> m_windows;  // the windows answer the menus
-    SlotWith<QJNetwork_GameDataHooks, QJGameData_MirrorHooks> m_mirror;
-    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle, QJShellNetwork> m_noShell;
+    // The mirror answered as the game does, the shell by the fixture's recorder.
+    ScriptedNetworkSlot<QJGameData_MirrorHooks> m_mirror{m_hooks.on};
+    NeutralSlots<ZBFrameworkHooks, QJBattleShellSeam, QJShellBattle> m_noShell;
 
     WindowsServerTest() {
         QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string& m) {

@@ -11,8 +11,8 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/dolls/QJDollsCommon.h"
 #include "ui/menu/QJMenuClone.h"
@@ -155,7 +155,7 @@ void QJBattleUI_PetCollection_Content::onFinishedLevelup(bool bSuccess, const QJ
     net->SetPetData(r.pDict);
     SetDatas();
     if (QJGameData* gd = QJGameData::Instance) gd->CalcAllCharactersAttackDamages();
-    QJNetwork_GameDataHooks& hooks = QJNetwork_GameDataHooks::Get();
+    QJNetworkHooks& hooks = QJNetworkHooks::Get();
     hooks.Menu_SetTextAP();
     hooks.Menu_OnSkillStatChanged();
     hooks.Menu_OnStageDistChanged();

@@ -14,9 +14,9 @@
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
 #include "ui/dolls/QJBattleUI_PointView_Ranking.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_PointView_PointShop_Content);
 ENGINE_REGISTER_COMPONENT(QJBattleUI_PointView_PointShop);
@@ -104,15 +104,15 @@ void QJBattleUI_PointView_PointShop_Content::onUsePointComplet(QJBattleUI_PointV
         net->EarnPoint(points);
     if (!R::Has(d, "result") || !R::GetBool(d, "result")) return;
     int64_t added = 0;
-    if (QJMenuNetSeam::DictInt(d, "addedGem", added))
+    if (QJMenuTotals::DictInt(d, "addedGem", added))
         QJMenuShellSeam::ShowMessageBox_Notify(
             QJMenuText::Get("BUYGEM_TITLE"),
             ZBStringFormat::Format(QJMenuText::Get("BUYGEM_SUCCESS"), added));
-    else if (QJMenuNetSeam::DictInt(d, "addedPignose", added))
+    else if (QJMenuTotals::DictInt(d, "addedPignose", added))
         QJMenuShellSeam::ShowMessageBox_Notify(
             QJMenuText::Get("BUYPIGNOSE_TITLE"),
             ZBStringFormat::Format(QJMenuText::Get("BUYPIGNOSE_SUCCESS"), added));
-    QJMenuNetSeam::ApplyTotals(d);
+    QJMenuTotals::ApplyTotals(d);
 }
 
 // ---- Point-shop tab -----------------------------------------------------------------------------

@@ -15,9 +15,9 @@
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/dolls/QJRireruravTravelPoint.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_PointView_Invaders_Content);
 ENGINE_REGISTER_COMPONENT(QJBattleUI_PointView_Invaders);
@@ -256,5 +256,5 @@ void QJBattleUI_PointView_Invaders::onFinishedReward(bool bSuccess, const R::Dic
         QJMenuShellSeam::ShowMessageBox_Notify(title, msg);
     net->OnInvaderRewardFinished();
     setActive(m_GO_ButtonReward.Get(), false);
-    if (R::Has(d, "totalGem")) QJMenuNetSeam::ApplyTotals(d);
+    if (R::Has(d, "totalGem")) QJMenuTotals::ApplyTotals(d);
 }

@@ -81,5 +81,9 @@ void QJBattleUI_PointView_Ranking::showRow(int i, const cUserRank* pUser) {
 void QJBattleUI_PointView_Ranking::onReplyMyRank(const R::Dict& reply) {
     if (!R::Has(reply, "myrank")) return;
     m_lMyRank = R::GetInt64(reply, "myrank", m_lMyRank);
-    setText(m_Text_MyRank, ZBStringFormat::Format(QJMenuText::Get("myrank"), m_lMyRank + 1));
+    // -1 is a player without a record yet: no rank, as before the first answer (not "0位").
+    if (m_lMyRank < 0)
+        setText(m_Text_MyRank, ZBStringFormat::Format(QJMenuText::Get("myrank"), "?"));
+    else
+        setText(m_Text_MyRank, ZBStringFormat::Format(QJMenuText::Get("myrank"), m_lMyRank + 1));
 }

@@ -17,9 +17,9 @@
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJDollsCommon.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_ToyBalloon);
 
@@ -392,7 +392,7 @@ void QJBattleUI_ToyBalloon::onFinished_changedoll(bool bSuccess, const QJNetwork
     const QJDollsUI::cReply r = QJDollsUI::ReadReply(bSuccess, pDict);
     const QJNetwork_GameDataDoll* d = doll();
     int64_t newID = 0;
-    const bool bHasID = r.pDict != nullptr && QJMenuNetSeam::DictInt(*r.pDict, "newDollId", newID);
+    const bool bHasID = r.pDict != nullptr && QJMenuTotals::DictInt(*r.pDict, "newDollId", newID);
     if (!r.bResult || d == nullptr) {
         QJDollsUI::ShowPacketFail(r.nFailCode);
         return;

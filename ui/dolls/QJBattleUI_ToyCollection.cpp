@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork_GameDataEquip.h"
@@ -14,6 +15,7 @@
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJDollsCommon.h"
+#include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
@@ -24,6 +26,7 @@ ENGINE_REGISTER_COMPONENT(QJBattleUI_ToyCollection);
 namespace {
 using Row = QJDataTable_Doll::QJDollTableData;
 constexpr int kLastStage = 10;
+constexpr uint32_t kFarMapsIcon = 100000;  // any map from 100 on
 constexpr uint32_t kPigFace = 1101;
 constexpr uint32_t kPigSlot = 2;
 constexpr uint32_t kKkuriFirst = 10006;
@@ -196,12 +199,15 @@ void QJBattleUI_ToyCollection::initButtonDungeons() {
         m_listButtonDungeon.emplace_back(
             cloneAt(tmpl->GetObject(), 54.0f * static_cast<float>(i), 0.0f, name)->GetComponent<ZBButton>());
     }
-    // The stage numbers stand in for stage icons.
+    // Each button shows its stage's side-mode icon, the last one the icon shared by the far maps.
+    const QJBattleMenuUI* menu = QJBattleMenuUI::Instance;
+    if (menu == nullptr) return;
     for (size_t i = 0; i < m_listButtonDungeon.size(); ++i)
         if (ZBButton* b = m_listButtonDungeon[i].Get())
-            if (engine::Object* label = b->GetObject()->FindChild("Text_Stage"))
-                if (engine::Text* t = label->GetComponent<engine::Text>())
-                    t->SetText(i == kLastStage ? std::string("★") : std::to_string(i + 1));
+            if (engine::Object* icon = b->GetObject()->FindChild("Image_Icon"))
+                if (engine::Image* img = icon->GetComponent<engine::Image>())
+                    img->SetSprite(menu->FindParallelStageSprite(
+                        i == kLastStage ? kFarMapsIcon : static_cast<uint32_t>(i + 1)));
 }
 
 void QJBattleUI_ToyCollection::initToyContents() {

@@ -14,9 +14,9 @@
 #include "ui/dolls/QJBattleUI_Inventory.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJDollsCommon.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_ToyEvolution);
 
@@ -398,7 +398,7 @@ namespace {
 // The evolved table id of a success reply, when the doll table knows it; else logged once.
 bool evolvedDollId(const QJNetwork_Reply::Dict& d, uint32_t& out) {
     int64_t id = 0;
-    if (!QJMenuNetSeam::DictInt(d, "evolvedDollId", id) || id <= 0 || id > int64_t(UINT32_MAX) ||
+    if (!QJMenuTotals::DictInt(d, "evolvedDollId", id) || id <= 0 || id > int64_t(UINT32_MAX) ||
         rowOf(static_cast<uint32_t>(id)) == nullptr) {
         engine::Log::Error("evolvedoll : the reply's \"evolvedDollId\" is missing or unknown");
         return false;

@@ -7,9 +7,9 @@
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 namespace QJDollsUI {
 
@@ -21,7 +21,7 @@ QJNetwork_GameData* Net() { return QJNetwork_GameData::Instance; }
 
 QJNetwork_GameDataEquip* Equip() { return Net() != nullptr ? Net()->EquipData() : nullptr; }
 
-uint64_t Gem() { return QJMenuNetSeam::Gem(); }
+uint64_t Gem() { return QJMenuTotals::Gem(); }
 
 namespace {
 engine::Color gradeColor(uint32_t uiGrade, engine::Color other) {
@@ -67,16 +67,16 @@ cReply ReadReply(bool bSuccess, const QJNetwork_Reply::Dict* pDict) {
     cReply r;
     if (!bSuccess || pDict == nullptr || !pDict->is_object()) return r;
     r.pDict = pDict;
-    QJMenuNetSeam::DictInt(*pDict, "failcode", r.nFailCode);
-    QJMenuNetSeam::DictBool(*pDict, "result", r.bResult);
+    QJMenuTotals::DictInt(*pDict, "failcode", r.nFailCode);
+    QJMenuTotals::DictBool(*pDict, "result", r.bResult);
     return r;
 }
 
 void ApplyTotalGem(const QJNetwork_Reply::Dict* pDict) {
     if (pDict == nullptr || !pDict->is_object()) return;
     int64_t total = 0;
-    if (QJMenuNetSeam::DictInt(*pDict, "totalGem", total) && total >= 0)
-        QJMenuNetSeam::SetTotalGem(static_cast<uint64_t>(total));
+    if (QJMenuTotals::DictInt(*pDict, "totalGem", total) && total >= 0)
+        QJMenuTotals::SetTotalGem(static_cast<uint64_t>(total));
 }
 
 void ShowPacketFail(int64_t nFailCode) {

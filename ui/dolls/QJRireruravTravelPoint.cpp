@@ -8,8 +8,8 @@
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
+#include "network/QJNetworkHooks.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_GameDataHooks.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -31,7 +31,7 @@ engine::Object* objectOf(const engine::Handle<ZBButton>& b) { return b ? b->GetO
 
 // A side-mode fade or battle owns the screen.
 bool sideModesBusy() {
-    return QJNetwork_GameDataHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo &&
+    return QJNetworkHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo &&
            !QJShellMenuHooks::Get().IsOnStageList();
 }
 
@@ -107,7 +107,7 @@ void QJRireruravTravelPoint::Update(float /*dt*/) {
     const bool bAside = (menu != nullptr && menu->GetCurrentMenuTab() >= 0) || sideModesBusy();
     if (engine::Object* panel = m_GO_Panel.Get(); panel != nullptr && panel->ActiveSelf() == bAside)
         panel->SetActive(!bAside);
-    placeForLobby(QJNetwork_GameDataHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo);
+    placeForLobby(QJNetworkHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo);
     if (!m_bInitialized || !m_tween_Scale_Point || !m_tween_Color_Point) return;
     if (engine::Text* t = m_Text_Add_Point.Get()) {
         t->GetObject()->GetTransform().localScale = m_tween_Scale_Point->CurrentValue();

@@ -5,7 +5,9 @@
 #include "app/QJAds.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/World.h"
 #include "gamedata/QJGameDataHooks.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Reply.h"
 
@@ -55,32 +57,38 @@ void QJBattleNetworkNoticeUI::StartNotice(BasicDelegate delegate_FinishedStartNo
     m_delegate_FinishedStartNotice = std::move(delegate_FinishedStartNotice);
     ResetNotice();
     const engine::Handle<QJBattleNetworkNoticeUI> self(this);
-    QJMenuNetSeam::Send_req_notice([self](bool ok, const QJMenuNetSeam::Dict& d) {
+    auto received = [self](bool ok, const QJNetwork_Reply::Dict* d) {
         QJBattleNetworkNoticeUI* me = self.Get();
         if (me == nullptr) return;
-        me->onReceiveNotice(ok, d);
+        me->onReceiveNotice(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
         me->m_fCheckTime = CHECKTIME_MAXINTERVAL;
         BasicDelegate done = std::move(me->m_delegate_FinishedStartNotice);
         me->m_delegate_FinishedStartNotice = {};
         if (done) done();
-    });
+    };
+    // Without the connection the notice fails at once, and the start goes on.
+    if (QJNetwork* net = QJNetwork::Find()) return net->AddSendPacket_req_notice(std::move(received));
+    received(false, nullptr);
 }
 
 void QJBattleNetworkNoticeUI::requestNetworkNotice() {
     if (!modeRuns()) return;
     m_fCheckTime = -1;
     const engine::Handle<QJBattleNetworkNoticeUI> self(this);
-    QJMenuNetSeam::Send_req_notice([self](bool ok, const QJMenuNetSeam::Dict& d) {
-        if (QJBattleNetworkNoticeUI* me = self.Get()) me->onReceiveNotice(ok, d);
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return onReceiveNotice(false, QJMenuTotals::ReplyOf(nullptr));
+    net->AddSendPacket_req_notice([self](bool ok, const QJNetwork_Reply::Dict* d) {
+        if (QJBattleNetworkNoticeUI* me = self.Get())
+            me->onReceiveNotice(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
     });
 }
 
-void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam::Dict& d) {
+void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuTotals::Dict& d) {
     m_fCheckTime = CHECKTIME_INTERVAL;
     if (!bSuccess) return showNotice(nullptr, nullptr);
     if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
         int64_t grade = 0;
-        if (QJMenuNetSeam::DictInt(d, "mygrade", grade)) net->ChangeInvaderGradeByRank(grade);
+        if (QJMenuTotals::DictInt(d, "mygrade", grade)) net->ChangeInvaderGradeByRank(grade);
         if (const QJNetwork_Reply::Dict* events = QJNetwork_Reply::FindList(d, "eventlist"))
             net->SetEventList(events);
         else
@@ -88,16 +96,18 @@ void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam
     }
     if (const auto ads = d.find("ads"); ads != d.end()) {
         std::vector<int64_t> list;
-        if (ReadAdsList(*ads, list)) QJMenuNetSeam::SetServerAdsEnabled(list);
+        // The advert service lives on the kept network object, which needs a running world.
+        if (ReadAdsList(*ads, list) && (QJAds::Instance != nullptr || engine::World::Current() != nullptr))
+            QJAds::GetOrCreate().SetServerAdsEnabled(list);
     }
     if (QJNetwork_GameData* net = QJNetwork_GameData::Instance) {
         bool mail = false;
-        if (QJMenuNetSeam::DictBool(d, "newMail", mail)) net->SetHaveMails(mail);
+        if (QJMenuTotals::DictBool(d, "newMail", mail)) net->SetHaveMails(mail);
     }
     bool exists = false;
     const auto text = d.find("text");
     const auto type = d.find("type");
-    if (QJMenuNetSeam::DictBool(d, "exists", exists) && exists && text != d.end() && text->is_string() &&
+    if (QJMenuTotals::DictBool(d, "exists", exists) && exists && text != d.end() && text->is_string() &&
         type != d.end() && type->is_string()) {
         const std::string strText = text->get<std::string>(), strType = type->get<std::string>();
         return showNotice(&strText, &strType);
@@ -105,7 +115,7 @@ void QJBattleNetworkNoticeUI::onReceiveNotice(bool bSuccess, const QJMenuNetSeam
     showNotice(nullptr, nullptr);
 }
 
-bool QJBattleNetworkNoticeUI::ReadAdsList(const QJMenuNetSeam::Dict& value, std::vector<int64_t>& out) {
+bool QJBattleNetworkNoticeUI::ReadAdsList(const QJMenuTotals::Dict& value, std::vector<int64_t>& out) {
     // A broken value keeps the advert switches as they were.
     return QJAds::ReadAdsList(value, out, "onReceiveNotice");
 }

@@ -9,7 +9,7 @@
 
 #include "engine/Handle.h"
 #include "engine/ui/Text.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 class QJBattleNetworkNoticeUI : public engine::Component {
 public:
@@ -36,13 +36,13 @@ public:
 
     // The reply's "ads": the integer advert types of a list. False (logged) when it is no list;
     // elements that are not integers are logged and left out.
-    static bool ReadAdsList(const QJMenuNetSeam::Dict& value, std::vector<int64_t>& out);
+    static bool ReadAdsList(const QJMenuTotals::Dict& value, std::vector<int64_t>& out);
 
     static void Bind(engine::Binder<QJBattleNetworkNoticeUI>& b);
 
 private:
     void requestNetworkNotice();
-    void onReceiveNotice(bool bSuccess, const QJMenuNetSeam::Dict& dictData);
+    void onReceiveNotice(bool bSuccess, const QJMenuTotals::Dict& dictData);
     void showNotice(const std::string* text, const std::string* type);
     void hideLine();
     float lineX() const;

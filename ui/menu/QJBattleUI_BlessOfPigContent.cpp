@@ -8,6 +8,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJPresentActions.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_BlessOfPigDesc.h"
@@ -214,14 +215,14 @@ void QJBattleUI_BlessOfPigContent::SetContent_checkBuyable() {
     setActive(m_GO_Bought, false);
     if (buy)
         buy->SetButtonEnableDisable(
-            QJBlessPurchase::Query(*gd, m_tableData, QJMenuNetSeam::Pignose()).CanDo());
+            QJBlessPurchase::Query(*gd, m_tableData, QJMenuTotals::Pignose()).CanDo());
 }
 
 void QJBattleUI_BlessOfPigContent::OnButtonClick(engine::Object* sender) {
     const QJGameData* gd = QJGameData::Instance;
     if (sender == nullptr || m_tableData == nullptr || gd == nullptr) return;
     if (ZBButton* buy = m_Button_Buy.Get(); buy && sender == buy->GetObject()) {
-        if (QJBlessPurchase::Query(*gd, m_tableData, QJMenuNetSeam::Pignose()).eWhy ==
+        if (QJBlessPurchase::Query(*gd, m_tableData, QJMenuTotals::Pignose()).eWhy ==
             QJBlessPurchase::eWhyNot::Owned)
             return;
         const engine::Handle<QJBattleUI_BlessOfPigContent> self(this);
@@ -245,21 +246,26 @@ void QJBattleUI_BlessOfPigContent::OnButtonClick(engine::Object* sender) {
 
 void QJBattleUI_BlessOfPigContent::delegateBuyOk() {
     const engine::Handle<QJBattleUI_BlessOfPigContent> self(this);
-    QJMenuNetSeam::Send_buy_bop(m_tableData->m_ID, [self](bool ok, const QJMenuNetSeam::Dict& d) {
-        if (QJBattleUI_BlessOfPigContent* row = self.Get()) row->onBuyBopComplete(ok, d);
-    });
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return;  // a failed request changes nothing
+    net->AddSendPacket_buy_blessofpig(
+        [self](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleUI_BlessOfPigContent* row = self.Get())
+                row->onBuyBopComplete(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
+        },
+        m_tableData->m_ID);
 }
 
-void QJBattleUI_BlessOfPigContent::onBuyBopComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {
+void QJBattleUI_BlessOfPigContent::onBuyBopComplete(bool bSuccess, const QJMenuTotals::Dict& dictData) {
     if (!bSuccess) return;
     bool success = false;
     QJGameData* gd = QJGameData::Instance;
-    if (QJMenuNetSeam::DictBool(dictData, "success", success) && success && gd != nullptr) {
+    if (QJMenuTotals::DictBool(dictData, "success", success) && success && gd != nullptr) {
         QJBlessPurchase::ApplyReply(*gd, *m_tableData);
         SetContent_checkBuyable();
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
     }
     int64_t n = 0;
-    if (QJMenuNetSeam::DictInt(dictData, "totalPignose", n) && n >= 0)
-        QJMenuNetSeam::SetTotalPignose(static_cast<uint64_t>(n));
+    if (QJMenuTotals::DictInt(dictData, "totalPignose", n) && n >= 0)
+        QJMenuTotals::SetTotalPignose(static_cast<uint64_t>(n));
 }

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "tables/QJDataTable_BlessOfPig.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 class QJBattleUI_View_BlessOfPig;
 
@@ -39,7 +39,7 @@ public:
 
 private:
     void delegateBuyOk();
-    void onBuyBopComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData);
+    void onBuyBopComplete(bool bSuccess, const QJMenuTotals::Dict& dictData);
 
     QJBattleUI_View_BlessOfPig* m_Owner = nullptr;
     const TableRow* m_tableData = nullptr;

@@ -5,7 +5,7 @@
 #include "framework/ZBMath.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJGameOnOff.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Component_Gem);
 
@@ -19,7 +19,7 @@ void QJBattleUI_Component_Gem::Awake() {
 }
 
 std::string QJBattleUI_Component_Gem::FormatTotal() {
-    return ZBMath::ToCommaNumberOrAlphabetNum(QJMenuNetSeam::Gem());
+    return ZBMath::ToCommaNumberOrAlphabetNum(QJMenuTotals::Gem());
 }
 
 void QJBattleUI_Component_Gem::SetTextGem() {

@@ -5,7 +5,7 @@
 #include "framework/ZBMath.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJGameOnOff.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Component_Gold);
 

@@ -5,7 +5,7 @@
 #include "framework/ZBMath.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJGameOnOff.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Component_Pigcoin);
 
@@ -19,7 +19,7 @@ void QJBattleUI_Component_Pigcoin::Awake() {
 }
 
 std::string QJBattleUI_Component_Pigcoin::FormatTotal() {
-    return ZBMath::ToCommaNumber(QJMenuNetSeam::PigCoin());
+    return ZBMath::ToCommaNumber(QJMenuTotals::PigCoin());
 }
 
 void QJBattleUI_Component_Pigcoin::SetTextPigcoin() {

@@ -5,7 +5,7 @@
 #include "framework/ZBMath.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJGameOnOff.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Component_Pignose);
 
@@ -23,7 +23,7 @@ void QJBattleUI_Component_Pignose::Awake() {
 }
 
 std::string QJBattleUI_Component_Pignose::FormatTotal() {
-    return ZBMath::ToCommaNumberOrAlphabetNum(QJMenuNetSeam::Pignose());
+    return ZBMath::ToCommaNumberOrAlphabetNum(QJMenuTotals::Pignose());
 }
 
 void QJBattleUI_Component_Pignose::SetTextPignose() {

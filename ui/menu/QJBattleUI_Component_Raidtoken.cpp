@@ -5,7 +5,7 @@
 #include "framework/ZBMath.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJGameOnOff.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Component_Raidtoken);
 
@@ -19,7 +19,7 @@ void QJBattleUI_Component_Raidtoken::Awake() {
 }
 
 std::string QJBattleUI_Component_Raidtoken::FormatTotal() {
-    return ZBMath::ToCommaNumber(QJMenuNetSeam::RaidToken());
+    return ZBMath::ToCommaNumber(QJMenuTotals::RaidToken());
 }
 
 void QJBattleUI_Component_Raidtoken::SetTextRaidtoken() {

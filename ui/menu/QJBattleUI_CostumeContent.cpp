@@ -13,6 +13,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJCostumePurchase.h"
 #include "gamedata/QJGameData.h"
+#include "network/QJNetwork.h"
 #include "ui/menu/IQJCostumeContentOwner.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_CostumeDesc.h"
@@ -82,7 +83,7 @@ void QJBattleUI_CostumeContent::OnButtonClick(engine::Object* sender) {
 }
 
 void QJBattleUI_CostumeContent::buyCostume() {
-    if (QJCostumePurchase::Query(m_gameData, m_costumeData, QJMenuNetSeam::Gem()).eWhy ==
+    if (QJCostumePurchase::Query(m_gameData, m_costumeData, QJMenuTotals::Gem()).eWhy ==
         QJCostumePurchase::eWhyNot::NotEnoughGems) {
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
         return;
@@ -93,28 +94,33 @@ void QJBattleUI_CostumeContent::buyCostume() {
     const engine::Handle<QJBattleUI_CostumeContent> self(this);
     const uint32_t id = m_costumeData->m_ID;
     QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self, id] {
-        QJMenuNetSeam::Send_buy_costume(id, [self](bool ok, const QJMenuNetSeam::Dict& d) {
-            if (QJBattleUI_CostumeContent* row = self.Get()) row->onBuyCostumeComplete(ok, d);
-        });
+        QJNetwork* net = QJNetwork::Find();
+        if (net == nullptr) return;  // a failed request changes nothing
+        net->AddSendPacket_buy_costume(
+            [self](bool ok, const QJNetwork_Reply::Dict* d) {
+                if (QJBattleUI_CostumeContent* row = self.Get())
+                    row->onBuyCostumeComplete(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
+            },
+            id);
     });
 }
 
-void QJBattleUI_CostumeContent::onBuyCostumeComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {
+void QJBattleUI_CostumeContent::onBuyCostumeComplete(bool bSuccess, const QJMenuTotals::Dict& dictData) {
     if (!bSuccess) return;
     QJGameData* gd = QJGameData::Instance;
     bool success = false;
-    if (QJMenuNetSeam::DictBool(dictData, "success", success)) {
+    if (QJMenuTotals::DictBool(dictData, "success", success)) {
         if (success) {
             if (gd != nullptr) QJCostumePurchase::ApplyReply(*gd, *m_gameData, *m_costumeData);
             if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
             doWear();
         } else {
             int64_t code = 0;
-            if (QJMenuNetSeam::DictInt(dictData, "errcode", code))
+            if (QJMenuTotals::DictInt(dictData, "errcode", code))
                 engine::Log::Error("onBuyCostumeComplete failed. errcode = " + std::to_string(code));
         }
     }
-    QJMenuNetSeam::ApplyTotals(dictData);
+    QJMenuTotals::ApplyTotals(dictData);
     if (gd != nullptr) QJCostumePurchase::OnReply(*gd);
 }
 

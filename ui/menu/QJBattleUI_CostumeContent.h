@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "tables/QJDataTable_Costume.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 class IQJCostumeContentOwner;
 class QJGameData_Character;
@@ -30,7 +30,7 @@ public:
 private:
     void setButtonState();
     void buyCostume();
-    void onBuyCostumeComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData);
+    void onBuyCostumeComplete(bool bSuccess, const QJMenuTotals::Dict& dictData);
     void doWear();
 
     IQJCostumeContentOwner* m_owner = nullptr;

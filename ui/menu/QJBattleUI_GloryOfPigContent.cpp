@@ -7,6 +7,7 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "network/QJNetwork.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_BlessOfPigDesc.h"
 #include "ui/menu/QJBattleUI_View_GloryOfPig.h"
@@ -96,7 +97,7 @@ void QJBattleUI_GloryOfPigContent::SetContent() {
 
     const uint32_t normal = gd->GetGloryNormalLevel();
     const QJGloryLevelUp::cQuery query =
-        QJGloryLevelUp::Query(*gd, m_tableData->m_CHARACTER, QJMenuNetSeam::Gem(), QJMenuNetSeam::Pignose());
+        QJGloryLevelUp::Query(*gd, m_tableData->m_CHARACTER, QJMenuTotals::Gem(), QJMenuTotals::Pignose());
     m_price = query.price;
     const std::string base = ZBMath::ToCommaNumber(m_price.m_ulPrice);
     ZBButton* button = m_Button_LevelUp.Get();
@@ -167,21 +168,24 @@ void QJBattleUI_GloryOfPigContent::doLevelUp() {
 void QJBattleUI_GloryOfPigContent::sendPacket_levelup() {
     // The amounts of the last draw: the server prices the same level by the same rule.
     const engine::Handle<QJBattleUI_GloryOfPigContent> self(this);
-    QJMenuNetSeam::Send_glorylvup(m_tableData->m_ID, m_price.m_uiNextLevel, m_price.RequestPignose(),
-                                  m_price.RequestGem(), [self](bool ok, const QJMenuNetSeam::Dict& d) {
-                                      if (QJBattleUI_GloryOfPigContent* row = self.Get())
-                                          row->onLvUpComplete(ok, d);
-                                  });
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return onLvUpComplete(false, QJMenuTotals::ReplyOf(nullptr));
+    net->AddSendPacket_glorylvup(
+        [self](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleUI_GloryOfPigContent* row = self.Get())
+                row->onLvUpComplete(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
+        },
+        m_tableData->m_ID, m_price.m_uiNextLevel, m_price.RequestPignose(), m_price.RequestGem());
 }
 
-void QJBattleUI_GloryOfPigContent::onLvUpComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {
+void QJBattleUI_GloryOfPigContent::onLvUpComplete(bool bSuccess, const QJMenuTotals::Dict& dictData) {
     int64_t failcode = 0;
     bool result = false;
     if (bSuccess) {
-        QJMenuNetSeam::DictInt(dictData, "failcode", failcode);
-        QJMenuNetSeam::ApplyTotals(dictData);
+        QJMenuTotals::DictInt(dictData, "failcode", failcode);
+        QJMenuTotals::ApplyTotals(dictData);
         QJGameData* gd = QJGameData::Instance;
-        if (QJMenuNetSeam::DictBool(dictData, "result", result) && result && gd != nullptr) {
+        if (QJMenuTotals::DictBool(dictData, "result", result) && result && gd != nullptr) {
             QJGloryLevelUp::ApplyReply(*gd, m_tableData->m_CHARACTER, m_price);
             if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
             SetContent();

@@ -12,7 +12,7 @@
 #include "framework/ZBButton.h"
 #include "gamedata/QJPresentActions.h"
 #include "tables/QJDataTable_GloryOfPig.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 class QJBattleUI_View_GloryOfPig;
 
@@ -47,7 +47,7 @@ public:
 private:
     void doLevelUp();
     void sendPacket_levelup();
-    void onLvUpComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData);
+    void onLvUpComplete(bool bSuccess, const QJMenuTotals::Dict& dictData);
     void showItemDesc();
 
     QJBattleUI_View_GloryOfPig* m_Owner = nullptr;

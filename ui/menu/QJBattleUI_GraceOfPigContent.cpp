@@ -7,6 +7,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGraceLevelUp.h"
+#include "network/QJNetwork.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_GraceOfPig.h"
 #include "ui/menu/QJMenuShellSeam.h"
@@ -107,7 +108,7 @@ void QJBattleUI_GraceOfPigContent::SetContent() {
         gain = gd->GetNextAddValue();
         setText(m_Text_LevelUp_Count, ZBMath::ToCommaNumberOrAlphabetNum(gd->GetNeedGem()));
         if (button)
-            button->SetButtonEnableDisable(QJGraceLevelUp::QueryGems(gd, QJMenuNetSeam::Gem()).eWhy !=
+            button->SetButtonEnableDisable(QJGraceLevelUp::QueryGems(gd, QJMenuTotals::Gem()).eWhy !=
                                            QJGraceLevelUp::eWhyNot::NotEnoughGems);
     } else {
         bool isMax = false;
@@ -163,13 +164,14 @@ void QJBattleUI_GraceOfPigContent::OnButtonRepeat(engine::Object* sender) {
 }
 
 void QJBattleUI_GraceOfPigContent::buyGopLevelup() {
-    if (QJGraceLevelUp::QueryGems(m_gameData, QJMenuNetSeam::Gem()).eWhy ==
+    if (QJGraceLevelUp::QueryGems(m_gameData, QJMenuTotals::Gem()).eWhy ==
         QJGraceLevelUp::eWhyNot::NotEnoughGems) {
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
+    // The level in dark gold: a bright yellow does not read on the message box's cream panel.
     const std::string msg = ZBStringFormat::Format(
-        "<color=#FF9612FF>{0}</color> <color=#EAF200FF>Lv.{1}</color>\n{2}",
+        "<color=#FF9612FF>{0}</color> <color=#A05A00FF>Lv.{1}</color>\n{2}",
         m_gameData->GetTableData()->m_TEXT_NAME, m_gameData->GetLevel() + 1, QJMenuText::Get("wantToBuy"));
     const engine::Handle<QJBattleUI_GraceOfPigContent> self(this);
     QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self] {
@@ -194,26 +196,29 @@ void QJBattleUI_GraceOfPigContent::onSaveComplete(bool bSuccess) {
         });
         return;
     }
-    QJMenuNetSeam::Send_buy_goplvup(m_gameData->GetTableData()->m_ID,
-                                    [self](bool ok, const QJMenuNetSeam::Dict& d) {
-                                        if (QJBattleUI_GraceOfPigContent* r = self.Get())
-                                            r->onBuyGopLevelUpComplete(ok, d);
-                                    });
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return;  // a failed request changes nothing
+    net->AddSendPacket_buy_goplvup(
+        [self](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleUI_GraceOfPigContent* r = self.Get())
+                r->onBuyGopLevelUpComplete(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
+        },
+        m_gameData->GetTableData()->m_ID);
 }
 
 void QJBattleUI_GraceOfPigContent::onBuyGopLevelUpComplete(bool bSuccess,
-                                                           const QJMenuNetSeam::Dict& dictData) {
+                                                           const QJMenuTotals::Dict& dictData) {
     if (!bSuccess) return;
     QJGameData* gd = QJGameData::Instance;
     bool success = false;
-    if (QJMenuNetSeam::DictBool(dictData, "success", success) && success && gd != nullptr) {
+    if (QJMenuTotals::DictBool(dictData, "success", success) && success && gd != nullptr) {
         int64_t newLevel = -1;
-        if (!QJMenuNetSeam::DictInt(dictData, "newlevel", newLevel)) newLevel = -1;
+        if (!QJMenuTotals::DictInt(dictData, "newlevel", newLevel)) newLevel = -1;
         QJGraceLevelUp::ApplyGemReply(*gd, m_gameData, newLevel);
         m_glow.Play();
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetTextAP();
     }
-    QJMenuNetSeam::ApplyTotals(dictData);
+    QJMenuTotals::ApplyTotals(dictData);
     SetContent();
 }
 

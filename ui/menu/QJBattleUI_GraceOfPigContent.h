@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "ui/menu/QJMenuGlow.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 class QJBattleUI_View_GraceOfPig;
 class QJGameData_GraceOfPig;
@@ -43,7 +43,7 @@ public:
 private:
     void buyGopLevelup();
     void onSaveComplete(bool bSuccess);
-    void onBuyGopLevelUpComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData);
+    void onBuyGopLevelUpComplete(bool bSuccess, const QJMenuTotals::Dict& dictData);
     void buyByPigtail();
 
     QJBattleUI_View_GraceOfPig* m_Owner = nullptr;

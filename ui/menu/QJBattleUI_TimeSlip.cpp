@@ -7,6 +7,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJTimeSlip.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Reply.h"
 #include "ui/menu/QJBattleMenuUI.h"
@@ -57,9 +58,7 @@ constexpr cKind kKinds[] = {{0, "TIMESLIP_CONFIRMTITLE_NORMAL", "TIMESLIP_CONFIR
                             {2, "TIMESLIP_CONFIRMTITLE_ULTRA", "TIMESLIP_CONFIRM_ULTRA"},
                             {12, "TIMESLIP_CONFIRMTITLE_ULTRA", "TIMESLIP_CONFIRM_ULTRA_TICKET"}};
 
-QJTimeSlip::cHeld held() {
-    return {QJMenuNetSeam::Gem(), QJMenuNetSeam::STTicket(), QJMenuNetSeam::UTTicket()};
-}
+QJTimeSlip::cHeld held() { return {QJMenuTotals::Gem(), QJMenuTotals::STTicket(), QJMenuTotals::UTTicket()}; }
 }  // namespace
 
 void QJBattleUI_TimeSlip::InitializeUI(QJBattleUIBase*) {
@@ -134,12 +133,17 @@ void QJBattleUI_TimeSlip::sendTimeSlipPacket(uint32_t uiType) {
     if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::OnRequest(*gd);
     QJMenuShellSeam::WaitSavePacket();
     const engine::Handle<QJBattleUI_TimeSlip> self(this);
-    QJMenuNetSeam::Send_timeslip_new(uiType, [self](bool ok, const QJMenuNetSeam::Dict& d) {
-        if (QJBattleUI_TimeSlip* p = self.Get()) p->onTimeSlipComplete(ok, d);
-    });
+    QJNetwork* net = QJNetwork::Find();
+    if (net == nullptr) return onTimeSlipComplete(false, QJMenuTotals::ReplyOf(nullptr));
+    net->AddSendPacket_timeslip_new(
+        [self](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleUI_TimeSlip* p = self.Get())
+                p->onTimeSlipComplete(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
+        },
+        uiType);
 }
 
-void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData) {
+void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuTotals::Dict& dictData) {
     if (!bSuccess) {
         QJMenuShellSeam::FinishWaitSavePacket();
         return;
@@ -150,7 +154,7 @@ void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam:
             net->EarnPoint(&QJNetwork_Reply::GetDict(dictData, "earnPointData"));
     };
     bool success = false;
-    if (!QJMenuNetSeam::DictBool(dictData, "success", success)) {
+    if (!QJMenuTotals::DictBool(dictData, "success", success)) {
         QJMenuShellSeam::FinishWaitSavePacket();
     } else if (!success) {
         QJMenuShellSeam::FinishWaitSavePacket();
@@ -166,7 +170,7 @@ void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam:
         earnPoints();
         EndUI();
     }
-    QJMenuNetSeam::ApplyTotals(dictData);
+    QJMenuTotals::ApplyTotals(dictData);
     if (net != nullptr) {
         const auto count = dictData.find("piglandcount");
         if (count != dictData.end()) net->SetZezorovCount(*count);

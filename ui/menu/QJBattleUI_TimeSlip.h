@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "ui/menu/QJBattleUIBase.h"
-#include "ui/menu/QJMenuNetSeam.h"
+#include "ui/menu/QJMenuTotals.h"
 
 class QJBattleUI_TimeSlip : public QJBattleUIBase {
 public:
@@ -35,7 +35,7 @@ public:
 
 private:
     void sendTimeSlipPacket(uint32_t uiType);
-    void onTimeSlipComplete(bool bSuccess, const QJMenuNetSeam::Dict& dictData);
+    void onTimeSlipComplete(bool bSuccess, const QJMenuTotals::Dict& dictData);
     void onFadeWhiteOutComplete();
 
     uint32_t m_uiTimeSlipType = 0;

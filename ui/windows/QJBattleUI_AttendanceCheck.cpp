@@ -11,9 +11,9 @@
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleSettingsUI.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_AttendanceCheck_Box);
 ENGINE_REGISTER_COMPONENT(QJBattleUI_AttendanceCheck);
@@ -152,13 +152,13 @@ void QJBattleUI_AttendanceCheck::onCompleteSendPacket(bool bSuccess, const QJNet
     if (!R::GetBool(d, "success")) return startUI_show(false);
     startUI_show(true);
     int64_t n = 0;
-    if (QJMenuNetSeam::DictInt(d, "addedGem", n))
+    if (QJMenuTotals::DictInt(d, "addedGem", n))
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"),
                                                ZBStringFormat::Format(QJMenuText::Get("GETGEM_MSG"), n));
-    else if (QJMenuNetSeam::DictInt(d, "addedPignose", n))
+    else if (QJMenuTotals::DictInt(d, "addedPignose", n))
         QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETPIGNOSE_TITLE"),
                                                ZBStringFormat::Format(QJMenuText::Get("GETPIGNOSE_MSG"), n));
-    QJMenuNetSeam::ApplyTotals(d);
+    QJMenuTotals::ApplyTotals(d);
     if (const QJNetwork_Reply::Dict* points = R::FindDict(d, "earnPointData")) net->EarnPoint(points);
 }
 

@@ -4,9 +4,9 @@
 #include "engine/TypeInfo.h"
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Coupon);
 
@@ -136,18 +136,18 @@ void QJBattleUI_Coupon::onUseCouponComplet(bool bSuccess, const QJNetwork_Reply:
     const QJNetwork_Reply::Dict& d = *pDict;
     const std::string title = QJMenuText::Get("CouponReward_Title");
     bool success = false;
-    if (!QJMenuNetSeam::DictBool(d, "success", success))
+    if (!QJMenuTotals::DictBool(d, "success", success))
         return QJMenuShellSeam::ShowMessageBox_Notify(title, QJMenuText::Get("CouponReward_Fail"));
     if (!success) {
         int64_t code = -1;
-        const bool haveCode = QJMenuNetSeam::DictInt(d, "failcode", code);
+        const bool haveCode = QJMenuTotals::DictInt(d, "failcode", code);
         return QJMenuShellSeam::ShowMessageBox_Notify(
             title, QJMenuText::Get(haveCode ? FailText(code) : "CouponReward_Fail"));
     }
-    QJMenuNetSeam::ApplyTotals(d);
+    QJMenuTotals::ApplyTotals(d);
     int64_t gems = 0, noses = 0;
-    QJMenuNetSeam::DictInt(d, "addedGem", gems);
-    QJMenuNetSeam::DictInt(d, "addedPignose", noses);
+    QJMenuTotals::DictInt(d, "addedGem", gems);
+    QJMenuTotals::DictInt(d, "addedPignose", noses);
     std::string msg;
     if (gems != 0) msg = ZBStringFormat::Format(QJMenuText::Get("GETGEM_MSG"), static_cast<uint64_t>(gems));
     if (noses != 0) {

@@ -17,9 +17,9 @@
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJShopReply.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_GachaView);
@@ -365,14 +365,14 @@ void QJBattleUI_GachaView::showShopDataUI() {
     if (r == nullptr) return;
     const uint32_t M = r->m_uiMaxPlayCount, P = r->GetRemainPlayCount();
     if (ZBButton* b = m_Button_Refresh.Get())
-        b->SetButtonEnableDisable(QJMenuNetSeam::Gem() >= m_uiRefreshNeedDS || P == 0);
+        b->SetButtonEnableDisable(QJMenuTotals::Gem() >= m_uiRefreshNeedDS || P == 0);
     if (m_uiCurrentGoGachaCount > M) m_uiCurrentGoGachaCount = M;
     const uint32_t G = m_uiCurrentGoGachaCount;
     if (ZBButton* b = m_Button_Up.Get()) b->SetButtonEnableDisable(G < M);
     if (ZBButton* b = m_Button_Down.Get()) b->SetButtonEnableDisable(G > 1);
     const uint64_t price = static_cast<uint64_t>(G) * r->m_uiNeedPigcoin;
     if (ZBButton* b = m_Button_GoGacha.Get())
-        b->SetButtonEnableDisable(G >= 1 && P >= G && QJMenuNetSeam::PigCoin() >= price);
+        b->SetButtonEnableDisable(G >= 1 && P >= G && QJMenuTotals::PigCoin() >= price);
     setText(m_Text_GoGacha, ZBStringFormat::Format(text("PIGSHOP_PlayButton"), G));
     setText(m_Text_PigCoin, ZBStringFormat::Format(text("PIGSHOP_NeedPigcoin"), price));
     setText(m_Text_Log, "");
@@ -441,7 +441,7 @@ void QJBattleUI_GachaView::writeRefreshTime(double dSeconds) {
 }
 
 void QJBattleUI_GachaView::checkCoinChangeButtonDisable() {
-    const uint64_t tokens = QJMenuNetSeam::RaidToken();
+    const uint64_t tokens = QJMenuTotals::RaidToken();
     if (ZBButton* b = m_Button_RaidTokenChange_1.Get()) b->SetButtonEnableDisable(tokens >= 10);
     if (ZBButton* b = m_Button_RaidTokenChange_2.Get()) b->SetButtonEnableDisable(tokens >= 100);
     if (ZBButton* b = m_Button_RaidTokenChange_3.Get()) b->SetButtonEnableDisable(tokens >= 1000);
@@ -532,7 +532,7 @@ void QJBattleUI_GachaView::onFinished_forcerefresh(bool bSuccess, const Dict* pD
                    codeText("PIGSHOP_refresh_fail_msg_", "PIGSHOP_refresh_fail_msg", code));
         }
         if (int64_t gem = 0; QJShopReply::Int(d, "totalGem", gem, kReply) && gem >= 0)
-            QJMenuNetSeam::SetTotalGem(static_cast<uint64_t>(gem));
+            QJMenuTotals::SetTotalGem(static_cast<uint64_t>(gem));
     }
     ChangeTab(m_uiCurrentShopIdx);
 }
@@ -584,13 +584,13 @@ void QJBattleUI_GachaView::applyPlayTotals(const Dict& result) {
     constexpr const char* kReply = "pigshop2_play result";
     int64_t n = 0;
     if (QJShopReply::Int(result, "totalGem", n, kReply) && n >= 0)
-        QJMenuNetSeam::SetTotalGem(static_cast<uint64_t>(n));
+        QJMenuTotals::SetTotalGem(static_cast<uint64_t>(n));
     if (QJShopReply::Int(result, "totalPignose", n, kReply) && n >= 0)
-        QJMenuNetSeam::SetTotalPignose(static_cast<uint64_t>(n));
+        QJMenuTotals::SetTotalPignose(static_cast<uint64_t>(n));
     if (QJShopReply::Int(result, "totalSTTicket", n, kReply) && n >= 0)
-        QJMenuNetSeam::SetSTTicket(static_cast<uint64_t>(n));
+        QJMenuTotals::SetSTTicket(static_cast<uint64_t>(n));
     if (QJShopReply::Int(result, "totalUTTicket", n, kReply) && n >= 0)
-        QJMenuNetSeam::SetUTTicket(static_cast<uint64_t>(n));
+        QJMenuTotals::SetUTTicket(static_cast<uint64_t>(n));
     QJNetwork_GameData* mirror = QJNetwork_GameData::Instance;
     if (mirror == nullptr) return;
     if (QJShopReply::Int(result, "totalPigcoin", n, kReply) && n >= 0)

@@ -9,12 +9,13 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJStoreRewards.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_MailBoxContent);
 ENGINE_REGISTER_COMPONENT(QJBattleUI_MailBox);
@@ -31,20 +32,14 @@ const engine::PictureAsset* icon(uint8_t type) {
 
 bool daily(const std::string& target) { return target == "dailybuff" || target == "repeat_002"; }
 
-// Credits what the game keeps itself: pig tails and buff time (both buffs).
+// Credits what the game keeps itself (pig tails, buff time on both buffs), with the top display's
+// feedback of the pig tails.
 void creditLocally(uint8_t type, uint64_t amount) {
-    if (type == QJBattleUI_MailBoxContent::PigTails) {
-        const ZBBigDouble bd(static_cast<double>(amount));
-        if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance)
-            hud->AddPigTail(bd);
-        else if (QJGameData* gd = QJGameData::Instance)
-            gd->AddPigTail(bd);
-    } else if (type == QJBattleUI_MailBoxContent::BuffSeconds) {
-        if (QJGameData* gd = QJGameData::Instance) {
-            gd->AddBuffTime_Attack(static_cast<float>(amount));
-            gd->AddBuffTime_Move(static_cast<float>(amount));
-        }
-    }
+    QJGameData* gd = QJGameData::Instance;
+    if (gd == nullptr) return;
+    const QJMailReward::cQuery paid = QJMailReward::Execute(*gd, type, amount);
+    if (paid.bdPigTails > ZBBigDouble::Zero)
+        if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance) hud->ShowAddedPigTail(paid.bdPigTails);
 }
 
 }  // namespace
@@ -140,11 +135,11 @@ void QJBattleUI_MailBoxContent::OnButtonClick(engine::Object*) {
         if (!bSuccess || pDict == nullptr || !pDict->is_object()) return;
         const R::Dict& d = *pDict;
         int64_t result = -1;
-        const bool paid = QJMenuNetSeam::DictInt(d, "result", result) && result == 0;
+        const bool paid = QJMenuTotals::DictInt(d, "result", result) && result == 0;
         if (paid && type != None) {
             int64_t gems = 0, noses = 0;
-            const bool bGems = QJMenuNetSeam::DictInt(d, "addedGem", gems);
-            const bool bNoses = QJMenuNetSeam::DictInt(d, "addedPignose", noses);
+            const bool bGems = QJMenuTotals::DictInt(d, "addedGem", gems);
+            const bool bNoses = QJMenuTotals::DictInt(d, "addedPignose", noses);
             std::string msg;
             if (bGems && bNoses)
                 msg = ZBStringFormat::Format(QJMenuText::Get("GETGEMandPIGNOSE_MSG"), gems, noses);
@@ -159,7 +154,7 @@ void QJBattleUI_MailBoxContent::OnButtonClick(engine::Object*) {
                                              ZBMath::ToStringFromSecond(static_cast<float>(amount)));
             if (!msg.empty()) QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETMAIL_TITLE"), msg);
         }
-        QJMenuNetSeam::ApplyTotals(d);
+        QJMenuTotals::ApplyTotals(d);
         if (paid) {
             creditLocally(type, amount);
             // The second item is credited by the same rule as the first.

@@ -14,14 +14,18 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "framework/ZBDateTime.h"
+#include "gamedata/QJStoreRewards.h"
 #include "network/QJNetwork_Reply.h"
 #include "ui/menu/QJBattleUIBase.h"
 
 class QJBattleUI_MailBoxContent : public engine::Component {
 public:
     // Item types as the game treats them: 0 none (a message), 2 buff seconds and 3 pig tails
-    // (credited here); any other is a server-held currency the server credits.
-    enum eItemType : uint8_t { None = 0, BuffSeconds = 2, PigTails = 3 };
+    // (credited by the player state); any other is a server-held currency the server credits.
+    using eItemType = QJMailReward::eItemType;
+    static constexpr eItemType None = QJMailReward::None;
+    static constexpr eItemType BuffSeconds = QJMailReward::BuffSeconds;
+    static constexpr eItemType PigTails = QJMailReward::PigTails;
 
     engine::Handle<engine::Text> m_Text_Mail;
     engine::Handle<engine::Image> m_Image_Icon;

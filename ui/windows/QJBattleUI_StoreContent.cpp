@@ -14,13 +14,14 @@
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
+#include "gamedata/QJStoreRewards.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJShopReply.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_StoreContent_Ads);
@@ -30,28 +31,16 @@ namespace {
 
 using R = QJNetwork_Reply;
 
-// Gold credited through the battle screen's HUD (its gain pop-up) when it runs, else straight
-// into the player state.
-void addGold(const ZBBigDouble& bd) {
-    if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance)
-        hud->AddGold(bd);
-    else if (QJGameData* gd = QJGameData::Instance)
-        gd->AddGold(bd);
-}
-
-// Bought orbs: the gems are already spent, so they are credited as a purchase, which no early-run
-// rule of the battle's orb gains may drop.
-void addBoughtOrb(const ZBBigDouble& bd) {
-    if (QJGameData* gd = QJGameData::Instance) gd->AddMonsterOrb_Purchased(bd);
+// The top display's gain feedback of gold the player state was credited with.
+void showGold(const ZBBigDouble& bd) {
+    if (QJBattleCommonUI* hud = QJBattleCommonUI::Instance) hud->ShowAddedGold(bd);
 }
 
 void storeTotalGem(const R::Dict& d, const char* szReply) {
     int64_t l = 0;
     if (QJShopReply::Int(d, "totalGem", l, szReply) && l >= 0)
-        QJMenuNetSeam::SetTotalGem(static_cast<uint64_t>(l));
+        QJMenuTotals::SetTotalGem(static_cast<uint64_t>(l));
 }
-
-bool startsWith(std::string_view s, const char* prefix) { return s.starts_with(prefix); }
 
 }  // namespace
 
@@ -123,7 +112,8 @@ std::string QJBattleUI_StoreContent_Ads::WaitText(double dSeconds) {
 
 void QJBattleUI_StoreContent_Ads::setContentSub() {
     if (isGoldRow())
-        if (const QJGameData* gd = QJGameData::Instance) m_bdAddGold = gd->GetCurrentAdsGold();
+        if (const QJGameData* gd = QJGameData::Instance)
+            m_bdAddGold = QJAdvertReward::Query(*gd, storeId()).bdGold;
     if (engine::Text* t = m_Text_Wait.Get()) t->SetText(QJMenuText::Get("wait"));
     m_bInited = true;
     setButtonAdsState();
@@ -217,13 +207,18 @@ void QJBattleUI_StoreContent_Ads::onSendPacketComplete(bool bSuccess, const R::D
     bool success = false;
     if (QJShopReply::Bool(d, "success", success, kReply)) {
         if (success) {
+            // The rewards first, the message after: it is queued and shows what was credited.
+            QJAdvertReward::cResult paid;
+            if (QJGameData* gd = QJGameData::Instance)
+                paid = QJAdvertReward::Execute(*gd, {.bGoldRow = isGoldRow(), .bdGold = m_bdAddGold},
+                                               m_bAdsSuccess);
             if (isGoldRow()) {
-                addGold(m_bdAddGold);
+                for (int i = 0; i < paid.nGoldCredits; ++i)
+                    showGold(m_bdAddGold);
                 const std::string gold = ZBStringFormat::Format(QJMenuText::Get("GETGOLD_MSG"),
                                                                 ZBMath::ToAlphabetNumber(m_bdAddGold));
                 std::string msg;
                 if (m_bAdsSuccess) {
-                    addGold(m_bdAddGold);
                     msg = gold + "\n\n" +
                           ZBStringFormat::Format(QJMenuText::Get("GETGOLDBONUS_MSG"),
                                                  ZBMath::ToAlphabetNumber(m_bdAddGold));
@@ -242,13 +237,6 @@ void QJBattleUI_StoreContent_Ads::onSendPacketComplete(bool bSuccess, const R::D
                         msg += "\n\n" + ZBStringFormat::Format(QJMenuText::Get("GETGEMBONUS_MSG"), bonus);
                     QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"), msg);
                 }
-            }
-            if (QJGameData* gd = QJGameData::Instance) {
-                gd->AddAchievementDailyProgress(
-                    QJDataTable_Achievement_daily::eAchievementDailyType::view_ads);
-                const float buff = 120.0f + gd->GetBlessOfPig_adsbufftime_up();
-                gd->AddBuffTime_Move(buff);
-                gd->AddBuffTime_Attack(buff);
             }
         }
         // Only one slot's time is taken, the first present.
@@ -274,18 +262,11 @@ void QJBattleUI_StoreContent_ExchangeGemTo::Bind(engine::Binder<QJBattleUI_Store
 }
 
 void QJBattleUI_StoreContent_ExchangeGemTo::setContentSub() {
-    m_bdAddValue = ZBBigDouble::Zero;
-    if (const QJGameData* gd = QJGameData::Instance) {
-        const std::string_view id = storeId();
-        if (id == "gem_to_gold_1")
-            m_bdAddValue = gd->GetCurrentExchangeGold_1();
-        else if (id == "gem_to_gold_2")
-            m_bdAddValue = gd->GetCurrentExchangeGold_2();
-        else if (id == "gem_to_orb_1")
-            m_bdAddValue = gd->GetCurrentExchangeOrb_1();
-        else if (id == "gem_to_orb_2")
-            m_bdAddValue = gd->GetCurrentExchangeOrb_2();
-    }
+    const uint32_t price = m_tableData ? m_tableData->m_VAR : 0;
+    const QJGameData* gd = QJGameData::Instance;
+    m_exchange = gd ? QJGemExchange::Query(*gd, storeId(), price, QJMenuTotals::Gem())
+                    : QJGemExchange::Offer(storeId(), price);
+    m_bdAddValue = m_exchange.bdValue;
     if (engine::Text* t = m_Text_Gem.Get())
         t->SetText(
             ZBMath::ToCommaNumberOrAlphabetNum(static_cast<uint64_t>(m_tableData ? m_tableData->m_VAR : 0)));
@@ -301,10 +282,11 @@ std::string QJBattleUI_StoreContent_ExchangeGemTo::getDescString() const {
 
 void QJBattleUI_StoreContent_ExchangeGemTo::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr || sender->Name() != "Button_ExchangeGem" || m_tableData == nullptr) return;
-    if (QJMenuNetSeam::Gem() < m_tableData->m_VAR)
+    if (QJGemExchange::WhyNot(m_tableData->m_VAR, QJMenuTotals::Gem()) != QJGemExchange::eWhyNot::None)
         return QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"),
                                                       QJMenuText::Get("lackOfDedudavudo"));
-    const std::string msg = ZBStringFormat::Format("<color=#EAF200FF>{0}</color>\n\n{1}", getDescString(),
+    // The offer in dark gold: a bright yellow does not read on the message box's cream panel.
+    const std::string msg = ZBStringFormat::Format("<color=#A05A00FF>{0}</color>\n\n{1}", getDescString(),
                                                    QJMenuText::Get("wantToBuy"));
     const engine::Handle<QJBattleUI_StoreContent_ExchangeGemTo> self(this);
     QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self] {
@@ -329,26 +311,28 @@ void QJBattleUI_StoreContent_ExchangeGemTo::onSendPacketComplete(bool bSuccess, 
     constexpr const char* kReply = "buy_exchangegemto";
     bool success = false;
     if (QJShopReply::Bool(d, "success", success, kReply) && success) {
-        const std::string_view id = storeId();
         const std::string title = QJMenuText::Get("BUY_TITLE");
-        if (id == "vita1000" || id == "vita500") {
-            if (QJGameData* gd = QJGameData::Instance)
-                gd->AddBuffTime_Move(id == "vita1000" ? 3600.0f : 1800.0f);
-        } else if (id == "taurin1000" || id == "taurin500") {
-            if (QJGameData* gd = QJGameData::Instance)
-                gd->AddBuffTime_Attack(id == "taurin1000" ? 3600.0f : 1800.0f);
-        } else if (startsWith(id, "gem_to_gold_")) {
-            addGold(m_bdAddValue);
-            QJMenuShellSeam::ShowMessageBox_Notify(
-                title, ZBStringFormat::Format(QJMenuText::Get("GETGOLD_MSG"),
-                                              ZBMath::ToAlphabetNumber(m_bdAddValue)));
-        } else if (startsWith(id, "gem_to_orb_")) {
-            addBoughtOrb(m_bdAddValue);
-            QJMenuShellSeam::ShowMessageBox_Notify(
-                title, ZBStringFormat::Format(QJMenuText::Get("GETORB_MSG"),
-                                              ZBMath::ToAlphabetNumber(m_bdAddValue)));
-        } else {
-            QJMenuShellSeam::ShowMessageBox_Notify(title, std::string(m_tableData->m_TEXT_TITLE));
+        // What the row showed is what is credited.
+        if (QJGameData* gd = QJGameData::Instance) QJGemExchange::Execute(*gd, m_exchange);
+        using Kind = QJGemExchange::eKind;
+        switch (m_exchange.kind) {
+            case Kind::MoveBuff:
+            case Kind::AttackBuff:
+                break;
+            case Kind::Gold:
+                showGold(m_bdAddValue);
+                QJMenuShellSeam::ShowMessageBox_Notify(
+                    title, ZBStringFormat::Format(QJMenuText::Get("GETGOLD_MSG"),
+                                                  ZBMath::ToAlphabetNumber(m_bdAddValue)));
+                break;
+            case Kind::Orb:
+                QJMenuShellSeam::ShowMessageBox_Notify(
+                    title, ZBStringFormat::Format(QJMenuText::Get("GETORB_MSG"),
+                                                  ZBMath::ToAlphabetNumber(m_bdAddValue)));
+                break;
+            case Kind::Other:
+                QJMenuShellSeam::ShowMessageBox_Notify(title, std::string(m_tableData->m_TEXT_TITLE));
+                break;
         }
     }
     // The server has taken the gems whatever it answered.

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBBigDouble.h"
 #include "framework/ZBButton.h"
+#include "gamedata/QJStoreRewards.h"
 #include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTable_Store.h"
 
@@ -76,6 +77,7 @@ class QJBattleUI_StoreContent_ExchangeGemTo : public QJBattleUI_StoreContent {
 public:
     engine::Handle<engine::Text> m_Text_Gem;
     ZBBigDouble m_bdAddValue = ZBBigDouble::Zero;
+    QJGemExchange::cQuery m_exchange;  // what the row shows, credited as shown
 
     void OnButtonClick(engine::Object* sender);
 

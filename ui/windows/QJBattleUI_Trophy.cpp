@@ -9,12 +9,13 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Achievement.h"
 #include "gamedata/QJGameData_Achievement_daily.h"
+#include "gamedata/QJMissionClaim.h"
 #include "network/QJNetwork.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJWindowsClaim.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Achievement_Content);
@@ -98,7 +99,7 @@ bool QJBattleUI_TrophyRowBase::readClaimReply(const QJNetwork_Reply::Dict* pDict
 void QJBattleUI_Achievement_Content::Bind(engine::Binder<QJBattleUI_Achievement_Content>& b) { bindRow(b); }
 
 bool QJBattleUI_Achievement_Content::isCompleted() const {
-    return m_gameData != nullptr && m_gameData->GetAchievementState() == AchState::Completed;
+    return m_gameData != nullptr && QJMissionClaim::CanClaim(*m_gameData);
 }
 
 void QJBattleUI_Achievement_Content::SetContent() {
@@ -118,7 +119,7 @@ void QJBattleUI_Achievement_Content::SetContent() {
 void QJBattleUI_Achievement_Content::OnButtonClick(engine::Object* sender) {
     const ZBButton* claim = m_Button_GetGem.Get();
     if (sender == nullptr || claim == nullptr || sender != claim->GetObject()) return;
-    if (isCompleted()) sendAchievementPacket();
+    if (m_gameData != nullptr && QJMissionClaim::CanClaim(*m_gameData)) sendAchievementPacket();
 }
 
 void QJBattleUI_Achievement_Content::sendAchievementPacket() {
@@ -136,9 +137,7 @@ void QJBattleUI_Achievement_Content::onSendAchievementComplete(bool bSuccess,
                                                                const QJNetwork_Reply::Dict* pDict) {
     if (!bSuccess) return;
     if (!readClaimReply(pDict, 1602, "onSendAchievementComplete")) return;
-    // Rewarding advances the chain, which tests its next step at once.
-    if (m_gameData != nullptr && m_gameData->GetAchievementState() == AchState::Completed)
-        m_gameData->setAchievementState_current_Rewarded();
+    if (m_gameData != nullptr) QJMissionClaim::Execute(*m_gameData);
     SetContent();
     if (QJBattleUI_Trophy* w = QJBattleUI_Trophy::Instance) w->CheckNew();
 }
@@ -161,8 +160,7 @@ void QJBattleUI_DailyMission_Content::SetContent() {
 void QJBattleUI_DailyMission_Content::OnButtonClick(engine::Object* sender) {
     const ZBButton* claim = m_Button_GetGem.Get();
     if (sender == nullptr || claim == nullptr || sender != claim->GetObject()) return;
-    if (m_gameData != nullptr && m_gameData->GetAchievementState() == DailyState::Completed)
-        sendAchievementPacket();
+    if (m_gameData != nullptr && QJMissionClaim::CanClaim(*m_gameData)) sendAchievementPacket();
 }
 
 void QJBattleUI_DailyMission_Content::sendAchievementPacket() {
@@ -185,18 +183,15 @@ void QJBattleUI_DailyMission_Content::onSendAchievementDailyComplete(bool bSucce
     if (pDict != nullptr && pDict->is_object()) {
         int64_t code = 0;
         bool ok = true;
-        bPaidBefore = QJMenuNetSeam::DictBool(*pDict, "success", ok) && !ok &&
-                      QJMenuNetSeam::DictInt(*pDict, "errcode", code) && code == 1652;
+        bPaidBefore = QJMenuTotals::DictBool(*pDict, "success", ok) && !ok &&
+                      QJMenuTotals::DictInt(*pDict, "errcode", code) && code == 1652;
     }
     if (!readClaimReply(pDict, 1652, "onSendAchievementDailyComplete")) return;
-    m_gameData->SetAchievementState_Rewarded();
-    SetContent();
-    const auto* row = m_gameData->GetCurrentTableData();
-    const bool bFinishDaily =
-        row != nullptr &&
-        row->m_ENUM_TYPE == QJDataTable_Achievement_daily::eAchievementDailyType::finish_daily;
     if (QJGameData* gd = QJGameData::Instance)
-        if (bPaidBefore || !bFinishDaily) gd->CheckAchievementDaily_FinishDailyProgress();
+        QJMissionClaim::Execute(*gd, *m_gameData, bPaidBefore);
+    else
+        m_gameData->SetAchievementState_Rewarded();
+    SetContent();
     if (QJBattleUI_Trophy* w = QJBattleUI_Trophy::Instance) w->CheckNew();
 }
 

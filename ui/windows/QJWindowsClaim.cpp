@@ -4,9 +4,9 @@
 
 #include "engine/Log.h"
 #include "framework/ZBStringFormat.h"
-#include "ui/menu/QJMenuNetSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
+#include "ui/menu/QJMenuTotals.h"
 
 bool QJWindowsClaim::ReadReply(const QJNetwork_Reply::Dict* pDict, int64_t nPaidCode, const char* szLog) {
     if (pDict == nullptr || !pDict->is_object()) {
@@ -16,11 +16,11 @@ bool QJWindowsClaim::ReadReply(const QJNetwork_Reply::Dict* pDict, int64_t nPaid
     const QJNetwork_Reply::Dict& d = *pDict;
     bool bRewarded = false;
     bool bSuccess = false;
-    if (QJMenuNetSeam::DictBool(d, "success", bSuccess)) {
+    if (QJMenuTotals::DictBool(d, "success", bSuccess)) {
         int64_t code = 0;
         if (bSuccess) {
             bRewarded = true;
-        } else if (QJMenuNetSeam::DictInt(d, "errcode", code)) {
+        } else if (QJMenuTotals::DictInt(d, "errcode", code)) {
             engine::Log::Info(std::string(szLog) + " failed. errcode = " + std::to_string(code));
             if (code == nPaidCode) {
                 QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"),
@@ -29,13 +29,13 @@ bool QJWindowsClaim::ReadReply(const QJNetwork_Reply::Dict* pDict, int64_t nPaid
             }
         }
         int64_t added = 0;
-        if (QJMenuNetSeam::DictInt(d, "addedGem", added))
+        if (QJMenuTotals::DictInt(d, "addedGem", added))
             QJMenuShellSeam::ShowMessageBox_Notify(
                 QJMenuText::Get("GETGEM_TITLE"),
                 ZBStringFormat::Format(QJMenuText::Get("GETGEM_MSG"), added));
     } else {
         engine::Log::Error(std::string(szLog) + " : the reply has no \"success\" flag");
     }
-    QJMenuNetSeam::ApplyTotals(d);
+    QJMenuTotals::ApplyTotals(d);
     return bRewarded;
 }
