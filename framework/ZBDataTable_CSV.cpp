@@ -319,13 +319,22 @@ std::vector<std::string> ZBDataTable_CSV::getTextArrayValue(std::string_view col
 }
 
 std::vector<std::string_view> ZBDataTable_CSV::getTextArrayView(std::string_view columnId) {
-    const std::string_view text = getTextView(columnId);
-    if (text.empty() || text == kNone) return {};
     std::vector<std::string_view> items;
-    items.reserve(PieceCount(text, ';'));
+    getTextArrayView(columnId, items);
+    return items;
+}
+
+void ZBDataTable_CSV::getTextArrayView(std::string_view columnId, std::vector<std::string_view>& items) {
+    items.clear();
+    const std::string_view text = getTextView(columnId);
+    if (text.empty() || text == kNone) return;
     ForEachPiece(text, ';', [&items](std::string_view item) { items.push_back(item); });
     for (const std::string_view item : items) {
-        if (ZBString::TrimView(item).empty()) {
+        // Blank when nothing is left after its leading white space (an item that starts with a
+        // visible ASCII character never is).
+        const auto first = item.empty() ? 0u : static_cast<unsigned char>(item[0]);
+        if (first > 0x20 && first < 0x80) continue;
+        if (ZBString::TrimStartView(item).empty()) {
             std::string msg = "getTextArrayValue [";
             msg += columnId;
             msg += "][" + std::to_string(m_nCurrentRowIdx) + "] : blank string : ";
@@ -334,7 +343,6 @@ std::vector<std::string_view> ZBDataTable_CSV::getTextArrayView(std::string_view
             engine::Log::Error(msg);
         }
     }
-    return items;
 }
 
 std::vector<uint32_t> ZBDataTable_CSV::getUInt32Array(std::string_view columnId) {

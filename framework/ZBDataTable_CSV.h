@@ -86,6 +86,8 @@ protected:
     std::vector<std::string> getTextArrayValue(std::string_view columnId);
     // The same items as views into the kept texts.
     std::vector<std::string_view> getTextArrayView(std::string_view columnId);
+    // The same into a list the caller reuses (cleared first), so a load splits without allocating.
+    void getTextArrayView(std::string_view columnId, std::vector<std::string_view>& items);
     // The raw cell split at ';'; an item that does not parse is 0, silently.
     std::vector<uint32_t> getUInt32Array(std::string_view columnId);
     // A letter-unit number ("1.5A", "2500").

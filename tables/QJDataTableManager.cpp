@@ -150,11 +150,24 @@ void QJDataTableManager::AddCharacterList(const ZBTextDictionary& dict) {
         held[unit] = true;
     std::u16string units;
     for (const auto& entry : dict) {
-        ZBString::ToUtf16(entry.second, units);
-        for (const char16_t unit : units) {
-            if (unit < 0x80 || held[unit]) continue;
-            held[unit] = true;
-            m_listCharacters.push_back(unit);
+        // Only the runs of non-ASCII bytes are converted: ASCII units are never listed.
+        const std::string_view text = entry.second;
+        size_t i = 0;
+        while (i < text.size()) {
+            if (static_cast<unsigned char>(text[i]) < 0x80) {
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80)
+                ++end;
+            ZBString::ToUtf16(text.substr(i, end - i), units);
+            i = end;
+            for (const char16_t unit : units) {
+                if (unit < 0x80 || held[unit]) continue;
+                held[unit] = true;
+                m_listCharacters.push_back(unit);
+            }
         }
     }
 }

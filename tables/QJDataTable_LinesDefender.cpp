@@ -26,13 +26,12 @@ bool QJDataTable_LinesDefender::OnParsed_Data(int /*nRow*/) {
     auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
-    row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayView("TEXT_CASTLE"), Texts());
-    row->m_ltd_TEXT_LEVELUP = QJLineTextData::MakeNewData(getTextArrayView("TEXT_LEVELUP"), Texts());
-    row->m_ltd_TEXT_BUILDING = QJLineTextData::MakeNewData(getTextArrayView("TEXT_BUILDING"), Texts());
-    row->m_ltd_TEXT_TIMESLIP = QJLineTextData::MakeNewData(getTextArrayView("TEXT_TIMESLIP"), Texts());
+    row->m_ltd_TEXT_CASTLE = makeLines("TEXT_CASTLE");
+    row->m_ltd_TEXT_LEVELUP = makeLines("TEXT_LEVELUP");
+    row->m_ltd_TEXT_BUILDING = makeLines("TEXT_BUILDING");
+    row->m_ltd_TEXT_TIMESLIP = makeLines("TEXT_TIMESLIP");
     for (size_t i = 0; i < row->m_aLtd_TEXT_COSTUME.size(); ++i)
-        row->m_aLtd_TEXT_COSTUME[i] =
-            QJLineTextData::MakeNewData(getTextArrayView("TEXT_COSTUME_" + std::to_string(i + 1)), Texts());
+        row->m_aLtd_TEXT_COSTUME[i] = makeLines("TEXT_COSTUME_" + std::to_string(i + 1));
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -11,7 +11,7 @@ bool QJDataTable_LinesMonster_Castle::OnParsed_Data(int /*nRow*/) {
     auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
-    row->m_ltd_TEXT_CASTLE = QJLineTextData::MakeNewData(getTextArrayView("TEXT_CASTLE"), Texts());
+    row->m_ltd_TEXT_CASTLE = makeLines("TEXT_CASTLE");
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -11,30 +11,30 @@ QJDataTable_LinesMonster_Episode::QJDataTable_LinesMonster_Episode() {
     m_aHeaderTypes_Need = {"uint", "string", "text"};
 }
 
-bool QJDataTable_LinesMonster_Episode::OnParsed_Header() { return checkHeader(); }
+bool QJDataTable_LinesMonster_Episode::OnParsed_Header() {
+    // The dungeon columns are found by name, once a load; their order in the header, not the rest
+    // of the name, gives the map.
+    m_dungeonColumns.clear();
+    for (const std::string& id : m_aHeaderIDs) {
+        if (ZBString::StartsWith(id, "TEXT_DUNGEON_")) m_dungeonColumns.push_back(id);
+    }
+    return checkHeader();
+}
 
 bool QJDataTable_LinesMonster_Episode::OnParsed_Data(int /*nRow*/) {
     auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
 
-    // The dungeon columns are found by name; their order in the header, not the rest of the name,
-    // gives the map.
-    std::vector<std::string_view> dungeonColumns;
-    dungeonColumns.reserve(10);
-    for (const std::string& id : m_aHeaderIDs) {
-        if (ZBString::StartsWith(id, "TEXT_DUNGEON_")) dungeonColumns.push_back(id);
-    }
-    if (dungeonColumns.size() != 10) {
+    if (m_dungeonColumns.size() != 10) {
         LoadError("QJDataTable_LinesMonster_Episode OnParsed_Data() -- nStageCount!=10 : nStageCount=" +
-                  std::to_string(dungeonColumns.size()));
+                  std::to_string(m_dungeonColumns.size()));
     }
-    row->m_aLtd_TEXT_DUNGEON.reserve(dungeonColumns.size());
-    for (const std::string_view column : dungeonColumns)
-        row->m_aLtd_TEXT_DUNGEON.push_back(QJLineTextData::MakeNewData(getTextArrayView(column), Texts()));
+    row->m_aLtd_TEXT_DUNGEON.reserve(m_dungeonColumns.size());
+    for (const std::string_view column : m_dungeonColumns)
+        row->m_aLtd_TEXT_DUNGEON.push_back(makeLines(column));
 
-    row->m_ltd_TEXT_BOSSTIMEOVER =
-        QJLineTextData::MakeNewData(getTextArrayView("TEXT_BOSSTIMEOVER"), Texts());
+    row->m_ltd_TEXT_BOSSTIMEOVER = makeLines("TEXT_BOSSTIMEOVER");
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -10,9 +10,10 @@
 
 #include "framework/ZBDataTable_CSV.h"
 #include "tables/QJLineTextData.h"
+#include "tables/QJLinesTable.h"
 #include "tables/QJTableRows.h"
 
-class QJDataTable_LinesMonster_Episode : public ZBDataTable_CSV {
+class QJDataTable_LinesMonster_Episode : public QJLinesTable {
 public:
     class QJLinesTableData {
     public:
@@ -35,4 +36,5 @@ protected:
 
 private:
     QJTableRows<QJLinesTableData> m_listLinesTableData;
+    std::vector<std::string_view> m_dungeonColumns;  // views into the header ids of this load
 };

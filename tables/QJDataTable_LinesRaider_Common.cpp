@@ -24,11 +24,10 @@ bool QJDataTable_LinesRaider_Common::OnParsed_Data(int /*nRow*/) {
     auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
-    row->m_ltd_TEXT_TIMESLIP = QJLineTextData::MakeNewData(getTextArrayView("TEXT_TIMESLIP"), Texts());
-    row->m_ltd_TEXT_LEVELUP = QJLineTextData::MakeNewData(getTextArrayView("TEXT_LEVELUP"), Texts());
+    row->m_ltd_TEXT_TIMESLIP = makeLines("TEXT_TIMESLIP");
+    row->m_ltd_TEXT_LEVELUP = makeLines("TEXT_LEVELUP");
     for (size_t i = 0; i < row->m_aLtd_TEXT_COSTUME.size(); ++i)
-        row->m_aLtd_TEXT_COSTUME[i] =
-            QJLineTextData::MakeNewData(getTextArrayView("TEXT_COSTUME_" + std::to_string(i + 1)), Texts());
+        row->m_aLtd_TEXT_COSTUME[i] = makeLines("TEXT_COSTUME_" + std::to_string(i + 1));
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -10,9 +10,10 @@
 
 #include "framework/ZBDataTable_CSV.h"
 #include "tables/QJLineTextData.h"
+#include "tables/QJLinesTable.h"
 #include "tables/QJTableRows.h"
 
-class QJDataTable_LinesRaider_Common : public ZBDataTable_CSV {
+class QJDataTable_LinesRaider_Common : public QJLinesTable {
 public:
     class QJLinesTableData {
     public:

@@ -11,10 +11,9 @@ bool QJDataTable_LinesRaider_Desert::OnParsed_Data(int /*nRow*/) {
     auto row = m_listLinesTableData.Make(Texts());
     row->m_ID = getUInt32Value("ID");
     row->m_CHARACTER_ID = getColumnData("CHARACTER_ID");
-    row->m_ltd_TEXT_DESERT = QJLineTextData::MakeNewData(getTextArrayView("TEXT_DESERT"), Texts());
-    row->m_ltd_TEXT_BOSS = QJLineTextData::MakeNewData(getTextArrayView("TEXT_BOSS"), Texts());
-    row->m_ltd_TEXT_BOSSTIMEOVER =
-        QJLineTextData::MakeNewData(getTextArrayView("TEXT_BOSSTIMEOVER"), Texts());
+    row->m_ltd_TEXT_DESERT = makeLines("TEXT_DESERT");
+    row->m_ltd_TEXT_BOSS = makeLines("TEXT_BOSS");
+    row->m_ltd_TEXT_BOSSTIMEOVER = makeLines("TEXT_BOSSTIMEOVER");
     const uint32_t id = row->m_ID;
     m_listLinesTableData.Add(std::move(row), id);
     return true;

@@ -9,9 +9,10 @@
 
 #include "framework/ZBDataTable_CSV.h"
 #include "tables/QJLineTextData.h"
+#include "tables/QJLinesTable.h"
 #include "tables/QJTableRows.h"
 
-class QJDataTable_LinesRaider_Desert : public ZBDataTable_CSV {
+class QJDataTable_LinesRaider_Desert : public QJLinesTable {
 public:
     class QJLinesTableData {
     public:

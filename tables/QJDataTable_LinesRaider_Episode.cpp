@@ -61,7 +61,7 @@ bool QJDataTable_LinesRaider_Episode::OnParsed_Data(int /*nRow*/) {
                 slot = &row->m_aLtd_Text_STAGE_BOSS[k];
             else if (ZBString::EndsWith(id, "_BOSSTIMEOVER"))
                 slot = &row->m_aLtd_Text_STAGE_BOSSTIMEOVER[k];
-            if (slot) *slot = QJLineTextData::MakeNewData(getTextArrayView(id), Texts());
+            if (slot) *slot = makeLines(id);
         }
         ++k;
     }

@@ -87,4 +87,28 @@ TEST(TableTexts, ALineSetKeepsItsTextsPastTheTable) {
     EXPECT_EQ(drawn, (std::vector<std::string>{"にょろにょろのスライム", "ぷるぷるのスライム"}));
 }
 
+// A table loaded again makes new sets; a set of either load, held past the table, draws its own
+// load's texts.
+TEST(TableTexts, LineSetsOfEachLoadKeepTheirOwnTexts) {
+    std::shared_ptr<QJLineTextData> first;
+    std::shared_ptr<QJLineTextData> second;
+    {
+        QJDataTable_LinesMonster_Castle table;
+        for (const uint32_t id : {1u, 2u}) {
+            const std::string csv =
+                "3,1\nuint,string,text\nID,CHARACTER_ID,TEXT_CASTLE\n" + std::to_string(id) + ",slime,C1\n";
+            const std::string strings = id == 1 ? "C1=いち\n" : "C1=に\n";
+            const ZBTextAssetView csvView("LinesMonsterTable_Castle", csv);
+            const ZBTextAssetView stringView("LinesMonsterTable_Castle_String", strings);
+            ASSERT_TRUE(table.LoadDataTable(csvView, &stringView));
+            ASSERT_NE(table.GetLineTableData(id), nullptr);
+            (id == 1 ? first : second) = table.GetLineTableData(id)->m_ltd_TEXT_CASTLE;
+        }
+    }
+    ASSERT_NE(second, nullptr);
+    engine::Random random(1);
+    EXPECT_EQ(first->GetText(random), "いち");
+    EXPECT_EQ(second->GetText(random), "に");
+}
+
 }  // namespace
