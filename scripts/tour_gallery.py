@@ -79,9 +79,10 @@ def replays(steps_path, pairs):
             f.write(f"{name}\t{cap}\t{part}\n")
 
 
+# The heading over each replay's steps, in the list and in the table.
 PARTS = {
-    "tour": "A new account",
-    "tour-return": "The returning player (`data/replays/tour-return.txt`, the same account and database)",
+    "tour": "A new account (`data/replays/tour.txt`)",
+    "tour-return": "The returning player (`data/replays/tour-return.txt`)",
 }
 
 
@@ -108,16 +109,26 @@ def gallery(steps_path, shots, sizes):
         rows.append((name, cap, part, cells))
     with open(os.path.join(OUT, "README.md"), "w", encoding="utf-8") as f:
         f.write("# The tour, step by step\n\n")
-        f.write("`data/replays/tour.txt` played in a real window (Xvfb) against a fresh local server with\n")
-        f.write("every feature switch on, by `scripts/tour-screens`: one picture a step, at both shapes, taken\n")
-        f.write("once the step's window is open and no fade shows.\n\n")
-        for name, cap, _ in rows:
-            f.write("%s. %s\n" % (int(name[:3]), cap))
-        f.write("\n| step | %s |\n| --- | %s |\n" % (" | ".join(s.replace("x", " x ") for s in sizes),
-                                                    " | ".join("---" for _ in sizes)))
-        for name, cap, cells in rows:
-            f.write("| %d | %s |\n" % (int(name[:3]), " | ".join(cells)))
-
+        f.write("`data/replays/tour.txt`, then `data/replays/tour-return.txt` on the same server database\n")
+        f.write("and save folder, played in a real window (Xvfb) against a fresh local server with every\n")
+        f.write("feature switch on, by `scripts/tour-screens`: one picture a step, at both shapes, taken once\n")
+        f.write("the step's window is open and no fade shows, numbered on through both replays.\n")
+        header = "| step | %s |\n| --- | %s |\n" % (" | ".join(s.replace("x", " x ") for s in sizes),
+                                                  " | ".join("---" for _ in sizes))
+        for section in ("list", "table"):
+            last = None
+            for name, cap, part, cells in rows:
+                if part != last:
+                    title = PARTS.get(part, part)
+                    if section == "list":
+                        f.write("\n## %s\n\n" % title)
+                    else:
+                        f.write("\n## Pictures: %s\n\n%s" % (title[0].lower() + title[1:], header))
+                    last = part
+                if section == "list":
+                    f.write("%s. %s\n" % (int(name[:3]), cap))
+                else:
+                    f.write("| %d | %s |\n" % (int(name[:3]), " | ".join(cells)))
 
 if __name__ == "__main__":
     if sys.argv[1] == "replay":
