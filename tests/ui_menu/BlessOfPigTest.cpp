@@ -5,6 +5,7 @@
 
 #include "MenuFixture.h"
 #include "engine/Object.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/ZBButton.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleUI_BlessOfPigContent.h"
@@ -189,4 +190,30 @@ TEST_F(BlessTest, CategoriesShowOnlyTheirItemsAndThePopupShowsTheRowsText) {
         EXPECT_FALSE(Active("UI_BlessOfPigDesc"));
     }
     EXPECT_TRUE(Active(kBless)) << "only the pop-up closed";
+}
+
+TEST_F(BlessTest, AnotherCategoryOpensAtItsFirstRow) {
+    LoadScreen();
+    OpenBless();
+    const auto& buttons = View()->m_Button_Categories;
+    ASSERT_EQ(buttons.size(), 5u);
+    auto* scroll = Get<engine::ScrollView>(kBless + "/Scroll_List");
+    ASSERT_NE(scroll, nullptr);
+    // The category with the most rows, scrolled to its end; then the first category.
+    size_t longest = 0, most = 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        size_t n = 0;
+        for (QJBattleUI_BlessOfPigContent* r : View()->ListContent())
+            n += r->TableData()->m_UI_CATEGORY == i;
+        if (n > most) most = n, longest = i;
+    }
+    ASSERT_TRUE(Driver().Click(buttons[longest]->GetObject()->Path()));
+    Driver().Step(1);
+    const engine::Vec2 top = scroll->NormalizedPosition();
+    scroll->SetNormalizedPosition({top.x, 1.0f - top.y});
+    Driver().Step(1);
+    ASSERT_NE(scroll->NormalizedPosition().y, top.y) << "the list must be long enough to scroll";
+    ASSERT_TRUE(Driver().Click(buttons[longest == 0 ? 1 : 0]->GetObject()->Path()));
+    Driver().Step(1);
+    EXPECT_EQ(scroll->NormalizedPosition().y, top.y);
 }

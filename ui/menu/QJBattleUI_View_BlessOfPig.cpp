@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/ui/ScrollView.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleUI_BlessOfPigContent.h"
@@ -78,6 +79,11 @@ void QJBattleUI_View_BlessOfPig::OnButtonClick(engine::Object* sender) {
         if (pressed) {
             m_blessOfPigTab = static_cast<eBlessOfPigTab>(i);
             SetContent_BlessOfPig();
+            // Another category is another list: it starts at its first row, not where the last
+            // one was scrolled to (which can leave its first rows above the view).
+            if (QJBattleUI_BlessOfPigContent* tpl = m_BlessOfPigContent.Get())
+                if (auto* scroll = tpl->GetObject()->GetComponentInParent<engine::ScrollView>())
+                    scroll->ScrollToTop();
         }
         b->SetButtonNormalOn(pressed);
     }
