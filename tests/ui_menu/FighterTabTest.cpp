@@ -126,12 +126,20 @@ TEST_F(MenuTest, AProfileOpensFromThePortraitAndPrevAndNextWrap) {
     EXPECT_TRUE(Active(desc + "/Scroll_List/Content/Costume_04"));
     EXPECT_TRUE(Active(desc + "/Scroll_List/Content/Costume_01/Button_Wear"));
     EXPECT_FALSE(Active(desc + "/Scroll_List/Content/Costume_01/Button_Buy"));
-    // The costume pop-up shows that costume and closes at any tap.
-    ASSERT_TRUE(Click(desc + "/Scroll_List/Content/Costume_03/Button_Profile"));
-    ASSERT_TRUE(Active("UI_CostumeDesc"));
-    EXPECT_EQ(TextOf("UI_CostumeDesc/Window/Text_Title"), GD().ListRaider()[0]->GetCharacterName());
-    ASSERT_TRUE(Click("UI_CostumeDesc"));
-    EXPECT_FALSE(Active("UI_CostumeDesc"));
+    // The costume pop-up shows that costume and closes at any tap; the stats' heading shows only
+    // over stats (with the party mode on), so not for the default costume, which has none.
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bParallelVuzezUzo = true;
+    for (const auto& [row, bHeading] : {std::pair{"Costume_03", true}, std::pair{"Costume_01", false}}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(Click(desc + "/Scroll_List/Content/" + row + "/Button_Profile"));
+        ASSERT_TRUE(Active("UI_CostumeDesc"));
+        EXPECT_EQ(TextOf("UI_CostumeDesc/Window/Text_Title"), GD().ListRaider()[0]->GetCharacterName());
+        EXPECT_EQ(TextOf("UI_CostumeDesc/Window/Text_Desc2").empty(), !bHeading);
+        EXPECT_EQ(Active("UI_CostumeDesc/Window/StatsCategory"), bHeading);
+        ASSERT_TRUE(Click("UI_CostumeDesc"));
+        EXPECT_FALSE(Active("UI_CostumeDesc"));
+    }
     ASSERT_TRUE(Click(desc + "/Header/Button_Close"));
     EXPECT_FALSE(Active(desc));
     EXPECT_TRUE(Active(kRai));
