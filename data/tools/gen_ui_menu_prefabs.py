@@ -563,7 +563,7 @@ def timeslip_popup():
             label("Text_Description", top(140, 92, 28, 28), "TIMESLIP_DESC", 20, 0, SUB)] + sections)])
 
 
-NOTIFY_BASE = 230
+NOTIFY_BASE = 0.175
 
 
 def notify_panel():
@@ -580,10 +580,12 @@ def notify_panel():
                 label("Text_Title", rect((0, 0), (0.42, 1), omin=(16, 0), omax=(0, 0)), "", 20, 3, INK),
                 label("Text_Msg", rect((0.42, 0), (1, 1), omin=(0, 0), omax=(-16, 0)), "", 20, 3, INK)])]))
         pool.append(ref(p, "QJBattleNotifyUI_Content"))
-    # The toasts stand NOTIFY_BASE above the window's foot: over the building strip, clear of the tab
-    # bar, and (moved up by half the screen less a bar while a tab is open) over the enlarged strip,
-    # clear of the open tab's panel, which ends at 0.56 of the height.
-    return o(root, stretch(0, NOTIFY_BASE, 0, 0), [{"type": "QJBattleNotifyUI", "fields": {
+    # The toasts stand NOTIFY_BASE of the window's height above its foot: over the building strip,
+    # clear of the tab bar, and, moved up by half the screen less a bar while a tab is open, in the
+    # band of the enlarged strip between the open tab's panel (up to 0.56 of the height) and the
+    # dungeon's floor banner (a seal comes with a new floor). A share of the height, as the strips
+    # are, keeps them in that band at 3:4 too.
+    return o(root, rect((0, NOTIFY_BASE), (1, 1), omin=(0, 0), omax=(0, 0)), [{"type": "QJBattleNotifyUI", "fields": {
         "m_RT_Root": ref(root + "/Root"), "m_RT_Root_Ready": ref(root + "/Root_Ready"), "m_ListNotifyReady": pool,
         "m_Color_Achievement": "#FFE9A8FF", "m_Color_AchievementDaily": "#C8F0C0FF", "m_Color_SealBook": "#D8C8FFFF",
         "m_Color_StoryBook": "#FFD0E0FF", "m_Color_NewNickname": "#C8E8FFFF",

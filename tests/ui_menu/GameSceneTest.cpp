@@ -219,8 +219,9 @@ std::string Describe(const engine::Rect& r) {
 // What floats over the main screen stands clear of what a player reads or taps under it, at the
 // reference shape and at 3:4, with no tab open and with one: the automatic level-up marks stay
 // inside the tab bar (the lists' last row above it stays whole), the castle's speech balloons
-// beside the crystal panel, a toast on the screen and off the tab bar and the open tab's panel,
-// and the travel-point panel in its strip clear of every plot's name and level.
+// beside the crystal panel, a toast on the screen and off the tab bar, the open tab's panel and
+// the dungeon's floor and boss banners, and the travel-point panel in its strip clear of every plot's name
+// and level.
 TEST(GameScene, NoticesAndPanelsStandClearOfWhatTheyCoverAtBothShapes) {
     MenusWithoutShellSlots slots;
     RegisterComponents();
@@ -283,6 +284,10 @@ TEST(GameScene, NoticesAndPanelsStandClearOfWhatTheyCoverAtBothShapes) {
             EXPECT_TRUE(Inside(rectOf(toast), screen)) << Describe(rectOf(toast));
             clearOf(toast, bar);
             if (tab >= 0) clearOf(toast, "Canvas_Menu/UI_Menu/Panels");
+            // A seal comes with a new floor, whose banner the enlarged dungeon strip shows then.
+            if (tab == 1 || tab == 3)
+                for (const char* banner : {"MapStart", "Boss"})
+                    clearOf(toast, std::string("Canvas_Battle/Overlay_Dungeon/") + banner);
 
             if (tab < 0) {
                 inside(travel, "Canvas_Battle/Strip_Realty");
