@@ -161,3 +161,52 @@ TEST_F(RealtyTabTest, ThePopupShowsTheBandsReachedOrThreeCoversForEmptyLand) {
     EXPECT_FALSE(Active("UI_BuildingDesc/Window/Image_Stage/Image_Icon"));
     EXPECT_EQ(TextOf("UI_BuildingDesc/Window/Text_Level"), "");
 }
+
+// After a time slip every plot of the new run is locked until the dungeon passes its stage. The
+// tab may stay open while that happens: its rows follow the plot opening and, later, its ceiling
+// rising, without being closed and opened again.
+TEST_F(RealtyTabTest, RowsFollowTheDungeonOpeningTheirPlotsAfterATimeSlip) {
+    SetUpPlots();
+    LoadScreen();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    ASSERT_TRUE(Click(row(1, "Button_BuildNew")));
+    ASSERT_EQ(Plot(1)->GetBuildingLevel(), 1u);
+
+    // The slip is taken from another tab; the buildings tab is opened again on the new run.
+    ASSERT_TRUE(Click(std::string(kView) + "/Header/Button_Close"));
+    GD().DoTimeSlip(0);
+    ASSERT_EQ(GD().DungeonStage(), 1u);
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    for (int stage : {1, 2}) {
+        SCOPED_TRACE(stage);
+        EXPECT_FALSE(Active(row(stage, "Image_DetailInfo"))) << "locked: only the map label";
+        EXPECT_FALSE(Active(row(stage, "Button_BuildNew")));
+        EXPECT_NE(TextOf(row(stage, "Text_MapPos")), "");
+    }
+
+    // The dungeon passes stage 1: plot 1 opens as empty land, plot 2 stays locked.
+    GD().SetDungeonStage(2);
+    GD().OnCurrentStageChanged();
+    Driver().Step(1);
+    EXPECT_TRUE(Active(row(1, "Image_DetailInfo")));
+    ASSERT_TRUE(Active(row(1, "Button_BuildNew")));
+    EXPECT_TRUE(Get<ZBButton>(row(1, "Button_BuildNew"))->IsButtonEnabled());
+    EXPECT_NE(TextOf(row(1, "Image_DetailInfo/Text_Name")), "");
+    EXPECT_FALSE(Active(row(2, "Button_BuildNew")));
+
+    // Built to its ceiling of 10, then the dungeon passes stage 11: it can rise again, and the
+    // level-all row offers it.
+    ASSERT_TRUE(Click(row(1, "Button_BuildNew")));
+    Plot(1)->BuildingSetLevel(10);
+    ASSERT_TRUE(Click(std::string(kView) + "/Header/Button_Close"));
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
+    ASSERT_TRUE(Active(row(1, "LevelMax")));
+    EXPECT_EQ(All()->CurrentIdxLevelTo(), -1);
+    GD().SetDungeonStage(12);
+    GD().OnCurrentStageChanged();
+    Driver().Step(1);
+    EXPECT_FALSE(Active(row(1, "LevelMax")));
+    EXPECT_TRUE(Active(row(1, "Button_BuildLevelUp")));
+    EXPECT_EQ(TextOf(row(1, "Image_DetailInfo/Text_Level")), "Lv.10 / 20");
+    EXPECT_EQ(All()->CurrentIdxLevelTo(), 0);
+}

@@ -82,6 +82,7 @@ void QJBattleUI_RealtyContent::SetContent(uint32_t uiSeason) {
     const QJBattleMenuUI* menu = QJBattleMenuUI::Instance;
     QJGameData_Realty_Stage* plot = Plot();
     if (gd == nullptr || plot == nullptr) return;
+    m_uiDrawnMaxLevel = plot->GetBuildingMaxLevel();
     if (const auto* map = gd->GetMapTableData(uiSeason, m_uiStage))
         text(m_Text_MapPos, ZBStringFormat::Format(map->m_TEXT_MAPNAME, uiSeason));
     if (engine::Image* i = m_Image_StageIcon.Get(); i && menu)
@@ -215,6 +216,16 @@ void QJBattleUI_RealtyContent::setGauge() {
 
 void QJBattleUI_RealtyContent::Update(float) {
     const QJGameData_Realty_Stage* plot = m_uiCurrentSeason > 0 ? Plot() : nullptr;
+    // A stage change reaches no other redraw while the tab stays open: a locked plot would keep
+    // its empty row after the dungeon opened it, and a finished one its max marker after its
+    // ceiling rose. The whole tab redraws, since the level-all row's offer changes with them.
+    if (plot != nullptr && plot->GetBuildingMaxLevel() != m_uiDrawnMaxLevel) {
+        if (m_owner != nullptr)
+            m_owner->SetContent_Stage();
+        else
+            SetContent(m_uiCurrentSeason);
+        plot = Plot();
+    }
     if (plot != nullptr && plot->GetBuildingLevel() > 0 && !plot->IsStatue()) setGauge();
     m_glow.Tick();
 }

@@ -53,6 +53,9 @@ private:
     QJBattleUI_View_Realty* m_owner = nullptr;
     uint32_t m_uiStage = 0;
     uint32_t m_uiCurrentSeason = 0;
+    // The plot's max level when the row was drawn: the dungeon passing the plot's stage opens it
+    // or raises its ceiling, which changes what the row offers.
+    uint32_t m_uiDrawnMaxLevel = 0;
     std::optional<QJGameData_Realty_Stage::cLevelAndNeedOrb> m_BuildingPrice;
     engine::Color m_color_Orb = engine::Color::White();
     QJMenuGlow m_glow;
