@@ -303,3 +303,47 @@ TEST(GameScene, NoticesAndPanelsStandClearOfWhatTheyCoverAtBothShapes) {
     engine::Screen::SetSize(720, 1280);
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
 }
+
+// With a tab open the two half-size strips stand on the enlarged one, under the top bar. At 3:4
+// the top bar is taller than the layout's bar (its canvas scales by both sides): the strips' top
+// rows, the castle's pig timer, the dungeon's header and the plots' names, stay whole below it.
+TEST(GameScene, TheStripsTopRowsStandClearOfTheTopBarWithATabOpenAtBothShapes) {
+    MenusWithoutShellSlots slots;
+    RegisterComponents();
+    engine::TestDriver driver;
+    ASSERT_TRUE(LoadGameScene(driver));
+    const std::string top = "Canvas_Battle/TopDisplay";
+    const std::string plots = "Canvas_Battle/Overlay_Realty/Scroll/Content/SeasonTemplate_01/Plots/Plot_";
+    auto rectOf = [&](const std::string& path) {
+        engine::Object* o = driver.Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (o == nullptr) return engine::Rect{};
+        o->SetActive(true);
+        engine::UiSystem::Layout(driver.GetWorld());
+        return engine::UiSystem::ScreenRectOf(o);
+    };
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        engine::Screen::SetSize(w, h);
+        QJBattleMain::Instance->CameraMode_Init();  // as the game lays out its first frame
+        for (int tab : {0, 1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", tab " + std::to_string(tab));
+            QJBattleMenuUI::Instance->ChangeMenuTab(tab);
+            driver.StepSeconds(0.5f);  // past the strips' zoom
+            std::vector<std::string> rows = {"Canvas_Battle/Strip_Castle/PigTime",
+                                             "Canvas_Battle/Overlay_Dungeon/Text_MapName"};
+            for (int p = 1; p <= 10; ++p)
+                rows.push_back(plots + (p < 10 ? "0" : "") + std::to_string(p) + "/BuildingUI/Name");
+            const engine::Rect bar = rectOf(top);
+            for (const std::string& row : rows) {
+                const engine::Rect r = rectOf(row);
+                // The top row's names touch the strip's top edge by a pixel at 720 x 1280 too.
+                EXPECT_LE(r.yMax(), bar.y + 1.5f)
+                    << row << " " << Describe(r) << " under the top bar " << Describe(bar);
+            }
+        }
+        QJBattleMenuUI::Instance->ChangeMenuTab(-1);
+    }
+    engine::Screen::SetSize(720, 1280);
+    QJBattleMain::Instance->CameraMode_Init();
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+}
