@@ -66,7 +66,9 @@ def check_macro():
     rays = [o("Rays_%d" % i, stretch(), [{"type": "QJUI_CheckMacro_LineRender", "fields": {
         "m_Color": c, "m_bRaycastTarget": False, "LineCount": 36 + 12 * i, "LineThickness": 3}}])
             for i, c in enumerate(RAY_COLORS)]
-    letters = [o("Letter_%d" % i, at(0, 0, 80, 80), txt("", 40, WHITE, False)) for i in range(LETTERS)]
+    # The letters float at two to four times their size (three on average), so their font is a third
+    # of what they show.
+    letters = [o("Letter_%d" % i, at(0, 0, 80, 80), txt("", 14, WHITE, False)) for i in range(LETTERS)]
     grid = []
     for i, c in enumerate(BUTTON_COLORS):
         x = -225 + (i % 4) * 150
