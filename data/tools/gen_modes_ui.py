@@ -621,9 +621,14 @@ def rank_window(path):
     rw = w + "/Page_Reward"
     rk = w + "/Page_Ranking"
 
+    # The heading (title, then its note) stands a clear gap under the tabs; the ten rows follow it
+    # and end above the player's rank and the special-reward note.
     def rows(name, row):
-        return o(name, left(20, 156, 620, 580), [{"type": "LayoutGroup", "fields": {
-            "m_fSpacing": 6, "m_bControlChildWidth": True}}], [row])
+        return o(name, left(20, 168, 620, 565), [{"type": "LayoutGroup", "fields": {
+            "m_fSpacing": 5, "m_bControlChildWidth": True}}], [row])
+
+    def heading(title, note):
+        return [dyn(title, left(20, 100, 620, 36), 26, CREAM), dyn(note, left(20, 138, 620, 26), 18, SUB)]
 
     def reward_row():
         rp = rw + "/Rows/RewardRow_01"
@@ -681,12 +686,10 @@ def rank_window(path):
                          w + "/Button_Tab_Ranking/On"),
             o("Button_Close", left(580, 14, 64, 64), [img("frames/close", WHITE), button(path)]),
             o("Page_Reward", stretch(), [], [
-                dyn("Text_Reward", left(20, 92, 620, 36), 26, CREAM),
-                dyn("Text_RewardDesc", left(20, 124, 620, 26), 18, SUB),
+                *heading("Text_Reward", "Text_RewardDesc"),
                 rows("Rows", reward_row())]),
             o("Page_Ranking", stretch(), [], [
-                dyn("Text_Ranking", left(20, 92, 620, 36), 26, CREAM),
-                dyn("Text_RankingDesc", left(20, 124, 620, 26), 18, SUB),
+                *heading("Text_Ranking", "Text_RankingDesc"),
                 rows("Rows", rank_row()),
                 o("MyRank", left(20, 740, 620, 44), [img("frames/panel_light", "#A0E8FFFF", True, ray=False)], [
                     dyn("Text_MyRanking", stretch(8, 2), 22, INK)], active=False),
