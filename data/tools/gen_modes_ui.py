@@ -354,8 +354,9 @@ def party_panel(lb):
     for k, (name, cap) in enumerate(STATS):
         x = 450 + (k % 2) * 118
         y = -42 - (k // 2) * 24
-        sheet.append(plain("Cap_" + name, tl(x, y, 50, 22), cap, 12, SUB, 3))
-        sheet.append(plain(name, tl(x + 48, y, 70, 22), "", 14, WHITE, 3))
+        # The caption column holds the widest caption ("CRI DMG") with a gap before its value.
+        sheet.append(plain("Cap_" + name, tl(x, y, 58, 22), cap, 12, SUB, 3))
+        sheet.append(plain(name, tl(x + 60, y, 58, 22), "", 14, WHITE, 3))
     sheet += [plain("Text_SkillName", tl(12, -142, 200, 26), "", 18, "#A0A0FFFF", 3),
               plain("Text_SkillTime_1", tl(214, -142, 220, 26), "", 14, SUB, 3),
               plain("Text_SkillDesc", tl(12, -168, 430, 52), "", 14, WHITE, 0)]
@@ -460,9 +461,10 @@ def stage_battle(root):
     tl = lambda x, y, w, h: rect((0, 1), (0, 1), (0, 1), (x, y), (w, h))
     card_path = hud + "/Cards/Card_01"
     card_fields = {"m_Image_face": ref(card_path + "/Face", "Image"), "m_Image_Attacked": ref(card_path + "/Attacked", "Image")}
-    card_kids = [o("Face", tl(6, -6, 44, 44), [img(None, WHITE, ray=False)]),
-                 plain("Text_Name", tl(52, -4, 84, 22), "", 14, CREAM, 3),
-                 plain("Text_Level", tl(52, -26, 84, 20), "", 12, SUB, 3),
+    # The name column holds the longest fighter's name (seven characters) inside the card.
+    card_kids = [o("Face", tl(6, -6, 40, 40), [img(None, WHITE, ray=False)]),
+                 plain("Text_Name", tl(48, -4, 86, 22), "", 12, CREAM, 3),
+                 plain("Text_Level", tl(48, -26, 86, 20), "", 12, SUB, 3),
                  plain("Text_HP", tl(4, -52, 128, 20), "", 12, WHITE, 3)]
     for k, (name, cap) in enumerate([("Text_Atk", "ATK"), ("Text_ASPD", "SPD"), ("Text_CD", "CD"), ("Text_CP", "CP"),
                                      ("Text_Def", "DEF"), ("Text_HPSteal", "STL"), ("Text_HPRegen", "RGN")]):
