@@ -116,17 +116,16 @@ size_t LineBreakCut(std::string_view text, float x, float width, bool endsParagr
     };
     // The last clause end in the line's last third, else the last phrase start there; else the
     // same in its second half, which reads better than a break inside a phrase.
-    size_t cut = 0;
-    for (size_t k = 0; k < 2 && cut == 0; ++k) {
-        for (int want = 2; want >= 1 && cut == 0; --want) {
-            for (size_t c = fit; c > 0 && c >= full[k]; c = Prev(text, c)) {
-                if (Preference(text, c) == want && !BadBreak(text, c)) {
-                    cut = c;
-                    break;
-                }
-            }
-        }
+    size_t last[2][2] = {};  // [third or half][clause end or phrase start]
+    for (size_t c = fit; c > 0 && c >= full[1]; c = Prev(text, c)) {
+        const int p = Preference(text, c);
+        if (p == 0 || last[1][2 - p] != 0 || BadBreak(text, c)) continue;
+        last[1][2 - p] = c;
+        if (c >= full[0]) last[0][2 - p] = c;
     }
+    size_t cut = 0;
+    for (size_t k = 0; k < 4 && cut == 0; ++k)
+        cut = last[k / 2][k % 2];
     if (cut > 0) return cut;
     cut = keepRules(fit);
     // When the rules leave nothing, a new line may help; on an empty one the width wins.
