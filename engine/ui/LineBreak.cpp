@@ -81,9 +81,17 @@ int Preference(std::string_view s, size_t cut) {
     const size_t after = Next(s, cut);
     // お and ご belong to the word they honour: break before them, not after.
     if (IsHonorific(b)) return after < s.size() && StartsWord(At(s, after)) ? 1 : 0;
-    if (!StartsWord(b) || IsHonorific(a)) return 0;
-    const bool aloneAfterKanji = before > 0 && IsKanji(At(s, Prev(s, before)));
-    return !aloneAfterKanji || In(kParticles, a) ? 1 : 0;
+    if (IsHonorific(a)) return 0;
+    // What the one hiragana before the break follows.
+    const char32_t word = before > 0 ? At(s, Prev(s, before)) : U'\0';
+    const bool afterKanji = IsKanji(word);
+    // Where hiragana goes on, only a particle that starts no common word ends the phrase: を after
+    // any word, が after a katakana or Latin one (after a kanji it is an ending, as in 上がる).
+    if (IsHiragana(b))
+        return (a == U'を' && StartsWord(word)) || (a == U'が' && (IsKatakana(word) || IsAlnum(word))) ? 1
+                                                                                                       : 0;
+    if (!StartsWord(b)) return 0;
+    return !afterKanji || In(kParticles, a) ? 1 : 0;
 }
 
 }  // namespace
