@@ -138,9 +138,13 @@ size_t LineBreakCut(std::string_view text, float x, float width, bool endsParagr
     cut = keepRules(fit);
     // When the rules leave nothing, a new line may help; on an empty one the width wins.
     if (cut == 0) return x > 0.0f ? 0 : fit;
-    size_t word = cut;
-    while (word > 0 && InLatinWord(At(text, word)) && InLatinWord(At(text, Prev(text, word))))
-        word = Prev(text, word);
+    // Where a Latin word that `c` lies inside begins.
+    const auto wordStart = [&](size_t c) {
+        while (c > 0 && InLatinWord(At(text, c)) && InLatinWord(At(text, Prev(text, c))))
+            c = Prev(text, c);
+        return c;
+    };
+    const size_t word = wordStart(cut);
     if (word != cut) {
         const size_t before = keepRules(word);
         if (before > 0) return before;
@@ -152,7 +156,7 @@ size_t LineBreakCut(std::string_view text, float x, float width, bool endsParagr
     while (rest < text.size() && CannotStartLine(At(text, rest)))
         rest = Next(text, rest);
     if (endsParagraph && rest == text.size() && At(text, cut) >= 0x80) {
-        const size_t widowless = keepRules(Prev(text, cut));
+        const size_t widowless = keepRules(wordStart(Prev(text, cut)));
         if (widowless > 0) return widowless;
     }
     return cut;
