@@ -87,9 +87,11 @@ int Preference(std::string_view s, size_t cut) {
     const bool afterKanji = IsKanji(word);
     // Where hiragana goes on, only a particle that starts no common word ends the phrase: を after
     // any word, が after a katakana or Latin one (after a kanji it is an ending, as in 上がる).
-    if (IsHiragana(b))
-        return (a == U'を' && StartsWord(word)) || (a == U'が' && (IsKatakana(word) || IsAlnum(word))) ? 1
-                                                                                                       : 0;
+    if (IsHiragana(b)) {
+        const bool ends =
+            (a == U'を' && StartsWord(word)) || (a == U'が' && (IsKatakana(word) || IsAlnum(word)));
+        return ends ? 1 : 0;
+    }
     if (!StartsWord(b)) return 0;
     return !afterKanji || In(kParticles, a) ? 1 : 0;
 }
