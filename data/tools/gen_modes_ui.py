@@ -297,7 +297,8 @@ def stage_list(pane_path):
                     active=False)
     balloon_node = o("Balloon", stretch(), [img(None, "#00000090")], [
         o("Window", at(0, 40, 640, 720), [img("frames/balloon", WHITE, True, ray=False)], [
-            plain("Text_BalloonInfo", stretch(28, 28), "", 18, INK, 0),
+            # The right margin clears the close button in the corner.
+            plain("Text_BalloonInfo", rect((0, 0), (1, 1), omin=(28, 28), omax=(-64, -28)), "", 18, INK, 0),
             o("Button_BalloonClose", rect((1, 1), (1, 1), (0.5, 0.5), (-18, -18), (64, 64)),
               [img("frames/close", WHITE), button(pane_path)])])], active=False)
     fields = {
@@ -749,7 +750,7 @@ def raid_pane_top(path, key):
 def balloon(path, name_text):
     return o("Balloon", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -70), (620, 360)),
              [img("frames/balloon", WHITE, True)], [
-                 dyn(name_text, stretch(24, 24), 20, INK, 0),
+                 dyn(name_text, rect((0, 0), (1, 1), omin=(24, 24), omax=(-68, -24)), 20, INK, 0),  # clear of the close button
                  o("Button_BalloonClose", left(556, 8, 56, 56), [img("frames/close", WHITE), button(path)])],
              active=False)
 

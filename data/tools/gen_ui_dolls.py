@@ -611,7 +611,7 @@ def toy_view():
                                                               stretch())])])
     help_balloon = o("BalloonInfo", stretch(), [img(None, "#000000A0")], [
         o("Panel", at(0.5, 0.5, 0, 100, 600, 420), [img(MENU + "frames/panel_light", WHITE, True)], [
-            label("Text_BalloonInfo", stretch(24, 24, 24, 24), "", 20, 0, INK),
+            label("Text_BalloonInfo", stretch(24, 24, 64, 24), "", 20, 0, INK),  # clear of the close button
             o("Button_BalloonClose", at(1, 1, -30, -30, 50, 50), [img(MENU + "frames/close"), button(ROOT)])])],
         active=False)
     window = o("Window", at(0.5, 0.5, 0, 0, 720, 1280), [img(MENU + "frames/panel_dark", WHITE, True)], [

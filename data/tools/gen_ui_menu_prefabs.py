@@ -26,7 +26,8 @@ TABS = 0.09375
 # ---- shared pieces ------------------------------------------------------------------------
 def balloon(root, text_key):
     return o("Balloon", at(0.5, 0.5, 0, 0, 600, 260), [img("frames/balloon", WHITE, True)], [
-        label("Text_Balloon", stretch(24, 24, 24, 24), text_key, 22, 0, INK, True),
+        # The right margin clears the close button in the corner.
+        label("Text_Balloon", stretch(24, 24, 68, 24), text_key, 22, 0, INK, True),
         o("Button_BalloonClose", at(1, 1, -10, -10, 48, 48, 1, 1), [img("frames/close"), button(root)]),
     ], active=False)
 
