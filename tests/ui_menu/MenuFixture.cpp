@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 
 #include "FakeServer.h"
+#include "app/QJGameConfig.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "network/QJNetwork.h"
@@ -32,6 +33,10 @@ MenuTest::MenuTest() {
     m_gd->InitializeGameData();
     m_gd->LoadGameDataFromServer(QJGameData::SaveDict::object());
     m_gd->InitializeGameData_Load();
+    // The shell's settings object over a fresh settings file, as a first start has it.
+    QJGameConfig::DestroyInstance();
+    m_driver->GetWorld().GetPersistentData().Delete(QJGameConfig::kFileName);
+    QJGameConfig::GetOrCreate();
 
     QJMenuBackKeyStack::Default().Clear();
     QJMenuShellSeam::Reset();
@@ -104,6 +109,7 @@ MenuTest::~MenuTest() {
     // Nothing a player does through the menus should log an error.
     EXPECT_EQ(m_driver->Log().Errors(), std::vector<std::string>{});
     m_driver.reset();
+    QJGameConfig::DestroyInstance();
     m_gd.reset();
     m_calc.reset();
     QJMenuShellSeam::Reset();
