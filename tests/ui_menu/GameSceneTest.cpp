@@ -31,7 +31,6 @@
 #include "tests/common/MenuSlots.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -41,7 +40,6 @@ namespace {
 
 // The game scene with its battles and menus, a few frames in.
 bool LoadGameScene(engine::TestDriver& driver) {
-    QJMenuBackKeyStack::Default().Clear();
     QJDataTableManager::LoadDataTableScene();
     driver.Step(1);
     if (!driver.LoadScene("Scene_01_Castle", true)) return false;

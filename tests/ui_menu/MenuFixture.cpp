@@ -8,7 +8,6 @@
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
 MenuTest::MenuTest() {
@@ -38,7 +37,6 @@ MenuTest::MenuTest() {
     m_driver->GetWorld().GetPersistentData().Delete(QJGameConfig::kFileName);
     QJGameConfig::GetOrCreate();
 
-    QJMenuBackKeyStack::Default().Clear();
     QJMenuShellSeam::Reset();
     auto& shell = QJMenuShellSeam::Get();
     shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
@@ -113,7 +111,6 @@ MenuTest::~MenuTest() {
     m_gd.reset();
     m_calc.reset();
     QJMenuShellSeam::Reset();
-    QJMenuBackKeyStack::Default().Clear();
 }
 
 void MenuTest::LoadScreen() {

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/BackKey.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ShellBox.h"
 #include "ui/menu/QJBattleDebugUI.h"
@@ -28,7 +29,6 @@
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_View_RealtyBroker.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -197,7 +197,7 @@ TEST_F(PanelsTest, TheHolderInitialisesOnceClosesOnlyTheClosablePanelsAndPausesT
     EXPECT_FALSE(Active(kShared + "UI_Settings"));
     EXPECT_TRUE(Active(kShared + "UI_Notify")) << "the toasts and the ticker stay";
     EXPECT_TRUE(notice->IsShowingNotice());
-    EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+    EXPECT_EQ(backkey::Count(), 0u);
 }
 
 TEST_F(PanelsTest, TheBalancePanelStaysHiddenAndShowsTheFormulasOfTheChosenLevel) {
@@ -484,7 +484,7 @@ TEST_F(PanelsTest, TheBrokerViewStandsInForTheBuildingsTabWithItsFigure) {
     const std::string row1 = realty + "/Scroll_List/Content/Row_Realty_01/";
     ASSERT_TRUE(Find(row1 + "Button_BuildNew")->ActiveSelf());
     GD().GetGameData_RealtyStage(1, 1)->BuildingSetLevel(1);  // built meanwhile
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(Driver()));
     Driver().Step(1);
     EXPECT_FALSE(broker->IsShowing());
     EXPECT_EQ(view->ChildCount(), 0u) << "the figure is cleared";
@@ -496,7 +496,7 @@ TEST_F(PanelsTest, TheBrokerViewStandsInForTheBuildingsTabWithItsFigure) {
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
     EXPECT_FALSE(broker->IsShowing());
     EXPECT_FALSE(Active(realty));
-    EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+    EXPECT_EQ(backkey::Count(), 0u);
 }
 
 TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {

@@ -1,5 +1,7 @@
 #include "ui/menu/QJBattleSettingsUI.h"
 
+#include "app/HWLVersion.h"
+#include "app/QJBackButtonManager.h"
 #include "app/QJCommonUI.h"
 #include "app/QJFaceBook.h"
 #include "app/QJGameConfig.h"
@@ -49,6 +51,50 @@ constexpr cSwitch kSwitches[QJBattleSettingsUI::SwitchCount] = {
     {"Button_Balloon", "BALLOON_On", "BALLOON_Off"},
     {"Button_EnergySave", "EnergySave_On", "EnergySave_Off"},
     {"Button_ScreenSave", "ScreenSave_On", "ScreenSave_Off"}};
+
+// Each switch is one of the settings file's, in kSwitches' order.
+bool isSwitchOn(const QJGameConfig& cfg, int nSwitch) {
+    switch (nSwitch) {
+        case 0:
+            return cfg.IsOnSoundBGM();
+        case 1:
+            return cfg.IsOnSoundFX();
+        case 2:
+            return cfg.IsOnSoundBattleFX();
+        case 3:
+            return cfg.IsEffectHigh();
+        case 4:
+            return cfg.IsOnShowLines();
+        case 5:
+            return cfg.IsEnergySave();
+        case 6:
+            return cfg.IsScreenSave();
+        default:
+            return false;
+    }
+}
+
+// The settings object's toggles take effect at once (music, frame rate, screen saver).
+void toggleSwitch(QJGameConfig& cfg, int nSwitch) {
+    switch (nSwitch) {
+        case 0:
+            return cfg.ToggleSoundBGM();
+        case 1:
+            return cfg.ToggleSoundFX();
+        case 2:
+            return cfg.ToggleSoundBattleFX();
+        case 3:
+            return cfg.ToggleEffectHigh();
+        case 4:
+            return cfg.ToggleShowLines();
+        case 5:
+            return cfg.ToggleEnergySave();
+        case 6:
+            return cfg.ToggleScreenSave();
+        default:
+            return;
+    }
+}
 
 void pauseSharedPanels(bool bPause) {
     if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance)
@@ -169,14 +215,14 @@ void QJBattleSettingsUI::StartUI() {
         if (ZBButton* b = m_Button_ETC.Get()) b->SetButtonEnable();
         changeTabETCSetting(m_tabEtcSetting);
     }
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
     m_fTimeTick = 0;
     setZezorovTime();
 }
 
 void QJBattleSettingsUI::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
     QJMenuWindows::Get().EndPanelWindows();
 }
@@ -185,7 +231,7 @@ void QJBattleSettingsUI::setValues() {
     setToggleButtons();
     CheckNewAttendance();
     if (engine::Text* t = m_TextVer.Get())
-        t->SetText(ZBStringFormat::Format("Ver {0}", QJMenuShellSeam::Version()));
+        t->SetText(ZBStringFormat::Format("Ver {0}", std::string(HWLVersion::Version)));
     const eLoginType type = QJGameConfig::GetOrCreate().LoginType();
     std::string id = "ID : ?";
     bool gameService = false;
@@ -264,7 +310,7 @@ void QJBattleSettingsUI::setToggleButtons() {
         &m_Text_BGM,     &m_Text_FX,         &m_Text_BattleFX,  &m_Text_EffectHigh,
         &m_Text_Balloon, &m_Text_EnergySave, &m_Text_ScreenSave};
     for (int i = 0; i < SwitchCount; ++i) {
-        const bool on = QJMenuShellSeam::GetSwitch(i);
+        const bool on = isSwitchOn(QJGameConfig::GetOrCreate(), i);
         if (ZBButton* b = buttons[i]->Get()) b->SetButtonNormalOn(!on);
         if (engine::Text* t = labels[i]->Get())
             t->SetText(QJMenuText::Get(on ? kSwitches[i].on : kSwitches[i].off));
@@ -275,7 +321,7 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
     const std::string& name = sender->Name();
     if (name == "Button_Close") {
-        if (m_bChanged) QJMenuShellSeam::SaveConfig();
+        if (m_bChanged) QJGameConfig::GetOrCreate().SaveConfig();
         m_bChanged = false;
         return EndUI();
     }
@@ -285,7 +331,7 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     }
     for (int i = 0; i < SwitchCount; ++i)
         if (name == kSwitches[i].button) {
-            QJMenuShellSeam::ToggleSwitch(i);
+            toggleSwitch(QJGameConfig::GetOrCreate(), i);
             m_bChanged = true;
             setToggleButtons();
             return;
@@ -302,7 +348,7 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     for (const cOpen& w : kWindows)
         if (name == w.button) return QJMenuWindows::Get().Open(w.window);
     if (name == "Button_MailBox") {
-        if (m_bChanged) QJMenuShellSeam::SaveConfig();
+        if (m_bChanged) QJGameConfig::GetOrCreate().SaveConfig();
         m_bChanged = false;
         return QJMenuWindows::Get().Open(W::MailBox);
     }
@@ -393,7 +439,7 @@ std::string QJBattleSettingsUI::BuildHelpMail() {
     body += "\n   OS: " + engine::Device::OperatingSystem();
     body += "\n\n   ID: " + AccountLabel();
     body += "\n Nick: " + (net != nullptr ? net->Nickname() : std::string());
-    body += "\n  Ver: " + QJMenuShellSeam::Version();
+    body += "\n  Ver: " + std::string(HWLVersion::Version);
     body += "\n" + line;
     return "mailto:" + address + "?subject=" + QJNetwork::myEscapeURL(QJMenuText::Get("Feedback")) +
            "&body=" + QJNetwork::myEscapeURL(body);
