@@ -15,12 +15,12 @@
 #include "tables/QJDataTableManager.h"
 #include "tables/QJDataTable_Map.h"
 #include "tables/QJDataTable_Pet.h"
+#include "tests/common/BackKey.h"
 #include "tests/common/TextFit.h"
 #include "ui/dolls/QJBattleUI_PetCollection.h"
 #include "ui/dolls/QJBattleUI_ToyCollection.h"
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(CollectionsTest, TheLastStageShowsThePigsDollsAndTheKkuriDollsAndTheDetai
     Click(Cell(1, 2));
     ASSERT_TRUE(Active(kCol + "ToyDesc"));
     EXPECT_EQ(TextOf(kCol + "ToyDesc/Window/Text_Name"), CellAt(1, 2).GetDollTableData()->m_TEXT_NAME);
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(*m_driver));
     Step(1);
     EXPECT_FALSE(Active(kCol + "ToyDesc"));
     EXPECT_TRUE(W().IsShowing());

@@ -13,13 +13,13 @@
 #include "gamedata/QJGameData_CharacterRaider.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
+#include "tests/common/BackKey.h"
 #include "tests/common/CountingAllocator.h"
 #include "ui/dolls/QJBattleUI_Inventory.h"
 #include "ui/dolls/QJBattleUI_ToyBalloon.h"
 #include "ui/dolls/QJBattleUI_ToyInventory.h"
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 
 namespace {
 
@@ -312,11 +312,11 @@ TEST_F(DollWindowTest, TheBackKeyClosesTheBalloonThenTheWindowAndASteadyFrameAll
     CountingAllocator::Start();
     Step(30);
     EXPECT_EQ(CountingAllocator::Stop(), 0);
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(*m_driver));
     Step(1);
     EXPECT_FALSE(Balloon().IsShowing());
     EXPECT_TRUE(W().IsShowing());
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(*m_driver));
     Step(1);
     EXPECT_FALSE(W().IsShowing());
     EXPECT_FALSE(Active(kWin));

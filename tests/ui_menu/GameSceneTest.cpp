@@ -34,7 +34,6 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -44,7 +43,6 @@ namespace {
 
 // The game scene with its battles and menus, a few frames in.
 bool LoadGameScene(engine::TestDriver& driver) {
-    QJMenuBackKeyStack::Default().Clear();
     QJDataTableManager::LoadDataTableScene();
     driver.Step(1);
     if (!driver.LoadScene("Scene_01_Castle", true)) return false;

@@ -35,7 +35,6 @@
 #include "ui/menu/QJBattleUI_Battle_Realty.h"
 #include "ui/menu/QJBattleUI_Battle_Realty_Season.h"
 #include "ui/menu/QJBattleUI_Battle_Realty_Stage.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
 #include "tests/common/CountingAllocator.h"
@@ -64,7 +63,6 @@ protected:
         engine::RegisterUiComponents();
         ZBFrameworkUIComponents::RegisterAll();
         QJAppComponents::RegisterAll();
-        QJMenuBackKeyStack::Default().Clear();
         m_driver = std::make_unique<engine::TestDriver>();
         QJBattleHooks::Install(&m_shell);
         QJDataTableManager::LoadDataTableScene();
