@@ -16,7 +16,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/ZBMath.h"
 #include "framework/ZBStringFormat.h"
@@ -262,15 +261,11 @@ void QJBattleMain::CameraMode_InitFor(float fPixelWidth, float fPixelHeight) {
             m_fGameViewSize = (H - 2.0f * b) / 3.0f;
         }
         layoutTallScreen();
+    } else {
+        layoutWideScreen();
     }
     m_CameraMode = eCameraMode::Default;
     const float H = m_fScreenHeight, bar = m_fTopBottomSize, view = m_fGameViewSize;
-    // With a tab open the enlarged strip stands on the screen's middle and the two half-size ones
-    // on it. Where the top bar is taller than the layout's bar (a screen wider than 9:16, whose
-    // canvas scales by both sides) the half-size strips are drawn smaller to end under it, so
-    // their top rows (the castle's pig timer, the dungeon's header, the plots' names) stay whole.
-    const float fRoom = H - topBarHeight(fPixelWidth, fPixelHeight) - 0.5f * H - view;
-    m_fHalfStripFit = view > 0.0f ? std::clamp(fRoom / (0.5f * view), 0.5f, 1.0f) : 1.0f;
     m_aCameraRect = {engine::Rect{0, (bar + 2 * view) / H, 1, 1}, engine::Rect{0, (bar + view) / H, 1, 1},
                      engine::Rect{0, bar / H, 1, 1}};
     m_aCameraRect_start = m_aCameraRect_target = m_aCameraRect;
@@ -314,17 +309,14 @@ void QJBattleMain::layoutTallScreen() {
         setOffsetMin(rt, bar + 2.0f * view - 10.0f);
 }
 
-// The top bar's height as drawn, in layout units (m_fScreenHeight to the screen's height).
-float QJBattleMain::topBarHeight(float fPixelWidth, float fPixelHeight) const {
-    if (m_RT_TopMenu == nullptr || !(fPixelHeight > 0.0f)) return m_fTopBottomSize;
+// A screen wider than 9:16 keeps the reference's bands as shares of its height, while the canvas
+// grows its units with the width too: the top display, bar high in units, would hide the upper
+// edge of the first strip (15 pixels at 3:4). It is made as high as the band above the strips.
+void QJBattleMain::layoutWideScreen() {
+    if (m_RT_TopMenu == nullptr || !(m_fScreenHeight > 0.0f)) return;
     const engine::Canvas* c = engine::UiSystem::CanvasOf(m_RT_TopMenu);
-    const float S = c != nullptr
-                        ? engine::RectLayout::ScaleFactor({fPixelWidth, fPixelHeight},
-                                                          c->m_vReferenceResolution, c->m_fMatchWidthOrHeight)
-                        : 1.0f;
-    const engine::RectData& r = m_RT_TopMenu->Rect();
-    const float fPixels = (r.anchorMax.y - r.anchorMin.y) * fPixelHeight + r.sizeDelta.y * S;
-    return fPixels * m_fScreenHeight / fPixelHeight;
+    if (c == nullptr) return;
+    m_RT_TopMenu->Rect().sizeDelta.y = c->CanvasRect().h * m_fTopBottomSize / m_fScreenHeight;
 }
 
 float QJBattleMain::StripUIScale(int nStrip) const {
@@ -362,13 +354,11 @@ engine::Rect QJBattleMain::Viewport(int nStrip) const {
 void QJBattleMain::startCameraMode(eCameraMode mode) {
     m_CameraMode = mode;
     const float H = m_fScreenHeight, bar = m_fTopBottomSize, view = m_fGameViewSize;
-    // A half-size strip's picture and its overlays shrink together (see CameraMode_InitFor).
-    const float fit = m_fHalfStripFit;
-    const engine::Rect full{0, 0.5f, 1, 1}, left{0, view / H + 0.5f, 0.5f, 0.5f * fit},
-        right{0.5f, view / H + 0.5f, 0.5f, 0.5f * fit};
+    const engine::Rect full{0, 0.5f, 1, 1}, left{0, view / H + 0.5f, 0.5f, 0.5f},
+        right{0.5f, view / H + 0.5f, 0.5f, 0.5f};
     m_aCameraRect_start = m_aCameraRect;
     m_aCanvasScaler_start = m_aCanvasScaler;
-    const engine::Vec2 F = kUIFull, h{kUIHalf.x / fit, kUIHalf.y / fit};
+    const engine::Vec2 F = kUIFull, h = kUIHalf;
     switch (mode) {
         case eCameraMode::Default:
             m_aCameraRect_target = {engine::Rect{0, (bar + 2 * view) / H, 1, 1},

@@ -143,7 +143,7 @@ private:
     void updateCameraMove(float dt);
     engine::Camera* stripCamera(int n) const;
     void layoutTallScreen();
-    float topBarHeight(float fPixelWidth, float fPixelHeight) const;
+    void layoutWideScreen();
 
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gameData;
@@ -156,7 +156,4 @@ private:
     float m_fScreenHeight = 1280.0f;
     float m_fTopBottomSize = 100.0f;
     float m_fGameViewSize = 360.0f;
-    // With a tab open, the height of each half-size strip as a share of its usual one (below 1 only
-    // where the top bar stands taller than the layout's bar).
-    float m_fHalfStripFit = 1.0f;
 };

@@ -26,7 +26,8 @@ TABS = 0.09375
 # ---- shared pieces ------------------------------------------------------------------------
 def balloon(root, text_key):
     return o("Balloon", at(0.5, 0.5, 0, 0, 600, 260), [img("frames/balloon", WHITE, True)], [
-        label("Text_Balloon", stretch(24, 24, 24, 24), text_key, 22, 0, INK, True),
+        # The right margin clears the close button in the corner.
+        label("Text_Balloon", stretch(24, 24, 68, 24), text_key, 22, 0, INK, True),
         o("Button_BalloonClose", at(1, 1, -10, -10, 48, 48, 1, 1), [img("frames/close"), button(root)]),
     ], active=False)
 
@@ -150,10 +151,14 @@ def costume_row(p):
         "m_Text_Buy_Gem": ref(p + "/Button_Buy/Text_Gem", "Text"),
         "m_Button_Buy": ref(p + "/Button_Buy", "ZBButton"),
         "m_Button_Wear": ref(p + "/Button_Wear", "ZBButton")}}], [
+        # The face's caption on a dark band, so it reads over the light face.
         o("Button_Profile", at(0, 0.5, 52, 0, 84, 84), [img("faces/face_0001_01"), button(p)], [
-            label("Text_ForDetail", rect((0, 0), (1, 0), (0.5, 0), omin=(0, -2), omax=(0, 22)), "", 16, 4, WHITE)]),
-        label("Text_Name", rect((0, 1), (0.66, 1), (0, 1), omin=(104, -34), omax=(0, -2)), "", 22, 3, CREAM),
-        label("Text_Values", rect((0, 0), (0.66, 1), (0, 0), omin=(104, 2), omax=(0, -34)), "", 16, 0, SUB),
+            o("Band", rect((0, 0), (1, 0), (0.5, 0), omin=(6, 0), omax=(-6, 20)), [img(None, "#000000A0", ray=False)]),
+            label("Text_ForDetail", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 20)), "", 14, 4, WHITE)]),
+        # The name and the bonus lines end a margin before the buy and wear buttons (182 wide with
+        # their right margin), whatever the row's width.
+        label("Text_Name", rect((0, 1), (1, 1), (0, 1), omin=(104, -34), omax=(-190, -2)), "", 22, 3, CREAM),
+        label("Text_Values", rect((0, 0), (1, 1), (0, 0), omin=(104, 2), omax=(-190, -34)), "", 16, 0, SUB),
         o("Button_Buy", at(1, 0.5, -96, 0, 172, 80), [img("frames/button_pink", WHITE, True), button(p)], [
             label("Text_Buy", top(34, 4), "", 22, 4, WHITE),
             o("Icon_Gem", at(0, 0, 36, 22, 28, 28), [img("icons/gem", ray=False)]),

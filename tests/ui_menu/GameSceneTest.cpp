@@ -34,7 +34,6 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -44,7 +43,6 @@ namespace {
 
 // The game scene with its battles and menus, a few frames in.
 bool LoadGameScene(engine::TestDriver& driver) {
-    QJMenuBackKeyStack::Default().Clear();
     QJDataTableManager::LoadDataTableScene();
     driver.Step(1);
     if (!driver.LoadScene("Scene_01_Castle", true)) return false;
@@ -158,6 +156,38 @@ TEST(GameScene, TheTabBarCoversTheSameShareOfTheWindowAtEveryShape) {
         const engine::Rect r = engine::UiSystem::ScreenRectOf(bar);
         EXPECT_NEAR(r.y + r.h, 120.0f / 1280.0f * static_cast<float>(h), 1.0f) << w << "x" << h;
         EXPECT_NEAR(r.w, static_cast<float>(w), 1.0f) << w << "x" << h;
+    }
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+}
+
+// The info balloons of the bottom menu's tabs hold their text clear of the close button in their
+// corner at both shapes, so no line runs under it.
+TEST(GameScene, TheInfoBalloonsTextsStandClearOfTheirCloseButtonsAtBothShapes) {
+    MenusWithoutShellSlots slots;
+    RegisterComponents();
+    engine::TestDriver driver;
+    ASSERT_TRUE(LoadGameScene(driver));
+    for (const char* view : {"View_Defenders", "View_Raiders", "View_Realty", "View_PresentOfPig"}) {
+        const std::string path = std::string("Canvas_Menu/UI_Menu/Panels/") + view;
+        engine::Object* panel = driver.Find(path);
+        engine::Object* balloon = driver.Find(path + "/Balloon");
+        ASSERT_TRUE(panel && balloon) << view;
+        panel->SetActive(true);
+        balloon->SetActive(true);
+        for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+            engine::Screen::SetSize(w, h);
+            driver.Step(1);
+            const engine::Rect text =
+                engine::UiSystem::ScreenRectOf(driver.Find(path + "/Balloon/Text_Balloon"));
+            const engine::Rect close =
+                engine::UiSystem::ScreenRectOf(driver.Find(path + "/Balloon/Button_BalloonClose"));
+            const engine::Rect box = engine::UiSystem::ScreenRectOf(balloon);
+            EXPECT_GT(text.w, box.w * 0.8f) << view << " at " << w;
+            EXPECT_LE(text.xMax(), close.x) << view << " at " << w;
+        }
+        balloon->SetActive(false);
+        panel->SetActive(false);
     }
     engine::Screen::SetSize(720, 1280);
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});

@@ -1,11 +1,11 @@
 #include "ui/menu/QJBattleUI_CostumeDesc.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData_Character.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_CostumeDesc);
@@ -64,12 +64,12 @@ void QJBattleUI_CostumeDesc::ShowCostumeDesc(const QJGameData_Character* gd,
 
 void QJBattleUI_CostumeDesc::StartUI() {
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_CostumeDesc::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
 }
 
