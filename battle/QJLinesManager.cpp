@@ -21,9 +21,11 @@ QJLinesManager::QJLinesManager() = default;
 QJLinesManager::~QJLinesManager() = default;
 
 void QJLinesManager::Awake() {
-    for (const QJLines_Base::cLineObj* o :
-         {&m_LineObj_Defender, &m_LineObj_Raider, &m_LineObj_MonsterCastle, &m_LineObj_MonsterDungeon})
+    for (QJLines_Base::cLineObj* o :
+         {&m_LineObj_Defender, &m_LineObj_Raider, &m_LineObj_MonsterCastle, &m_LineObj_MonsterDungeon}) {
+        o->MeasureBalloon();
         if (o->m_GO_line != nullptr) o->m_GO_line->SetActive(false);
+    }
 }
 
 void QJLinesManager::Initialize() {

@@ -1,5 +1,8 @@
 #include "battle/QJLines_Base.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/QJBattleHooks.h"
 #include "battle/QJCharacter.h"
 #include "engine/Log.h"
@@ -13,6 +16,20 @@ void QJLines_Base::cLineObj::Bind(engine::Binder<cLineObj>& b) {
     b.Field("m_GO_line", &cLineObj::m_GO_line);
     b.Field("m_Image_profile", &cLineObj::m_Image_profile);
     b.Field("m_Text_line", &cLineObj::m_Text_line);
+}
+
+// A balloon whose text stretches across it with fixed margins takes the width of its line.
+void QJLines_Base::cLineObj::MeasureBalloon() {
+    m_fMaxWidth = 0.0f;
+    if (m_GO_line == nullptr || m_Text_line == nullptr) return;
+    const engine::RectData& b = m_GO_line->Rect();
+    const engine::RectData& t = m_Text_line->GetObject()->Rect();
+    if (b.anchorMin.x != b.anchorMax.x || t.anchorMin.x != 0.0f || t.anchorMax.x != 1.0f ||
+        !(b.sizeDelta.x > -t.sizeDelta.x))
+        return;
+    m_fMaxWidth = b.sizeDelta.x;
+    m_fLeft = b.anchoredPosition.x - b.pivot.x * b.sizeDelta.x;
+    m_fTextRoom = -t.sizeDelta.x;
 }
 
 engine::Random& QJLines_Base::rand() { return engine::World::Current()->GetRandom(); }
@@ -103,6 +120,21 @@ void QJLines_Base::setFaceID(QJCharacter* unit) {
 void QJLines_Base::setLinesText(std::string_view text) {
     m_strLastText = text;
     if (m_lineObj.m_Text_line != nullptr) m_lineObj.m_Text_line->SetText(text);
+    fitBalloon();
+}
+
+// The balloon follows its line: as wide as the text and the room beside it, up to the width the
+// scene gives it, its left edge kept.
+void QJLines_Base::fitBalloon() {
+    const cLineObj& o = m_lineObj;
+    if (!(o.m_fMaxWidth > 0.0f) || o.m_GO_line == nullptr || o.m_Text_line == nullptr) return;
+    const float fMin =
+        std::min(o.m_fTextRoom + 3.0f * static_cast<float>(o.m_Text_line->m_nFontSize), o.m_fMaxWidth);
+    const float w =
+        std::clamp(std::ceil(o.m_Text_line->PreferredWidth()) + o.m_fTextRoom, fMin, o.m_fMaxWidth);
+    engine::RectData& b = o.m_GO_line->Rect();
+    b.sizeDelta.x = w;
+    b.anchoredPosition.x = o.m_fLeft + b.pivot.x * w;
 }
 
 int QJLines_Base::choiceType(const std::vector<float>& a, engine::Random& random) {

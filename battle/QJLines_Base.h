@@ -26,6 +26,13 @@ public:
         engine::Object* m_GO_line = nullptr;
         engine::Image* m_Image_profile = nullptr;
         engine::Text* m_Text_line = nullptr;
+        // The balloon as the scene lays it out, read once (the balloon's width follows its line
+        // later): its widest size, its left edge (the tail's side) and the room beside the text
+        // (the face and the margins). 0 wide: a balloon that does not follow its line.
+        float m_fMaxWidth = 0.0f;
+        float m_fLeft = 0.0f;
+        float m_fTextRoom = 0.0f;
+        void MeasureBalloon();
         static void Bind(engine::Binder<cLineObj>& b);
     };
 
@@ -58,6 +65,7 @@ protected:
     void setFaceID(QJCharacter* unit);
     void setLinesText(std::string_view text);
     void showBalloon(bool bShow);
+    void fitBalloon();
     static engine::Random& rand();
 
     cLineObj m_lineObj;

@@ -131,10 +131,11 @@ def strip_area(name, strip, children):
 
 
 def balloon(name, r):
-    # 350 wide: the longest speech line (16 characters at 17 px) fits beside the face.
+    # At most 350 wide: the longest speech line (16 characters at 17 px, 272) fits beside the face.
+    # The game narrows the balloon to its line, keeping the left edge and these margins.
     return image(name, "battle/balloon", r, active=False, children=[
         image("Face", "battle/icon_gem", rect((0, 0.5), (0, 0.5), (34, 6), (44, 44))),
-        text("Text", "", 17, "#1E1824FF", rect((0, 0), (1, 1), (30, 7), (-80, -14)), align=3)])
+        text("Text", "", 17, "#1E1824FF", rect((0, 0), (1, 1), (28, 7), (-76, -14)), align=3)])
 
 
 def line_obj(name):
