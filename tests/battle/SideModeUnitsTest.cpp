@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "BattleFixture.h"
+#include "SideModeBattle.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJInGameUI_DamageText.h"
@@ -27,33 +27,16 @@
 #include "modes/stages/QJParallelVuzezuzo_GameMain.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
-#include "tests/common/SideModeScene.h"
 
 namespace {
 
 using Manager = QJParallelVuzezuzoManager;
 using Mode = Manager::eParallelVuzezuzoMode;
 
-class SideModeUnits : public BattleTest {
+class SideModeUnits : public SideModeBattleTest {
 protected:
-    SideModeUnits() { sidemode::SwitchOn(m_onoff); }
-    ~SideModeUnits() override {
-        if (m_manager != nullptr && Manager::Instance == m_manager) m_manager->EndParallelVuzezuzoMode();
-        m_net.OnDestroy();
-    }
-
-    void Enter() {
-        m_net.Awake();
-        ASSERT_TRUE(m_net.Set_ServerNow("2026-03-02T10:00:00"));
-        StartScene();
-        m_manager = Manager::Instance;
-        ASSERT_NE(m_manager, nullptr);
-        sidemode::OpenLobby(*m_manager);
-        sidemode::SetDefaultParty();
-    }
-
     QJParallelVuzezuzo_GameMain* StartStage(uint32_t uiStage) {
-        Enter();
+        EnterLobby();
         QJParallelVuzezuzo_GameMain* battle = sidemode::StartStage(*m_manager, Driver(), uiStage, 0.55f);
         EXPECT_EQ(m_manager->CurrentMode(), Mode::Play);
         return battle;
@@ -61,16 +44,12 @@ protected:
 
     // A big-raid attack with as many other players' teams as nicknames given.
     QJWorldRaid_GameMain* StartRaid(std::vector<std::string> others) {
-        Enter();
+        EnterLobby();
         StepSeconds(1.0f);
         QJWorldRaid_GameMain* show = sidemode::StartBigRaid(*m_manager, Driver(), others);
         EXPECT_EQ(m_manager->CurrentMode(), Mode::PlayRaidBig);
         return show;
     }
-
-    QJGameOnOff::cTestScope m_onoff;
-    QJNetwork_GameData m_net;
-    Manager* m_manager = nullptr;
 };
 
 // The floating numbers shown under a battle's second layer.

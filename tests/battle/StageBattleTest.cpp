@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "BattleFixture.h"
+#include "SideModeBattle.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
 #include "engine/ui/Text.h"
@@ -17,7 +17,6 @@
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
-#include "tests/common/SideModeScene.h"
 
 namespace {
 
@@ -25,19 +24,11 @@ using Manager = QJParallelVuzezuzoManager;
 using Mode = Manager::eParallelVuzezuzoMode;
 using Status = QJParallelVuzezuzo_BattleUI::eStatus;
 
-class StageBattle : public BattleTest {
+class StageBattle : public SideModeBattleTest {
 protected:
     void Start(uint32_t uiStage) {
-        sidemode::SwitchOn(m_onoff);
-        if (QJNetwork_GameData::Instance == nullptr) {
-            m_net.Awake();
-            ASSERT_TRUE(m_net.Set_ServerNow("2026-03-02T10:00:00"));
-        }
-        StartScene();
-        m_manager = Manager::Instance;
-        ASSERT_NE(m_manager, nullptr);
-        sidemode::OpenLobby(*m_manager);
-        sidemode::SetDefaultParty();
+        EnterLobby();
+        if (HasFatalFailure()) return;
         m_battle = sidemode::StartStage(*m_manager, Driver(), uiStage, 0.55f);
         ASSERT_EQ(m_manager->CurrentMode(), Mode::Play);
         ASSERT_NE(m_battle, nullptr);
@@ -45,14 +36,6 @@ protected:
     }
     QJParallelVuzezuzo_BattleUI& Hud() { return *m_battle->HUD(); }
 
-    ~StageBattle() override {
-        if (m_manager != nullptr && Manager::Instance == m_manager) m_manager->EndParallelVuzezuzoMode();
-        m_net.OnDestroy();
-    }
-
-    QJGameOnOff::cTestScope m_onoff;
-    QJNetwork_GameData m_net;
-    Manager* m_manager = nullptr;
     QJParallelVuzezuzo_GameMain* m_battle = nullptr;
 };
 
