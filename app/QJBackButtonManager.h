@@ -20,6 +20,10 @@ public:
     void AddBackButton(ZBButton* button);
     void AddBackButton_MessageBox(ZBButton* button);
     void RemoveBackButton(ZBButton* button);
+    // Takes a closing window's button off the stack, when there is one (none is made for it).
+    static void Remove(ZBButton* button) {
+        if (s_Instance) s_Instance->RemoveBackButton(button);
+    }
 
     // One press of the back key (Update calls it when the key went down this frame).
     void OnBackKey();

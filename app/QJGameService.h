@@ -55,6 +55,12 @@ public:
     uint64_t LeaderboardScore() const { return m_ulBestScore; }
     // Tests: the platform's answer to the next sign-in.
     static void SetDesktopUser(const std::string& strID, const std::string& strName);
+    // Tests: the transport the service's requests take (the verified HTTPS client otherwise); requests
+    // on their way through the old one are dropped.
+    void SetHttpClient(std::unique_ptr<QJNetwork_HttpClient> http) {
+        m_listRequests.clear();
+        m_http = std::move(http);
+    }
 
     // How long one request may take, in frame time.
     static constexpr float kRequestSeconds = 30.0f;

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "MenuScreen.h"
+#include "app/QJGameConfig.h"
 #include "battle/QJBattleHooks.h"
 #include "bench/common/ShotHarness.h"
 #include "engine/ui/UiComponents.h"
 #include "tables/QJGameOnOff.h"
 #include "tests/common/MenuSlots.h"
 #include "ui/menu/QJBattleUIBase.h"
-#include "ui/menu/QJMenuAccountSeam.h"
 
 int main(int argc, char** argv) {
     const auto args = shots::Args::Parse(argc, argv, 1, "STAGE [click ...]");
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     shots::Window window(args->width, args->height);
     if (!window.Start(screen.driver->GetWorld())) return 1;
     // The settings panel's account line shows a guest, as a first start of the desktop build does.
-    QJMenuAccountSeam::Get().loginType = [] { return eLoginType::Guest; };
+    QJGameConfig::GetOrCreate().ChangeLoginType(eLoginType::Guest);
     screen.Load();
     for (int i = 5; i < argc; ++i) {
         const std::string arg = argv[i];

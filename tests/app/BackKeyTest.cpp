@@ -13,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "framework/HWLEvent.h"
 #include "framework/ZBButton.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 namespace {
 
@@ -72,21 +71,15 @@ TEST_F(BackKey, ClosesLastOpenedFirstThenOpensTheExitPrompt) {
     EXPECT_EQ(QJBackButtonManager::Instance().CountBackButtons(), 0u);
 }
 
+// The menus put their windows' close buttons on this stack and take them off with Remove when a
+// window closes by its own button.
 TEST_F(BackKey, TheMenusCloseButtonsAreOnTheShellsStackWhileItRuns) {
     Unblock();
     TestWindow* a = Open("A");
-    QJBackButtonManager::Instance().RemoveBackButton(
-        a->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
-    // As a menu window registers its close button when it opens.
-    QJMenuShellSeam::AddBackButton(a->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
     TestWindow* b = Open("B");
-    QJBackButtonManager::Instance().RemoveBackButton(
-        b->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
-    QJMenuShellSeam::AddBackButton(b->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
-    // And takes it off when it closes by its own button.
-    QJMenuShellSeam::RemoveBackButton(b->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
+    QJBackButtonManager::Remove(b->GetObject()->FindChild("Button_Close")->GetComponent<ZBButton>());
     Back();
-    EXPECT_EQ(a->closes, 1) << "the device's back key closes the menu's window";
+    EXPECT_EQ(a->closes, 1) << "the device's back key closes the window below";
     EXPECT_EQ(b->closes, 0);
     Back();
     EXPECT_TRUE(Box().IsShowing());  // nothing open: the exit prompt

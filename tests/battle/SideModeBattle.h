@@ -2,6 +2,9 @@
 // The battle tests' side modes: the game scene with both side modes switched on and the lobby open
 // with the server's default party (tests/common/SideModeScene.h), closed again after each test.
 
+#include <array>
+#include <cstdint>
+
 #include "BattleFixture.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
@@ -16,8 +19,8 @@ protected:
         m_net.OnDestroy();
     }
 
-    // The game scene at the server's clock, the lobby open.
-    void EnterLobby() {
+    // The game scene at the server's clock, the lobby open with the party given.
+    void EnterLobby(const std::array<uint32_t, 5>& party = sidemode::kDefaultParty) {
         if (QJNetwork_GameData::Instance == nullptr) {
             m_net.Awake();
             ASSERT_TRUE(m_net.Set_ServerNow("2026-03-02T10:00:00"));
@@ -26,7 +29,7 @@ protected:
         m_manager = sidemode::Manager::Instance;
         ASSERT_NE(m_manager, nullptr);
         sidemode::OpenLobby(*m_manager);
-        sidemode::SetDefaultParty();
+        sidemode::SetParty(party);
     }
 
     QJGameOnOff::cTestScope m_onoff;

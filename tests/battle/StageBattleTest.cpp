@@ -1,12 +1,17 @@
 // The side modes' stage battle in the game scene: a 50 m course of five table waves fought by the
 // party of five, its HUD's countdown and outcome, and the skill buttons.
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "SideModeBattle.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ZBButton.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
@@ -17,6 +22,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/TextFit.h"
 
 namespace {
 
@@ -26,8 +32,8 @@ using Status = QJParallelVuzezuzo_BattleUI::eStatus;
 
 class StageBattle : public SideModeBattleTest {
 protected:
-    void Start(uint32_t uiStage) {
-        EnterLobby();
+    void Start(uint32_t uiStage, const std::array<uint32_t, 5>& party = sidemode::kDefaultParty) {
+        EnterLobby(party);
         if (HasFatalFailure()) return;
         m_battle = sidemode::StartStage(*m_manager, Driver(), uiStage, 0.55f);
         ASSERT_EQ(m_manager->CurrentMode(), Mode::Play);
@@ -118,6 +124,32 @@ TEST_F(StageBattle, TheTitleNamesTheStageAndItsMap) {
     EXPECT_NE(title.find('1'), std::string::npos) << title;
     for (const std::string& e : Driver().Log().Errors())
         EXPECT_EQ(e.find("GetText error"), std::string::npos) << e;
+}
+
+// The member cards of the fighters with the longest names, at the reference shape and at 3:4:
+// every text fits inside its card, the name and level clear of the face.
+TEST_F(StageBattle, EachCardsTextsFitInsideTheCardAtBothShapes) {
+    ASSERT_NO_FATAL_FAILURE(Start(1, {3, 4, 1, 2, 1004}));
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        Step(1);
+        for (const QJParallelVuzezuzo_BattleUI_Player* card : Hud().Cards()) {
+            SCOPED_TRACE(card->m_Text_Name.Get()->GetText());
+            const engine::Rect box = engine::UiSystem::ScreenRectOf(card->GetObject());
+            const engine::Rect face = engine::UiSystem::ScreenRectOf(card->m_Image_face.Get()->GetObject());
+            for (const engine::Object* label : card->GetObject()->Children()) {
+                const engine::Text* t = label->GetComponent<engine::Text>();
+                if (t == nullptr || t->GetText().empty() || !label->ActiveInHierarchy()) continue;
+                SCOPED_TRACE(label->Name());
+                EXPECT_EQ(textfit::Overflow(label), "");
+                const engine::Rect ink = textfit::InkOf(label).ink;
+                EXPECT_TRUE(textfit::Inside(ink, box)) << textfit::Describe(ink);
+                EXPECT_FALSE(textfit::Overlap(ink, face)) << textfit::Describe(ink);
+            }
+        }
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 // The first stage is the ladder's first step: a new player's party (no graces, costumes, glory or

@@ -3,14 +3,12 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "network/QJNetwork_Reply.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
 void ScreenNetTest::StartSession(std::function<FakeServer::cAnswer(const std::string&)> unqueued) {
     MakePlayerState();
     LogInDirectly();
     QJNetwork_Reply::ForgetLoggedErrors();
-    QJMenuBackKeyStack::Default().Clear();
     QJMenuShellSeam::Reset();
     auto& shell = QJMenuShellSeam::Get();
     shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
@@ -33,10 +31,7 @@ void ScreenNetTest::StartSession(std::function<FakeServer::cAnswer(const std::st
     };
 }
 
-ScreenNetTest::~ScreenNetTest() {
-    QJMenuShellSeam::Reset();
-    QJMenuBackKeyStack::Default().Clear();
-}
+ScreenNetTest::~ScreenNetTest() { QJMenuShellSeam::Reset(); }
 
 engine::Object* ScreenNetTest::Find(const std::string& path) const {
     return m_driver->Find("Canvas/" + path);

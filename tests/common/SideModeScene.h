@@ -5,6 +5,7 @@
 // part (the main screen stopped and paused behind it, both sides kept alive, every skill fired and
 // the pools grown before anything is measured).
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,14 +42,19 @@ inline void SwitchOn(QJGameOnOff::cTestScope& onoff) {
     onoff.Values().m_bRaid = true;
 }
 
-// The server's default party, in slot order; set once the lobby is open (the manager's start-up
-// clears it).
-inline void SetDefaultParty(QJNetwork_GameDataEquip& equip) {
-    const uint32_t party[5] = {1, 1004, 2, 4, 1003};
+// The server's default party, in slot order.
+inline constexpr std::array<uint32_t, 5> kDefaultParty = {1, 1004, 2, 4, 1003};
+
+// A party in slot order; set once the lobby is open (the manager's start-up clears it).
+inline void SetParty(QJNetwork_GameDataEquip& equip, const std::array<uint32_t, 5>& party) {
     for (int i = 0; i < 5; ++i)
-        equip.ChangePartyMember(i, party[i]);
+        equip.ChangePartyMember(i, party[static_cast<size_t>(i)]);
 }
-inline void SetDefaultParty() { SetDefaultParty(*QJNetwork_GameData::Instance->EquipData()); }
+inline void SetParty(const std::array<uint32_t, 5>& party) {
+    SetParty(*QJNetwork_GameData::Instance->EquipData(), party);
+}
+inline void SetDefaultParty(QJNetwork_GameDataEquip& equip) { SetParty(equip, kDefaultParty); }
+inline void SetDefaultParty() { SetParty(kDefaultParty); }
 
 // The manager of a loaded game scene made ready and its lobby opened.
 inline void OpenLobby(Manager& manager) {

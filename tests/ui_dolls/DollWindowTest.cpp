@@ -6,18 +6,20 @@
 #include <cmath>
 
 #include "DollsFixture.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
+#include "tests/common/BackKey.h"
 #include "tests/common/CountingAllocator.h"
 #include "ui/dolls/QJBattleUI_Inventory.h"
 #include "ui/dolls/QJBattleUI_ToyBalloon.h"
 #include "ui/dolls/QJBattleUI_ToyInventory.h"
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 
 namespace {
 
@@ -91,6 +93,27 @@ TEST_F(DollWindowTest, OpensOnTheEquipTabWithAButtonPerWearerAndTheGridInAcquisi
     EXPECT_FALSE(Active(CellOf(102) + "/Equiped"));
     // The grade-5 doll shows its power.
     EXPECT_EQ(TextOf(CellOf(9223372036854775809ull) + "/Text_PowerUp"), "+2");
+}
+
+// The help balloon holds its text clear of the close button in its corner at both shapes.
+TEST_F(DollWindowTest, TheHelpBalloonsTextStandsClearOfItsCloseButtonAtBothShapes) {
+    const std::string help = kWin + "/Window/BalloonInfo";
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        SCOPED_TRACE(w);
+        engine::Screen::SetSize(w, h);
+        ASSERT_TRUE(Click(kWin + "/Window/Button_Help"));
+        Settle();
+        ASSERT_TRUE(Active(help));
+        const engine::Rect box = engine::UiSystem::ScreenRectOf(Find(help + "/Panel"));
+        const engine::Rect text = engine::UiSystem::ScreenRectOf(Find(help + "/Panel/Text_BalloonInfo"));
+        const engine::Rect close = engine::UiSystem::ScreenRectOf(Find(help + "/Panel/Button_BalloonClose"));
+        EXPECT_GT(text.w, box.w * 0.75f);
+        EXPECT_LE(text.xMax(), close.x);
+        ASSERT_TRUE(Click(help + "/Panel/Button_BalloonClose"));
+        Settle();
+        EXPECT_FALSE(Active(help));
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 TEST_F(DollWindowTest, EquippingOnARaiderThePigAndADefenderMovesEveryFightersDamageByTheMirrorsMultiplier) {
@@ -289,11 +312,11 @@ TEST_F(DollWindowTest, TheBackKeyClosesTheBalloonThenTheWindowAndASteadyFrameAll
     CountingAllocator::Start();
     Step(30);
     EXPECT_EQ(CountingAllocator::Stop(), 0);
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(*m_driver));
     Step(1);
     EXPECT_FALSE(Balloon().IsShowing());
     EXPECT_TRUE(W().IsShowing());
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(*m_driver));
     Step(1);
     EXPECT_FALSE(W().IsShowing());
     EXPECT_FALSE(Active(kWin));

@@ -8,9 +8,9 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/ZBButton.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/BackKey.h"
 #include "ui/menu/QJBattleUI_BlessOfPigContent.h"
 #include "ui/menu/QJBattleUI_View_BlessOfPig.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuText.h"
 
 namespace {
@@ -185,7 +185,7 @@ TEST_F(BlessTest, CategoriesShowOnlyTheirItemsAndThePopupShowsTheRowsText) {
         EXPECT_EQ(Get<engine::Text>("UI_BlessOfPigDesc/Window/Frame_Desc1/Text_Desc1")->GetText(),
                   row->m_Text_Name_Desc->GetText());
         EXPECT_EQ(TextOf("UI_BlessOfPigDesc/Window/Text_Desc2"), row->TableData()->m_TEXT_DETAIL);
-        EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+        EXPECT_TRUE(backkey::Press(Driver()));
         Driver().Step(1);
         EXPECT_FALSE(Active("UI_BlessOfPigDesc"));
     }

@@ -7,10 +7,10 @@
 #include "framework/ZBButton.h"
 #include "framework/ZBStringFormat.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/BackKey.h"
 #include "ui/menu/QJBattleUI_GloryOfPigContent.h"
 #include "ui/menu/QJBattleUI_View_GloryOfPig.h"
 #include "ui/menu/QJBattleUI_View_PresentOfPig.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuText.h"
 
 namespace {
@@ -150,7 +150,7 @@ TEST_F(GloryTest, AnAcceptedLevelRaisesTheAttackAndRedrawsTheRowAndItsPopup) {
     EXPECT_EQ(Get<engine::Text>("UI_BlessOfPigDesc/Window/Frame_Desc1/Text_Desc1")->GetText(),
               Row()->m_Text_Name_Desc->GetText());
     EXPECT_EQ(TextOf("UI_BlessOfPigDesc/Window/Text_Desc2"), Row()->TableData()->m_TEXT_DESC);
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(Driver()));
     Driver().Step(1);
     EXPECT_FALSE(Active("UI_BlessOfPigDesc"));
     EXPECT_TRUE(Active(kPresents)) << "the back key closed the pop-up only";

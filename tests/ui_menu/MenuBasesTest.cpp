@@ -14,14 +14,13 @@
 #include "framework/ZBButton.h"
 #include "gamedata/QJGameDataHooks.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/BackKey.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleUI_Component_Orb.h"
 #include "ui/menu/QJBattleUI_Counters.h"
 #include "ui/menu/QJBattleUI_View.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 namespace {
@@ -47,33 +46,35 @@ TEST_F(MenuTest, ATabOpensAndClosesWithItsButtonAndMovesTheToasts) {
 TEST_F(MenuTest, AViewShowsOnceRegistersItsCloseButtonOnceAndTheBackKeyClosesIt) {
     LoadScreen();
     auto* view = Get<QJBattleUI_View>(kDef);
-    QJMenuBackKeyStack& keys = QJMenuBackKeyStack::Default();
     view->EndUI();  // never shown: nothing to take off
-    EXPECT_EQ(keys.Count(), 0u);
+    EXPECT_EQ(backkey::Count(), 0u);
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
     view->StartUI();
-    EXPECT_EQ(keys.Count(), 1u);
+    EXPECT_EQ(backkey::Count(), 1u);
     ASSERT_TRUE(Click(kDef + "/Header/Button_Info"));
-    EXPECT_EQ(keys.Count(), 2u) << "the balloon's close button sits on top";
-    EXPECT_TRUE(keys.PressBack());
+    EXPECT_EQ(backkey::Count(), 2u) << "the balloon's close button sits on top";
+    EXPECT_TRUE(backkey::Press(Driver()));
     Driver().Step(1);
     EXPECT_FALSE(Active(kDef + "/Balloon"));
     EXPECT_TRUE(view->IsShowing());
-    EXPECT_TRUE(keys.PressBack());
+    EXPECT_TRUE(backkey::Press(Driver()));
     Driver().Step(1);
     EXPECT_FALSE(view->IsShowing());
     EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), -1);
-    EXPECT_FALSE(keys.PressBack());
+    EXPECT_FALSE(backkey::Press(Driver()));
 }
 
 TEST_F(MenuTest, TheBackKeyNeverCallsADestroyedButton) {
     LoadScreen();
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_0"));
-    ASSERT_EQ(QJMenuBackKeyStack::Default().Count(), 1u);
+    ASSERT_EQ(backkey::Count(), 1u);
     Driver().GetWorld().Destroy(Find(kDef + "/Header/Button_Close"));
     Driver().Step(1);
-    EXPECT_FALSE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_FALSE(backkey::Press(Driver()));
     EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), 0) << "nothing was clicked";
+    EXPECT_EQ(backkey::Count(), 0u) << "the dead entry is dropped";
+    EXPECT_TRUE(Driver().Log().Contains("a button no longer exists"));
+    Driver().Log().Clear();
 }
 
 TEST_F(MenuTest, ADisabledTabIsLeftAloneDuringTheSecondTutorialStep) {
@@ -182,8 +183,7 @@ TEST_F(MenuTest, ToastsStackSettleAndQueueWhenThePoolIsEmpty) {
 }
 
 TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
-    int saves = 0;
-    QJMenuShellSeam::Get().saveConfig = [&] { ++saves; };
+    QJGameConfig& cfg = QJGameConfig::GetOrCreate();
     LoadScreen();
     const std::string w = "UI_ParallelCommon/UI_Settings/Window/";
     EXPECT_FALSE(Active("UI_ParallelCommon/UI_Settings"));
@@ -197,11 +197,14 @@ TEST_F(MenuTest, TheSettingsPanelFlipsASwitchAndWritesTheSettingsOnClose) {
     ASSERT_TRUE(Click(w + "Page_Setting/Button_BGM"));
     EXPECT_EQ(TextOf(w + "Page_Setting/Button_BGM/Text"), QJMenuText::Get("BGM_Off"));
     EXPECT_TRUE(Get<ZBButton>(w + "Page_Setting/Button_BGM")->GetButtonNormalOn()) << "the off mark shows";
-    ASSERT_TRUE(Click(w + "Page_Setting/Button_BGM"));  // back on for the other tests
+    EXPECT_FALSE(cfg.IsOnSoundBGM());
+    ASSERT_TRUE(Click(w + "Page_Setting/Button_BGM"));
+    EXPECT_TRUE(cfg.IsOnSoundBGM());
+    EXPECT_TRUE(cfg.IsChanged());
     ASSERT_TRUE(Click(w + "Button_Close"));
-    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(cfg.IsChanged()) << "the close wrote the settings file";
     EXPECT_FALSE(Active("UI_ParallelCommon/UI_Settings"));
-    EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+    EXPECT_EQ(backkey::Count(), 0u);
 }
 
 // In the game the switches are the settings object's: a flip takes effect there and the close

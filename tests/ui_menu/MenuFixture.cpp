@@ -1,13 +1,13 @@
 #include "MenuFixture.h"
 
 #include "FakeServer.h"
+#include "app/QJGameConfig.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 
 MenuTest::MenuTest() {
@@ -32,8 +32,11 @@ MenuTest::MenuTest() {
     m_gd->InitializeGameData();
     m_gd->LoadGameDataFromServer(QJGameData::SaveDict::object());
     m_gd->InitializeGameData_Load();
+    // The shell's settings object over a fresh settings file, as a first start has it.
+    QJGameConfig::DestroyInstance();
+    m_driver->GetWorld().GetPersistentData().Delete(QJGameConfig::kFileName);
+    QJGameConfig::GetOrCreate();
 
-    QJMenuBackKeyStack::Default().Clear();
     QJMenuShellSeam::Reset();
     auto& shell = QJMenuShellSeam::Get();
     shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
@@ -104,10 +107,10 @@ MenuTest::~MenuTest() {
     // Nothing a player does through the menus should log an error.
     EXPECT_EQ(m_driver->Log().Errors(), std::vector<std::string>{});
     m_driver.reset();
+    QJGameConfig::DestroyInstance();
     m_gd.reset();
     m_calc.reset();
     QJMenuShellSeam::Reset();
-    QJMenuBackKeyStack::Default().Clear();
 }
 
 void MenuTest::LoadScreen() {

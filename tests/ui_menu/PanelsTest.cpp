@@ -3,24 +3,33 @@
 
 #include <algorithm>
 
+#include "FakeServer.h"
 #include "MenuFixture.h"
 #include "app/QJAds.h"
+#include "app/QJFaceBook.h"
+#include "app/QJGameConfig.h"
+#include "app/QJGameMain.h"
+#include "app/QJGameService.h"
+#include "app/QJShellMirrorHooks.h"
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/render/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
+#include "network/QJNetwork.h"
+#include "tables/QJDataTableManager.h"
+#include "tests/common/BackKey.h"
 #include "tests/common/NeutralSlots.h"
+#include "tests/common/ShellBox.h"
 #include "ui/menu/QJBattleDebugUI.h"
 #include "ui/menu/QJBattleNetworkNoticeUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_View_RealtyBroker.h"
-#include "ui/menu/QJMenuAccountSeam.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -37,82 +46,112 @@ struct WindowsRecorder : QJMenuWindows {
     void Open(eWindow w) override { onOpen(w); }
 };
 
-// The settings panel's other page over a recording platform: every call it makes is one line.
+// The settings panel's other page over the desktop platform layer, with the shell's overlay and
+// top controller on the screen: the game service signs in at a scripted server of its own, links
+// are handed to the device, the binding request goes to the game's scripted server. Each effect is
+// one line of the record.
 class PanelsTest : public MenuTest {
 protected:
     SlotWith<QJMenuWindows, WindowsRecorder> m_windows;
+    // The connection's calls up answered by the shell, which asks the platform layer whether the
+    // account to bind is signed in.
+    SlotWith<QJNetworkHooks, QJShellMirrorHooks> m_shellMirror;
+    FakeServer* m_gameService = nullptr;  // the game service's transport
 
     PanelsTest() {
-        QJMenuAccountSeam::Reset();
-        auto& a = QJMenuAccountSeam::Get();
-        a.loginType = [this] { return m_nLoginType; };
-        a.changeLoginType = [this](eLoginType t) {
-            m_nLoginType = t;
-            call("changeLoginType " + std::to_string(static_cast<int>(t)));
+        QJGameService::SetDesktopUser("g-4711", "tester");
+        auto gs = std::make_unique<FakeServer>();
+        m_gameService = gs.get();
+        m_gameService->handler = [this](const FakeServer::cPost& post) {
+            auto body = [](const char* json) {
+                return FakeServer::cAnswer{.kind = FakeServer::eKind::Body, .body = json};
+            };
+            if (post.url.ends_with("gs/signin")) {
+                call("gameServiceSignIn");
+                if (m_bHoldSignIn) return FakeServer::cAnswer{.kind = FakeServer::eKind::Held};
+                return body(m_bSignInWorks ? R"({"ok":true,"token":"t-1"})" : R"({"ok":false})");
+            }
+            if (post.url.ends_with("gs/achievements")) return body(R"({"ok":true,"achievements":[]})");
+            if (post.url.ends_with("gs/leaderboard")) {
+                call("showLeaderboard");
+                return body(R"({"ok":true,"best":0,"top":[]})");
+            }
+            return body(R"({"ok":false})");
         };
-        a.gameServiceSignedIn = [this] { return m_bGameServiceIn; };
-        a.gameServiceSignIn = [this](QJMenuAccountSeam::Done done) {
-            call("gameServiceSignIn");
-            m_bGameServiceIn = m_bSignInWorks;
-            done(m_bSignInWorks);
-        };
-        a.gameServiceUserID = [] { return std::string("g-4711"); };
-        a.showAchievements = [this] { call("showAchievements"); };
-        a.showLeaderboard = [this] { call("showLeaderboard"); };
-        a.gameServiceLogout = [this] { call("gameServiceLogout"); };
-        a.faceBookSignedIn = [this] { return m_bFaceBookIn; };
-        a.faceBookSignIn = [this](QJMenuAccountSeam::Done done) {
-            call("faceBookSignIn");
-            m_bFaceBookIn = m_bSignInWorks;
-            done(m_bSignInWorks);
-        };
-        a.faceBookUserID = [] { return std::string("f-815"); };
-        a.faceBookLogout = [this] { call("faceBookLogout"); };
-        a.showExitGameMessageBox = [this] { call("showExitGameMessageBox"); };
-        a.exitGameByUser = [this] { call("exitGameByUser"); };
-        a.openURL = [this](const std::string& url) {
+        QJGameService::GetOrCreate().SetHttpClient(std::move(gs));
+        engine::Device::SetUrlOpener([this](const std::string& url) {
             call("openURL " + url);
             return true;
-        };
-        a.connectaccount = [this](eLoginType type, QJMenuAccountSeam::DictDelegate done) {
-            call("connectaccount " + std::to_string(static_cast<int>(type)));
+        });
+        auto menus = std::move(m_server->handler);
+        m_server->handler = [this, menus](const FakeServer::cPost& post) {
+            const QJMenuTotals::Dict& r = post.request;
+            if (!r.is_object() || r.value("command", "") != "connectaccount") return menus(post);
+            call("connectaccount " + r.value("aT", std::string("?")));
             m_bPausedDuringRequest = !Find("UI_ParallelCommon")->ActiveSelf();
-            done(true, m_connectReply);
+            m_bindingBox = shellbox::Current();
+            return FakeServer::cAnswer{.payload = m_connectReply};
         };
-        a.showBindingBox = [this](const std::string&, const std::string& msg, const std::string&,
-                                  std::function<void()>) { call("bindingBox " + msg); };
-        a.cancelBindingBox = [this] { call("cancelBindingBox"); };
-        a.showLoginFail = [this](eLoginType t) {
-            call("showLoginFail " + std::to_string(static_cast<int>(t)));
-        };
-        a.pauseBattle = [] {};
-        a.resumeBattle = [] {};
-        a.stopBGM = [] {};
-        a.playBGM = [] {};
-        a.deviceModel = [] { return std::string("Desk Top"); };
-        a.operatingSystem = [] { return std::string("Linux 6"); };
         m_windows.impl.onOpen = [this](QJMenuWindows::eWindow w) {
             call(std::string("open ") + QJMenuWindows::Name(w));
         };
         m_connectReply = QJMenuTotals::Dict::object();
     }
-    ~PanelsTest() override { QJMenuAccountSeam::Reset(); }
+    ~PanelsTest() override {
+        engine::Device::SetUrlOpener(nullptr);
+        QJGameService::SetDesktopUser("", "");
+    }
+
+    // The menu screen with the shell's overlay and a top controller that never starts its chain.
+    void LoadShellScreen() {
+        LoadScreen();
+        ASSERT_NE(shellbox::AddCommonUI(Driver()), nullptr);
+        engine::Object* main = Driver().GetWorld().CreateObject("GameMain");
+        main->AddComponent<QJGameMain>()->SetEnabled(false);
+        ASSERT_EQ(QJGameMain::Instance, main->GetComponent<QJGameMain>());
+        // The top controller reports the slots this screen leaves to the shell.
+        Driver().Log().Clear();
+    }
+    void SignInGameService() {
+        bool ok = false;
+        QJGameService::GetOrCreate().LoginGameService([&](bool b) { ok = b; });
+        Driver().Step(3);
+        ASSERT_TRUE(ok);
+    }
+    void SignInFaceBook() {
+        QJFaceBook::GetOrCreate().Login([](bool) {});
+        Driver().Step(2);
+        ASSERT_TRUE(QJFaceBook::GetOrCreate().IsLoggedIn());
+    }
 
     void call(const std::string& s) { m_calls.push_back(s); }
     void OpenEtc() {
         ASSERT_TRUE(Click("UI_TopBar/Button_Menu"));
         ASSERT_TRUE(Active(kEtc));
     }
-    // What one press on the page calls, from a fresh record.
+    // What one press on the page did, from a fresh record: the requests, links and windows, then
+    // the shell's box it left showing ("box <title>"), which is closed.
     std::vector<std::string> Press(const std::string& button) {
         m_calls.clear();
         Click(kEtc + button);
+        for (int i = 0; i < 4; ++i) {  // the game service's answers, and the requests they lead to
+            Driver().Step(1);
+            Drain();
+        }
+        if (const shellbox::Shown shown = shellbox::Current(); shown.showing) {
+            call("box " + shown.title);
+            m_lastBox = shown;
+            shellbox::Press(Driver(), false);
+        }
         return m_calls;
     }
+    eLoginType LoginType() const { return QJGameConfig::Instance->LoginType(); }
+    void SetLoginType(eLoginType t) { QJGameConfig::GetOrCreate().ChangeLoginType(t); }
+    static std::string Text(const char* key) { return QJDataTableManager::Instance()->GetText(key); }
 
-    eLoginType m_nLoginType = eLoginType::Guest;
-    bool m_bGameServiceIn = false, m_bFaceBookIn = false, m_bSignInWorks = true;
+    bool m_bSignInWorks = true, m_bHoldSignIn = false;
     bool m_bPausedDuringRequest = false;
+    shellbox::Shown m_bindingBox, m_lastBox;
     QJMenuTotals::Dict m_connectReply;
     std::vector<std::string> m_calls;
 };
@@ -159,7 +198,7 @@ TEST_F(PanelsTest, TheHolderInitialisesOnceClosesOnlyTheClosablePanelsAndPausesT
     EXPECT_FALSE(Active(kShared + "UI_Settings"));
     EXPECT_TRUE(Active(kShared + "UI_Notify")) << "the toasts and the ticker stay";
     EXPECT_TRUE(notice->IsShowingNotice());
-    EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+    EXPECT_EQ(backkey::Count(), 0u);
 }
 
 TEST_F(PanelsTest, TheBalancePanelStaysHiddenAndShowsTheFormulasOfTheChosenLevel) {
@@ -207,16 +246,18 @@ TEST_F(PanelsTest, TheBalancePanelStaysHiddenAndShowsTheFormulasOfTheChosenLevel
 }
 
 TEST_F(PanelsTest, EachButtonOfTheOtherPageCallsItsService) {
-    m_nLoginType = eLoginType::GooglePlayGame;
-    m_bGameServiceIn = true;
+    SetLoginType(eLoginType::GooglePlayGame);
     m_net->SetHelpAddress("help@pig.example.com");
-    LoadScreen();
+    LoadShellScreen();
+    SignInGameService();
     OpenEtc();
     using V = std::vector<std::string>;
+    const std::string achievements = "box " + Text("GameService_Achievements");
+    const std::string leaderboard = "box " + Text("GameService_Leaderboard");
     // In this order: logging out comes last (it ends the game-service login).
     const std::vector<std::pair<std::string, V>> table = {
-        {"Button_AchievementOS", {"showAchievements"}},
-        {"Button_RankingOS", {"showLeaderboard"}},
+        {"Button_AchievementOS", {achievements}},
+        {"Button_RankingOS", {"showLeaderboard", leaderboard}},
         {"Button_MailBox", {"open MailBox"}},
         {"Button_Attendance", {"open AttendanceCheck"}},
         {"Button_ViewEvent", {"open ReviewEvents"}},
@@ -228,10 +269,11 @@ TEST_F(PanelsTest, EachButtonOfTheOtherPageCallsItsService) {
         {"Button_Twitter", {std::string("openURL ") + QJBattleSettingsUI::kTwitterPageURL}},
         {"Button_NaverCafe", {std::string("openURL ") + QJBattleSettingsUI::kNaverCafePageURL}},
         {"Button_Agreement", {std::string("openURL ") + QJBattleSettingsUI::kAgreementPageURL}},
-        {"Button_ExitGame", {"showExitGameMessageBox"}},
+        {"Button_ExitGame", {"box " + Text("EXITGAME")}},
     };
     for (const auto& [button, expected] : table)
         EXPECT_EQ(Press(button), expected) << button;
+    EXPECT_TRUE(m_lastBox.twoButtons) << "the exit prompt asks";
 
     // The coupon button is hidden whenever the panel opens, and does nothing anyway.
     EXPECT_FALSE(Active(kEtc + "Button_Coupon"));
@@ -239,31 +281,44 @@ TEST_F(PanelsTest, EachButtonOfTheOtherPageCallsItsService) {
     EXPECT_TRUE(m_calls.empty() || m_calls.back() != "open Coupon");
 
     // Signed out of the game service: the list opens after a sign-in, and a failed one shows nothing.
-    m_bGameServiceIn = false;
-    EXPECT_EQ(Press("Button_AchievementOS"), (V{"gameServiceSignIn", "showAchievements"}));
-    m_bGameServiceIn = false;
+    QJGameService::GetOrCreate().Logout();
+    EXPECT_EQ(Press("Button_AchievementOS"), (V{"gameServiceSignIn", achievements}));
+    QJGameService::GetOrCreate().Logout();
     m_bSignInWorks = false;
     EXPECT_EQ(Press("Button_RankingOS"), (V{"gameServiceSignIn"}));
+    m_bSignInWorks = true;
+    SignInGameService();
+    SignInFaceBook();
 
     // Help: one mailto link whose every space is "%20".
     const V help = Press("Button_Help");
     ASSERT_EQ(help.size(), 1u);
     EXPECT_EQ(help[0].rfind("openURL mailto:help@pig.example.com?subject=", 0), 0u) << help[0];
-    EXPECT_NE(help[0].find("Model%3A%20Desk%20Top"), std::string::npos) << help[0];
+    EXPECT_NE(help[0].find(QJNetwork::myEscapeURL("Model: " + engine::Device::Model())), std::string::npos)
+        << help[0];
     EXPECT_NE(help[0].find("ID%3A%20Google%20g-4711"), std::string::npos) << help[0];
     EXPECT_EQ(help[0].find('+'), std::string::npos);
     EXPECT_EQ(help[0].find(' ', 8), std::string::npos);
 
-    EXPECT_EQ(Press("Button_Logout"),
-              (V{"exitGameByUser", "changeLoginType 0", "faceBookLogout", "gameServiceLogout"}));
+    // Logging out asks first, then quits, forgets the account type in the settings file and signs
+    // out of both services.
+    EXPECT_TRUE(Press("Button_Logout").empty());
     ASSERT_FALSE(m_boxes.empty());
-    EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("Logout_Msg")) << "logging out asks first";
+    EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("Logout_Msg"));
+    EXPECT_TRUE(Driver().GetWorld().QuitRequested());
+    EXPECT_EQ(LoginType(), eLoginType::None);
+    QJGameConfig::DestroyInstance();
+    EXPECT_EQ(QJGameConfig::GetOrCreate().LoginType(), eLoginType::None) << "written to the file";
+    EXPECT_FALSE(QJFaceBook::GetOrCreate().IsLoggedIn());
+    EXPECT_FALSE(QJGameService::GetOrCreate().IsAuthenticated());
 }
 
 TEST_F(PanelsTest, TheAccountLineByLoginTypeNeverShowsTheGuestId) {
     Driver().GetWorld().GetPreferences().SetString("guestID", "SECRET-GUEST-CREDENTIAL");
     m_net->SetHelpAddress("help@pig.example.com");
-    LoadScreen();
+    LoadShellScreen();
+    SignInGameService();
+    SignInFaceBook();
     struct Case {
         eLoginType type;
         std::string id;
@@ -272,14 +327,14 @@ TEST_F(PanelsTest, TheAccountLineByLoginTypeNeverShowsTheGuestId) {
     const Case cases[] = {
         {eLoginType::GooglePlayGame, "ID : g-4711", true},
         {eLoginType::AppleGameCenter, "ID : g-4711", true},
-        {eLoginType::FaceBook, "ID : f-815", false},
+        {eLoginType::FaceBook, "ID : " + QJFaceBook::GetOrCreate().GetUserID(), false},
         {eLoginType::Guest, QJMenuText::Get("LoggedIn_Guest"), false},
         {eLoginType::None, "ID : ?", false},
         {static_cast<eLoginType>(9), "ID : ?", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        m_nLoginType = c.type;
+        SetLoginType(c.type);
         OpenEtc();
         EXPECT_EQ(TextOf(kEtc + "Account/Text_ID"), c.id);
         EXPECT_EQ(Get<ZBButton>(kEtc + "Button_AchievementOS")->IsButtonEnabled(), c.lists);
@@ -289,7 +344,7 @@ TEST_F(PanelsTest, TheAccountLineByLoginTypeNeverShowsTheGuestId) {
             << "no icon out of range";
         ASSERT_TRUE(Click(kSettings + "Button_Close"));
     }
-    m_nLoginType = eLoginType::Guest;
+    SetLoginType(eLoginType::Guest);
     OpenEtc();
     const std::vector<std::string> help = Press("Button_Help");
     ASSERT_EQ(help.size(), 1u);
@@ -321,16 +376,18 @@ TEST_F(PanelsTest, TheMailAndAttendanceBadgesFollowTheMirror) {
 }
 
 TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
-    m_nLoginType = eLoginType::GooglePlayGame;
-    LoadScreen();
+    SetLoginType(eLoginType::GooglePlayGame);
+    LoadShellScreen();
     OpenEtc();
     // Already bound elsewhere: the panel says so and signs the service out again.
     m_connectReply["success"] = false;
     m_connectReply["failcode"] = 2;
     const std::vector<std::string> refused = Press("Button_GameCenterConnected");
-    EXPECT_EQ(refused, (std::vector<std::string>{"bindingBox " + QJMenuText::Get("AccountConnecting_Google"),
-                                                 "gameServiceSignIn", "connectaccount 1", "cancelBindingBox",
-                                                 "gameServiceLogout"}));
+    EXPECT_EQ(refused, (std::vector<std::string>{"gameServiceSignIn", "connectaccount android"}));
+    EXPECT_TRUE(m_bindingBox.showing && !m_bindingBox.twoButtons) << "the binding box shows while it asks";
+    EXPECT_EQ(m_bindingBox.msg, QJMenuText::Get("AccountConnecting_Google"));
+    EXPECT_FALSE(shellbox::Current().showing) << "and is gone after";
+    EXPECT_FALSE(QJGameService::GetOrCreate().IsAuthenticated());
     EXPECT_TRUE(m_bPausedDuringRequest) << "the shared panels hide while the binding box shows";
     EXPECT_TRUE(Active(kShared + "UI_Settings")) << "and come back after";
     ASSERT_FALSE(m_boxes.empty());
@@ -344,9 +401,11 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
     m_connectReply = QJMenuTotals::Dict::object();
     m_connectReply["success"] = true;
     const std::vector<std::string> bound = Press("Button_FaceBookConnected");
-    EXPECT_EQ(bound.back(), "cancelBindingBox");
-    EXPECT_NE(std::find(bound.begin(), bound.end(), "faceBookLogout"), bound.end());
-    EXPECT_EQ(m_nLoginType, eLoginType::GooglePlayGame);
+    EXPECT_EQ(bound, (std::vector<std::string>{"connectaccount facebook"}));
+    EXPECT_EQ(m_bindingBox.msg, QJMenuText::Get("AccountConnecting_FaceBook"));
+    EXPECT_FALSE(shellbox::Current().showing);
+    EXPECT_FALSE(QJFaceBook::GetOrCreate().IsLoggedIn());
+    EXPECT_EQ(LoginType(), eLoginType::GooglePlayGame);
     EXPECT_TRUE(m_net->Connected_FaceBook());
     EXPECT_FALSE(Get<ZBButton>(kEtc + "Button_FaceBookConnected")->IsButtonEnabled());
     EXPECT_EQ(TextOf(kEtc + "Button_FaceBookConnected/Text"),
@@ -354,10 +413,12 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
 
     // A failed sign-in shows the login-failed box and sends nothing.
     m_bSignInWorks = false;
-    m_bGameServiceIn = false;
     const std::vector<std::string> failed = Press("Button_GameCenterConnected");
-    EXPECT_EQ(failed.back(), "showLoginFail 1");
-    EXPECT_EQ(std::count(failed.begin(), failed.end(), "connectaccount 1"), 0);
+    EXPECT_EQ(failed, (std::vector<std::string>{"gameServiceSignIn"}));
+    const shellbox::Shown loginFailed = shellbox::Current(true);
+    EXPECT_TRUE(loginFailed.showing && !loginFailed.twoButtons);
+    EXPECT_EQ(loginFailed.title, Text("NetworkErrorTitle"));
+    EXPECT_EQ(loginFailed.msg, Text("LoginFailed_Google"));
     EXPECT_TRUE(Active(kShared + "UI_Settings"));
 }
 
@@ -424,7 +485,7 @@ TEST_F(PanelsTest, TheBrokerViewStandsInForTheBuildingsTabWithItsFigure) {
     const std::string row1 = realty + "/Scroll_List/Content/Row_Realty_01/";
     ASSERT_TRUE(Find(row1 + "Button_BuildNew")->ActiveSelf());
     GD().GetGameData_RealtyStage(1, 1)->BuildingSetLevel(1);  // built meanwhile
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(Driver()));
     Driver().Step(1);
     EXPECT_FALSE(broker->IsShowing());
     EXPECT_EQ(view->ChildCount(), 0u) << "the figure is cleared";
@@ -436,30 +497,26 @@ TEST_F(PanelsTest, TheBrokerViewStandsInForTheBuildingsTabWithItsFigure) {
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_2"));
     EXPECT_FALSE(broker->IsShowing());
     EXPECT_FALSE(Active(realty));
-    EXPECT_EQ(QJMenuBackKeyStack::Default().Count(), 0u);
+    EXPECT_EQ(backkey::Count(), 0u);
 }
 
 TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {
-    m_nLoginType = eLoginType::Guest;
-    QJMenuAccountSeam::Done pending;
-    std::function<void()> cancel;
-    QJMenuAccountSeam::Get().gameServiceSignIn = [&](QJMenuAccountSeam::Done done) {
-        pending = std::move(done);
-    };
-    QJMenuAccountSeam::Get().showBindingBox = [&](const std::string&, const std::string&, const std::string&,
-                                                  std::function<void()> c) { cancel = std::move(c); };
-    LoadScreen();
+    SetLoginType(eLoginType::Guest);
+    m_bHoldSignIn = true;
+    LoadShellScreen();
     OpenEtc();
-    Press("Button_GameCenterConnected");
-    ASSERT_TRUE(cancel && pending);
+    Click(kEtc + "Button_GameCenterConnected");
+    ASSERT_EQ(m_gameService->HeldCount(), 1u);
     EXPECT_FALSE(Find("UI_ParallelCommon")->ActiveSelf());
-    Press("Button_GameCenterConnected");  // the panel is hidden meanwhile; a second binding would not start
-    cancel();                             // the player gives up
+    // The panel is hidden meanwhile; a second binding would not start.
+    EXPECT_FALSE(Click(kEtc + "Button_GameCenterConnected"));
+    EXPECT_EQ(m_gameService->HeldCount(), 1u);
+    ASSERT_TRUE(shellbox::Press(Driver()));  // the player gives up on the binding box
     EXPECT_TRUE(Find("UI_ParallelCommon")->ActiveSelf());
     EXPECT_EQ(m_nFinishWaitSave, 1);
-    m_bGameServiceIn = true;
-    pending(true);
-    EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "connectaccount 1"), 0);
+    m_gameService->ReleaseHeld({.kind = FakeServer::eKind::Body, .body = R"({"ok":true,"token":"t-1"})"});
+    Driver().Step(4);
+    EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "connectaccount android"), 0);
     EXPECT_FALSE(m_net->Connected_GameCenter());
-    EXPECT_EQ(m_nLoginType, eLoginType::Guest);
+    EXPECT_EQ(LoginType(), eLoginType::Guest);
 }

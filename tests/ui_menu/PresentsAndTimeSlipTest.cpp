@@ -3,10 +3,10 @@
 #include "MenuFixture.h"
 #include "engine/Object.h"
 #include "framework/ZBButton.h"
+#include "tests/common/BackKey.h"
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 #include "ui/menu/QJBattleUI_TimeSlip.h"
 #include "ui/menu/QJBattleUI_View_GraceOfPig.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuText.h"
 
 namespace {
@@ -171,7 +171,7 @@ TEST_F(PresentsTest, TheTimeSlipRowWaitsForStageElevenAndThePopupGatesEachKind) 
     EXPECT_EQ(GD().DungeonStage(), 40u);
 
     // The back key closes it like its close button.
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(Driver()));
     Driver().Step(1);
     EXPECT_FALSE(Active("UI_TimeSlip"));
 }

@@ -5,8 +5,8 @@
 #include "WindowsFixture.h"
 #include "engine/ui/Image.h"
 #include "network/QJNetwork_GameData.h"
+#include "tests/common/BackKey.h"
 #include "tests/common/CountingAllocator.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
 
@@ -76,7 +76,7 @@ TEST_F(AttendanceTest, AnOpenCheckInIsSentOnceThenTheNewDayPulsesAndThePrizeIsSh
     EXPECT_EQ(TextOf(kWin + "/Window/Text_Tomorrow"), "次の出席まで17時間0分");
     ASSERT_TRUE(Click(kWin + "/Window/Button_Close"));
     EXPECT_FALSE(Active(kWin));
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().Count() == 0);
+    EXPECT_TRUE(backkey::Count() == 0);
     // Opening again sends nothing and pulses nothing.
     Open();
     EXPECT_EQ(Attendances(), 1u);

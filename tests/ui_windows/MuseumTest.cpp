@@ -10,11 +10,11 @@
 #include "gamedata/QJGameData.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/BackKey.h"
 #include "tests/common/CountingAllocator.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_Counters.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJBattleUI_SealBookDesc.h"
@@ -288,7 +288,7 @@ TEST_F(MuseumTest, TheSealViewerUsesItsTwoLayoutsAndClaimsWithTheAlreadyPaidCode
     EXPECT_EQ(m_boxes.front().msg, QJMenuText::Get("ALREADY_REWARDED"));
     EXPECT_EQ(Claims("sealbook", "sealbookid"), (std::vector<std::pair<int64_t, int64_t>>{{2, 1}, {4, 0}}));
     // The back key closes it and releases the picture.
-    QJMenuBackKeyStack::Default().PressBack();
+    backkey::Press(*m_driver);
     Step(1);
     EXPECT_FALSE(Active(kViewer));
     EXPECT_TRUE(viewer.m_texture_seal.path.empty());
@@ -390,7 +390,7 @@ TEST_F(MuseumTest, TheSmallWindowsOpenFromTheSettingsPanelAndPageAsTheyShould) {
     EXPECT_TRUE(images->m_texture_Image.path.empty());
     ASSERT_TRUE(Click(kEtc + "Button_Tutorial"));
     EXPECT_EQ(images->m_nPage, 0);
-    QJMenuBackKeyStack::Default().PressBack();
+    backkey::Press(*m_driver);
     Step(1);
     EXPECT_FALSE(Active(kEtc + "TutorialImages"));
 

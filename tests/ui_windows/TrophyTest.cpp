@@ -7,8 +7,8 @@
 #include "gamedata/QJGameData_Achievement.h"
 #include "gamedata/QJGameData_Achievement_daily.h"
 #include "network/QJNetwork_GameData.h"
+#include "tests/common/BackKey.h"
 #include "tests/common/CountingAllocator.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
 #include "ui/windows/QJBattleUI_Trophy.h"
 
@@ -89,7 +89,7 @@ TEST_F(TrophyTest, TheTopBarOpensARowPerRecordOnTheDailyTabAndTheBackKeyClosesIt
     // The player state's redraw reaches the shown window through the menus' hooks.
     QJMenuGameDataHooks hooks;
     EXPECT_TRUE(hooks.Trophy_IsShowing());
-    EXPECT_TRUE(QJMenuBackKeyStack::Default().PressBack());
+    EXPECT_TRUE(backkey::Press(*m_driver));
     Step(1);
     EXPECT_FALSE(Active(kWin));
     EXPECT_FALSE(hooks.Trophy_IsShowing());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -305,13 +306,13 @@ void QJBattleUI_PointView::StartUI() {
     setActive(GetObject(), true);
     m_bShow = true;
     changeTab(m_PointViewTab);
-    QJMenuShellSeam::AddBackButton(m_Button_Close.Get());
+    QJBackButtonManager::Instance().AddBackButton(m_Button_Close.Get());
     setActive(m_GO_BalloonInfo.Get(), false);
     CheckCurrentIsInEvent();
 }
 
 void QJBattleUI_PointView::EndUI() {
-    if (m_bShow) QJMenuShellSeam::RemoveBackButton(m_Button_Close.Get());
+    if (m_bShow) QJBackButtonManager::Remove(m_Button_Close.Get());
     if (auto* shop = m_Contents_PointShop.Get()) shop->EndUI();
     if (auto* invaders = m_Contents_Invaders.Get()) invaders->EndUI();
     if (auto* ranking = m_Contents_Ranking.Get()) ranking->EndUI();
@@ -324,7 +325,7 @@ void QJBattleUI_PointView::closeBalloon() {
     engine::Object* balloon = m_GO_BalloonInfo.Get();
     if (balloon == nullptr || !balloon->ActiveSelf()) return;
     setActive(balloon, false);
-    QJMenuShellSeam::RemoveBackButton(m_Button_BalloonClose.Get());
+    QJBackButtonManager::Remove(m_Button_BalloonClose.Get());
 }
 
 void QJBattleUI_PointView::OnPointChanged() {
@@ -374,7 +375,7 @@ void QJBattleUI_PointView::OnButtonClick(engine::Object* sender) {
             changeTab(ePointViewTab::Tab_BestRecordRanking);
     } else if (sender->Name() == "Button_Help") {
         setActive(m_GO_BalloonInfo.Get(), true);
-        QJMenuShellSeam::AddBackButton(m_Button_BalloonClose.Get());
+        QJBackButtonManager::Instance().AddBackButton(m_Button_BalloonClose.Get());
     } else if (isSender(m_Button_BalloonClose, sender)) {
         closeBalloon();
     }

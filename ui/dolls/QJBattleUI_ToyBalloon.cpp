@@ -1,5 +1,6 @@
 #include "ui/dolls/QJBattleUI_ToyBalloon.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -110,7 +111,7 @@ void QJBattleUI_ToyBalloon::open(eType type, QJBattleUI_ToySlot& toySlot) {
         enable(m_Button_Change, false);
     }
     if (!m_bShowing)
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
     m_bShowing = true;
 }
 
@@ -224,7 +225,7 @@ void QJBattleUI_ToyBalloon::HideBalloon() {
     m_toySlot = {};
     if (m_bShowing) {
         m_bShowing = false;
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
@@ -16,7 +17,6 @@
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJDollsCommon.h"
 #include "ui/menu/QJBattleMenuUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_ToyDesc);
@@ -90,13 +90,13 @@ void QJBattleUI_ToyDesc::ShowToyDesc(const Row& row) {
 
 void QJBattleUI_ToyDesc::StartUI() {
     if (!GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
     GetObject()->SetActive(true);
 }
 
 void QJBattleUI_ToyDesc::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     if (engine::Image* img = m_Image_Toy.Get()) QJDollsUI::SetActive(img->GetObject(), false);
     GetObject()->SetActive(false);
 }

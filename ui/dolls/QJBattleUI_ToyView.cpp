@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -17,7 +18,6 @@
 #include "ui/dolls/QJBattleUI_ToyInventory.h"
 #include "ui/dolls/QJDollsCommon.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_ToyView);
@@ -116,15 +116,15 @@ void QJBattleUI_ToyView::StartUI() {
     fitWindow();
     QJDollsUI::SetActive(m_GO_BalloonInfo.Get(), false);
     ChangeTab(m_ToyViewTab);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_ToyView::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     if (engine::Object* help = m_GO_BalloonInfo.Get(); help != nullptr && help->ActiveSelf()) {
         help->SetActive(false);
-        if (ZBButton* b = m_Button_BalloonClose.Get()) QJMenuShellSeam::RemoveBackButton(b);
+        if (ZBButton* b = m_Button_BalloonClose.Get()) QJBackButtonManager::Remove(b);
     }
     // The balloon belongs to the grid; it never outlives the window.
     if (QJBattleUI_Inventory* grid = m_CommonInventory.Get())
@@ -175,10 +175,10 @@ void QJBattleUI_ToyView::OnButtonClick(engine::Object* sender) {
         ChangeTab(eToyViewTab::Tab_Pet);
     } else if (name == "Button_Help") {
         QJDollsUI::SetActive(m_GO_BalloonInfo.Get(), true);
-        if (ZBButton* b = m_Button_BalloonClose.Get()) QJMenuShellSeam::AddBackButton(b);
+        if (ZBButton* b = m_Button_BalloonClose.Get()) QJBackButtonManager::Instance().AddBackButton(b);
     } else if (ZBButton* b = m_Button_BalloonClose.Get(); b != nullptr && sender == b->GetObject()) {
         QJDollsUI::SetActive(m_GO_BalloonInfo.Get(), false);
-        QJMenuShellSeam::RemoveBackButton(b);
+        QJBackButtonManager::Remove(b);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -10,7 +11,6 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJLevelUp.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleDebugUI);
 
@@ -61,12 +61,12 @@ void QJBattleDebugUI::InitializeUI(QJBattleUIBase*) {
 void QJBattleDebugUI::StartUI() {
     GetObject()->SetActive(true);
     if (engine::InputField* f = m_InputFieldCheat.Get()) f->ActivateInputField();
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleDebugUI::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
 }
 

@@ -1,15 +1,24 @@
 #include "ui/menu/QJBattleSettingsUI.h"
 
+#include "app/HWLVersion.h"
+#include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
+#include "app/QJFaceBook.h"
+#include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
+#include "app/QJGameService.h"
 #include "app/QJHelpMail.h"
+#include "app/QJSoundManager.h"
+#include "app/QJUI_MessageBox.h"
+#include "battle/QJBattleMain.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/render/Device.h"
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuAccountSeam.h"
 #include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -23,6 +32,12 @@ QJBattleSettingsUI::~QJBattleSettingsUI() {
 }
 
 namespace {
+// The shell's standard box, which also carries the account binding's one-button box.
+QJUI_MessageBox* commonBox() {
+    QJCommonUI* common = QJCommonUI::Instance;
+    return common != nullptr ? common->m_MessageBoxUI.Get() : nullptr;
+}
+
 struct cSwitch {
     const char* button;
     const char* on;
@@ -36,6 +51,50 @@ constexpr cSwitch kSwitches[QJBattleSettingsUI::SwitchCount] = {
     {"Button_Balloon", "BALLOON_On", "BALLOON_Off"},
     {"Button_EnergySave", "EnergySave_On", "EnergySave_Off"},
     {"Button_ScreenSave", "ScreenSave_On", "ScreenSave_Off"}};
+
+// Each switch is one of the settings file's, in kSwitches' order.
+bool isSwitchOn(const QJGameConfig& cfg, int nSwitch) {
+    switch (nSwitch) {
+        case 0:
+            return cfg.IsOnSoundBGM();
+        case 1:
+            return cfg.IsOnSoundFX();
+        case 2:
+            return cfg.IsOnSoundBattleFX();
+        case 3:
+            return cfg.IsEffectHigh();
+        case 4:
+            return cfg.IsOnShowLines();
+        case 5:
+            return cfg.IsEnergySave();
+        case 6:
+            return cfg.IsScreenSave();
+        default:
+            return false;
+    }
+}
+
+// The settings object's toggles take effect at once (music, frame rate, screen saver).
+void toggleSwitch(QJGameConfig& cfg, int nSwitch) {
+    switch (nSwitch) {
+        case 0:
+            return cfg.ToggleSoundBGM();
+        case 1:
+            return cfg.ToggleSoundFX();
+        case 2:
+            return cfg.ToggleSoundBattleFX();
+        case 3:
+            return cfg.ToggleEffectHigh();
+        case 4:
+            return cfg.ToggleShowLines();
+        case 5:
+            return cfg.ToggleEnergySave();
+        case 6:
+            return cfg.ToggleScreenSave();
+        default:
+            return;
+    }
+}
 
 void pauseSharedPanels(bool bPause) {
     if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance)
@@ -156,14 +215,14 @@ void QJBattleSettingsUI::StartUI() {
         if (ZBButton* b = m_Button_ETC.Get()) b->SetButtonEnable();
         changeTabETCSetting(m_tabEtcSetting);
     }
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
     m_fTimeTick = 0;
     setZezorovTime();
 }
 
 void QJBattleSettingsUI::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
     QJMenuWindows::Get().EndPanelWindows();
 }
@@ -172,25 +231,25 @@ void QJBattleSettingsUI::setValues() {
     setToggleButtons();
     CheckNewAttendance();
     if (engine::Text* t = m_TextVer.Get())
-        t->SetText(ZBStringFormat::Format("Ver {0}", QJMenuShellSeam::Version()));
-    const eLoginType type = QJMenuAccountSeam::LoginType();
+        t->SetText(ZBStringFormat::Format("Ver {0}", std::string(HWLVersion::Version)));
+    const eLoginType type = QJGameConfig::GetOrCreate().LoginType();
     std::string id = "ID : ?";
     bool gameService = false;
     // The guest's line never carries its id: that id is the account's only credential.
     switch (type) {
         case eLoginType::GooglePlayGame:
             id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_Google"),
-                                        QJMenuAccountSeam::GameServiceUserID());
+                                        QJGameService::GetOrCreate().GetUserID());
             gameService = true;
             break;
         case eLoginType::AppleGameCenter:
             id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_Apple"),
-                                        QJMenuAccountSeam::GameServiceUserID());
+                                        QJGameService::GetOrCreate().GetUserID());
             gameService = true;
             break;
         case eLoginType::FaceBook:
             id = ZBStringFormat::Format(QJMenuText::Get("LoggedIn_FaceBook"),
-                                        QJMenuAccountSeam::FaceBookUserID());
+                                        QJFaceBook::GetOrCreate().GetUserID());
             break;
         case eLoginType::Guest:
             id = QJMenuText::Get("LoggedIn_Guest");
@@ -251,7 +310,7 @@ void QJBattleSettingsUI::setToggleButtons() {
         &m_Text_BGM,     &m_Text_FX,         &m_Text_BattleFX,  &m_Text_EffectHigh,
         &m_Text_Balloon, &m_Text_EnergySave, &m_Text_ScreenSave};
     for (int i = 0; i < SwitchCount; ++i) {
-        const bool on = QJMenuShellSeam::GetSwitch(i);
+        const bool on = isSwitchOn(QJGameConfig::GetOrCreate(), i);
         if (ZBButton* b = buttons[i]->Get()) b->SetButtonNormalOn(!on);
         if (engine::Text* t = labels[i]->Get())
             t->SetText(QJMenuText::Get(on ? kSwitches[i].on : kSwitches[i].off));
@@ -262,7 +321,7 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr) return;
     const std::string& name = sender->Name();
     if (name == "Button_Close") {
-        if (m_bChanged) QJMenuShellSeam::SaveConfig();
+        if (m_bChanged) QJGameConfig::GetOrCreate().SaveConfig();
         m_bChanged = false;
         return EndUI();
     }
@@ -272,7 +331,7 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     }
     for (int i = 0; i < SwitchCount; ++i)
         if (name == kSwitches[i].button) {
-            QJMenuShellSeam::ToggleSwitch(i);
+            toggleSwitch(QJGameConfig::GetOrCreate(), i);
             m_bChanged = true;
             setToggleButtons();
             return;
@@ -289,26 +348,26 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     for (const cOpen& w : kWindows)
         if (name == w.button) return QJMenuWindows::Get().Open(w.window);
     if (name == "Button_MailBox") {
-        if (m_bChanged) QJMenuShellSeam::SaveConfig();
+        if (m_bChanged) QJGameConfig::GetOrCreate().SaveConfig();
         m_bChanged = false;
         return QJMenuWindows::Get().Open(W::MailBox);
     }
     if (name == "Button_AchievementOS") return openGameServiceList(true);
     if (name == "Button_RankingOS") return openGameServiceList(false);
     if (name == "Button_FaceBook") {
-        QJMenuAccountSeam::OpenURL(kFaceBookPageURL);
+        engine::Device::OpenURL(kFaceBookPageURL);
         return;
     }
     if (name == "Button_Twitter") {
-        QJMenuAccountSeam::OpenURL(kTwitterPageURL);
+        engine::Device::OpenURL(kTwitterPageURL);
         return;
     }
     if (name == "Button_NaverCafe") {
-        QJMenuAccountSeam::OpenURL(kNaverCafePageURL);
+        engine::Device::OpenURL(kNaverCafePageURL);
         return;
     }
     if (name == "Button_Agreement") {
-        QJMenuAccountSeam::OpenURL(kAgreementPageURL);
+        engine::Device::OpenURL(kAgreementPageURL);
         return;
     }
     if (name == "Button_Help") {
@@ -316,10 +375,13 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
         if (link.empty())
             engine::Log::Error("sendHelpEmail : the support address is not one plain mail address");
         else
-            QJMenuAccountSeam::OpenURL(link);
+            engine::Device::OpenURL(link);
         return;
     }
-    if (name == "Button_ExitGame") return QJMenuAccountSeam::ShowExitGameMessageBox();
+    if (name == "Button_ExitGame") {
+        if (QJGameMain* main = QJGameMain::Instance) main->ShowExitGameMessageBox();
+        return;
+    }
     if (name == "Button_Logout") {
         const engine::Handle<QJBattleSettingsUI> self(this);
         QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("Logout_Title"), QJMenuText::Get("Logout_Msg"),
@@ -336,26 +398,27 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
 }
 
 void QJBattleSettingsUI::openGameServiceList(bool bAchievements) {
-    const eLoginType type = QJMenuAccountSeam::LoginType();
+    const eLoginType type = QJGameConfig::GetOrCreate().LoginType();
     if (type != eLoginType::GooglePlayGame && type != eLoginType::AppleGameCenter) return;
     auto show = [bAchievements] {
-        bAchievements ? QJMenuAccountSeam::ShowAchievements() : QJMenuAccountSeam::ShowLeaderboard();
+        bAchievements ? QJGameService::GetOrCreate().ShowAchievementUI()
+                      : QJGameService::GetOrCreate().ShowLeaderboardUI();
     };
-    if (QJMenuAccountSeam::GameServiceSignedIn()) return show();
-    QJMenuAccountSeam::GameServiceSignIn([show](bool ok) {
+    if (QJGameService::GetOrCreate().IsAuthenticated()) return show();
+    QJGameService::GetOrCreate().LoginGameService([show](bool ok) {
         if (ok) show();
     });
 }
 
 std::string QJBattleSettingsUI::AccountLabel() {
-    const eLoginType type = QJMenuAccountSeam::LoginType();
+    const eLoginType type = QJGameConfig::GetOrCreate().LoginType();
     switch (type) {
         case eLoginType::GooglePlayGame:
-            return "Google " + QJMenuAccountSeam::GameServiceUserID();
+            return "Google " + QJGameService::GetOrCreate().GetUserID();
         case eLoginType::AppleGameCenter:
-            return "Apple " + QJMenuAccountSeam::GameServiceUserID();
+            return "Apple " + QJGameService::GetOrCreate().GetUserID();
         case eLoginType::FaceBook:
-            return "FaceBook " + QJMenuAccountSeam::FaceBookUserID();
+            return "FaceBook " + QJFaceBook::GetOrCreate().GetUserID();
         case eLoginType::Guest:
             return "Guest";
         default:
@@ -372,21 +435,21 @@ std::string QJBattleSettingsUI::BuildHelpMail() {
     std::string body = QJMenuText::Get("PleaseEnterYourMessageHere");
     body += "\n\n\n\n" + line + "\n\n";
     body += QJMenuText::Get("PleaseDoNotModifyThis");
-    body += "\n\nModel: " + QJMenuAccountSeam::DeviceModel();
-    body += "\n   OS: " + QJMenuAccountSeam::OperatingSystem();
+    body += "\n\nModel: " + engine::Device::Model();
+    body += "\n   OS: " + engine::Device::OperatingSystem();
     body += "\n\n   ID: " + AccountLabel();
     body += "\n Nick: " + (net != nullptr ? net->Nickname() : std::string());
-    body += "\n  Ver: " + QJMenuShellSeam::Version();
+    body += "\n  Ver: " + std::string(HWLVersion::Version);
     body += "\n" + line;
     return "mailto:" + address + "?subject=" + QJNetwork::myEscapeURL(QJMenuText::Get("Feedback")) +
            "&body=" + QJNetwork::myEscapeURL(body);
 }
 
 void QJBattleSettingsUI::onLogOut() {
-    QJMenuAccountSeam::ExitGameByUser();
-    QJMenuAccountSeam::ChangeLoginType(eLoginType::None);
-    QJMenuAccountSeam::FaceBookLogout();
-    QJMenuAccountSeam::GameServiceLogout();
+    if (QJGameMain* main = QJGameMain::Instance) main->ExitGameByUser();
+    QJGameConfig::GetOrCreate().ChangeLoginType(eLoginType::None);
+    QJFaceBook::GetOrCreate().Logout();
+    QJGameService::GetOrCreate().Logout();
 }
 
 void QJBattleSettingsUI::connectAccount(eLoginType nLoginType, const char* connectingKey) {
@@ -395,38 +458,46 @@ void QJBattleSettingsUI::connectAccount(eLoginType nLoginType, const char* conne
     m_bConnecting = true;
     // The binding box: no auto-save, the battle screen and the shared panels paused, no music.
     QJMenuShellSeam::WaitSavePacket();
-    QJMenuAccountSeam::PauseBattle();
+    if (QJBattleMain* battle = QJBattleMain::Instance) battle->PauseBattle();
     pauseSharedPanels(true);
-    QJMenuAccountSeam::StopBGM();
+    if (QJSoundManager* sound = QJSoundManager::Existing()) sound->StopBGM();
     const engine::Handle<QJBattleSettingsUI> self(this);
-    QJMenuAccountSeam::ShowBindingBox(QJMenuText::Get("AccountConnect"), QJMenuText::Get(connectingKey),
+    if (QJUI_MessageBox* box = commonBox()) {
+        box->ShowMessageBox_OneButton(QJMenuText::Get("AccountConnect"), QJMenuText::Get(connectingKey),
                                       QJMenuText::Get("Cancel"), [self] {
                                           if (QJBattleSettingsUI* me = self.Get()) me->cancelConnectUI();
                                       });
+        box->ChangeUseImageBlackButton(false);
+    }
     auto signedIn = [self, nLoginType](bool) {
         if (QJBattleSettingsUI* me = self.Get()) me->onConnectSignedIn(nLoginType);
     };
     const bool gameService = nLoginType == eLoginType::GooglePlayGame;
-    if (gameService ? QJMenuAccountSeam::GameServiceSignedIn() : QJMenuAccountSeam::FaceBookSignedIn())
+    if (gameService ? QJGameService::GetOrCreate().IsAuthenticated() : QJFaceBook::GetOrCreate().IsLoggedIn())
         return signedIn(true);
-    gameService ? QJMenuAccountSeam::GameServiceSignIn(signedIn)
-                : QJMenuAccountSeam::FaceBookSignIn(signedIn);
+    gameService ? QJGameService::GetOrCreate().LoginGameService(signedIn)
+                : QJFaceBook::GetOrCreate().Login(signedIn);
 }
 
 void QJBattleSettingsUI::onConnectSignedIn(eLoginType nLoginType) {
     // Cancelled meanwhile: a late sign-in binds nothing.
     if (!m_bConnecting) return;
     const bool gameService = nLoginType == eLoginType::GooglePlayGame;
-    if (!(gameService ? QJMenuAccountSeam::GameServiceSignedIn() : QJMenuAccountSeam::FaceBookSignedIn())) {
+    if (!(gameService ? QJGameService::GetOrCreate().IsAuthenticated()
+                      : QJFaceBook::GetOrCreate().IsLoggedIn())) {
         cancelConnectUI();
-        return QJMenuAccountSeam::ShowLoginFail(nLoginType);
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Network_LoginFail_Ok(static_cast<int>(nLoginType), nullptr);
+        return;
     }
     const engine::Handle<QJBattleSettingsUI> self(this);
-    QJMenuAccountSeam::Send_connectaccount(nLoginType,
-                                           [self, nLoginType](bool ok, const QJNetwork_Reply::Dict& d) {
-                                               if (QJBattleSettingsUI* me = self.Get())
-                                                   me->onReceiveConnectAccount(nLoginType, ok, d);
-                                           });
+    QJNetwork::Instance().AddSendPacket_connectaccount(
+        [self, nLoginType](bool ok, const QJNetwork_Reply::Dict* d) {
+            if (QJBattleSettingsUI* me = self.Get())
+                me->onReceiveConnectAccount(nLoginType, ok,
+                                            d != nullptr ? *d : QJNetwork_Reply::Dict::object());
+        },
+        nLoginType);
 }
 
 void QJBattleSettingsUI::onReceiveConnectAccount(eLoginType nLoginType, bool bSuccess,
@@ -441,13 +512,13 @@ void QJBattleSettingsUI::onReceiveConnectAccount(eLoginType nLoginType, bool bSu
     if (success) {
         if (gameService) {
             if (net) net->Set_Connected_GameCenter(true);
-            QJMenuAccountSeam::ChangeLoginType(nLoginType);
+            QJGameConfig::GetOrCreate().ChangeLoginType(nLoginType);
         } else {
             if (net) net->Set_Connected_FaceBook(true);
-            if (QJMenuAccountSeam::LoginType() == eLoginType::Guest)
-                QJMenuAccountSeam::ChangeLoginType(eLoginType::FaceBook);
+            if (QJGameConfig::GetOrCreate().LoginType() == eLoginType::Guest)
+                QJGameConfig::GetOrCreate().ChangeLoginType(eLoginType::FaceBook);
             else
-                QJMenuAccountSeam::FaceBookLogout();
+                QJFaceBook::GetOrCreate().Logout();
         }
         cancelConnectUI();
         return setValues();
@@ -460,15 +531,18 @@ void QJBattleSettingsUI::onReceiveConnectAccount(eLoginType nLoginType, bool bSu
     if (!already) return;
     QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("AccountConnect"),
                                            QJMenuText::Get("AccountConnect_Error_Already"));
-    gameService ? QJMenuAccountSeam::GameServiceLogout() : QJMenuAccountSeam::FaceBookLogout();
+    gameService ? QJGameService::GetOrCreate().Logout() : QJFaceBook::GetOrCreate().Logout();
 }
 
 void QJBattleSettingsUI::cancelConnectUI() {
     if (!m_bConnecting) return;
     m_bConnecting = false;
-    QJMenuAccountSeam::CancelBindingBox();
-    QJMenuAccountSeam::ResumeBattle();
+    if (QJUI_MessageBox* box = commonBox()) {
+        box->ChangeUseImageBlackButton(true);
+        box->CancelMessageBox();
+    }
+    if (QJBattleMain* battle = QJBattleMain::Instance) battle->ResumeBattle();
     pauseSharedPanels(false);
-    QJMenuAccountSeam::PlayBGM();
+    if (QJBattleMain* battle = QJBattleMain::Instance) battle->PlayBGM();
     QJMenuShellSeam::FinishWaitSavePacket();
 }

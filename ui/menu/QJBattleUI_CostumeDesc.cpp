@@ -1,11 +1,11 @@
 #include "ui/menu/QJBattleUI_CostumeDesc.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData_Character.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_CostumeDesc);
@@ -50,21 +50,26 @@ void QJBattleUI_CostumeDesc::ShowCostumeDesc(const QJGameData_Character* gd,
         t->SetLineSpacing(0.8f);
     }
     if (engine::Text* t = m_Text_Desc1.Get()) t->SetText(costume->m_TEXT_DESC);
+    const std::string stats = costume->GetStatDescString();
     if (engine::Text* t = m_Text_Desc2.Get()) {
-        t->SetText(costume->GetStatDescString());
+        t->SetText(stats);
         t->SetLineSpacing(0.8f);
     }
+    // The stats' heading goes with them: a costume without stats (the default one) shows no empty
+    // section.
+    if (engine::Object* o = m_GO_StatsCategory.Get())
+        o->SetActive(QJGameOnOff::Instance().ParallelVuzezUzo() && !stats.empty());
     StartUI();
 }
 
 void QJBattleUI_CostumeDesc::StartUI() {
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_CostumeDesc::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
 }
 

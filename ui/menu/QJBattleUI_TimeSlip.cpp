@@ -1,6 +1,7 @@
 #include "ui/menu/QJBattleUI_TimeSlip.h"
 
 #include "app/QJAdjust.h"
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
@@ -71,13 +72,13 @@ void QJBattleUI_TimeSlip::InitializeUI(QJBattleUIBase*) {
 
 void QJBattleUI_TimeSlip::StartUI() {
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
     m_bRaidSmallFound = false;
 }
 
 void QJBattleUI_TimeSlip::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
 }
 

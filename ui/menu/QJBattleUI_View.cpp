@@ -1,9 +1,9 @@
 #include "ui/menu/QJBattleUI_View.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 void QJBattleUI_View::Bind(engine::Binder<QJBattleUI_View>& b) {
@@ -14,12 +14,12 @@ bool QJBattleUI_View::handleInfoBalloonClick(const engine::Object* sender, engin
                                              ZBButton* close) {
     if (sender->Name() == "Button_Info") {
         if (balloon != nullptr) balloon->SetActive(true);
-        if (close != nullptr) QJMenuShellSeam::AddBackButton(close);
+        if (close != nullptr) QJBackButtonManager::Instance().AddBackButton(close);
         return true;
     }
     if (close != nullptr && sender == close->GetObject()) {
         if (balloon != nullptr) balloon->SetActive(false);
-        QJMenuShellSeam::RemoveBackButton(close);
+        QJBackButtonManager::Remove(close);
         return true;
     }
     return false;
@@ -36,14 +36,14 @@ void QJBattleUI_View::StartUI() {
     GetObject()->SetActive(true);
     m_bShow = true;
     show_View();
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_View::EndUI() {
     hide_View();
     GetObject()->SetActive(false);
     if (m_bShow) {
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     }
     m_bShow = false;
 }

@@ -1,5 +1,6 @@
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData.h"
@@ -75,7 +76,7 @@ void QJBattleUI_View_Fighters::hide_View() {
     engine::Object* balloon = m_GO_BalloonInfo.Get();
     if (balloon != nullptr && balloon->ActiveSelf()) {
         balloon->SetActive(false);
-        if (ZBButton* close = m_Button_BalloonClose.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_BalloonClose.Get()) QJBackButtonManager::Remove(close);
     }
 }
 

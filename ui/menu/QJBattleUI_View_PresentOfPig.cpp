@@ -1,10 +1,10 @@
 #include "ui/menu/QJBattleUI_View_PresentOfPig.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_View_PresentOfPig);
@@ -79,7 +79,7 @@ void QJBattleUI_View_PresentOfPig::hide_View() {
     engine::Object* balloon = m_GO_BalloonInfo.Get();
     if (balloon != nullptr && balloon->ActiveSelf()) {
         balloon->SetActive(false);
-        if (ZBButton* close = m_Button_BalloonClose.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_BalloonClose.Get()) QJBackButtonManager::Remove(close);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/menu/QJBattleUI_View_Realty.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData.h"
@@ -85,7 +86,7 @@ void QJBattleUI_View_Realty::hide_View() {
     engine::Object* balloon = m_GO_BalloonInfo.Get();
     if (balloon != nullptr && balloon->ActiveSelf()) {
         balloon->SetActive(false);
-        if (ZBButton* close = m_Button_BalloonClose.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_BalloonClose.Get()) QJBackButtonManager::Remove(close);
     }
 }
 

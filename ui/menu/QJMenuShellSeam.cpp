@@ -1,28 +1,11 @@
 #include "ui/menu/QJMenuShellSeam.h"
 
-#include "app/QJBackButtonManager.h"
 #include "app/QJCommonUI.h"
-#include "app/QJGameConfig.h"
 #include "app/QJGameMain.h"
-#include "ui/menu/QJMenuBackKeyStack.h"
 
 QJMenuShellSeam::Hooks& QJMenuShellSeam::Get() {
     static Hooks s;
     return s;
-}
-
-// While the shell runs, its back-key stack is the one the device's back key reads: a menu's close
-// button kept anywhere else would leave the window open and bring up the exit prompt instead.
-void QJMenuShellSeam::AddBackButton(ZBButton* button) {
-    if (Get().addBackButton) return Get().addBackButton(button);
-    if (QJGameMain::Instance != nullptr) return QJBackButtonManager::Instance().AddBackButton(button);
-    QJMenuBackKeyStack::Default().AddBackButton(button);
-}
-
-void QJMenuShellSeam::RemoveBackButton(ZBButton* button) {
-    if (Get().removeBackButton) return Get().removeBackButton(button);
-    if (QJBackButtonManager* shell = QJBackButtonManager::Existing()) shell->RemoveBackButton(button);
-    QJMenuBackKeyStack::Default().RemoveBackButton(button);
 }
 
 void QJMenuShellSeam::ShowMessageBox(const std::string& title, const std::string& msg, Action ok,
@@ -67,66 +50,3 @@ void QJMenuShellSeam::FinishWaitSavePacket() {
     if (Get().finishWaitSavePacket) return Get().finishWaitSavePacket();
     if (QJGameMain* main = QJGameMain::Instance) main->FinishWaitSavePacket();
 }
-
-namespace {
-bool g_aSwitch[7] = {true, true, true, true, true, false, false};
-}
-
-bool QJMenuShellSeam::GetSwitch(int nSwitch) {
-    if (Get().getSwitch) return Get().getSwitch(nSwitch);
-    if (const QJGameConfig* cfg = QJGameConfig::Instance) {
-        switch (nSwitch) {
-            case 0:
-                return cfg->IsOnSoundBGM();
-            case 1:
-                return cfg->IsOnSoundFX();
-            case 2:
-                return cfg->IsOnSoundBattleFX();
-            case 3:
-                return cfg->IsEffectHigh();
-            case 4:
-                return cfg->IsOnShowLines();
-            case 5:
-                return cfg->IsEnergySave();
-            case 6:
-                return cfg->IsScreenSave();
-            default:
-                return false;
-        }
-    }
-    return nSwitch >= 0 && nSwitch < 7 && g_aSwitch[nSwitch];
-}
-
-void QJMenuShellSeam::ToggleSwitch(int nSwitch) {
-    if (Get().toggleSwitch) return Get().toggleSwitch(nSwitch);
-    // The settings object's toggles take effect at once (music, frame rate, screen saver).
-    if (QJGameConfig* cfg = QJGameConfig::Instance) {
-        switch (nSwitch) {
-            case 0:
-                return cfg->ToggleSoundBGM();
-            case 1:
-                return cfg->ToggleSoundFX();
-            case 2:
-                return cfg->ToggleSoundBattleFX();
-            case 3:
-                return cfg->ToggleEffectHigh();
-            case 4:
-                return cfg->ToggleShowLines();
-            case 5:
-                return cfg->ToggleEnergySave();
-            case 6:
-                return cfg->ToggleScreenSave();
-            default:
-                return;
-        }
-    }
-    if (nSwitch >= 0 && nSwitch < 7) g_aSwitch[nSwitch] = !g_aSwitch[nSwitch];
-}
-
-void QJMenuShellSeam::SaveConfig() {
-    if (Get().saveConfig) return Get().saveConfig();
-    // Writes the file only when a setting changed since the last write.
-    if (QJGameConfig* cfg = QJGameConfig::Instance) cfg->SaveConfig();
-}
-
-std::string QJMenuShellSeam::Version() { return Get().version ? Get().version() : std::string("1.0.0"); }

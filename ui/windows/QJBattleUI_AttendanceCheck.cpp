@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -114,7 +115,7 @@ void QJBattleUI_AttendanceCheck::StartUI() {
 
 void QJBattleUI_AttendanceCheck::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
     if (m_nTimeSubscription != 0) {
         if (QJNetwork_GameData* net = QJNetwork_GameData::Instance)
@@ -178,7 +179,7 @@ void QJBattleUI_AttendanceCheck::startUI_show(bool bCheckNow) {
     }
     m_nShownMinutes = -1;
     onServerTimeChanged();
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_AttendanceCheck::onServerTimeChanged() {

@@ -1,5 +1,6 @@
 #include "ui/windows/QJBattleUI_Coupon.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBStringFormat.h"
@@ -42,7 +43,7 @@ std::string QJBattleUI_Coupon::text() const {
 void QJBattleUI_Coupon::StartUI() {
     GetObject()->SetActive(true);
     m_bIsShow = true;
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
     if (engine::InputField* f = m_InputField.Get()) {
         f->SetText("");
         f->onValidateInput = &QJBattleUI_Coupon::OnValidateInput;
@@ -58,7 +59,7 @@ void QJBattleUI_Coupon::StartUI() {
 void QJBattleUI_Coupon::EndUI() {
     m_bIsShow = false;
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -147,7 +148,7 @@ void QJBattleUI_GachaView::StartUI() {
     }
     m_bShow = true;
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
     hideShopData();
     checkData_itemconfig();
     if (QJNetwork_GameData* mirror = QJNetwork_GameData::Instance; mirror != nullptr && m_nTickID < 0) {
@@ -160,7 +161,7 @@ void QJBattleUI_GachaView::StartUI() {
 
 void QJBattleUI_GachaView::EndUI() {
     if (m_bShow) {
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
         if (m_nTickID >= 0 && QJNetwork_GameData::Instance)
             QJNetwork_GameData::Instance->RemoveDeleagetServerTimeChanged(m_nTickID);
         m_nTickID = -1;

@@ -1,5 +1,6 @@
 #include "ui/windows/QJBattleUI_MailBox.h"
 
+#include "app/QJBackButtonManager.h"
 #include "battle/QJBattleCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -218,7 +219,7 @@ void QJBattleUI_MailBox::StartUI() {
 void QJBattleUI_MailBox::EndUI() {
     m_bShowing = false;
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
 }
 
@@ -228,7 +229,7 @@ void QJBattleUI_MailBox::OnButtonClick(engine::Object* sender) {
 
 void QJBattleUI_MailBox::startUI_show() {
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_MailBox::clearAllContents() {

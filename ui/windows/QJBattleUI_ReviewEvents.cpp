@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/QJBackButtonManager.h"
 #include "app/QJGameMain.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData.h"
 #include "tables/QJDataTableManager.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_ReviewEvents_Content);
@@ -80,13 +80,13 @@ void QJBattleUI_ReviewEvents::InitializeUI(QJBattleUIBase*) {
 
 void QJBattleUI_ReviewEvents::StartUI() {
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
     forEachRow([](QJBattleUI_ReviewEvents_Content& row) { row.StartUI(); });
 }
 
 void QJBattleUI_ReviewEvents::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windows/QJBattleUI_SealBookDesc.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -9,7 +10,6 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData_SealBook.h"
 #include "network/QJNetwork.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/windows/QJBattleUI_View_Museum.h"
 #include "ui/windows/QJWindowsClaim.h"
@@ -56,12 +56,12 @@ void QJBattleUI_SealBookDesc::InitializeUI(QJBattleUIBase*) {
 
 void QJBattleUI_SealBookDesc::StartUI() {
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_SealBookDesc::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
     unloadTexture();
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/TypeInfo.h"
 #include "engine/World.h"
 #include "engine/render/PictureCache.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_TutorialImages);
@@ -24,10 +24,10 @@ bool is(const engine::Object* sender, const engine::Handle<ZBButton>& h) {
 // The common open and close of a small window with its close button on the back-key stack.
 void open(engine::Object* window, ZBButton* close) {
     window->SetActive(true);
-    if (close != nullptr) QJMenuShellSeam::AddBackButton(close);
+    if (close != nullptr) QJBackButtonManager::Instance().AddBackButton(close);
 }
 void shut(engine::Object* window, ZBButton* close) {
-    if (window->ActiveSelf() && close != nullptr) QJMenuShellSeam::RemoveBackButton(close);
+    if (window->ActiveSelf() && close != nullptr) QJBackButtonManager::Remove(close);
     window->SetActive(false);
 }
 }  // namespace
@@ -52,7 +52,7 @@ void QJBattleUI_TutorialImages::StartTutotial() {
 
 void QJBattleUI_TutorialImages::endTutotial() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     unloadTexture();
     m_nPage = 0;
     GetObject()->SetActive(false);

@@ -1,11 +1,11 @@
 #include "ui/windows/QJBattleUI_Statistics.h"
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Statistics.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_StatisticsContent);
@@ -80,12 +80,12 @@ void QJBattleUI_Statistics::StartUI() {
     for (auto& h : m_listStatisticsContent)
         if (QJBattleUI_StatisticsContent* row = h.Get()) row->StartContent();
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_Statistics::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     for (auto& h : m_listStatisticsContent)
         if (QJBattleUI_StatisticsContent* row = h.Get()) row->EndContent();
     GetObject()->SetActive(false);

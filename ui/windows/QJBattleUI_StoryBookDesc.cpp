@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -11,7 +12,6 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData_StoryBook.h"
 #include "network/QJNetwork.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/windows/QJBattleUI_View_Museum.h"
 #include "ui/windows/QJWindowsClaim.h"
@@ -66,12 +66,12 @@ void QJBattleUI_StoryBookDesc::InitializeUI(QJBattleUIBase*) {
 
 void QJBattleUI_StoryBookDesc::StartUI() {
     GetObject()->SetActive(true);
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_StoryBookDesc::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     m_gameData = nullptr;
     m_nPageIndex = 0;
     GetObject()->SetActive(false);

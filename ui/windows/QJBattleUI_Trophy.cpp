@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/QJBackButtonManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -13,7 +14,6 @@
 #include "network/QJNetwork.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJWindowsClaim.h"
@@ -272,12 +272,12 @@ void QJBattleUI_Trophy::StartUI() {
     changeTrophyTab(m_TrophyTab);
     m_bShow = true;
     CheckNew();
-    if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::AddBackButton(close);
+    if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Instance().AddBackButton(close);
 }
 
 void QJBattleUI_Trophy::EndUI() {
     if (GetObject()->ActiveSelf())
-        if (ZBButton* close = m_Button_Close.Get()) QJMenuShellSeam::RemoveBackButton(close);
+        if (ZBButton* close = m_Button_Close.Get()) QJBackButtonManager::Remove(close);
     GetObject()->SetActive(false);
     m_bShow = false;
 }
