@@ -11,32 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include "app/QJShellMenuHooks.h"
-#include "battle/QJBattleMain.h"
-#include "battle/QJCharacter.h"
-#include "engine/Object.h"
-#include "engine/Random.h"
 #include "engine/TestDriver.h"
-#include "framework/ZBButton.h"
-#include "gamedata/QJGameData.h"
 #include "modes/QJModesSeams.h"
-#include "modes/raids/QJWorldRaid_BattleUI.h"
-#include "modes/raids/QJWorldRaid_GameMain.h"
-#include "modes/stages/QJParallelVuzezuzoManager.h"
-#include "modes/stages/QJParallelVuzezuzoUI_Common.h"
-#include "modes/stages/QJParallelVuzezuzoUI_StageList.h"
-#include "modes/stages/QJParallelVuzezuzo_BattleUI.h"
-#include "modes/stages/QJParallelVuzezuzo_GameMain.h"
-#include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
-#include "tables/QJGameOnOff.h"
 #include "tests/common/CountingAllocator.h"
 #include "tests/common/MenuSlots.h"
+#include "tests/common/SideModeScene.h"
 
 namespace {
 
 using Manager = QJParallelVuzezuzoManager;
-using Dict = nlohmann::ordered_json;
 
 struct SideModes {
     // The menus' and the battle screen's answers to the player state (its stop ends the strips).
@@ -46,8 +30,7 @@ struct SideModes {
     engine::TestDriver driver;
 
     SideModes() {
-        onoff.Values().m_bParallelVuzezUzo = true;
-        onoff.Values().m_bRaid = true;
+        sidemode::SwitchOn(onoff);
         QJShellMenuHooks::Install(&QJModesSeams::ShellHooks());
         QJDataTableManager::LoadDataTableScene();
         driver.Step(1);
@@ -55,25 +38,14 @@ struct SideModes {
         net.Set_ServerNow("2026-03-02T10:00:00");
         driver.LoadScene("Scene_01_Castle", true);
         driver.Step(12);
-        Manager& m = *Manager::Instance;
-        m.InitializeManager();
-        m.StartParallelVuzezuzoMode();
+        sidemode::OpenLobby(*Manager::Instance);
         driver.StepSeconds(1.0f);
-        // The main screen stopped and paused, as the shell's switch into the side modes leaves it.
-        QJGameData::Instance->DoStopGame();
-        QJBattleMain::Instance->PauseBattle();
+        sidemode::StopMainScreen();
     }
 
     QJParallelVuzezuzo_GameMain& StartStage() {
-        Manager& m = *Manager::Instance;
-        const uint32_t party[5] = {1, 1004, 2, 4, 1003};
-        for (int i = 0; i < 5; ++i)
-            QJNetwork_GameData::Instance->EquipData()->ChangePartyMember(i, party[i]);
-        m.m_UI_Common->m_StageList->SelectStage(1);
-        m.MakePlayerGD(1);
-        m.OnGameStart(77);
-        driver.StepSeconds(0.6f);
-        return *QJParallelVuzezuzo_GameMain::Instance;
+        sidemode::SetDefaultParty();
+        return *sidemode::StartStage(*Manager::Instance, driver, 1);
     }
 
     void EndStage() {
@@ -82,27 +54,7 @@ struct SideModes {
     }
 
     QJWorldRaid_BattleUI& StartRaid() {
-        Manager& m = *Manager::Instance;
-        m.m_UI_Common->setCurrentModeButton(QJParallelVuzezuzoUI_Common::ePDD_Mode::RaidBig);
-        Manager::cRaidPlayingData::stAttackedRaid row;
-        row.lRaidID = 1;
-        row.uiBGID = 1;
-        row.uiMonsterID = 2001;
-        row.lLevel = 500;
-        row.strName = "Boss";
-        row.lMaxHP = 3000000;
-        row.lCurrentHP = 2400000;
-        Dict users = Dict::array();
-        for (const char* n : {"a", "b", "c"})
-            users.push_back(
-                {{"nickname", n}, {"doll_count", 5}, {"costume_data", "2_1_1_1_1_1_1_1_1_1_1_1_1_1_0"}});
-        const Dict reply = {{"success", true}, {"damage", 1800},  {"newHP", 2398200},
-                            {"dollCount", 5},  {"isDead", false}, {"otherUsers", users}};
-        engine::Random random(9);
-        m.GetRaidPlayingData().Fill(Manager::eRaidType::RaidBig, row, reply, false, random);
-        m.OnRaidGameStart();
-        driver.StepSeconds(0.6f);
-        return *QJWorldRaid_GameMain::Instance->m_BattleUI->GetComponent<QJWorldRaid_BattleUI>();
+        return sidemode::HUD(*sidemode::StartBigRaid(*Manager::Instance, driver, {"a", "b", "c"}));
     }
 };
 
@@ -134,25 +86,12 @@ struct FrameCounts {
 void BM_StageBattleFrame(benchmark::State& state) {
     SideModes& s = modes();
     QJParallelVuzezuzo_GameMain& battle = s.StartStage();
-    QJParallelVuzezuzo_BattleUI& hud = *battle.HUD();
-    auto keep = [&] {
-        for (QJCharacter* u : battle.ListRaiders())
-            u->GetGameData()->ForceSetHP_Current(u->GetGameData()->GetHP_Max());
-        for (QJCharacter* u : battle.ListMonsters())
-            u->GetGameData()->ForceSetHP_Current(u->GetGameData()->GetHP_Max());
-    };
     // Warm: every member's skill fired, pools and scratch lists grown.
-    for (int i = 0; i < 1800; ++i) {
-        keep();
-        if (i % 300 == 0)
-            for (auto* b : hud.Skills())
-                b->OnButtonClick(b->m_Button_Skill.Get()->GetObject());
-        s.driver.Step(1);
-    }
+    sidemode::WarmStage(s.driver, battle);
     FrameCounts counts;
     for (auto _ : state) {
         state.PauseTiming();
-        keep();
+        sidemode::KeepAlive(battle);
         state.ResumeTiming();
         counts.Measure(s.driver);
     }
@@ -166,14 +105,11 @@ void BM_RaidShowFrame(benchmark::State& state) {
     SideModes& s = modes();
     QJWorldRaid_BattleUI& hud = s.StartRaid();
     // Warm: pools, queues and scratch lists have grown over the first runs of the show's clock.
-    for (int i = 0; i < 1200; ++i) {
-        if (hud.PlayTime() < 0.1f) hud.SetRaidStartUI();
-        s.driver.Step(1);
-    }
+    sidemode::WarmRaidShow(s.driver, hud);
     FrameCounts counts;
     for (auto _ : state) {
         state.PauseTiming();
-        if (hud.PlayTime() < 0.1f) hud.SetRaidStartUI();
+        sidemode::KeepRunning(hud);
         state.ResumeTiming();
         counts.Measure(s.driver);
     }

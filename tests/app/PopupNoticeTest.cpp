@@ -1,12 +1,7 @@
 // Pop-up notices: safe cache names, web-only downloads with a size limit (from a loopback picture
 // host), the fit into the frame, hidden-for-today and the cache.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -14,6 +9,7 @@
 #include <thread>
 
 #include "AppFixture.h"
+#include "LoopbackHost.h"
 #include "app/QJCommonUI.h"
 #include "app/QJGameConfig.h"
 #include "app/QJPictureDownload.h"
@@ -78,26 +74,7 @@ TEST(PopupFit, KeepsTheProportionsInside612By1100) {
 // for are recorded.
 class PictureHost {
 public:
-    PictureHost() {
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(addr);
-        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), len);
-        ::listen(m_listen, 4);
-        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-        m_thread = std::thread([this] { serve(); });
-    }
-    ~PictureHost() {
-        m_stop = true;
-        m_thread.join();
-        ::close(m_listen);
-    }
-    std::string URL(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + path;
-    }
+    std::string URL(const std::string& path) const { return m_host.URL("http", path); }
     std::vector<std::string> Fetched() {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_fetched;
@@ -105,42 +82,27 @@ public:
     std::string body;
 
 private:
-    void serve() {
-        while (!m_stop) {
-            pollfd p{m_listen, POLLIN, 0};
-            if (::poll(&p, 1, 50) != 1) continue;
-            const int fd = ::accept(m_listen, nullptr, nullptr);
-            if (fd < 0) continue;
-            std::string request;
-            char buf[4096];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
-                if (n <= 0) break;
-                request.append(buf, static_cast<size_t>(n));
-            }
-            const size_t a = request.find(' ');
-            const size_t b = request.find(' ', a + 1);
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_fetched.push_back(request.substr(a + 1, b - a - 1));
-            }
-            const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
-                                     std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
-            const std::string all = head + body;
-            for (size_t sent = 0; sent < all.size();) {
-                const ssize_t n = ::send(fd, all.data() + sent, all.size() - sent, MSG_NOSIGNAL);
-                if (n <= 0) break;
-                sent += static_cast<size_t>(n);
-            }
-            ::close(fd);
+    void serve(int fd) {
+        const std::string request =
+            LoopbackHost::ReadHead([fd](char* buf, size_t size) { return ::recv(fd, buf, size, 0); });
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_fetched.push_back(LoopbackHost::RequestPath(request));
+        }
+        const std::string head =
+            "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: close\r\n\r\n";
+        const std::string all = head + body;
+        for (size_t sent = 0; sent < all.size();) {
+            const ssize_t n = ::send(fd, all.data() + sent, all.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
         }
     }
-    int m_listen = -1;
-    uint16_t m_port = 0;
-    std::atomic<bool> m_stop{false};
     std::mutex m_mutex;
     std::vector<std::string> m_fetched;
-    std::thread m_thread;
+    // Last: its thread stops before the rest goes.
+    LoopbackHost m_host{[this](int fd) { serve(fd); }};
 };
 
 class PopupNotices : public AppTest {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "BattleFixture.h"
+#include "SideModeBattle.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
 #include "battle/QJInGameUI_DamageText.h"
@@ -29,78 +29,29 @@
 #include "modes/stages/QJParallelVuzezuzo_GameMain.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
-#include "tests/common/CountingAllocator.h"
 
 namespace {
 
 using Manager = QJParallelVuzezuzoManager;
 using Mode = Manager::eParallelVuzezuzoMode;
-using Dict = nlohmann::ordered_json;
 
-class SideModeUnits : public BattleTest {
+class SideModeUnits : public SideModeBattleTest {
 protected:
-    SideModeUnits() {
-        m_onoff.Values().m_bParallelVuzezUzo = true;
-        m_onoff.Values().m_bRaid = true;
-    }
-    ~SideModeUnits() override {
-        if (m_manager != nullptr && Manager::Instance == m_manager) m_manager->EndParallelVuzezuzoMode();
-        m_net.OnDestroy();
-    }
-
-    void Enter() {
-        m_net.Awake();
-        ASSERT_TRUE(m_net.Set_ServerNow("2026-03-02T10:00:00"));
-        StartScene();
-        m_manager = Manager::Instance;
-        ASSERT_NE(m_manager, nullptr);
-        m_manager->InitializeManager();
-        m_manager->StartParallelVuzezuzoMode();
-        const uint32_t party[5] = {1, 1004, 2, 4, 1003};
-        for (int i = 0; i < 5; ++i)
-            QJNetwork_GameData::Instance->EquipData()->ChangePartyMember(i, party[i]);
-    }
-
     QJParallelVuzezuzo_GameMain* StartStage(uint32_t uiStage) {
-        Enter();
-        m_manager->m_UI_Common.Get()->m_StageList.Get()->SelectStage(uiStage);
-        m_manager->MakePlayerGD(uiStage);
-        m_manager->OnGameStart(77);
-        StepSeconds(0.55f);
+        EnterLobby();
+        QJParallelVuzezuzo_GameMain* battle = sidemode::StartStage(*m_manager, Driver(), uiStage, 0.55f);
         EXPECT_EQ(m_manager->CurrentMode(), Mode::Play);
-        return QJParallelVuzezuzo_GameMain::Instance;
+        return battle;
     }
 
     // A big-raid attack with as many other players' teams as nicknames given.
     QJWorldRaid_GameMain* StartRaid(std::vector<std::string> others) {
-        Enter();
+        EnterLobby();
         StepSeconds(1.0f);
-        m_manager->m_UI_Common->setCurrentModeButton(QJParallelVuzezuzoUI_Common::ePDD_Mode::RaidBig);
-        Manager::cRaidPlayingData::stAttackedRaid row;
-        row.lRaidID = 1;
-        row.uiBGID = 1;
-        row.uiMonsterID = 2001;
-        row.lLevel = 500;
-        row.strName = "Boss";
-        row.lMaxHP = 3000000;
-        row.lCurrentHP = 2400000;
-        Dict users = Dict::array();
-        for (const std::string& n : others)
-            users.push_back(
-                {{"nickname", n}, {"doll_count", 5}, {"costume_data", "2_1_1_1_1_1_1_1_1_1_1_1_1_1_0"}});
-        const Dict reply = {{"success", true}, {"damage", 1800},  {"newHP", 2398200},
-                            {"dollCount", 5},  {"isDead", false}, {"otherUsers", users}};
-        engine::Random random(9);
-        m_manager->GetRaidPlayingData().Fill(Manager::eRaidType::RaidBig, row, reply, false, random);
-        m_manager->OnRaidGameStart();
-        StepSeconds(0.6f);
+        QJWorldRaid_GameMain* show = sidemode::StartBigRaid(*m_manager, Driver(), others);
         EXPECT_EQ(m_manager->CurrentMode(), Mode::PlayRaidBig);
-        return QJWorldRaid_GameMain::Instance;
+        return show;
     }
-
-    QJGameOnOff::cTestScope m_onoff;
-    QJNetwork_GameData m_net;
-    Manager* m_manager = nullptr;
 };
 
 // The floating numbers shown under a battle's second layer.
@@ -237,31 +188,15 @@ TEST_F(SideModeUnits, ARaidBossLeavesTheDungeonsBossBarAsItWas) {
 TEST_F(SideModeUnits, ASteadyRaidShowFrameAllocatesNothing) {
     QJWorldRaid_GameMain* show = StartRaid({"a", "b", "c"});
     ASSERT_NE(show, nullptr);
-    // The main screen stopped and paused, as the switch into the side modes leaves it.
-    GD().DoStopGame();
-    QJBattleMain::Instance->PauseBattle();
+    sidemode::StopMainScreen();
     QJWorldRaid_BattleUI* hud = show->m_BattleUI->GetComponent<QJWorldRaid_BattleUI>();
     ASSERT_NE(hud, nullptr);
-    // Kept in its running part: the show's clock restarted before it ends. Pools, queues and
-    // scratch lists grow over the first runs, and every king throws its dolls.
-    auto keep = [&] {
-        if (hud->PlayTime() < 0.1f) hud->SetRaidStartUI();
-    };
-    for (int i = 0; i < 1200; ++i) {
-        keep();
-        Step(1);
-    }
-    long allocations = 0, allocFrames = 0;
-    for (int i = 0; i < 1200; ++i) {
-        keep();
-        CountingAllocator::Start();
-        Step(1);
-        const long n = CountingAllocator::Stop();
-        allocations += n;
-        allocFrames += n > 0;
-    }
+    // Kept in its running part; every king throws its dolls over the warm-up.
+    sidemode::WarmRaidShow(Driver(), *hud);
+    const sidemode::Allocations a =
+        sidemode::CountFrames(Driver(), 1200, [&] { sidemode::KeepRunning(*hud); });
     EXPECT_EQ(hud->GameStatus(), QJWorldRaid_BattleUI::eStatus::Playing);
-    EXPECT_EQ(allocations, 0) << allocFrames << " of 1200 frames allocated";
+    EXPECT_EQ(a.count, 0) << a.frames << " of 1200 frames allocated";
 }
 
 }  // namespace

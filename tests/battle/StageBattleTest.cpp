@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "BattleFixture.h"
+#include "SideModeBattle.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
 #include "engine/render/Screen.h"
@@ -22,7 +22,6 @@
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
-#include "tests/common/CountingAllocator.h"
 #include "tests/common/TextFit.h"
 
 namespace {
@@ -31,40 +30,18 @@ using Manager = QJParallelVuzezuzoManager;
 using Mode = Manager::eParallelVuzezuzoMode;
 using Status = QJParallelVuzezuzo_BattleUI::eStatus;
 
-class StageBattle : public BattleTest {
+class StageBattle : public SideModeBattleTest {
 protected:
-    void Start(uint32_t uiStage, std::array<uint32_t, 5> party = {1, 1004, 2, 4, 1003}) {
-        m_onoff.Values().m_bParallelVuzezUzo = true;
-        if (QJNetwork_GameData::Instance == nullptr) {
-            m_net.Awake();
-            ASSERT_TRUE(m_net.Set_ServerNow("2026-03-02T10:00:00"));
-        }
-        StartScene();
-        m_manager = Manager::Instance;
-        ASSERT_NE(m_manager, nullptr);
-        m_manager->InitializeManager();
-        for (int i = 0; i < 5; ++i)
-            QJNetwork_GameData::Instance->EquipData()->ChangePartyMember(i, party[i]);
-        m_manager->StartParallelVuzezuzoMode();
-        m_manager->m_UI_Common.Get()->m_StageList.Get()->SelectStage(uiStage);
-        m_manager->MakePlayerGD(uiStage);
-        m_manager->OnGameStart(77);
-        StepSeconds(0.55f);
+    void Start(uint32_t uiStage, const std::array<uint32_t, 5>& party = sidemode::kDefaultParty) {
+        EnterLobby(party);
+        if (HasFatalFailure()) return;
+        m_battle = sidemode::StartStage(*m_manager, Driver(), uiStage, 0.55f);
         ASSERT_EQ(m_manager->CurrentMode(), Mode::Play);
-        m_battle = QJParallelVuzezuzo_GameMain::Instance;
         ASSERT_NE(m_battle, nullptr);
         ASSERT_NE(m_battle->MapTableData(), nullptr);
     }
     QJParallelVuzezuzo_BattleUI& Hud() { return *m_battle->HUD(); }
 
-    ~StageBattle() override {
-        if (m_manager != nullptr && Manager::Instance == m_manager) m_manager->EndParallelVuzezuzoMode();
-        m_net.OnDestroy();
-    }
-
-    QJGameOnOff::cTestScope m_onoff;
-    QJNetwork_GameData m_net;
-    Manager* m_manager = nullptr;
     QJParallelVuzezuzo_GameMain* m_battle = nullptr;
 };
 
@@ -203,9 +180,7 @@ TEST_F(StageBattle, TheCountdownRegeneratesEachSecondAndEndsTheStageAtZero) {
     // Neither side falls, so the countdown ends the stage.
     StepUntil(
         [&] {
-            healParty(*m_battle);
-            for (QJCharacter* u : m_battle->ListMonsters())
-                u->GetGameData()->ForceSetHP_Current(u->GetGameData()->GetHP_Max());
+            sidemode::KeepAlive(*m_battle);
             return Hud().GameStatus() != Status::Playing;
         },
         95.0f);
@@ -252,35 +227,14 @@ TEST_F(StageBattle, ASkillFiresOnlyWhenReadyAndWhilePlaying) {
 
 TEST_F(StageBattle, ASteadyStageFrameAllocatesNothing) {
     Start(1);
-    // The main screen stopped and paused, as the switch into the side modes leaves it.
-    GD().DoStopGame();
-    QJBattleMain::Instance->PauseBattle();
+    sidemode::StopMainScreen();
     // A long fight at the first wave: the party kept alive, the monsters at full strength, so
     // hits, heals, damage numbers, the countdown and the skills' gauges run without a death.
-    auto keep = [&] {
-        healParty(*m_battle);
-        for (QJCharacter* u : m_battle->ListMonsters())
-            u->GetGameData()->ForceSetHP_Current(u->GetGameData()->GetHP_Max());
-    };
-    // Every member's skill fired once, and pools and scratch lists grown, before the count.
-    for (int i = 0; i < 1800; ++i) {
-        keep();
-        if (i % 300 == 0)
-            for (auto* b : Hud().Skills())
-                b->OnButtonClick(b->m_Button_Skill.Get()->GetObject());
-        Step(1);
-    }
-    long allocations = 0, allocFrames = 0;
-    for (int i = 0; i < 1200; ++i) {
-        keep();
-        CountingAllocator::Start();
-        Step(1);
-        const long n = CountingAllocator::Stop();
-        allocations += n;
-        allocFrames += n > 0;
-    }
+    sidemode::WarmStage(Driver(), *m_battle);
+    const sidemode::Allocations a =
+        sidemode::CountFrames(Driver(), 1200, [&] { sidemode::KeepAlive(*m_battle); });
     EXPECT_EQ(Hud().GameStatus(), Status::Playing);
-    EXPECT_EQ(allocations, 0) << allocFrames << " of 1200 frames allocated";
+    EXPECT_EQ(a.count, 0) << a.frames << " of 1200 frames allocated";
 }
 
 }  // namespace

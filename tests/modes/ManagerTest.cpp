@@ -10,6 +10,7 @@
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
 #include "network/QJNetwork_GameDataEquip.h"
+#include "tests/common/SideModeScene.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ protected:
         engine::Object* o = m_world->CreateObject("ParallelVuzezuzoManager");
         m_manager = o->AddComponent<Manager>();
         ASSERT_EQ(Manager::Instance, m_manager);
-        // The server's default party.
-        const uint32_t party[5] = {1, 1004, 2, 4, 1003};
-        for (int i = 0; i < 5; ++i)
-            Net().EquipData()->ChangePartyMember(i, party[i]);
+        sidemode::SetDefaultParty(*Net().EquipData());
     }
     void TearDown() override { m_world->Destroy(m_manager->GetObject()); }
     Manager* m_manager = nullptr;
@@ -117,14 +115,10 @@ TEST(RaidPlayingData, FilledFromAttackRepliesWithAndWithoutTheirOptionalKeys) {
     Record rec;
     EXPECT_EQ(rec.m_lMaxHP, 100);
     EXPECT_EQ(rec.m_fTotalDamagePercent, 0.0f);
-    Record::stAttackedRaid row;
+    Record::stAttackedRaid row = sidemode::BigRaidRow(1000, 800);
     row.lRaidID = 12;
     row.uiBGID = 3;
     row.uiMonsterID = 2002;
-    row.lLevel = 500;
-    row.strName = "Boss";
-    row.lMaxHP = 1000;
-    row.lCurrentHP = 800;
     row.lMyTotalPlayedCount = 2;
     row.lMyTotalDamage = 100;
 

@@ -5,6 +5,7 @@
 #include "RaidTabsFixture.h"
 #include "modes/raids/QJWorldRaid_BattleUI.h"
 #include "modes/raids/QJWorldRaid_GameMain.h"
+#include "tests/common/SideModeScene.h"
 
 namespace {
 
@@ -27,18 +28,7 @@ protected:
     }
     // A big-raid attack of 1000 damage on a boss at 5000 of 10000 HP, then the fade into the show.
     void Attack(Dict reply) {
-        Manager::cRaidPlayingData::stAttackedRaid row;
-        row.lRaidID = 1;
-        row.uiBGID = 1;
-        row.uiMonsterID = 2001;
-        row.lLevel = 500;
-        row.strName = "Boss";
-        row.lMaxHP = 10000;
-        row.lCurrentHP = 5000;
-        engine::Random random(3);
-        m_manager->GetRaidPlayingData().Fill(Manager::eRaidType::RaidBig, row, reply, false, random);
-        m_manager->OnRaidGameStart();
-        Frames(0.5f);
+        sidemode::StartBigRaid(*m_manager, *m_driver, sidemode::BigRaidRow(10000, 5000), reply, 3, 0.5f);
         ASSERT_EQ(m_manager->CurrentMode(), Mode::PlayRaidBig);
     }
     void Frames(float fSeconds, float dt = 1.0f / 60.0f) {

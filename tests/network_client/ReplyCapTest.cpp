@@ -3,18 +3,15 @@
 // memory stays bounded; a reply at the cap still arrives whole.
 #ifdef ZB_HAVE_GAME_SERVER
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <openssl/ssl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
+#include "LoopbackHost.h"
 #include "ServerProcess.h"
 #include "engine/Log.h"
 #include "network/QJNetwork_CurlClient.h"
@@ -23,69 +20,50 @@
 
 namespace {
 
-// Answers one request with a body of `bodyBytes` zeros, its length stated or not.
+// Answers each request with a body of `bodyBytes` zeros, its length stated or not.
 class StreamingServer {
 public:
-    StreamingServer(uint64_t bodyBytes, bool bStateLength) {
+    StreamingServer(uint64_t bodyBytes, bool bStateLength)
+        : m_bodyBytes(bodyBytes), m_bStateLength(bStateLength) {
         const auto& dir = ServerProcess::TemplateDir();
         m_ctx = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate_chain_file(m_ctx, (dir / "server.pem").c_str());
         SSL_CTX_use_PrivateKey_file(m_ctx, (dir / "server.key").c_str(), SSL_FILETYPE_PEM);
-        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof(addr);
-        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), len);
-        ::listen(m_listen, 1);
-        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-        m_port = ntohs(addr.sin_port);
-        m_thread = std::thread([this, bodyBytes, bStateLength] { serve(bodyBytes, bStateLength); });
+        m_host = std::make_unique<LoopbackHost>([this](int fd) { serve(fd); });
     }
     ~StreamingServer() {
-        m_thread.join();
-        ::close(m_listen);
+        m_host.reset();
         SSL_CTX_free(m_ctx);
     }
-    std::string URL() const { return "https://127.0.0.1:" + std::to_string(m_port) + "/cmd"; }
+    std::string URL() const { return m_host->URL("https", "/cmd"); }
 
 private:
-    void serve(uint64_t bodyBytes, bool bStateLength) {
-        pollfd p{m_listen, POLLIN, 0};
-        if (::poll(&p, 1, 20000) != 1) return;
-        const int fd = ::accept(m_listen, nullptr, nullptr);
-        if (fd < 0) return;
+    void serve(int fd) {
         SSL* ssl = SSL_new(m_ctx);
         SSL_set_fd(ssl, fd);
         if (SSL_accept(ssl) == 1) {
-            std::string request;
-            char buf[4096];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                const int n = SSL_read(ssl, buf, sizeof(buf));
-                if (n <= 0) break;
-                request.append(buf, static_cast<size_t>(n));
-            }
+            LoopbackHost::ReadHead(
+                [ssl](char* buf, size_t size) { return SSL_read(ssl, buf, static_cast<int>(size)); });
             std::string head = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n";
-            head += bStateLength ? "Content-Length: " + std::to_string(bodyBytes) + "\r\n"
-                                 : "Connection: close\r\n";
+            head += m_bStateLength ? "Content-Length: " + std::to_string(m_bodyBytes) + "\r\n"
+                                   : "Connection: close\r\n";
             head += "\r\n";
             bool ok = SSL_write(ssl, head.data(), static_cast<int>(head.size())) > 0;
             const std::string chunk(64 * 1024, '\0');
-            for (uint64_t sent = 0; ok && sent < bodyBytes;) {
-                const size_t n = static_cast<size_t>(std::min<uint64_t>(chunk.size(), bodyBytes - sent));
+            for (uint64_t sent = 0; ok && sent < m_bodyBytes;) {
+                const size_t n = static_cast<size_t>(std::min<uint64_t>(chunk.size(), m_bodyBytes - sent));
                 ok = SSL_write(ssl, chunk.data(), static_cast<int>(n)) > 0;
                 sent += n;
             }
             if (ok) SSL_shutdown(ssl);
         }
         SSL_free(ssl);
-        ::close(fd);
     }
 
+    const uint64_t m_bodyBytes;
+    const bool m_bStateLength;
     SSL_CTX* m_ctx = nullptr;
-    int m_listen = -1;
-    int m_port = 0;
-    std::thread m_thread;
+    std::unique_ptr<LoopbackHost> m_host;  // started once the context is ready
 };
 
 long peakRssKB() {
