@@ -37,16 +37,14 @@ MenuTest::MenuTest() {
     m_driver->GetWorld().GetPersistentData().Delete(QJGameConfig::kFileName);
     QJGameConfig::GetOrCreate();
 
+    // The shell's overlay, whose boxes are read as they come up.
+    m_reader = shellbox::AddCommonUIWithReader(*m_driver, [this](const shellbox::Shown& shown) {
+        m_boxes.push_back({shown.title, shown.msg, shown.twoButtons});
+    });
+    EXPECT_NE(m_reader, nullptr);
+    if (m_reader != nullptr) m_reader->pConfirm = &m_bAutoOk;
     QJMenuShellSeam::Reset();
     auto& shell = QJMenuShellSeam::Get();
-    shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
-                                  QJMenuShellSeam::Action) {
-        m_boxes.push_back({t, m, true});
-        if (m_bAutoOk && ok) ok();
-    };
-    shell.showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
-        m_boxes.push_back({t, m, false});
-    };
     shell.saveData = [this](std::function<void(bool)> done) {
         ++m_nSaves;
         if (done) done(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The main screen's menus over a new player's state: a headless world with a fixed clock, the
-// table holder, the balance formulas and the player state, the menu test scene, the shell's seam
-// filled with fakes that record boxes, and the network client logged in at the scripted server
+// table holder, the balance formulas and the player state, the menu test scene, the shell's overlay
+// (its boxes read and answered as they come up, tests/common/ShellBox.h), the settings object, fakes
+// for the shell's saves, and the network client logged in at the scripted server
 // (tests/network_client/FakeServer), which records the requests and answers them.
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
+#include "tests/common/ShellBox.h"
 #include "ui/menu/QJMenuTotals.h"
 
 class FakeServer;
@@ -47,12 +49,14 @@ protected:
     std::string TextOf(const std::string& path) const;
     bool Active(const std::string& path) const;
 
+    // The boxes the shell's overlay showed, each answered as it came up (at the end of its frame).
     struct Box {
         std::string title, msg;
         bool twoButtons;
     };
     std::vector<Box> m_boxes;
-    bool m_bAutoOk = true;  // two-button boxes answer OK at once
+    bool m_bAutoOk = true;  // two-button boxes are answered OK, else Cancel
+    shellbox::Reader* m_reader = nullptr;
     int m_nSaves = 0, m_nWaitSave = 0, m_nFinishWaitSave = 0;
     // The server's answer to each request kind; default: success with no totals.
     std::function<QJMenuTotals::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip, m_replyBop;

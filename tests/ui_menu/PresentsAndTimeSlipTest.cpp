@@ -84,6 +84,7 @@ TEST_F(PresentsTest, HoldingAPigTailRowsLevelUpRepeatsUntilThePriceIsOutOfReach)
         b->OnPointerUp(e);
         b->OnPointerClick(e);
         Driver().Step(1);
+        Drain();  // a confirmed purchase's request
     };
     ZBButton* buy = row->m_Button_LevelUpButton.Get();
     ASSERT_TRUE(buy->IsButtonEnabled());
@@ -126,6 +127,7 @@ TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
         return d;
     };
     ASSERT_TRUE(Driver().Click(buy));
+    Driver().Step(1);  // the confirmation is answered at the end of its frame
     Drain();
     EXPECT_EQ(m_requests.back(), "buy_gop_lvup 10101");
     EXPECT_EQ(row->GameData()->GetLevel(), 7u);
@@ -139,6 +141,7 @@ TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
     };
     QJMenuTotals::SetTotalGem(row->GameData()->GetNeedGem());
     ASSERT_TRUE(Driver().Click(buy));
+    Driver().Step(1);  // the confirmation is answered at the end of its frame
     Drain();
     EXPECT_EQ(row->GameData()->GetLevel(), 7u) << "a refusal changes no level";
     EXPECT_EQ(QJMenuTotals::Gem(), 9999u) << "but still brings the totals";

@@ -169,7 +169,7 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     EXPECT_EQ(m_requests.back(), "timeslipnew 0");
     EXPECT_FALSE(Active("UI_TimeSlip"));
     EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), -1);
-    Driver().StepSeconds(1.2f);
+    Driver().StepSeconds(2.2f);  // the white fade, then the pause before the slip
     EXPECT_EQ(gd.ZBNPigTail(), tails + award);
     EXPECT_EQ(gd.DungeonStage(), 1u);
     EXPECT_EQ(gd.ZBNGold(), ZBBigDouble::Zero);

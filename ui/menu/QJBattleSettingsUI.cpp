@@ -384,10 +384,10 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     }
     if (name == "Button_Logout") {
         const engine::Handle<QJBattleSettingsUI> self(this);
-        QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("Logout_Title"), QJMenuText::Get("Logout_Msg"),
-                                        [self] {
-                                            if (QJBattleSettingsUI* me = self.Get()) me->onLogOut();
-                                        });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(QJMenuText::Get("Logout_Title"), QJMenuText::Get("Logout_Msg"), [self] {
+                if (QJBattleSettingsUI* me = self.Get()) me->onLogOut();
+            });
         return;
     }
     if (name == "Button_GameCenterConnected")
@@ -529,8 +529,9 @@ void QJBattleSettingsUI::onReceiveConnectAccount(eLoginType nLoginType, bool bSu
     cancelConnectUI();
     setValues();
     if (!already) return;
-    QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("AccountConnect"),
-                                           QJMenuText::Get("AccountConnect_Error_Already"));
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox_Notify(QJMenuText::Get("AccountConnect"),
+                                      QJMenuText::Get("AccountConnect_Error_Already"));
     gameService ? QJGameService::GetOrCreate().Logout() : QJFaceBook::GetOrCreate().Logout();
 }
 

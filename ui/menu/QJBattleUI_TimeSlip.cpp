@@ -2,6 +2,7 @@
 
 #include "app/QJAdjust.h"
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
@@ -122,9 +123,10 @@ void QJBattleUI_TimeSlip::OnButtonClick(engine::Object* sender) {
         const cKind kind = kKinds[i];
         if (!QJTimeSlip::Query(kind.type, held()).CanDo()) return;
         const engine::Handle<QJBattleUI_TimeSlip> self(this);
-        QJMenuShellSeam::ShowMessageBox(QJMenuText::Get(kind.title), QJMenuText::Get(kind.msg), [self, kind] {
-            if (QJBattleUI_TimeSlip* p = self.Get()) p->sendTimeSlipPacket(kind.type);
-        });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(QJMenuText::Get(kind.title), QJMenuText::Get(kind.msg), [self, kind] {
+                if (QJBattleUI_TimeSlip* p = self.Get()) p->sendTimeSlipPacket(kind.type);
+            });
         return;
     }
 }
@@ -197,7 +199,8 @@ void QJBattleUI_TimeSlip::onWaitComplete() {
         if (QJAdjust* adjust = QJAdjust::Instance) adjust->TrackEvent("first_timeslip");
     if (m_bRaidSmallFound) {
         m_bRaidSmallFound = false;
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("DiscoverRaidS"),
-                                               QJMenuText::Get("DiscoverRaideSDesc"));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get("DiscoverRaidS"),
+                                          QJMenuText::Get("DiscoverRaideSDesc"));
     }
 }

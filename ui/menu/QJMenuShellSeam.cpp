@@ -8,18 +8,6 @@ QJMenuShellSeam::Hooks& QJMenuShellSeam::Get() {
     return s;
 }
 
-void QJMenuShellSeam::ShowMessageBox(const std::string& title, const std::string& msg, Action ok,
-                                     Action cancel) {
-    if (Get().showMessageBox) return Get().showMessageBox(title, msg, std::move(ok), std::move(cancel));
-    if (QJCommonUI* common = QJCommonUI::Instance)
-        common->ShowMessageBox(title, msg, std::move(ok), std::move(cancel));
-}
-
-void QJMenuShellSeam::ShowMessageBox_Notify(const std::string& title, const std::string& msg) {
-    if (Get().showMessageBox_Notify) return Get().showMessageBox_Notify(title, msg);
-    if (QJCommonUI* common = QJCommonUI::Instance) common->ShowMessageBox_Notify(title, msg);
-}
-
 void QJMenuShellSeam::FadeOut_All(float seconds, Action done) {
     if (Get().fadeOut_All) return Get().fadeOut_All(seconds, std::move(done));
     if (QJCommonUI* common = QJCommonUI::Instance)

@@ -1,7 +1,7 @@
 #pragma once
-// What the menus need of the application shell (common message boxes, fades, saving). They go to
-// the shell's own services while it runs (QJCommonUI, QJGameMain); without the shell boxes show
-// nothing, fades and saves complete at once. Tests install recorders through Get().
+// What the menus need of the application shell (fades, saving). They go to the shell's own services
+// while it runs (QJCommonUI, QJGameMain); without the shell fades and saves complete at once. Tests
+// install recorders through Get().
 
 #include <functional>
 #include <string>
@@ -10,11 +10,6 @@ class QJMenuShellSeam {
 public:
     using Action = std::function<void()>;
     struct Hooks {
-        // Two buttons: OK and Cancel.
-        std::function<void(const std::string& title, const std::string& msg, Action ok, Action cancel)>
-            showMessageBox;
-        // One button, queued.
-        std::function<void(const std::string& title, const std::string& msg)> showMessageBox_Notify;
         std::function<void(float seconds, Action done)> fadeOut_All;  // to white
         std::function<void(float seconds)> fadeIn_All;
         std::function<void(std::function<void(bool)> done)> saveData;
@@ -24,9 +19,6 @@ public:
     static Hooks& Get();
     static void Reset() { Get() = Hooks{}; }
 
-    static void ShowMessageBox(const std::string& title, const std::string& msg, Action ok,
-                               Action cancel = {});
-    static void ShowMessageBox_Notify(const std::string& title, const std::string& msg);
     static void FadeOut_All(float seconds, Action done);
     static void FadeIn_All(float seconds);
     static void SaveData(std::function<void(bool)> done);
