@@ -87,6 +87,7 @@ protected:
             if (!r.is_object() || r.value("command", "") != "connectaccount") return menus(post);
             call("connectaccount " + r.value("aT", std::string("?")));
             m_bPausedDuringRequest = !Find("UI_ParallelCommon")->ActiveSelf();
+            m_bSaveHeldDuringRequest = QJGameMain::Instance->IsWaitSavePacket();
             m_bindingBox = shellbox::Current();
             return FakeServer::cAnswer{.payload = m_connectReply};
         };
@@ -103,11 +104,7 @@ protected:
     // The menu screen with a top controller that never starts its chain.
     void LoadShellScreen() {
         LoadScreen();
-        engine::Object* main = Driver().GetWorld().CreateObject("GameMain");
-        main->AddComponent<QJGameMain>()->SetEnabled(false);
-        ASSERT_EQ(QJGameMain::Instance, main->GetComponent<QJGameMain>());
-        // The top controller reports the slots this screen leaves to the shell.
-        Driver().Log().Clear();
+        QuietGameMain();
     }
     void SignInGameService() {
         bool ok = false;
@@ -145,7 +142,7 @@ protected:
     static std::string Text(const char* key) { return QJDataTableManager::Instance()->GetText(key); }
 
     bool m_bSignInWorks = true, m_bHoldSignIn = false;
-    bool m_bPausedDuringRequest = false;
+    bool m_bPausedDuringRequest = false, m_bSaveHeldDuringRequest = false;
     shellbox::Shown m_bindingBox;
     QJMenuTotals::Dict m_connectReply;
     std::vector<std::string> m_calls;
@@ -393,8 +390,8 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
     ASSERT_FALSE(m_boxes.empty());
     EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("AccountConnect_Error_Already"));
     EXPECT_FALSE(m_net->Connected_GameCenter());
-    EXPECT_EQ(m_nWaitSave, 1);
-    EXPECT_EQ(m_nFinishWaitSave, 1) << "the auto-save hold is released";
+    EXPECT_TRUE(m_bSaveHeldDuringRequest) << "no automatic save while the binding box shows";
+    EXPECT_FALSE(QJGameMain::Instance->IsWaitSavePacket()) << "the auto-save hold is released";
 
     // The social sign-in bound while logged in with the game service: the type stays, the social
     // session ends.
@@ -514,7 +511,7 @@ TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {
     EXPECT_EQ(m_gameService->HeldCount(), 1u);
     ASSERT_TRUE(shellbox::Press());  // the player gives up on the binding box
     EXPECT_TRUE(Find("UI_ParallelCommon")->ActiveSelf());
-    EXPECT_EQ(m_nFinishWaitSave, 1);
+    EXPECT_FALSE(QJGameMain::Instance->IsWaitSavePacket());
     m_gameService->ReleaseHeld({.kind = FakeServer::eKind::Body, .body = R"({"ok":true,"token":"t-1"})"});
     Driver().Step(4);
     EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "connectaccount android"), 0);

@@ -19,7 +19,6 @@
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuWindows.h"
 
@@ -457,7 +456,7 @@ void QJBattleSettingsUI::connectAccount(eLoginType nLoginType, const char* conne
     m_lastClickedConnectLoginType = nLoginType;
     m_bConnecting = true;
     // The binding box: no auto-save, the battle screen and the shared panels paused, no music.
-    QJMenuShellSeam::WaitSavePacket();
+    if (QJGameMain* main = QJGameMain::Instance) main->WaitSavePacket();
     if (QJBattleMain* battle = QJBattleMain::Instance) battle->PauseBattle();
     pauseSharedPanels(true);
     if (QJSoundManager* sound = QJSoundManager::Existing()) sound->StopBGM();
@@ -545,5 +544,5 @@ void QJBattleSettingsUI::cancelConnectUI() {
     if (QJBattleMain* battle = QJBattleMain::Instance) battle->ResumeBattle();
     pauseSharedPanels(false);
     if (QJBattleMain* battle = QJBattleMain::Instance) battle->PlayBGM();
-    QJMenuShellSeam::FinishWaitSavePacket();
+    if (QJGameMain* main = QJGameMain::Instance) main->FinishWaitSavePacket();
 }

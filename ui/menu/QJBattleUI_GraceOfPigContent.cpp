@@ -1,6 +1,7 @@
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 
 #include "app/QJCommonUI.h"
+#include "app/QJGameMain.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -11,7 +12,6 @@
 #include "network/QJNetwork.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_GraceOfPig.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_GraceOfPigContent);
@@ -182,9 +182,11 @@ void QJBattleUI_GraceOfPigContent::buyGopLevelup() {
             if (row == nullptr) return;
             // That node's purchase depends on the server holding the current run.
             if (row->m_gameData->GetTableData()->m_ID == 10103) {
-                QJMenuShellSeam::SaveData([self](bool ok) {
-                    if (QJBattleUI_GraceOfPigContent* r = self.Get()) r->onSaveComplete(ok);
-                });
+                // An upload at once, behind the wait overlay, with the retry box on failure.
+                if (QJGameMain* main = QJGameMain::Instance)
+                    main->SaveData(false, true, true, false, [self](bool ok) {
+                        if (QJBattleUI_GraceOfPigContent* r = self.Get()) r->onSaveComplete(ok);
+                    });
             } else {
                 row->onSaveComplete(true);
             }
@@ -194,9 +196,10 @@ void QJBattleUI_GraceOfPigContent::buyGopLevelup() {
 void QJBattleUI_GraceOfPigContent::onSaveComplete(bool bSuccess) {
     const engine::Handle<QJBattleUI_GraceOfPigContent> self(this);
     if (!bSuccess) {
-        QJMenuShellSeam::SaveData([self](bool ok) {
-            if (QJBattleUI_GraceOfPigContent* r = self.Get()) r->onSaveComplete(ok);
-        });
+        if (QJGameMain* main = QJGameMain::Instance)
+            main->SaveData(false, true, true, false, [self](bool ok) {
+                if (QJBattleUI_GraceOfPigContent* r = self.Get()) r->onSaveComplete(ok);
+            });
         return;
     }
     QJNetwork* net = QJNetwork::Find();
