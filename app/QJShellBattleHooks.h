@@ -1,7 +1,7 @@
 #pragma once
 // The shell's answers to the battle screen's calls up (battle/QJBattleHooks.h): game mode, saves,
-// tutorial, settings, the common overlay's boxes, sound, adverts and the strips' requests, answered
-// by the shell's own objects. Laid over the menus' answers (ui/menu/QJMenuGameDataHooks.h) it is the
+// tutorial, settings, the common overlay's boxes, sound and adverts, answered by the shell's own
+// objects. Laid over the menus' answers (ui/menu/QJMenuGameDataHooks.h) it is the
 // one production answer the composition root installs; over QJBattleHooks' neutral menus, the
 // shell's alone for tests without menus.
 
@@ -17,8 +17,6 @@
 #include "app/QJTutorialManager.h"
 #include "app/QJUI_MessageBox.h"
 #include "battle/QJBattleHooks.h"
-#include "network/QJNetwork.h"
-#include "network/QJNetwork_GameData.h"
 
 template <class Base = QJBattleHooks>
 class QJShellBattleHooks : public Base {
@@ -93,27 +91,6 @@ public:
     }
     void PlayAdsAuto(int32_t nAdsType, QJBattleHooks::AdsDelegate done) override {
         QJAds::GetOrCreate().PlayAdsAuto("boss", nAdsType, std::move(done));
-    }
-    void AddSendPacket_view_ads3(QJBattleHooks::ViewAdsDelegate done, bool bViewSuccess,
-                                 int32_t nAdsType) override {
-        QJNetwork::Instance().AddSendPacket_view_ads3(
-            [done](bool ok, const QJNetwork_Reply::Dict* d) {
-                QJBattleHooks::cViewAdsReply reply;
-                if (d && d->is_object()) {
-                    reply.bSuccessKey = QJNetwork_Reply::Has(*d, "success");
-                    reply.bSuccess = QJNetwork_Reply::GetBool(*d, "success", false);
-                    reply.nAddedGemBonus = QJNetwork_Reply::GetInt64(*d, "addedGemBonus", 0);
-                    reply.nTotalGem = QJNetwork_Reply::Has(*d, "totalGem")
-                                          ? QJNetwork_Reply::GetInt64(*d, "totalGem", -1)
-                                          : -1;
-                }
-                if (done) done(ok, reply);
-            },
-            bViewSuccess, nAdsType);
-    }
-    void AddSendPacket_earnpoint(const std::string& strKind) override {
-        if (QJNetwork_GameData::Instance)
-            QJNetwork_GameData::Instance->AddSendPacket_earnpoint(nullptr, strKind);
     }
 
 private:

@@ -34,6 +34,10 @@ void QJShellMirrorHooks::Counter_OnPignoseChanged() {
     QJBattleMain::Instance->OnPignoseChanged();
 }
 
+void QJShellMirrorHooks::GameMain_OnDollEquipChanged() {
+    if (QJGameMain::Instance) QJGameMain::Instance->OnDollEquipChanged();
+}
+
 namespace {
 
 QJUI_WaitServer* wait() {

@@ -12,6 +12,9 @@ public:
     // The server's gem and pig-nose totals: every live counter, then the open tab's view.
     void Counter_OnGemChanged() override;
     void Counter_OnPignoseChanged() override;
+    // A doll or pet change reaches the top controller, which passes it on to the side-mode lobby's
+    // party panel while the side modes are open.
+    void GameMain_OnDollEquipChanged() override;
 
     // The connection's calls up into the shell (wait overlay, boxes, restart, quit, the account
     // type, attribution and the platform sign-ins), answered by the shell's own objects.

@@ -437,7 +437,8 @@ void QJBattleCastle::OnPigClicked(bool bUserClick) {
     g->AddBuffTime_Attack(30.0f);
     g->AddBuffTime_Move(30.0f);
     g->Statistics().AddPigClick();
-    if (bUserClick) shell().AddSendPacket_earnpoint("pigclick");
+    if (bUserClick && QJNetwork_GameData::Instance != nullptr)
+        QJNetwork_GameData::Instance->AddSendPacket_earnpoint(nullptr, "pigclick");
 }
 
 // ---- Pets and hires ----------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "framework/ZBStringFormat.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Calc.h"
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Reply.h"
 #include "tables/QJDataTableManager.h"
@@ -196,7 +197,7 @@ void QJBattleDungeon::OkAskAds() {
     if (type < 0) {
         // No advert could play: the boss keeps its HP and the daily advert mission does not move;
         // the server still hears of the failed view.
-        shell().AddSendPacket_view_ads3(nullptr, false, type);
+        QJNetwork::Instance().AddSendPacket_view_ads3(nullptr, false, type);
         shell().ShowMessageBox_Notify(text("adsBroker_title"), text("adsFail"));
         return;
     }
@@ -216,16 +217,19 @@ void QJBattleDungeon::onFinishedAds(bool bSuccess, int32_t nAdsType) {
                       std::to_string(nAdsType));
     if (!bSuccess) return;
     doBossHPDownByBroker();
-    shell().AddSendPacket_view_ads3(
-        [](bool bOk, const QJBattleHooks::cViewAdsReply& reply) {
-            if (!bOk) return;
-            if (reply.bSuccessKey && reply.bSuccess && reply.nAddedGemBonus > 0) {
+    QJNetwork::Instance().AddSendPacket_view_ads3(
+        [](bool bOk, const QJNetwork_Reply::Dict* d) {
+            using R = QJNetwork_Reply;
+            if (!bOk || d == nullptr || !d->is_object()) return;
+            const int64_t nAddedGemBonus = R::GetInt64(*d, "addedGemBonus", 0);
+            if (R::Has(*d, "success") && R::GetBool(*d, "success", false) && nAddedGemBonus > 0) {
                 const std::string msg = text("GETGEMBONUS_MSG");
                 QJBattleHooks::Get().ShowMessageBox_Notify(text("GETGEM_TITLE"),
-                                                           ZBStringFormat::Format(msg, reply.nAddedGemBonus));
+                                                           ZBStringFormat::Format(msg, nAddedGemBonus));
             }
-            if (reply.nTotalGem >= 0 && QJNetwork_GameData::Instance != nullptr)
-                QJNetwork_GameData::Instance->SetTotalGem(QJNetwork_Reply::Dict(reply.nTotalGem));
+            const int64_t nTotalGem = R::Has(*d, "totalGem") ? R::GetInt64(*d, "totalGem", -1) : -1;
+            if (nTotalGem >= 0 && QJNetwork_GameData::Instance != nullptr)
+                QJNetwork_GameData::Instance->SetTotalGem(R::Dict(nTotalGem));
         },
         true, nAdsType);
     if (gd() != nullptr)

@@ -1,12 +1,12 @@
 #pragma once
 // What the battle screen asks of the game above it: the shell (game mode, saves, tutorial,
-// settings, boxes, sound, adverts, the requests the strips send) and the menus over the strips (the
-// bottom menu, the dungeon and building-strip overlays and their covers, the castle crystal counter,
-// the shared panels, the face pictures). One production answer, the shell's answers over the menus'
-// (app/QJShellBattleHooks.h over ui/menu/QJMenuGameDataHooks.h), is installed by the composition
-// root (game/QJGameRoot.cpp). The neutral answers run the main screen on its own: Battle mode,
-// tutorial finished, no screen saver, balloons on, no advert, saves and requests dropped, every
-// overlay call a no-op with the overlays' state that tests read back kept here.
+// settings, boxes, sound, adverts) and the menus over the strips (the bottom menu, the dungeon and
+// building-strip overlays and their covers, the castle crystal counter, the shared panels, the face
+// pictures). One production answer, the shell's answers over the menus' (app/QJShellBattleHooks.h
+// over ui/menu/QJMenuGameDataHooks.h), is installed by the composition root (game/QJGameRoot.cpp).
+// The neutral answers run the main screen on its own: Battle mode, tutorial finished, no screen
+// saver, balloons on, no advert, saves dropped, every overlay call a no-op with the overlays' state
+// that tests read back kept here. The strips send their requests themselves (QJNetwork).
 
 #include <cstdint>
 #include <functional>
@@ -23,14 +23,6 @@ class QJBattleHooks {
 public:
     using DoneDelegate = std::function<void()>;
     using AdsDelegate = std::function<void(bool bSuccess, int32_t nAdsType)>;
-    // The "view_ads3" reply: success and the reply's "addedGemBonus" and "totalGem" (-1 when absent).
-    struct cViewAdsReply {
-        bool bSuccessKey = false;
-        bool bSuccess = false;
-        int64_t nAddedGemBonus = 0;
-        int64_t nTotalGem = -1;
-    };
-    using ViewAdsDelegate = std::function<void(bool bSuccess, const cViewAdsReply& reply)>;
 
     virtual ~QJBattleHooks() = default;
 
@@ -107,13 +99,6 @@ public:
         (void)nAdsType;
         if (done) done(false, nAdsType);
     }
-
-    // Requests the strips send (QJNetwork's "view_ads3", its reply read for the strips, and the
-    // mirror's "earnpoint").
-    virtual void AddSendPacket_view_ads3(ViewAdsDelegate done, bool bViewSuccess, int32_t nAdsType) {
-        (void)done, (void)bViewSuccess, (void)nAdsType;
-    }
-    virtual void AddSendPacket_earnpoint(const std::string& strKind) { (void)strKind; }
 
     int32_t SaveCount() const { return m_nSaveCount; }
 

@@ -261,6 +261,8 @@ void QJBattleMain::CameraMode_InitFor(float fPixelWidth, float fPixelHeight) {
             m_fGameViewSize = (H - 2.0f * b) / 3.0f;
         }
         layoutTallScreen();
+    } else {
+        layoutWideScreen();
     }
     m_CameraMode = eCameraMode::Default;
     const float H = m_fScreenHeight, bar = m_fTopBottomSize, view = m_fGameViewSize;
@@ -305,6 +307,16 @@ void QJBattleMain::layoutTallScreen() {
     setOffsetMin(m_RT_NotifyUI, bar);
     for (engine::Object* rt : m_aRT_TutorialCharacterRoots)
         setOffsetMin(rt, bar + 2.0f * view - 10.0f);
+}
+
+// A screen wider than 9:16 keeps the reference's bands as shares of its height, while the canvas
+// grows its units with the width too: the top display, bar high in units, would hide the upper
+// edge of the first strip (15 pixels at 3:4). It is made as high as the band above the strips.
+void QJBattleMain::layoutWideScreen() {
+    if (m_RT_TopMenu == nullptr || !(m_fScreenHeight > 0.0f)) return;
+    const engine::Canvas* c = engine::UiSystem::CanvasOf(m_RT_TopMenu);
+    if (c == nullptr) return;
+    m_RT_TopMenu->Rect().sizeDelta.y = c->CanvasRect().h * m_fTopBottomSize / m_fScreenHeight;
 }
 
 float QJBattleMain::StripUIScale(int nStrip) const {

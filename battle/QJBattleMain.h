@@ -143,6 +143,7 @@ private:
     void updateCameraMove(float dt);
     engine::Camera* stripCamera(int n) const;
     void layoutTallScreen();
+    void layoutWideScreen();
 
     std::unique_ptr<QJGameData_Calc> m_calc;
     std::unique_ptr<QJGameData> m_gameData;

@@ -143,15 +143,17 @@ private:
     static int exponentsOrder(int64_t d, double x, double y) {
         if (d >= 2) return 1;
         if (d <= -2) return -1;
-        if (d == 1) return (x >= 1.0) & (y < 1e149) ? 1 : 0;
-        return (y >= 1.0) & (x < 1e149) ? -1 : 0;
+        // Both tests are joined by '&' as ints, without the branch of '&&'.
+        if (d == 1) return (static_cast<int>(x >= 1.0) & static_cast<int>(y < 1e149)) ? 1 : 0;
+        return (static_cast<int>(y >= 1.0) & static_cast<int>(x < 1e149)) ? -1 : 0;
     }
     // Both mantissas in [1, 1e149), by their bit patterns (a positive double's pattern grows with
     // it; negative values and NaN fall outside).
     static bool plainPair(double x, double y) {
         constexpr uint64_t kOne = 0x3FF0000000000000ull;  // 1.0
         const uint64_t span = std::bit_cast<uint64_t>(1e149) - kOne;
-        return (std::bit_cast<uint64_t>(x) - kOne < span) & (std::bit_cast<uint64_t>(y) - kOne < span);
+        return (static_cast<int>(std::bit_cast<uint64_t>(x) - kOne < span) &
+                static_cast<int>(std::bit_cast<uint64_t>(y) - kOne < span)) != 0;
     }
     // c ? a : b by a conditional move: compilers turn a plain choice between two loaded values into
     // a branch, which a random mix of exponents mispredicts half the time.

@@ -3,21 +3,47 @@
 #include "app/QJShellBattleHooks.h"
 #include "app/QJShellFrameworkHooks.h"
 #include "app/QJShellMirrorHooks.h"
+#include "battle/QJBattleCastle.h"
 #include "framework/ZBUpwardSlot.h"
 #include "modes/QJModesSeams.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJPointsWiring.h"
+#include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
+#include "ui/windows/QJBattleUI_MailBox.h"
 #include "ui/windows/QJWindowsInstall.h"
 
 namespace {
 
-// The server-state mirror's one answer: the shell's, the travel-point screens' (which extend it) and
-// the side modes' day change.
+// The server-state mirror's one answer: the shell's, the travel-point screens' (which extend it),
+// the side modes' day change and crystals, the bottom menu's redraws and the mailbox.
 class QJGameMirrorHooks final : public QJPointsMirrorHooks {
 public:
     void Parallel_OnServerDateChanged() override { QJModesSeams::OnServerDateChanged(); }
     void Parallel_SetCrystalValues() override { QJModesSeams::SetCrystalValues(); }
+    // A doll, pet or invader-level change redraws the open menu tab's figures (the building rows'
+    // income, the bless items counted by invader level).
+    void Menu_OnStageDistChanged() override {
+        if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnStageDistChanged();
+    }
+    void Menu_OnRealtyUi_CurrentSeasonChanged() override {
+        if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnRealtyUi_CurrentSeasonChanged();
+    }
+    void Menu_OnInvaderLevelChanged() override {
+        if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->OnInvaderLevelChanged();
+    }
+    // The mirror's crystal count on each clock tick in battle mode: the castle's counter, while
+    // the castle battle runs.
+    void Castle_Crystal_SetValues() override {
+        if (QJBattleCastle::Instance == nullptr) return;
+        if (QJBattleUI_Battle_Castle_Crystal* crystal = QJBattleUI_Battle_Castle_Crystal::Instance)
+            crystal->SetValues();
+    }
+    // The notice request asks the server to check mail only while the mailbox is closed.
+    bool MailBox_IsShowing() override {
+        return QJBattleUI_MailBox::Instance != nullptr && QJBattleUI_MailBox::Instance->IsShowing();
+    }
 };
 
 // The battle screen's one answer: the shell's over the menus', with the doll pictures (projectiles,

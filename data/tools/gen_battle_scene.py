@@ -253,7 +253,9 @@ def scene():
                     text("Colon", ":", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (84, 0), (10, 0))),
                     text("Second", "00", 20, "#FFFFFFFF", rect((0, 0), (0, 1), (108, 0), (40, 0)))]),
                 balloon("Balloon_Defender", from_top(0, 180, -110, 350, 84)),
-                balloon("Balloon_MonsterCastle", from_top(1, -178, -170, 350, 84))]),
+                # Left of the crystal panel (ui/menu's castle overlay: 119 wide from the strip's right
+                # edge) and under the defenders' balloon, where it meets it at 720 wide.
+                balloon("Balloon_MonsterCastle", from_top(1, -302, -200, 350, 84))]),
             strip_area("Strip_Dungeon", 1, [
                 # The marker takes a tap on its whole square (a clear image), not only where its
                 # bobbing page is at that moment; the page is the museum's own.
@@ -337,7 +339,9 @@ def scene():
 def menu_objects():
     """The main screen's menus (ui/menu): their templates on a canvas above the battle's, and the
     host that initialises their windows."""
-    includes = ["BottomMenu", "TimeSlip", "CostumeDesc", "BuildingDesc", "DebugUI", "ParallelCommon"]
+    # The shared panels (toasts, the travel-point panel, settings) lie over the bottom menu and under
+    # the pop-ups the menu opens, as under every window: a toast never covers a pop-up's buttons.
+    includes = ["BottomMenu", "ParallelCommon", "TimeSlip", "CostumeDesc", "BuildingDesc", "DebugUI"]
     includes.append("BlessOfPigDesc")
     # The reward, shop and record windows (ui/windows), above the menus.
     windows = [("AttendanceCheck", "UI_AttendanceCheck", "QJBattleUI_AttendanceCheck"),

@@ -222,8 +222,11 @@ GOP_KEYS = {
     "pigtail": ("しっぽ職人", "タイムスリップのしっぽ +{0}%", None),
     "pigland_key": ("豚の国のカギ", "[s]豚の国の奥へ進めるようになる（{0}）", None),
     "pigland_crown": ("豚の国の王冠", "[s]すべての加護を極めた証（{0}）", None),
-    "bodyattack": ("ワンパンチ", "ステージ{0}まで一撃で進む", None),
-    "bodyattack2": ("ワンパンチ改", "ワンパンチの速さ +{0}%", None),
+    # {0} is the last stage played by one punch, which is also the count of stages from stage 1,
+    # so level 0 reads as no stage rather than as "stage 0". The second node's value is the stages
+    # a time slip skips.
+    "bodyattack": ("ワンパンチ", "最初の{0}ステージを一撃で進む", None),
+    "bodyattack2": ("ワンパンチ改", "タイムスリップ後、最初の{0}ステージをとばす", None),
 }
 
 # id, key, type, parents, A, B, max level, pig tails per level (PIGTAIL) or (level-1 price,

@@ -66,7 +66,9 @@ def check_macro():
     rays = [o("Rays_%d" % i, stretch(), [{"type": "QJUI_CheckMacro_LineRender", "fields": {
         "m_Color": c, "m_bRaycastTarget": False, "LineCount": 36 + 12 * i, "LineThickness": 3}}])
             for i, c in enumerate(RAY_COLORS)]
-    letters = [o("Letter_%d" % i, at(0, 0, 80, 80), txt("", 40, WHITE, False)) for i in range(LETTERS)]
+    # The letters float at two to four times their size (three on average), so their font is a third
+    # of what they show.
+    letters = [o("Letter_%d" % i, at(0, 0, 80, 80), txt("", 14, WHITE, False)) for i in range(LETTERS)]
     grid = []
     for i, c in enumerate(BUTTON_COLORS):
         x = -225 + (i % 4) * 150
@@ -295,7 +297,8 @@ def stage_list(pane_path):
                     active=False)
     balloon_node = o("Balloon", stretch(), [img(None, "#00000090")], [
         o("Window", at(0, 40, 640, 720), [img("frames/balloon", WHITE, True, ray=False)], [
-            plain("Text_BalloonInfo", stretch(28, 28), "", 18, INK, 0),
+            # The right margin clears the close button in the corner.
+            plain("Text_BalloonInfo", rect((0, 0), (1, 1), omin=(28, 28), omax=(-64, -28)), "", 18, INK, 0),
             o("Button_BalloonClose", rect((1, 1), (1, 1), (0.5, 0.5), (-18, -18), (64, 64)),
               [img("frames/close", WHITE), button(pane_path)])])], active=False)
     fields = {
@@ -352,8 +355,9 @@ def party_panel(lb):
     for k, (name, cap) in enumerate(STATS):
         x = 450 + (k % 2) * 118
         y = -42 - (k // 2) * 24
-        sheet.append(plain("Cap_" + name, tl(x, y, 50, 22), cap, 12, SUB, 3))
-        sheet.append(plain(name, tl(x + 48, y, 70, 22), "", 14, WHITE, 3))
+        # The caption column holds the widest caption ("CRI DMG") with a gap before its value.
+        sheet.append(plain("Cap_" + name, tl(x, y, 58, 22), cap, 12, SUB, 3))
+        sheet.append(plain(name, tl(x + 60, y, 58, 22), "", 14, WHITE, 3))
     sheet += [plain("Text_SkillName", tl(12, -142, 200, 26), "", 18, "#A0A0FFFF", 3),
               plain("Text_SkillTime_1", tl(214, -142, 220, 26), "", 14, SUB, 3),
               plain("Text_SkillDesc", tl(12, -168, 430, 52), "", 14, WHITE, 0)]
@@ -458,9 +462,10 @@ def stage_battle(root):
     tl = lambda x, y, w, h: rect((0, 1), (0, 1), (0, 1), (x, y), (w, h))
     card_path = hud + "/Cards/Card_01"
     card_fields = {"m_Image_face": ref(card_path + "/Face", "Image"), "m_Image_Attacked": ref(card_path + "/Attacked", "Image")}
-    card_kids = [o("Face", tl(6, -6, 44, 44), [img(None, WHITE, ray=False)]),
-                 plain("Text_Name", tl(52, -4, 84, 22), "", 14, CREAM, 3),
-                 plain("Text_Level", tl(52, -26, 84, 20), "", 12, SUB, 3),
+    # The name column holds the longest fighter's name (seven characters) inside the card.
+    card_kids = [o("Face", tl(6, -6, 40, 40), [img(None, WHITE, ray=False)]),
+                 plain("Text_Name", tl(48, -4, 86, 22), "", 12, CREAM, 3),
+                 plain("Text_Level", tl(48, -26, 86, 20), "", 12, SUB, 3),
                  plain("Text_HP", tl(4, -52, 128, 20), "", 12, WHITE, 3)]
     for k, (name, cap) in enumerate([("Text_Atk", "ATK"), ("Text_ASPD", "SPD"), ("Text_CD", "CD"), ("Text_CP", "CP"),
                                      ("Text_Def", "DEF"), ("Text_HPSteal", "STL"), ("Text_HPRegen", "RGN")]):
@@ -619,9 +624,14 @@ def rank_window(path):
     rw = w + "/Page_Reward"
     rk = w + "/Page_Ranking"
 
+    # The heading (title, then its note) stands a clear gap under the tabs; the ten rows follow it
+    # and end above the player's rank and the special-reward note.
     def rows(name, row):
-        return o(name, left(20, 156, 620, 580), [{"type": "LayoutGroup", "fields": {
-            "m_fSpacing": 6, "m_bControlChildWidth": True}}], [row])
+        return o(name, left(20, 168, 620, 565), [{"type": "LayoutGroup", "fields": {
+            "m_fSpacing": 5, "m_bControlChildWidth": True}}], [row])
+
+    def heading(title, note):
+        return [dyn(title, left(20, 100, 620, 36), 26, CREAM), dyn(note, left(20, 138, 620, 26), 18, SUB)]
 
     def reward_row():
         rp = rw + "/Rows/RewardRow_01"
@@ -679,12 +689,10 @@ def rank_window(path):
                          w + "/Button_Tab_Ranking/On"),
             o("Button_Close", left(580, 14, 64, 64), [img("frames/close", WHITE), button(path)]),
             o("Page_Reward", stretch(), [], [
-                dyn("Text_Reward", left(20, 92, 620, 36), 26, CREAM),
-                dyn("Text_RewardDesc", left(20, 124, 620, 26), 18, SUB),
+                *heading("Text_Reward", "Text_RewardDesc"),
                 rows("Rows", reward_row())]),
             o("Page_Ranking", stretch(), [], [
-                dyn("Text_Ranking", left(20, 92, 620, 36), 26, CREAM),
-                dyn("Text_RankingDesc", left(20, 124, 620, 26), 18, SUB),
+                *heading("Text_Ranking", "Text_RankingDesc"),
                 rows("Rows", rank_row()),
                 o("MyRank", left(20, 740, 620, 44), [img("frames/panel_light", "#A0E8FFFF", True, ray=False)], [
                     dyn("Text_MyRanking", stretch(8, 2), 22, INK)], active=False),
@@ -742,7 +750,7 @@ def raid_pane_top(path, key):
 def balloon(path, name_text):
     return o("Balloon", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -70), (620, 360)),
              [img("frames/balloon", WHITE, True)], [
-                 dyn(name_text, stretch(24, 24), 20, INK, 0),
+                 dyn(name_text, rect((0, 0), (1, 1), omin=(24, 24), omax=(-68, -24)), 20, INK, 0),  # clear of the close button
                  o("Button_BalloonClose", left(556, 8, 56, 56), [img("frames/close", WHITE), button(path)])],
              active=False)
 

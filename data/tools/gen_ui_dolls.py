@@ -580,8 +580,10 @@ def pet_panel():
         label("Text_PetName", at(0, 1, 250, -22, 200, 30), "", 21, 3, INK),
         label("Text_Level", at(0, 1, 400, -22, 110, 30), "", 20, 5, "#5A3A8AFF"),
         label("Text_Stat", at(0, 1, 290, -52, 300, 24), "", 16, 3, "#5A4A78FF"),
-        label("Text_Stat_2", at(0, 1, 230, -80, 160, 24), "", 15, 3, INK),
-        label("Text_NextLevel_Stat", at(0, 1, 420, -80, 210, 24), "", 14, 3, "#2E8A3EFF"),
+        label("Text_Stat_2", at(0, 1, 223, -80, 146, 24), "", 15, 3, INK),
+        # Beside the stat, up to the buy button with a margin, on up to two lines.
+        label("Text_NextLevel_Stat", rect((0, 1), (1, 1), (0, 1), omin=(300, -104), omax=(-178, -60)), "", 13, 3,
+              "#2E8A3EFF"),
         o("Gauge", at(0, 0, 330, 28, 360, 28), [img(MENU + "frames/gauge_bg", WHITE, True, ray=False)], [
             o("Image_Bar", stretch(3, 3, 3, 3), [img(MENU + "frames/gauge_fill", WHITE, ray=False, filled=True)]),
             label("Text_PieceCount", stretch(4, 0, 4, 0), "", 16, 4, WHITE)]),
@@ -609,7 +611,7 @@ def toy_view():
                                                               stretch())])])
     help_balloon = o("BalloonInfo", stretch(), [img(None, "#000000A0")], [
         o("Panel", at(0.5, 0.5, 0, 100, 600, 420), [img(MENU + "frames/panel_light", WHITE, True)], [
-            label("Text_BalloonInfo", stretch(24, 24, 24, 24), "", 20, 0, INK),
+            label("Text_BalloonInfo", stretch(24, 24, 64, 24), "", 20, 0, INK),  # clear of the close button
             o("Button_BalloonClose", at(1, 1, -30, -30, 50, 50), [img(MENU + "frames/close"), button(ROOT)])])],
         active=False)
     window = o("Window", at(0.5, 0.5, 0, 0, 720, 1280), [img(MENU + "frames/panel_dark", WHITE, True)], [

@@ -26,7 +26,8 @@ TABS = 0.09375
 # ---- shared pieces ------------------------------------------------------------------------
 def balloon(root, text_key):
     return o("Balloon", at(0.5, 0.5, 0, 0, 600, 260), [img("frames/balloon", WHITE, True)], [
-        label("Text_Balloon", stretch(24, 24, 24, 24), text_key, 22, 0, INK, True),
+        # The right margin clears the close button in the corner.
+        label("Text_Balloon", stretch(24, 24, 68, 24), text_key, 22, 0, INK, True),
         o("Button_BalloonClose", at(1, 1, -10, -10, 48, 48, 1, 1), [img("frames/close"), button(root)]),
     ], active=False)
 
@@ -150,10 +151,14 @@ def costume_row(p):
         "m_Text_Buy_Gem": ref(p + "/Button_Buy/Text_Gem", "Text"),
         "m_Button_Buy": ref(p + "/Button_Buy", "ZBButton"),
         "m_Button_Wear": ref(p + "/Button_Wear", "ZBButton")}}], [
+        # The face's caption on a dark band, so it reads over the light face.
         o("Button_Profile", at(0, 0.5, 52, 0, 84, 84), [img("faces/face_0001_01"), button(p)], [
-            label("Text_ForDetail", rect((0, 0), (1, 0), (0.5, 0), omin=(0, -2), omax=(0, 22)), "", 16, 4, WHITE)]),
-        label("Text_Name", rect((0, 1), (0.66, 1), (0, 1), omin=(104, -34), omax=(0, -2)), "", 22, 3, CREAM),
-        label("Text_Values", rect((0, 0), (0.66, 1), (0, 0), omin=(104, 2), omax=(0, -34)), "", 16, 0, SUB),
+            o("Band", rect((0, 0), (1, 0), (0.5, 0), omin=(6, 0), omax=(-6, 20)), [img(None, "#000000A0", ray=False)]),
+            label("Text_ForDetail", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 0), omax=(0, 20)), "", 14, 4, WHITE)]),
+        # The name and the bonus lines end a margin before the buy and wear buttons (182 wide with
+        # their right margin), whatever the row's width.
+        label("Text_Name", rect((0, 1), (1, 1), (0, 1), omin=(104, -34), omax=(-190, -2)), "", 22, 3, CREAM),
+        label("Text_Values", rect((0, 0), (1, 1), (0, 0), omin=(104, 2), omax=(-190, -34)), "", 16, 0, SUB),
         o("Button_Buy", at(1, 0.5, -96, 0, 172, 80), [img("frames/button_pink", WHITE, True), button(p)], [
             label("Text_Buy", top(34, 4), "", 22, 4, WHITE),
             o("Icon_Gem", at(0, 0, 36, 22, 28, 28), [img("icons/gem", ray=False)]),
@@ -465,11 +470,13 @@ def bottom_menu():
                           label("Text", rect((0, 0), (1, 0), (0.5, 0), omin=(0, 4), omax=(0, 36)), keys[i], 19, 4, WHITE,
                                 True),
                           o("Locked", stretch(), [img(None, "#14101CB4", ray=False)], active=False)]))
+    # Each mark sits on its tab's top left corner (the museum's badge takes the right one), inside the
+    # bar: the lists above end at the bar's edge, and their last row stays whole.
     auto_marks = []
     for n, i in [("Defender", 0), ("Raider", 1), ("Realty", 2)]:
-        auto_marks.append(o("BgAuto_" + n, rect((i / 6, 1), ((i + 1) / 6, 1), (0.5, 0), omin=(10, -4), omax=(-10, 22)),
+        auto_marks.append(o("BgAuto_" + n, rect((i / 6, 1), (i / 6, 1), (0, 1), (7, -7), (46, 24)),
                             [img("frames/button_pink", WHITE, True, ray=False)], [
-                                label("Text_Auto", stretch(), "AUTO_MARK", 16, 4, WHITE, True)], active=False))
+                                label("Text_Auto", stretch(), "AUTO_MARK", 15, 4, WHITE, True)], active=False))
     menu_fields = {"m_aTabMenus": [], "m_aFaceSprites": [{"asset": PIC + "faces/" + n} for n in FACES],
                    "m_aBuildingSprites": [{"asset": PIC + "buildings/" + n} for n in BUILDINGS],
                    "m_aStageSprites": [{"asset": PIC + "stages/" + n} for n in STAGES],
@@ -561,6 +568,9 @@ def timeslip_popup():
             label("Text_Description", top(140, 92, 28, 28), "TIMESLIP_DESC", 20, 0, SUB)] + sections)])
 
 
+NOTIFY_BASE = 0.175
+
+
 def notify_panel():
     root = "UI_Notify"
     boxes = []
@@ -575,13 +585,18 @@ def notify_panel():
                 label("Text_Title", rect((0, 0), (0.42, 1), omin=(16, 0), omax=(0, 0)), "", 20, 3, INK),
                 label("Text_Msg", rect((0.42, 0), (1, 1), omin=(0, 0), omax=(-16, 0)), "", 20, 3, INK)])]))
         pool.append(ref(p, "QJBattleNotifyUI_Content"))
-    return o(root, stretch(), [{"type": "QJBattleNotifyUI", "fields": {
+    # The toasts stand NOTIFY_BASE of the window's height above its foot: over the building strip,
+    # clear of the tab bar, and, moved up by half the screen less a bar while a tab is open, in the
+    # band of the enlarged strip between the open tab's panel (up to 0.56 of the height) and the
+    # dungeon's floor banner (a seal comes with a new floor). A share of the height, as the strips
+    # are, keeps them in that band at 3:4 too.
+    return o(root, rect((0, NOTIFY_BASE), (1, 1), omin=(0, 0), omax=(0, 0)), [{"type": "QJBattleNotifyUI", "fields": {
         "m_RT_Root": ref(root + "/Root"), "m_RT_Root_Ready": ref(root + "/Root_Ready"), "m_ListNotifyReady": pool,
         "m_Color_Achievement": "#FFE9A8FF", "m_Color_AchievementDaily": "#C8F0C0FF", "m_Color_SealBook": "#D8C8FFFF",
         "m_Color_StoryBook": "#FFD0E0FF", "m_Color_NewNickname": "#C8E8FFFF",
         "m_AudioClip_NotifyUI": {"asset": "Sound/notify"}}}], [
-        o("Root", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), []),
-        o("Root_Ready", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 260), (0, 0)), [], boxes, active=False)])
+        o("Root", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 0), (0, 0)), []),
+        o("Root_Ready", rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 0), (0, 0)), [], boxes, active=False)])
 
 
 def settings_panel():

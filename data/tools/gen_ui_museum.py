@@ -11,7 +11,7 @@ import math
 import os
 import sys
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFont
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import common as C  # noqa: E402
@@ -182,31 +182,73 @@ def glyph_at(img, glyph, cx, cy, n):
     img.alpha_composite(g, (int(cx - n * S / 2), int(cy - n * S / 2)))
 
 
+# The fonts the game draws its texts with (Debian's fonts-noto-cjk, installed by scripts/setup):
+# face 0 of each collection is the Japanese one. The plain layout keeps the pictures the same
+# whatever text-shaping library the machine has.
+FONT_DIR = "/usr/share/fonts/opentype/noto/"
+
+
+def font(px, bold=False):
+    path = FONT_DIR + ("NotoSansCJK-Bold.ttc" if bold else "NotoSansCJK-Regular.ttc")
+    if not os.path.isfile(path):
+        sys.exit(f"gen_ui_museum: {path} is missing (install fonts-noto-cjk): the tutorial pages need it")
+    return ImageFont.truetype(path, px * S, index=0, layout_engine=ImageFont.Layout.BASIC)
+
+
+def caption(d, cx, cy, text, px, colour=P.WHITE, bold=False, outline=P.INK):
+    """Centred lines of text around (cx, cy), outlined so they read on any strip."""
+    f = font(px, bold)
+    lines = text.split("\n")
+    step = px * S * 1.35
+    for i, line in enumerate(lines):
+        y = cy + (i - (len(lines) - 1) / 2) * step
+        d.text((cx, y), line, font=f, fill=rgba(colour), anchor="mm", stroke_width=(3 if outline else 0) * S,
+               stroke_fill=rgba(outline) if outline else None)
+
+
+# Each page: its title and what it says under the phone.
+TUTORIAL_TEXTS = [
+    ("三つの戦い", "三つの戦いは、見ていない間も\n休まず進みます"),
+    ("ゴールドをためる", "探検隊がモンスターをたおすと\nゴールドがたまります"),
+    ("レベルアップ", "下のメニューで仲間を雇って\nゴールドでレベルを上げよう"),
+    ("タイムスリップ", "ステージ1からやり直して\n豚のしっぽで永久に強くなろう"),
+    ("博物館", "物語とシールを集めて\nジェムをもらおう"),
+]
+
+
 def draw_tutorial(page):
-    """Wordless pages: the three strips, tapping for gold, levelling up, the time slip, the museum."""
+    """How to play, a page each: the three strips, gold from the dungeon, levelling up, the time
+    slip, the museum; a title above the phone and a short caption under it."""
     w, h = 600 * S, 800 * S
     img = Image.new("RGBA", (w, h), rgba(P.lighter(P.PANEL_DARK, 0.12)))
     d = ImageDraw.Draw(img)
     d.rounded_rectangle([0, 0, w - 1, h - 1], radius=24 * S, outline=rgba(P.GOLD), width=6 * S)
-    sx0, sy0, sx1, sy1 = phone(d, 150 * S, 90 * S, 300 * S, 560 * S)
+    title, text = TUTORIAL_TEXTS[page]
+    caption(d, w / 2, 58 * S, title, 40, P.GOLD, bold=True)
+    sx0, sy0, sx1, sy1 = phone(d, 150 * S, 108 * S, 300 * S, 480 * S)
     sh = (sy1 - sy0) / 3
     strips = [(92, 127, 168), (78, 107, 74), (122, 106, 78)]
     for i, col in enumerate(strips):
         d.rectangle([sx0, sy0 + i * sh, sx1, sy0 + (i + 1) * sh - 2 * S], fill=rgba(col))
     cx = (sx0 + sx1) / 2
     if page == 0:
-        # The three fights: castle, dungeon, buildings, each with its glyph.
-        for i, glyph in enumerate([C.glyph_shield, C.glyph_sword, C.glyph_house]):
-            glyph_at(img, glyph, cx, sy0 + sh * (i + 0.5), 64)
+        # The three fights, each with its glyph and what it is: the castle, the dungeon, the buildings.
+        for i, (glyph, name) in enumerate([(C.glyph_shield, "お城を守る"), (C.glyph_sword, "ダンジョンを進む"),
+                                           (C.glyph_house, "建物でかせぐ")]):
+            glyph_at(img, glyph, cx, sy0 + sh * (i + 0.5) - 18 * S, 56)
+            caption(d, cx, sy0 + sh * (i + 0.5) + 34 * S, name, 22)
         for i in range(3):
             y = sy0 + sh * (i + 0.5)
             arrow(d, 90 * S, y, sx0 - 14 * S, y, P.lighter(P.GOLD, 0.3))
     elif page == 1:
-        # Tap the dungeon: coins fly to the top.
+        # The dungeon's coins fly up to the gold counter at the top of the screen.
+        d.rounded_rectangle([sx0 + 16 * S, sy0 + 12 * S, sx1 - 16 * S, sy0 + 52 * S], radius=10 * S,
+                            fill=rgba(P.INK))
+        glyph_at(img, C.glyph_coin, sx0 + 40 * S, sy0 + 32 * S, 30)
+        caption(d, cx + 14 * S, sy0 + 32 * S, "ゴールド", 20, P.GOLD, outline=None)
         for k in range(5):
-            glyph_at(img, C.glyph_coin, cx - 60 * S + k * 30 * S, sy0 + sh * 1.1 - k * 26 * S, 36)
-        hand(d, cx + 30 * S, sy0 + sh * 1.4)
-        arrow(d, cx + 100 * S, sy0 + sh * 1.2, cx + 100 * S, sy0 + 20 * S)
+            glyph_at(img, C.glyph_coin, cx - 60 * S + k * 30 * S, sy0 + sh * 1.5 - k * 22 * S, 36)
+        arrow(d, cx + 100 * S, sy0 + sh * 1.5, cx + 100 * S, sy0 + 70 * S)
     elif page == 2:
         # The bottom menu levels up: an arrow up over a fighter row.
         d.rectangle([sx0, sy1 - 90 * S, sx1, sy1], fill=rgba(P.PANEL_LIGHT))
@@ -214,23 +256,26 @@ def draw_tutorial(page):
             d.rounded_rectangle([sx0 + 10 * S, sy1 - 84 * S + k * 28 * S, sx1 - 10 * S, sy1 - 62 * S + k * 28 * S],
                                 radius=6 * S, fill=rgba(P.lighter(P.PURPLE_LIGHT, 0.3)))
         glyph_at(img, C.glyph_arrow_up, sx1 - 40 * S, sy1 - 130 * S, 64)
+        caption(d, cx - 30 * S, sy1 - 130 * S, "Lv.UP", 26, P.GREEN_LIGHT, bold=True)
         hand(d, sx1 - 40 * S, sy1 - 60 * S)
     elif page == 3:
         # The time slip: an hourglass turns the stage back and brings pig tails.
         glyph_at(img, C.glyph_hourglass, cx, sy0 + sh * 1.5, 120)
         d.arc([cx - 110 * S, sy0 + sh * 0.6, cx + 110 * S, sy0 + sh * 2.4], 200, 340, fill=rgba(P.GOLD), width=8 * S)
         glyph_at(img, C.glyph_pigtail, cx + 90 * S, sy0 + sh * 0.5, 56)
+        caption(d, cx, sy0 + sh * 2.6, "ステージ1へ", 24)
     else:
         # The museum: a book and a seal to collect.
         glyph_at(img, C.glyph_star, cx - 50 * S, sy0 + sh * 1.0, 80)
         d.rounded_rectangle([cx - 20 * S, sy0 + sh * 1.3, cx + 100 * S, sy0 + sh * 2.3], radius=10 * S,
                             fill=rgba(P.PURPLE_DARK), outline=rgba(P.GOLD), width=4 * S)
         glyph_at(img, C.glyph_gem, cx + 40 * S, sy0 + sh * 1.8, 56)
+    caption(d, w / 2, 655 * S, text, 28)
     # Page dots.
     for k in range(5):
         x = w / 2 + (k - 2) * 34 * S
         r = 9 * S if k == page else 6 * S
-        d.ellipse([x - r, 720 * S - r, x + r, 720 * S + r], fill=rgba(P.GOLD if k == page else P.PANEL_LIGHT))
+        d.ellipse([x - r, 752 * S - r, x + r, 752 * S + r], fill=rgba(P.GOLD if k == page else P.PANEL_LIGHT))
     save_at(img, "Tutorial", "Tutorial_%d" % page, 600, 800)
 
 

@@ -135,8 +135,9 @@ def txt_label(name, r, s, size, align=4, color=WHITE):
 def travel_point_panel():
     root = "UI_TravelPoint"
     g = root + "/Panel"
-    # One low strip at the top right of the building strip, clear of the castle's and the dungeon's
-    # views (the building map scrolls under it).
+    # One low strip in the top left corner of the building strip, clear of the castle's and the
+    # dungeon's views and of the map's plots (its two last plots stand at the top right). The panel
+    # follows the strip's top as the window's shape moves it (QJRireruravTravelPoint).
     w, h = 340, 62
     text_w = 196
 
@@ -156,7 +157,7 @@ def travel_point_panel():
         o("Invader_Off", stretch(), [], [line("Today", 10, "Text_Today", "Text_Today_Point", GOLD)],
           active=False),
         txt_label("Text_Add_Point", at(1, 1, -40, 10, 80, 22), "+0", 18, 5, "#7CFF7CFF")])
-    panel = o("Panel", at(1, 0.5, -8 - w / 2, -0.140625 * 1280 - 6 - h / 2, w, h), [img(MENU + "frames/panel_dark", "#FFFFFFE6", True)], [
+    panel = o("Panel", at(0, 0.5, 8 + w / 2, -0.140625 * 1280 - 6 - h / 2, w, h), [img(MENU + "frames/panel_dark", "#FFFFFFE6", True)], [
         txt_label("Text_Nickname", rect((0, 1), (0, 1), (0, 1), omin=(10, -21), omax=(text_w - 4, -2)), "", 15, 3,
                   CREAM),
         o("Nickname_Disable", rect((0, 1), (0, 1), (0, 1), omin=(4, -21), omax=(text_w, -1)),

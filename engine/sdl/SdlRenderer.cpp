@@ -193,8 +193,12 @@ void SdlRenderer::sliced(const DrawCommand& c, const SDL_FRect& dst, SDL_Texture
     const float dt = std::min(t * s, dst.h * 0.5f), db = std::min(b * s, dst.h * 0.5f);
     const float sx[4] = {0.0f, l, static_cast<float>(tw) - r, static_cast<float>(tw)};
     const float sy[4] = {0.0f, t, static_cast<float>(th) - b, static_cast<float>(th)};
-    const float dx[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
-    const float dy[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    // The nine pieces meet on whole pixels, so no seam of the background shows between them at
+    // a fractional scale.
+    const float dx[4] = {std::round(dst.x), std::round(dst.x + dl), std::round(dst.x + dst.w - dr),
+                         std::round(dst.x + dst.w)};
+    const float dy[4] = {std::round(dst.y), std::round(dst.y + dt), std::round(dst.y + dst.h - db),
+                         std::round(dst.y + dst.h)};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             const SDL_Rect src{static_cast<int>(sx[i]), static_cast<int>(sy[j]),

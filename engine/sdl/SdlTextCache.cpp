@@ -117,7 +117,17 @@ void SdlTextCache::build(const Text& text, float wrapWidth, float scale, Entry& 
             while (!seg.empty()) {
                 const size_t cut = LineBreakCut(seg, x, wrapWidth, endsParagraph,
                                                 [&](std::string_view t) { return MeasureLine(t, px); });
-                if (cut > 0) emit(seg.substr(0, cut), run, px);
+                std::string_view piece = seg.substr(0, cut);
+                // The spaces a line ends with at a wrap hang past its end unseen: they take no width.
+                while (cut < seg.size() && !piece.empty()) {
+                    if (piece.back() == ' ')
+                        piece.remove_suffix(1);
+                    else if (piece.ends_with("\u3000"))
+                        piece.remove_suffix(3);
+                    else
+                        break;
+                }
+                if (!piece.empty()) emit(piece, run, px);
                 seg.remove_prefix(cut);
                 if (!seg.empty()) newLine(px);
             }

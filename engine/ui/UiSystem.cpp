@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/World.h"
@@ -55,6 +56,10 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
+
+// The size a graphic is drawn at against its canvas: the smaller of the accumulated scales, so a
+// text squeezed one way still fits its rectangle.
+float DrawScaleOf(const Xf& xf) { return std::min(std::fabs(xf.sx), std::fabs(xf.sy)); }
 
 Rect ToScreen(const Rect& r, float s) { return Rect(r.x * s, r.y * s, r.w * s, r.h * s); }
 
@@ -147,7 +152,8 @@ struct Walker {
             if (c->IsDestroyPending()) continue;
             if (auto* g = c->As<Graphic>()) {
                 g->SetLayoutRects(canvasRect, screen);
-                if (record && g->IsEnabled()) record->push_back({o, g, screen, clipped, clip, scale});
+                if (record && g->IsEnabled())
+                    record->push_back({o, g, screen, clipped, clip, scale, scale * DrawScaleOf(own)});
             } else if (c->As<ScrollView>() && c->IsEnabled()) {
                 childClip = childClipped ? Intersect(childClip, screen) : screen;
                 childClipped = true;
@@ -261,7 +267,7 @@ void UiSystem::BuildFrame(World& world, DrawList& list) {
     WorldDrawable::CollectAll(world, list);
     for (const Node& n : S().nodes) {
         const size_t before = list.Size();
-        n.graphic->Draw(list, n.screen, n.canvasScale);
+        n.graphic->Draw(list, n.screen, n.drawScale);
         if (n.clipped) {
             for (size_t i = before; i < list.Size(); ++i) {
                 DrawCommand& c = list.At(i);

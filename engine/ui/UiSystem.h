@@ -26,7 +26,11 @@ public:
         Rect screen;
         bool clipped;
         Rect clip;
-        float canvasScale;
+        float canvasScale;  // screen pixels per canvas unit
+        // Screen pixels per unit of the graphic's own rectangle: the canvas's scale times the scales
+        // of the object and its ancestors, so a text or a picture's border in a scaled window is
+        // drawn at the window's size.
+        float drawScale;
     };
 
     // Canvas trees laid out and objects visited since the start, for tests and benches that count

@@ -184,10 +184,12 @@ void HUD::followKings() {
         const float dx = t <= 1 ? -30.0f : 30.0f;
         float x = at.x + dx;
         if (canvas != nullptr) {
-            // A king near the screen's edge keeps its whole name on screen.
+            // A king near the screen's edge keeps its whole name on screen, a margin clear of it.
+            constexpr float kMargin = 8.0f;
             const engine::RectData& r = holder->Rect();
             const float w = canvas->CanvasRect().w;
-            const float left = r.sizeDelta.x * r.pivot.x, right = r.sizeDelta.x * (1.0f - r.pivot.x);
+            const float left = r.sizeDelta.x * r.pivot.x + kMargin,
+                        right = r.sizeDelta.x * (1.0f - r.pivot.x) + kMargin;
             if (w > left + right) x = std::clamp(x, left, w - right);
         }
         holder->Rect().anchoredPosition = {x, at.y + 70.0f, 0.0f};

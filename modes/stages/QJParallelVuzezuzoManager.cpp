@@ -285,6 +285,8 @@ void Manager::onForceQuitGame() {
 }
 
 void Manager::OnDollEquipChanged() {
+    // The party panel shows only on the stage list; a battle's own party is fixed at its start.
+    if (m_eCurrentMode != Mode::StageList) return;
     if (QJParallelVuzezuzoUI_Common* lobby = m_UI_Common.Get()) lobby->OnDollEquipChanged();
 }
 

@@ -463,6 +463,40 @@ TEST_F(SideModesAtServer, TheRaidRowsAndTheRankWindowStandClearOfThePartyPanelAt
     engine::Screen::SetSize(720, 1280);
 }
 
+// Each tab's help balloon holds its text clear of the close button in its corner at both shapes,
+// so no line runs under it.
+TEST_F(SideModesAtServer, TheHelpBalloonsTextsStandClearOfTheirCloseButtonsAtBothShapes) {
+    m_onoff.Values().m_bRaid = true;
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    ASSERT_NO_FATAL_FAILURE(EnterByTheCrystal());
+    const struct {
+        const char* tab;
+        const char* pane;
+        const char* balloon;
+    } panes[] = {{"Button_PDD", "Pane_StageList", "Balloon/Window"},
+                 {"Button_RaidBig", "Pane_RaidBig", "Balloon"},
+                 {"Button_RaidSmall", "Pane_RaidSmall", "Balloon"}};
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        engine::Screen::SetSize(w, h);
+        for (const auto& p : panes) {
+            SCOPED_TRACE(std::string(p.pane) + " at " + std::to_string(w));
+            const std::string pane = kLobby + "Panes/" + p.pane + "/";
+            const std::string balloon = pane + p.balloon;
+            ASSERT_TRUE(Play("+0 tap " + kLobby + "Tabs/" + p.tab + "\n+10 tap " + pane +
+                             "Button_Help\n+0 expect " + balloon + "\n"));
+            engine::UiSystem::Layout(D().GetWorld());
+            const engine::Rect box = engine::UiSystem::ScreenRectOf(D().Find(balloon));
+            const engine::Rect text = engine::UiSystem::ScreenRectOf(D().Find(balloon + "/Text_BalloonInfo"));
+            const engine::Rect close =
+                engine::UiSystem::ScreenRectOf(D().Find(balloon + "/Button_BalloonClose"));
+            EXPECT_GT(text.w, box.w * 0.75f);
+            EXPECT_LE(text.xMax(), close.x);
+            ASSERT_TRUE(Play("+0 tap " + balloon + "/Button_BalloonClose\n+0 gone " + balloon + "\n"));
+        }
+    }
+    engine::Screen::SetSize(720, 1280);
+}
+
 // At 3:4, a stage battle and a raid show are drawn over the lobby, whose bar stays over them (its
 // back button gives the stage up) while its idle tabs are covered; their result panels dim the
 // whole screen, the lobby's bar too, and take the taps there.

@@ -32,14 +32,35 @@ start_server() {  # $1: window|headless; sets servers[$1] to the game's server a
 start_server window
 start_server headless
 
-# The first start runs past the first boss (stage 2, where the second tutorial begins); the second
-# past the second tutorial's end, before the screen saver (a minute without a tap) comes up.
-first_frames=14000 second_frames=2400
-# Each replay ends with a quit at its frame count. The window steps as fast as it draws; headless
-# runs paced to real time, so the server's answers come as many frames late in both.
-run() {  # $1: window|headless, $2: replay, $3: frames, $4: extra arguments
-  local how=$1 replay=$2 frames=$3 extra=$4 out=$work/$1-$2
-  { cat "$data/replays/$replay.txt"; echo "$frames quit"; } >"$out.txt"
+# The first start runs past the first boss (stage 2, where the second tutorial begins) and quits at
+# its frame count. The second runs past the second tutorial's end and takes its pictures once they
+# can show the strips (the tail below), then quits, all before the screen saver (a minute without a
+# tap) comes up; its frame count only bounds the run.
+first_frames=14000 second_frames=4000
+# The second start's tail. Once the tutorial has ended (its menu button is back), the speech
+# balloons are switched off in the settings: they come and go at random and two of them cover most
+# of a strip. The pictures wait until every balloon has gone, and the run quits as many frames after
+# them headless as in the window, however long the server took to answer.
+settings=Canvas_Menu/UI_ParallelCommon/UI_Settings/Window
+second_tail="+40 tap Canvas_Battle/TopDisplay/Button_Menu
++0 expect $settings
++40 tap $settings/Button_Setting
++0 expect $settings/Page_Setting
++40 tap $settings/Page_Setting/Button_Balloon
++40 tap $settings/Button_Close
++0 gone $settings
++0 gone Canvas_Battle/Strip_Castle/Balloon_Defender
++0 gone Canvas_Battle/Strip_Castle/Balloon_MonsterCastle
++0 gone Canvas_Battle/Strip_Dungeon/Balloon_Raider
++0 gone Canvas_Battle/Strip_Dungeon/Balloon_MonsterDungeon
++30 shot a
++100 shot b
++100 quit"
+# The window steps as fast as it draws; headless runs paced to real time, so the server's answers
+# come as many frames late in both.
+run() {  # $1: window|headless, $2: replay, $3: frames, $4: extra arguments, $5: the script's end
+  local how=$1 replay=$2 frames=$3 extra=$4 tail=$5 out=$work/$1-$2
+  { cat "$data/replays/$replay.txt"; echo "$tail"; } >"$out.txt"
   local -a cmd=("$game" --data "$data" ${servers[$how]} --seed 7 --input "$out.txt" --report "$out.json")
   if [ "$how" = window ]; then
     ZB_PERSISTENT_DIR=$work/$how-save xvfb-run -a -s "-screen 0 720x1280x24" "${cmd[@]}" \
@@ -49,18 +70,18 @@ run() {  # $1: window|headless, $2: replay, $3: frames, $4: extra arguments
   fi || { echo "$how $replay failed:"; tail -n 30 "$out.log"; return 1; }
 }
 
-both() {  # $1: replay, $2: frames, $3: the window's extra arguments
-  run window "$1" "$2" "$3" &
+both() {  # $1: replay, $2: frames, $3: the window's extra arguments, $4: the script's end
+  run window "$1" "$2" "$3" "$4" &
   local w=$!
-  run headless "$1" "$2" "" &
+  run headless "$1" "$2" "" "$4" &
   local h=$!
   local ok=0
   wait $w || ok=1
   wait $h || ok=1
   return $ok
 }
-both first-start $first_frames "--screenshot $work/first.png --screenshot-frames 2500,4500"
-both second-start $second_frames "--screenshot $work/second.png --screenshot-frames 2200,2300"
+both first-start $first_frames "--screenshot $work/first.png --screenshot-frames 2500,4500" "$first_frames quit"
+both second-start $second_frames "--screenshot $work/second.png" "$second_tail"
 
 fail=0
 check() { python3 "$src/tests/app/window_frame_check.py" "$@" || fail=1; }
@@ -68,14 +89,11 @@ check() { python3 "$src/tests/app/window_frame_check.py" "$@" || fail=1; }
 check "$work/first-2500.png" "$data/battle/bg_castle.png" "$data/BG/bg_map01.png"
 check "$work/first-4500.png" "$data/battle/bg_castle.png" "$data/BG/bg_map01.png"
 if grep -q "Tutorial 1: step 13" "$work/window-second-start.log"; then
-  # From here on the speech balloons talk, and two of them can cover much of the dungeon band at
-  # one moment: a strip in its place shows its own picture in at least one of three moments.
-  shown=0
-  for shot in "$work/second-2200.png" "$work/second-2300.png" "$work/second.png"; do
-    python3 "$src/tests/app/window_frame_check.py" "$shot" "$data/battle/bg_castle.png" \
-      "$data/BG/bg_map02.png" --dungeon && shown=1
+  # After the tutorial, with no balloon over them, both strips show their own pictures at each of
+  # three moments.
+  for shot in "$work/second-a.png" "$work/second-b.png" "$work/second.png"; do
+    check "$shot" "$data/battle/bg_castle.png" "$data/BG/bg_map02.png" --dungeon
   done
-  [ $shown = 1 ] || { echo "second-start: no moment shows both strips with their own pictures"; fail=1; }
 else
   echo "second-start: the second tutorial did not end within $second_frames frames"
   fail=1

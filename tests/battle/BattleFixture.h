@@ -1,7 +1,7 @@
 #pragma once
 // The battle screen on the headless driver: the shipped tables, a fake shell and menu seam that
-// record what the strips ask of them, and the game scene started on a fresh player state (fixed
-// step, seed and clock). Also a bare dungeon without a scene for the offline run.
+// record what the strips ask of them, the scripted server for their requests, and the game scene started on a
+// fresh player state (fixed step, seed and clock). Also a bare dungeon without a scene for the offline run.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeServer.h"
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleDungeon.h"
@@ -27,8 +28,6 @@ public:
     int32_t nAdsType = -1;     // what CanPlayAds answers
     bool bAdsSucceeds = true;  // how a played advert ends
     bool bScreenSaver = false;
-    std::vector<std::string> earnpoints;
-    std::vector<bool> viewAds;  // viewsuccess of each "view_ads3"
     std::vector<std::string> notices;
 
     bool bEpisodeSaveOk = true;  // how the episode-move save ends
@@ -50,8 +49,6 @@ public:
     }
     int32_t CanPlayAds(const std::string&) override { return nAdsType; }
     void PlayAdsAuto(int32_t nType, AdsDelegate done) override { done(bAdsSucceeds, nType); }
-    void AddSendPacket_view_ads3(ViewAdsDelegate, bool bOk, int32_t) override { viewAds.push_back(bOk); }
-    void AddSendPacket_earnpoint(const std::string& s) override { earnpoints.push_back(s); }
     void ShowMessageBox_Notify(const std::string& t, const std::string& m) override {
         notices.push_back(t + "|" + m);
     }
@@ -74,6 +71,8 @@ protected:
 
     // Loads the game scene; its driver starts the strips on a fresh player state.
     void StartScene();
+    // The connection logged in at the scripted server, which reads the strips' requests.
+    FakeServer& ConnectToServer() { return *FakeServer::AttachLoggedIn(); }
     void Step(int frames = 1) { m_driver->Step(frames); }
     void StepSeconds(float s) { m_driver->StepSeconds(s); }
     // Steps until pred holds or the seconds run out; true when it held.

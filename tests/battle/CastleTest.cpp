@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "gamedata/QJGameData_Calc.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
+#include "network/QJNetwork_GameData.h"
 
 TEST_F(BattleTest, TheCastleKeepsTwoMonstersAndPaysOrbs) {
     StartScene();
@@ -64,6 +65,10 @@ TEST_F(BattleTest, TheCastleStaysFilledWhenTheMonsterLevelDrops) {
 
 TEST_F(BattleTest, PigShowCycleAndClick) {
     StartScene();
+    FakeServer& server = ConnectToServer();
+    // Travel points are left to earn today.
+    QJNetwork_GameData::Dict points = {{"nickname", "tester"}, {"pointmax", 10}};
+    QJNetwork_GameData::Instance->SetPointData(&points);
     Castle().TutorialShowCastle();  // the next tick starts a show
     Step(2);
     ASSERT_TRUE(Castle().IsNpcPlaying());
@@ -73,7 +78,6 @@ TEST_F(BattleTest, PigShowCycleAndClick) {
     Castle().OnPigClicked(true);  // a second tap in the same show does nothing
     EXPECT_FLOAT_EQ(GD().BuffTime_Attack(), atk0 + 30.0f);
     EXPECT_FLOAT_EQ(GD().BuffTime_MoveSpeed(), move0 + 30.0f);
-    EXPECT_EQ(m_shell.earnpoints, std::vector<std::string>{"pigclick"});
     EXPECT_EQ(GD().Statistics().TotalPigClick(), 1u);
     // The drop bounces, then flies to its counter and is credited.
     const ZBBigDouble gold0 = GD().ZBNGold(), pig0 = GD().ZBNPigTail();
@@ -82,6 +86,10 @@ TEST_F(BattleTest, PigShowCycleAndClick) {
     StepSeconds(28.0f);
     EXPECT_FALSE(Castle().IsNpcPlaying());
     EXPECT_NEAR(Castle().NPCTime(), Calc().GetPigshow_Time() - 30.0f, 0.5f);
+    // The one tap that counted earned a travel point at the server.
+    const std::vector<FakeServer::Dict> earned = server.Requests("earnpoint");
+    ASSERT_EQ(earned.size(), 1u);
+    EXPECT_EQ(earned[0].value("pointtype", ""), "pigclick");
 }
 
 // A busy orb text taken over by a new kill credits what it still carried.

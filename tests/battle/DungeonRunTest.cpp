@@ -145,6 +145,7 @@ TEST_F(BattleTest, TimeOverRetreatsInFourTimedSteps) {
 // its HP and the daily advert mission does not move.
 TEST_F(BattleTest, AdvertOfferWithAndWithoutAnAdvert) {
     StartScene();
+    FakeServer& server = ConnectToServer();
     for (const bool bAdvert : {false, true}) {
         SCOPED_TRACE(bAdvert ? "advert" : "no advert");
         m_shell.nAdsType = bAdvert ? 1 : -1;
@@ -166,14 +167,17 @@ TEST_F(BattleTest, AdvertOfferWithAndWithoutAnAdvert) {
             EXPECT_EQ(GD().ListMonster().front()->GetHP_Current(), hp / 2.0);
             EXPECT_EQ(GD().DungeonBossRetryCount(), 1024u);
             EXPECT_GT(daily1, daily0);
-            EXPECT_EQ(m_shell.viewAds.back(), true);
         } else {
             EXPECT_EQ(GD().ListMonster().front()->GetHP_Current(), hp);
             EXPECT_EQ(GD().DungeonBossRetryCount(), 0u);
             EXPECT_EQ(daily1, daily0);
-            EXPECT_EQ(m_shell.viewAds.back(), false);
             EXPECT_EQ(m_shell.notices.size(), 1u);
         }
+        // The server hears of the view, played or not.
+        Step(2);
+        const std::vector<FakeServer::Dict> views = server.Requests("view_ads3");
+        ASSERT_EQ(views.size(), bAdvert ? 2u : 1u);
+        EXPECT_EQ(views.back().value("viewsuccess", !bAdvert), bAdvert) << views.back().dump();
         // Declined or not, the run goes on and places the boss.
         EXPECT_TRUE(StepUntil([&] { return hasMonsterUnits(Dungeon()); }, 1.0f));
     }

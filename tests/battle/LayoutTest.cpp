@@ -76,3 +76,22 @@ TEST_F(BattleTest, TheBarsAndTheMenuMeetTheStripsOnATallScreen) {
     EXPECT_NEAR(d.h * 1600.0f, view, 0.5f);
     EXPECT_NEAR(m->GetScrollSize(), 800.0f - bar, 0.01f);
 }
+
+// On a screen wider than 9:16 the top display ends where the first strip begins, as at the
+// reference, so the strips' stage name and progress bar are not hidden under it.
+TEST_F(BattleTest, TheTopDisplayMeetsTheFirstStripAtEveryWiderShape) {
+    StartScene();
+    ScreenGuard restore;
+    QJBattleMain* m = QJBattleMain::Instance;
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}, std::pair{1080, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        m->CameraMode_Init();
+        Step(1);
+        const engine::Rect top = engine::UiSystem::ScreenRectOf(m->m_RT_TopMenu);
+        const engine::Rect castle = m->Viewport(0);
+        EXPECT_NEAR(top.y, (castle.y + castle.h) * static_cast<float>(h), 0.5f);
+        EXPECT_NEAR(top.y + top.h, static_cast<float>(h), 0.5f);
+        EXPECT_NEAR(top.w, static_cast<float>(w), 0.5f);
+    }
+}

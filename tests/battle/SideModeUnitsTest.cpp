@@ -3,6 +3,7 @@
 // the main screen's strips), and the raid show's steady frame.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleFixture.h"
@@ -15,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "gamedata/QJGameData_Character.h"
@@ -193,19 +195,24 @@ TEST_F(SideModeUnits, ARaidUnitsGaugeStandsOverItInTheRaidView) {
     // The show's hits change no HP and float no number (the server has fought the attack; the HUD
     // shows its damage), so the gauges stay hidden; they stand over their units all the same.
     expectGaugeAndNumberOver(*show, boss, fighter, false);
-    // The kings' name labels keep their whole width on screen, the player's king (who starts left
-    // of the view) too.
-    StepSeconds(0.1f);
+    // The kings' name labels keep their whole width on screen, a margin clear of its edges, the
+    // player's king (who starts left of the view) too, at the reference shape and at 3:4.
     QJWorldRaid_BattleUI* hud = show->m_BattleUI->GetComponent<QJWorldRaid_BattleUI>();
-    const float width = show->GetSortLayerObject(1)->GetComponentInParent<engine::Canvas>()->CanvasRect().w;
-    int labels = 0;
-    for (const auto& holder : hud->m_Array_RT_Team) {
-        if (!holder->ActiveSelf()) continue;
-        ++labels;
-        EXPECT_GE(holder->Rect().OffsetMin().x, 0.0f) << holder->Name();
-        EXPECT_LE(holder->Rect().OffsetMax().x, width) << holder->Name();
+    for (const auto& [w, h] : {std::pair{960, 1280}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        StepSeconds(0.05f);
+        const float width =
+            show->GetSortLayerObject(1)->GetComponentInParent<engine::Canvas>()->CanvasRect().w;
+        int labels = 0;
+        for (const auto& holder : hud->m_Array_RT_Team) {
+            if (!holder->ActiveSelf()) continue;
+            ++labels;
+            EXPECT_GE(holder->Rect().OffsetMin().x, 8.0f) << holder->Name();
+            EXPECT_LE(holder->Rect().OffsetMax().x, width - 8.0f) << holder->Name();
+        }
+        EXPECT_EQ(labels, 2);
     }
-    EXPECT_EQ(labels, 2);
     // The player's team starts left of the view and walks in.
     const engine::Object& gauges = *show->GetSortLayerObject(1);
     ASSERT_TRUE(StepUntil([&] { return seenAt(fighter, gauges).x > 20.0f; }, 4.0f));

@@ -1,12 +1,17 @@
 // The side modes' stage battle in the game scene: a 50 m course of five table waves fought by the
 // party of five, its HUD's countdown and outcome, and the skill buttons.
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "BattleFixture.h"
 #include "battle/QJCharacter.h"
 #include "battle/QJCharacterStatus.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ZBButton.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "modes/stages/QJParallelVuzezuzoManager.h"
@@ -18,6 +23,7 @@
 #include "network/QJNetwork_GameDataEquip.h"
 #include "tables/QJDataTableManager.h"
 #include "tests/common/CountingAllocator.h"
+#include "tests/common/TextFit.h"
 
 namespace {
 
@@ -27,7 +33,7 @@ using Status = QJParallelVuzezuzo_BattleUI::eStatus;
 
 class StageBattle : public BattleTest {
 protected:
-    void Start(uint32_t uiStage) {
+    void Start(uint32_t uiStage, std::array<uint32_t, 5> party = {1, 1004, 2, 4, 1003}) {
         m_onoff.Values().m_bParallelVuzezUzo = true;
         if (QJNetwork_GameData::Instance == nullptr) {
             m_net.Awake();
@@ -37,7 +43,6 @@ protected:
         m_manager = Manager::Instance;
         ASSERT_NE(m_manager, nullptr);
         m_manager->InitializeManager();
-        const uint32_t party[5] = {1, 1004, 2, 4, 1003};
         for (int i = 0; i < 5; ++i)
             QJNetwork_GameData::Instance->EquipData()->ChangePartyMember(i, party[i]);
         m_manager->StartParallelVuzezuzoMode();
@@ -142,6 +147,32 @@ TEST_F(StageBattle, TheTitleNamesTheStageAndItsMap) {
     EXPECT_NE(title.find('1'), std::string::npos) << title;
     for (const std::string& e : Driver().Log().Errors())
         EXPECT_EQ(e.find("GetText error"), std::string::npos) << e;
+}
+
+// The member cards of the fighters with the longest names, at the reference shape and at 3:4:
+// every text fits inside its card, the name and level clear of the face.
+TEST_F(StageBattle, EachCardsTextsFitInsideTheCardAtBothShapes) {
+    ASSERT_NO_FATAL_FAILURE(Start(1, {3, 4, 1, 2, 1004}));
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        Step(1);
+        for (const QJParallelVuzezuzo_BattleUI_Player* card : Hud().Cards()) {
+            SCOPED_TRACE(card->m_Text_Name.Get()->GetText());
+            const engine::Rect box = engine::UiSystem::ScreenRectOf(card->GetObject());
+            const engine::Rect face = engine::UiSystem::ScreenRectOf(card->m_Image_face.Get()->GetObject());
+            for (const engine::Object* label : card->GetObject()->Children()) {
+                const engine::Text* t = label->GetComponent<engine::Text>();
+                if (t == nullptr || t->GetText().empty() || !label->ActiveInHierarchy()) continue;
+                SCOPED_TRACE(label->Name());
+                EXPECT_EQ(textfit::Overflow(label), "");
+                const engine::Rect ink = textfit::InkOf(label).ink;
+                EXPECT_TRUE(textfit::Inside(ink, box)) << textfit::Describe(ink);
+                EXPECT_FALSE(textfit::Overlap(ink, face)) << textfit::Describe(ink);
+            }
+        }
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 // The first stage is the ladder's first step: a new player's party (no graces, costumes, glory or

@@ -203,6 +203,37 @@ TEST_F(WidgetsTest, DrawListHoldsFillStandInsAndCachedTexts) {
     EXPECT_EQ(list.Size(), 2u);
 }
 
+// A window scaled to fit the screen draws its texts and its frames' borders at its own size, so a
+// text wraps and fits as it does at full size; a press still drags by the canvas's scale.
+TEST_F(WidgetsTest, TextsAndBordersInAScaledWindowAreDrawnAtTheWindowsSize) {
+    Screen::SetSize(960, 1280);
+    Object* window = Make("Window", canvas, {400, 300});
+    window->GetTransform().localScale = {0.8f, 0.8f, 1.0f};
+    Object* frame = Make("Frame", window, {200, 100});
+    auto* img = frame->AddComponent<Image>();
+    img->SetSprite(driver.GetWorld().GetResources().LoadPicture("engine_ui_demo/pictures/coin"));
+    img->m_nType = Image::Sliced;
+    img->m_aBorder = {14, 14, 14, 14};
+    Object* label = Make("Label", frame, {200, 100});
+    label->GetTransform().localScale = {0.5f, 0.25f, 1.0f};  // squeezed: the smaller scale holds
+    label->AddComponent<Text>()->SetText("体力");
+    Object* plain = Make("Plain", canvas, {100, 50});
+    plain->AddComponent<Text>()->SetText("体力");
+    UiSystem::Layout(driver.GetWorld());
+    DrawList list;
+    UiSystem::BuildFrame(driver.GetWorld(), list);
+    ASSERT_EQ(list.Size(), 3u);
+    const float canvasScale = UiSystem::ScaleOf(canvas);
+    EXPECT_NE(canvasScale, 1.0f);
+    EXPECT_FLOAT_EQ(list[0].scale, canvasScale * 0.8f);
+    EXPECT_FLOAT_EQ(list[1].scale, canvasScale * 0.8f * 0.25f);
+    EXPECT_FLOAT_EQ(list[1].rect.h, 100.0f * canvasScale * 0.8f * 0.25f);
+    EXPECT_FLOAT_EQ(list[2].scale, canvasScale);
+    for (const UiSystem::Node& n : UiSystem::Nodes())
+        EXPECT_FLOAT_EQ(n.canvasScale, canvasScale) << n.object->Name();
+    Screen::SetSize(720, 1280);
+}
+
 TEST_F(WidgetsTest, WorldRenderersDrawThroughTheirCameraInSortingOrder) {
     Object* camObj = driver.GetWorld().CreateObject("Camera");
     camObj->GetTransform().localPosition = {0, 0, -10};

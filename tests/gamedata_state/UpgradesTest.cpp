@@ -3,6 +3,7 @@
 #include "StateFixture.h"
 
 #include "gamedata/QJGameDataTables.h"
+#include "tables/QJGameOnOff.h"
 
 namespace {
 
@@ -115,6 +116,30 @@ TEST_F(StateTest, ShortDescriptionCutsAndMissingFormatArgumentsLogAndGoOn) {
     Log().Clear();
     EXPECT_EQ(node->GetDescString(), "20 and ");
     EXPECT_EQ(Log().CountErrors(), 1);
+}
+
+TEST_F(StateTest, TheOnePunchDescriptionsCountTheStagesFromTheFirst) {
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bOnePunch = true;
+    ReloadTables();
+    struct Case {
+        const char* node;
+        uint32_t level;
+        const char* desc;
+    };
+    // Level 0 must not read as a stage 0.
+    const Case cases[] = {{"bodyattack", 0, "最初の0ステージを一撃で進む"},
+                          {"bodyattack", 1, "最初の10ステージを一撃で進む"},
+                          {"bodyattack", 150, "最初の1,500ステージを一撃で進む"},
+                          {"bodyattack2", 0, "タイムスリップ後、最初の0ステージをとばす"},
+                          {"bodyattack2", 3, "タイムスリップ後、最初の30ステージをとばす"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.node) + " " + std::to_string(c.level));
+        QJGameData_GraceOfPig* node = GD().FindGameData_GraceOfPigByID(c.node);
+        ASSERT_NE(node, nullptr);
+        node->SetLevel(c.level);
+        EXPECT_EQ(node->GetDescString(), c.desc);
+    }
 }
 
 TEST_F(StateTest, BlessItemsApplyByModeTargetAndCondition) {

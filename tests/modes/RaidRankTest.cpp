@@ -6,7 +6,10 @@
 
 #include "RaidTabsFixture.h"
 #include "engine/LogCapture.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "modes/raids/QJWorldRaidUI_Raid_Rank.h"
+#include "tests/common/TextFit.h"
 
 namespace {
 
@@ -79,6 +82,65 @@ TEST_F(RaidRank, BracketsReadAsRanksAndThePlayersOneIsHighlighted) {
     Answer("raidbig_getrank", true, Ranks(3, 0));
     EXPECT_EQ(Highlights(), (std::vector<bool>{false, false, false, false, false}));
     EXPECT_FALSE(m_rank->m_GO_MyRank->ActiveSelf());
+}
+
+// On both pages, at the reference shape and at 3:4: the heading and its note stand apart, clear
+// of the tabs and the close button, above the first row; every row's texts fit inside it; the
+// rows end above the player's rank and the special-reward note.
+TEST_F(RaidRank, TheHeadingStandsClearOfTheTabsAndTheRowsAndEachRowsTextsFitItAtBothShapes) {
+    Open(0);
+    Answer("raidbig_getrank", true, Ranks(12, 7));
+    using engine::UiSystem;
+    const auto rectOf = [](const auto& handle) { return UiSystem::ScreenRectOf(handle->GetObject()); };
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        for (const bool ranking : {false, true}) {
+            SCOPED_TRACE(ranking ? "ranking" : "rewards");
+            m_rank->OnButtonClick(
+                (ranking ? m_rank->m_Button_Tab_Ranking : m_rank->m_Button_Tab_Reward)->GetObject());
+            m_driver->Step();
+            const engine::Object* title =
+                (ranking ? m_rank->m_Text_Ranking : m_rank->m_Text_Reward)->GetObject();
+            const engine::Object* note =
+                (ranking ? m_rank->m_Text_RankingDesc : m_rank->m_Text_RewardDesc)->GetObject();
+            const textfit::Ink t = textfit::InkOf(title), n = textfit::InkOf(note);
+            ASSERT_TRUE(t.drawn && n.drawn);
+            EXPECT_EQ(textfit::Overflow(title), "");
+            EXPECT_EQ(textfit::Overflow(note), "");
+            EXPECT_FALSE(textfit::Overlap(t.ink, n.ink))
+                << textfit::Describe(t.ink) << " " << textfit::Describe(n.ink);
+            for (const engine::Rect& r :
+                 {rectOf(m_rank->m_Button_Tab_Reward), rectOf(m_rank->m_Button_Tab_Ranking),
+                  rectOf(m_rank->m_Button_Close)})
+                EXPECT_LT(t.ink.yMax(), r.y) << textfit::Describe(r);  // a gap under the tab row
+            std::vector<const engine::Object*> rows;
+            if (ranking)
+                for (const auto* r : m_rank->RankRows())
+                    rows.push_back(r->GetObject());
+            else
+                for (const auto* r : m_rank->RewardRows())
+                    rows.push_back(r->GetObject());
+            const engine::Rect first = UiSystem::ScreenRectOf(rows.front());
+            EXPECT_LE(first.yMax(), n.ink.y);
+            const engine::Object* below = (ranking ? m_rank->m_GO_MyRank : m_rank->m_GO_SpecialReward).Get();
+            for (const engine::Object* row : rows) {
+                if (!row->ActiveInHierarchy()) continue;
+                SCOPED_TRACE(row->Name());
+                const engine::Rect r = UiSystem::ScreenRectOf(row);
+                EXPECT_GT(r.y, UiSystem::ScreenRectOf(below).yMax());
+                for (const engine::Object* label : row->Children()) {
+                    if (!label->GetComponent<engine::Text>() ||
+                        label->GetComponent<engine::Text>()->GetText().empty())
+                        continue;
+                    SCOPED_TRACE(label->Name());
+                    EXPECT_EQ(textfit::Overflow(label), "");
+                    EXPECT_TRUE(textfit::Inside(textfit::InkOf(label).ink, r));
+                }
+            }
+        }
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 TEST_F(RaidRank, TheRankingIsCachedFiveMinutesAndRefreshWaitsThirtySeconds) {

@@ -7,7 +7,10 @@
 #include <cstring>
 #include <memory>
 
+#include "network/QJNetwork.h"
 #include "network/QJNetwork_Crypto.h"
+#include "network/QJNetwork_GameData.h"
+#include "network/QJNetwork_www.h"
 
 namespace {
 
@@ -55,6 +58,26 @@ void FakeServer::AdoptClientSession() {
     fromB64(c.GetAesIV(), m_expectIV);
     m_lastAnnounced = m_expectIV;
     m_bSession = true;
+}
+
+FakeServer* FakeServer::AttachLoggedIn() {
+    QJNetwork& net = QJNetwork::Instance();
+    net.InitializeNetwork();
+    auto server = std::make_unique<FakeServer>();
+    FakeServer* s = server.get();
+    QJNetwork_www::Instance->SetHttpClient(std::move(server));
+    QJNetwork_Crypto::GetOrCreate().CreateNewAesKey();
+    s->AdoptClientSession();
+    QJNetwork_GameData::Instance->Set_session("SessionText-1234567");
+    net.SetLoginStatus(QJNetwork::eLoginStatus::LoggedIn);
+    return s;
+}
+
+std::vector<FakeServer::Dict> FakeServer::Requests(const std::string& strCommand) const {
+    std::vector<Dict> out;
+    for (const cPost& p : posts)
+        if (p.request.is_object() && p.request.value("command", "") == strCommand) out.push_back(p.request);
+    return out;
 }
 
 std::string FakeServer::Field(const Form& form, const std::string& key) {

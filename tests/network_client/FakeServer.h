@@ -52,6 +52,11 @@ public:
 
     // Takes the session key and IV the client holds now (a session made without the login).
     void AdoptClientSession();
+    // Puts a new one behind the connection's transport (the connection made if missing), with a
+    // session as if logged in; the transport owns it.
+    static FakeServer* AttachLoggedIn();
+    // The requests of one command read so far, in order.
+    std::vector<Dict> Requests(const std::string& strCommand) const;
     // A private key whose public half the client uses for the login block (made once per run).
     static void InstallTestRsaKey();
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "DollsFixture.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
 #include "network/QJNetwork_GameData.h"
@@ -14,6 +16,7 @@
 #include "tables/QJDataTable_Map.h"
 #include "tables/QJDataTable_Pet.h"
 #include "tests/common/BackKey.h"
+#include "tests/common/TextFit.h"
 #include "ui/dolls/QJBattleUI_PetCollection.h"
 #include "ui/dolls/QJBattleUI_ToyCollection.h"
 #include "ui/dolls/QJBattleUI_ToySlot.h"
@@ -200,6 +203,38 @@ TEST_F(PetsTest, AReplyWithoutPetDataIsAFailureEvenWithAGemTotal) {
     Settle();
     EXPECT_EQ(Sent("pet_levelup").size(), sent);
     EXPECT_EQ(m_boxes.back().msg, "ジェムが足りません");
+}
+
+// At the reference shape and at 3:4 (where the window is scaled to fit) each row's texts fit their
+// rectangles inside the row and stand clear of its buy button and of each other.
+TEST_F(PetsTest, EachRowsTextsFitInsideTheRowAndClearOfItsButtonAtBothShapes) {
+    const char* texts[] = {"Text_PetName", "Text_Level", "Text_Stat", "Text_Stat_2", "Text_NextLevel_Stat"};
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        Open();
+        for (size_t i = 0; i < W().m_PetCollection->m_listPetContent.size(); ++i) {
+            SCOPED_TRACE(Row(i));
+            const engine::Rect row = engine::UiSystem::ScreenRectOf(Find(Row(i)));
+            const std::string button =
+                Active(Row(i) + "/Button_LevelUp") ? "/Button_LevelUp" : "/Button_Summon";
+            const engine::Rect buy = engine::UiSystem::ScreenRectOf(Find(Row(i) + button));
+            std::vector<engine::Rect> inks;
+            for (const char* name : texts) {
+                SCOPED_TRACE(name);
+                const engine::Object* o = Find(Row(i) + "/" + name);
+                if (TextOf(Row(i) + "/" + name).empty()) continue;
+                EXPECT_EQ(textfit::Overflow(o), "");
+                const engine::Rect ink = textfit::InkOf(o).ink;
+                EXPECT_TRUE(textfit::Inside(ink, row)) << textfit::Describe(ink);
+                EXPECT_FALSE(textfit::Overlap(ink, buy)) << textfit::Describe(ink);
+                for (const engine::Rect& other : inks)
+                    EXPECT_FALSE(textfit::Overlap(ink, other)) << textfit::Describe(ink);
+                inks.push_back(ink);
+            }
+        }
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 class PetSwitchOffTest : public DollsTest {};

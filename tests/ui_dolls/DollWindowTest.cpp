@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "DollsFixture.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_CharacterDefender.h"
 #include "gamedata/QJGameData_CharacterRaider.h"
@@ -91,6 +93,27 @@ TEST_F(DollWindowTest, OpensOnTheEquipTabWithAButtonPerWearerAndTheGridInAcquisi
     EXPECT_FALSE(Active(CellOf(102) + "/Equiped"));
     // The grade-5 doll shows its power.
     EXPECT_EQ(TextOf(CellOf(9223372036854775809ull) + "/Text_PowerUp"), "+2");
+}
+
+// The help balloon holds its text clear of the close button in its corner at both shapes.
+TEST_F(DollWindowTest, TheHelpBalloonsTextStandsClearOfItsCloseButtonAtBothShapes) {
+    const std::string help = kWin + "/Window/BalloonInfo";
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        SCOPED_TRACE(w);
+        engine::Screen::SetSize(w, h);
+        ASSERT_TRUE(Click(kWin + "/Window/Button_Help"));
+        Settle();
+        ASSERT_TRUE(Active(help));
+        const engine::Rect box = engine::UiSystem::ScreenRectOf(Find(help + "/Panel"));
+        const engine::Rect text = engine::UiSystem::ScreenRectOf(Find(help + "/Panel/Text_BalloonInfo"));
+        const engine::Rect close = engine::UiSystem::ScreenRectOf(Find(help + "/Panel/Button_BalloonClose"));
+        EXPECT_GT(text.w, box.w * 0.75f);
+        EXPECT_LE(text.xMax(), close.x);
+        ASSERT_TRUE(Click(help + "/Panel/Button_BalloonClose"));
+        Settle();
+        EXPECT_FALSE(Active(help));
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 TEST_F(DollWindowTest, EquippingOnARaiderThePigAndADefenderMovesEveryFightersDamageByTheMirrorsMultiplier) {

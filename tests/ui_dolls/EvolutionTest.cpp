@@ -190,6 +190,46 @@ TEST_F(EvolutionTest, TheKkuriAutoEvolutionGoesOnToTheNextGradeAndARefusalChange
     EXPECT_EQ(m_boxes.back().title, "確定進化");
 }
 
+TEST_F(EvolutionTest, TheConfirmationAsksForThePriceTheButtonShowsInTheSameForm) {
+    // Prices past a thousand, where the button's comma form and a bare number would differ.
+    const Dict prices = Dict::parse(R"({"evolve_normal": [1000, 2000, 3000, 4000],
+        "evolve_forced": [25000, 0, 0, 0], "evolve_bypig": [1500, 0, 0, 0], "powerup_pig": [1, 2, 3, 4, 5],
+        "powerup_ds": [100, 200, 3000000, 400, 500], "change_ds": [5], "max_doll_count": 300})");
+    QJNetwork_GameData::Instance->SetDollEvolutionPrice(&prices);
+    SetGem(1000000000);
+    m_bConfirm = false;
+    struct Case {
+        const char* kind;
+        uint64_t host, material;  // material 0: none, the automatic evolution instead
+        const char* price;
+    };
+    const Case cases[] = {{"normal", 1, 2, "1,000"},
+                          {"forced", 1, 3, "25,000"},
+                          {"by pig", 1, 6, "1,500"},
+                          {"power-up", 9223372036854775809ull, 0, "3,000,000"},
+                          {"automatic", 2, 0, "1,500"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ChooseHost(c.host);
+        if (c.material != 0)
+            ChooseMaterial(c.material);
+        else if (!E().IsPowerUpMode())
+            Click(kEvolve + "Button_KkuriAuto");
+        ASSERT_EQ(Price(), c.price);
+        m_boxes.clear();
+        Click(kEvolve + "Button_DoEvolve");
+        ASSERT_EQ(m_boxes.size(), 1u);
+        EXPECT_NE(m_boxes[0].msg.find(c.price), std::string::npos) << m_boxes[0].msg;
+    }
+    // Nothing chosen: the button reads 0 and asks for nothing.
+    E().SetHostDoll(nullptr);
+    EXPECT_EQ(Price(), "0");
+    m_boxes.clear();
+    Click(kEvolve + "Button_DoEvolve");
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_TRUE(Sent("evolvedoll").empty());
+}
+
 TEST_F(EvolutionTest, PriceListsShorterThanTheirIndexGiveNoPriceWithOneErrorEachAndNothingIsSent) {
     // Three power-up steps by the pig counts, but one price; no normal prices at all.
     const Dict shortLists = Dict::parse(R"({"evolve_normal": [], "evolve_forced": [50], "evolve_bypig": [1],

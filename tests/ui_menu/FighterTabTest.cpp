@@ -2,12 +2,19 @@
 // purchase, and the profile opened from a portrait.
 
 #include "MenuFixture.h"
+
+#include <utility>
+#include <vector>
+
 #include "engine/Object.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
 #include "framework/ZBButton.h"
 #include "framework/ZBNumberFormat.h"
 #include "gamedata/QJGameData_CharacterParallelPlayer.h"
 #include "gamedata/QJLevelUp.h"
 #include "tables/QJGameOnOff.h"
+#include "tests/common/TextFit.h"
 #include "ui/menu/QJBattleUI_FighterContent_All.h"
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 #include "ui/menu/QJMenuFighterKind.h"
@@ -126,15 +133,83 @@ TEST_F(MenuTest, AProfileOpensFromThePortraitAndPrevAndNextWrap) {
     EXPECT_TRUE(Active(desc + "/Scroll_List/Content/Costume_04"));
     EXPECT_TRUE(Active(desc + "/Scroll_List/Content/Costume_01/Button_Wear"));
     EXPECT_FALSE(Active(desc + "/Scroll_List/Content/Costume_01/Button_Buy"));
-    // The costume pop-up shows that costume and closes at any tap.
-    ASSERT_TRUE(Click(desc + "/Scroll_List/Content/Costume_03/Button_Profile"));
-    ASSERT_TRUE(Active("UI_CostumeDesc"));
-    EXPECT_EQ(TextOf("UI_CostumeDesc/Window/Text_Title"), GD().ListRaider()[0]->GetCharacterName());
-    ASSERT_TRUE(Click("UI_CostumeDesc"));
-    EXPECT_FALSE(Active("UI_CostumeDesc"));
+    // The costume pop-up shows that costume and closes at any tap; the stats' heading shows only
+    // over stats (with the party mode on), so not for the default costume, which has none.
+    QJGameOnOff::cTestScope onoff;
+    onoff.Values().m_bParallelVuzezUzo = true;
+    for (const auto& [row, bHeading] : {std::pair{"Costume_03", true}, std::pair{"Costume_01", false}}) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(Click(desc + "/Scroll_List/Content/" + row + "/Button_Profile"));
+        ASSERT_TRUE(Active("UI_CostumeDesc"));
+        EXPECT_EQ(TextOf("UI_CostumeDesc/Window/Text_Title"), GD().ListRaider()[0]->GetCharacterName());
+        EXPECT_EQ(TextOf("UI_CostumeDesc/Window/Text_Desc2").empty(), !bHeading);
+        EXPECT_EQ(Active("UI_CostumeDesc/Window/StatsCategory"), bHeading);
+        ASSERT_TRUE(Click("UI_CostumeDesc"));
+        EXPECT_FALSE(Active("UI_CostumeDesc"));
+    }
     ASSERT_TRUE(Click(desc + "/Header/Button_Close"));
     EXPECT_FALSE(Active(desc));
     EXPECT_TRUE(Active(kRai));
+}
+
+// The costume rows of the profile and of the store's closet, with the side modes on (two bonus
+// lines): at the reference shape and at 3:4 the name, the bonus lines and the face's caption fit
+// inside the row, apart from each other and clear of the buy and wear buttons.
+TEST_F(MenuTest, CostumeRowsTextsFitInsideTheRowAndClearOfItsButtonsAtBothShapes) {
+    QJGameOnOff::cTestScope sideModes;
+    sideModes.Values().m_bParallelVuzezUzo = true;
+    LoadScreen();
+    const std::string desc = "UI_Menu/Panels/View_RaidersDesc/Scroll_List/Content";
+    const std::string closet = "UI_Menu/Panels/View_Store/Content_Closet/Scroll_List/Content";
+    const auto check = [&](const std::string& list) {
+        SCOPED_TRACE(list);
+        int rows = 0;
+        for (const engine::Object* row : Find(list)->Children()) {
+            if (!row->ActiveInHierarchy()) continue;
+            SCOPED_TRACE(row->Name());
+            ++rows;
+            const std::string p = list + "/" + row->Name();
+            const engine::Rect r = engine::UiSystem::ScreenRectOf(row);
+            std::vector<engine::Rect> buttons;
+            for (const char* b : {"/Button_Buy", "/Button_Wear"})
+                if (Active(p + b)) buttons.push_back(engine::UiSystem::ScreenRectOf(Find(p + b)));
+            std::vector<engine::Rect> inks;
+            for (const char* t : {"/Text_Name", "/Text_Values"}) {
+                if (TextOf(p + t).empty()) continue;
+                SCOPED_TRACE(t);
+                EXPECT_EQ(textfit::Overflow(Find(p + t)), "");
+                const engine::Rect ink = textfit::InkOf(Find(p + t)).ink;
+                EXPECT_TRUE(textfit::Inside(ink, r)) << textfit::Describe(ink);
+                for (const engine::Rect& other : buttons)
+                    EXPECT_FALSE(textfit::Overlap(ink, other));
+                for (const engine::Rect& other : inks)
+                    EXPECT_FALSE(textfit::Overlap(ink, other));
+                inks.push_back(ink);
+            }
+            const std::string caption = p + "/Button_Profile/Text_ForDetail";
+            EXPECT_EQ(textfit::Overflow(Find(caption)), "");
+            EXPECT_TRUE(textfit::Inside(textfit::InkOf(Find(caption)).ink,
+                                        engine::UiSystem::ScreenRectOf(Find(p + "/Button_Profile"))));
+        }
+        EXPECT_GE(rows, 2);
+    };
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Screen::SetSize(w, h);
+        ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
+        ASSERT_TRUE(Click(kRai + "/Scroll_List/Content/Row_01/Button_Profile"));
+        Driver().Step(1);
+        ASSERT_NO_FATAL_FAILURE(check(desc));
+        ASSERT_TRUE(Click("UI_Menu/Panels/View_RaidersDesc/Header/Button_Close"));
+        ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_1"));
+        ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_5"));
+        ASSERT_TRUE(Click("UI_Menu/Panels/View_Store/Button_Closet"));
+        Driver().Step(1);
+        ASSERT_NO_FATAL_FAILURE(check(closet));
+        ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_5"));
+        Driver().Step(1);
+    }
+    engine::Screen::SetSize(720, 1280);
 }
 
 // The switch button trades the story panel for the side-mode copy's panel only while the side

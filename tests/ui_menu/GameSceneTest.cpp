@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "FakeServer.h"
 #include "app/QJAppComponents.h"
@@ -31,6 +33,7 @@
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ShellBox.h"
 #include "ui/menu/QJBattleMenuUI.h"
+#include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/menu/QJMenuWindows.h"
@@ -159,6 +162,38 @@ TEST(GameScene, TheTabBarCoversTheSameShareOfTheWindowAtEveryShape) {
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
 }
 
+// The info balloons of the bottom menu's tabs hold their text clear of the close button in their
+// corner at both shapes, so no line runs under it.
+TEST(GameScene, TheInfoBalloonsTextsStandClearOfTheirCloseButtonsAtBothShapes) {
+    MenusWithoutShellSlots slots;
+    RegisterComponents();
+    engine::TestDriver driver;
+    ASSERT_TRUE(LoadGameScene(driver));
+    for (const char* view : {"View_Defenders", "View_Raiders", "View_Realty", "View_PresentOfPig"}) {
+        const std::string path = std::string("Canvas_Menu/UI_Menu/Panels/") + view;
+        engine::Object* panel = driver.Find(path);
+        engine::Object* balloon = driver.Find(path + "/Balloon");
+        ASSERT_TRUE(panel && balloon) << view;
+        panel->SetActive(true);
+        balloon->SetActive(true);
+        for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+            engine::Screen::SetSize(w, h);
+            driver.Step(1);
+            const engine::Rect text =
+                engine::UiSystem::ScreenRectOf(driver.Find(path + "/Balloon/Text_Balloon"));
+            const engine::Rect close =
+                engine::UiSystem::ScreenRectOf(driver.Find(path + "/Balloon/Button_BalloonClose"));
+            const engine::Rect box = engine::UiSystem::ScreenRectOf(balloon);
+            EXPECT_GT(text.w, box.w * 0.8f) << view << " at " << w;
+            EXPECT_LE(text.xMax(), close.x) << view << " at " << w;
+        }
+        balloon->SetActive(false);
+        panel->SetActive(false);
+    }
+    engine::Screen::SetSize(720, 1280);
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+}
+
 // The badges of something to claim: the top bar's trophy badge for a finished mission, its menu
 // badge for mail or today's check-in, and the museum tab's for a story page or seal.
 TEST(GameScene, TheTopBarAndMuseumBadgesFollowWhatCanBeClaimed) {
@@ -192,5 +227,110 @@ TEST(GameScene, TheTopBarAndMuseumBadgesFollowWhatCanBeClaimed) {
     EXPECT_TRUE(shown(museum));
     gd.ListStoryBook().at(0)->SetStateRewarded(1);
     EXPECT_FALSE(shown(museum));
+    EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
+}
+
+namespace {
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    constexpr float e = 0.5f;
+    return inner.x >= outer.x - e && inner.xMax() <= outer.xMax() + e && inner.y >= outer.y - e &&
+           inner.yMax() <= outer.yMax() + e;
+}
+std::string Describe(const engine::Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+           std::to_string(r.h) + ")";
+}
+
+}  // namespace
+
+// What floats over the main screen stands clear of what a player reads or taps under it, at the
+// reference shape and at 3:4, with no tab open and with one: the automatic level-up marks stay
+// inside the tab bar (the lists' last row above it stays whole), the castle's speech balloons
+// beside the crystal panel, a toast on the screen and off the tab bar, the open tab's panel and
+// the dungeon's floor and boss banners, and the travel-point panel in its strip clear of every plot's name
+// and level.
+TEST(GameScene, NoticesAndPanelsStandClearOfWhatTheyCoverAtBothShapes) {
+    MenusWithoutShellSlots slots;
+    RegisterComponents();
+    engine::TestDriver driver;
+    ASSERT_TRUE(LoadGameScene(driver));
+    QJShellMenuHooks::Get().InitializeParallelCommonUI();
+    ASSERT_NE(QJBattleNotifyUI::Instance, nullptr);
+    QJBattleNotifyUI::Instance->ShowNotify("title", "message",
+                                           QJBattleNotifyUI_Content::eNotifyType::SealBook, 60.0f);
+    const std::string bar = "Canvas_Menu/UI_Menu/TabBar";
+    const std::string castle = "Canvas_Battle/Strip_Castle/";
+    const std::string crystal = "Canvas_Battle/Overlay_Castle/UI_Crystal";
+    const std::string toast = "Canvas_Menu/UI_ParallelCommon/UI_Notify/Root/Notify_01";
+    const std::string travel = "Canvas_Menu/UI_ParallelCommon/UI_TravelPoint/Panel";
+    const std::string plots = "Canvas_Battle/Overlay_Realty/Scroll/Content/SeasonTemplate_01/Plots/Plot_";
+    ASSERT_NE(driver.Find(toast), nullptr);
+    ASSERT_TRUE(driver.Find(toast)->ActiveInHierarchy());
+
+    // Shown as a player with everything on meets them (the switches and timers that show them are
+    // not what is checked here), then laid out as drawn.
+    auto rectOf = [&](const std::string& path) {
+        engine::Object* o = driver.Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        if (o == nullptr) return engine::Rect{};
+        o->SetActive(true);
+        engine::UiSystem::Layout(driver.GetWorld());
+        return engine::UiSystem::ScreenRectOf(o);
+    };
+    auto clearOf = [&](const std::string& notice, const std::string& under) {
+        const engine::Rect a = rectOf(notice), b = rectOf(under);
+        EXPECT_FALSE(Overlap(a, b)) << notice << " " << Describe(a) << " over " << under << " "
+                                    << Describe(b);
+    };
+    auto inside = [&](const std::string& notice, const std::string& area) {
+        const engine::Rect a = rectOf(notice), b = rectOf(area);
+        EXPECT_TRUE(Inside(a, b)) << notice << " " << Describe(a) << " out of " << area << " " << Describe(b);
+    };
+
+    for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
+        engine::Screen::SetSize(w, h);
+        for (int tab : {-1, 0, 1, 3}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + ", tab " + std::to_string(tab));
+            QJBattleMenuUI::Instance->ChangeMenuTab(tab);
+            driver.StepSeconds(0.5f);  // past the strips' zoom
+            const engine::Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
+
+            const char* marks[] = {"Defender", "Raider", "Realty"};
+            for (int i = 0; i < 3; ++i) {
+                const std::string mark = bar + "/BgAuto_" + marks[i];
+                inside(mark, bar);
+                clearOf(mark, bar + "/Button_Tab_" + std::to_string(i) + "/Text");
+            }
+
+            for (const char* balloon : {"Balloon_Defender", "Balloon_MonsterCastle"}) {
+                clearOf(castle + balloon, crystal);
+                inside(castle + balloon, "Canvas_Battle/Strip_Castle");
+            }
+            clearOf(castle + "Balloon_Defender", castle + "Balloon_MonsterCastle");
+
+            EXPECT_TRUE(Inside(rectOf(toast), screen)) << Describe(rectOf(toast));
+            clearOf(toast, bar);
+            if (tab >= 0) clearOf(toast, "Canvas_Menu/UI_Menu/Panels");
+            // A seal comes with a new floor, whose banner the enlarged dungeon strip shows then.
+            if (tab == 1 || tab == 3)
+                for (const char* banner : {"MapStart", "Boss"})
+                    clearOf(toast, std::string("Canvas_Battle/Overlay_Dungeon/") + banner);
+
+            if (tab < 0) {
+                inside(travel, "Canvas_Battle/Strip_Realty");
+                for (int p = 1; p <= 10; ++p) {
+                    const std::string plot = plots + (p < 10 ? "0" : "") + std::to_string(p) + "/BuildingUI/";
+                    clearOf(travel, plot + "Name");
+                    clearOf(travel, plot + "Level");
+                }
+            }
+        }
+        QJBattleMenuUI::Instance->ChangeMenuTab(-1);
+    }
+    engine::Screen::SetSize(720, 1280);
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
 }

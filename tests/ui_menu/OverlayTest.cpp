@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "FakeServer.h"
+
 #include "app/QJAppComponents.h"
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleCommonUI.h"
@@ -47,15 +49,9 @@ public:
     void ShowMessageBox_Notify(const std::string& t, const std::string& m) override {
         m_notices.push_back(t + "|" + m);
     }
-    void AddSendPacket_view_ads3(ViewAdsDelegate, bool bViewSuccess, int32_t) override {
-        ++m_nViewAds;
-        m_bLastViewSuccess = bViewSuccess;
-    }
     bool m_bEffectHigh = true;
     int32_t m_nStep = 3;
     std::vector<std::string> m_notices;
-    int m_nViewAds = 0;
-    bool m_bLastViewSuccess = true;
 };
 
 const char* kCanvas = "Canvas_Battle/";
@@ -247,6 +243,8 @@ TEST_F(OverlayTest, TheInfoPopUpStaysInsideTheBarAndClosesByItself) {
 
 TEST_F(OverlayTest, TheAdvertOfferCountsDownAndIsAnsweredOnce) {
     QJBattleUI_Battle_Dungeon* d = QJBattleUI_Battle_Dungeon::Instance;
+    // The server hears of every accepted offer's view.
+    FakeServer& server = *FakeServer::AttachLoggedIn();
     // Declined by itself: 5 while sliding in, 5..1, 0 while sliding out, gone after 5.4 s.
     ASSERT_TRUE(QJBattleHooks::Get().Dungeon_StartShowAdsBroker());
     const std::string count = "Overlay_Dungeon/AdsBroker/Text_Count";
@@ -260,7 +258,7 @@ TEST_F(OverlayTest, TheAdvertOfferCountsDownAndIsAnsweredOnce) {
     }
     EXPECT_EQ(seen, "543210");
     EXPECT_FALSE(Active("Overlay_Dungeon/AdsBroker"));
-    EXPECT_EQ(m_shell.m_nViewAds, 0);
+    EXPECT_EQ(server.Requests("view_ads3").size(), 0u);
 
     // Accepted: no advert can play here, so the failed view is reported and a notice shown. A
     // second tap in the same moment does not accept it again.
@@ -271,10 +269,12 @@ TEST_F(OverlayTest, TheAdvertOfferCountsDownAndIsAnsweredOnce) {
     ASSERT_NE(ads, nullptr);
     d->OnButtonClick_Ads(ads);
     d->OnButtonClick_Ads(ads);
-    EXPECT_EQ(m_shell.m_nViewAds, 1);
-    EXPECT_FALSE(m_shell.m_bLastViewSuccess);
     EXPECT_EQ(m_shell.m_notices.size(), 1u);
     EXPECT_FALSE(QJBattleDungeon::Instance->IsPauseAskAds());
+    m_driver->Step(2);
+    const std::vector<FakeServer::Dict> views = server.Requests("view_ads3");
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].value("viewsuccess", true), false) << views[0].dump();
 }
 
 TEST_F(OverlayTest, TheBossBannerAndTimerFollowTheBossPhases) {

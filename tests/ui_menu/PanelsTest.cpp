@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
+#include "network/QJNetwork.h"
 #include "tables/QJDataTableManager.h"
 #include "tests/common/BackKey.h"
 #include "tests/common/NeutralSlots.h"

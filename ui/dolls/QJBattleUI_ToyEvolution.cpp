@@ -63,6 +63,9 @@ void drawSlot(const engine::Handle<engine::Image>& frame, const engine::Handle<e
         }
 }
 
+// The button and its confirmation show a price in one form, so the two always read alike.
+std::string priceText(uint64_t ulPrice) { return ZBMath::ToCommaNumber(ulPrice); }
+
 std::string countText(const char* key, uint64_t owned, uint64_t needed) {
     return ZBStringFormat::Format(QJMenuText::Get(key), owned, needed);
 }
@@ -189,7 +192,7 @@ void QJBattleUI_ToyEvolution::SetMaterialDoll(const DollPtr& dollMaterial, bool 
             m_nEvolutionType = e.nKind;
             m_ulEvolutionPrice = e.ulPrice;
             setText(m_Text_ButtonEvolutionType, QJMenuText::Get(kKindKeys[e.nKind]));
-            setText(m_Text_ButtonEvolutionPrice, ZBMath::ToCommaNumber(e.ulPrice));
+            setText(m_Text_ButtonEvolutionPrice, priceText(e.ulPrice));
             if (ZBButton* b = m_Button_DoEvolve.Get()) b->SetButtonEnable();
         } else {
             resetAction();
@@ -231,7 +234,7 @@ void QJBattleUI_ToyEvolution::setPowerUpButton() {
     const QJNetwork_GameData* net = QJDollsUI::Net();
     const auto m = net != nullptr ? QJDollActions(*net).PowerUpOf(*m_doll_host) : std::nullopt;
     setText(m_Text_ButtonEvolutionType, QJMenuText::Get("doll_powerup"));
-    setText(m_Text_ButtonEvolutionPrice, ZBMath::ToCommaNumber(m ? m->ulPrice : uint64_t(0)));
+    setText(m_Text_ButtonEvolutionPrice, priceText(m ? m->ulPrice : uint64_t(0)));
     const bool bReady = m && m->IsReady();
     setText(m_Text_PowerUpMaterialCount, countText(bReady ? "doll_pigcount" : "doll_pigcount_no",
                                                    m ? m->ulOwned : 0, m ? m->ulNeeded : 0));
@@ -271,7 +274,7 @@ void QJBattleUI_ToyEvolution::setKkuriAutoMode() {
     setText(m_Text_HostStatAdd_3, evolved ? hostRow->GetDescAdd_pig(*evolved) : std::string());
     showMaterialRow(QJDollActions::kKkuriMaterial);
     setText(m_Text_ButtonEvolutionType, QJMenuText::Get("evol_kkuriauto"));
-    setText(m_Text_ButtonEvolutionPrice, ZBMath::ToCommaNumber(m->ulPrice));
+    setText(m_Text_ButtonEvolutionPrice, priceText(m->ulPrice));
     const bool bReady = m->IsReady();
     setText(m_Text_PowerUpMaterialCount,
             countText(bReady ? "doll_pigcount" : "doll_pigcount_no", m->ulOwned, m->ulNeeded));
@@ -302,22 +305,23 @@ void QJBattleUI_ToyEvolution::onAction() {
     const engine::Handle<QJBattleUI_ToyEvolution> self(this);
     const uint64_t gem = QJDollsUI::Gem();
     if (m_bIsPowerUpMode) {
-        const uint32_t power = m_doll_host->Power();
-        const uint64_t price = net != nullptr ? net->GetDollPowerUpPrice(power) : 0;
+        // The same query the button was drawn from.
+        const auto m = net != nullptr ? QJDollActions(*net).PowerUpOf(*m_doll_host) : std::nullopt;
+        const uint64_t price = m ? m->ulPrice : 0;
         if (gem < price) {
             if (QJCommonUI* common = QJCommonUI::Instance)
                 common->ShowMessageBox_Notify(QJMenuText::Get("doll_powerup"),
                                               QJMenuText::Get("lackOfDedudavudo"));
             return;
         }
-        const uint64_t pigs = net != nullptr ? net->GetDollPowerUpPigCount(power) : 0;
         if (QJCommonUI* common = QJCommonUI::Instance)
-            common->ShowMessageBox(QJMenuText::Get("doll_powerup"),
-                                   ZBStringFormat::Format(QJMenuText::Get("doll_powerup_msg"),
-                                                          m_doll_host->GetDollNameColored(), price, pigs),
-                                   [self] {
-                                       if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_powerup();
-                                   });
+            common->ShowMessageBox(
+                QJMenuText::Get("doll_powerup"),
+                ZBStringFormat::Format(QJMenuText::Get("doll_powerup_msg"), m_doll_host->GetDollNameColored(),
+                                       priceText(price), m ? m->ulNeeded : uint64_t(0)),
+                [self] {
+                    if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_powerup();
+                });
         return;
     }
     if (m_bIsKkuriAutoMode) {
@@ -331,7 +335,7 @@ void QJBattleUI_ToyEvolution::onAction() {
             common->ShowMessageBox(
                 QJMenuText::Get("evol_kkuriauto"),
                 ZBStringFormat::Format(QJMenuText::Get("doll_evolve_msg_kkuriauto"),
-                                       m_doll_host->GetDollNameColored(), m_ulKkuriAutoEvolPrice,
+                                       m_doll_host->GetDollNameColored(), priceText(m_ulKkuriAutoEvolPrice),
                                        m_listKkuriAutoMaterialID.size()),
                 [self] {
                     if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_evolve_kkuriauto();
@@ -352,7 +356,7 @@ void QJBattleUI_ToyEvolution::onAction() {
             QJMenuText::Get(kKindKeys[kind]),
             ZBStringFormat::Format(QJMenuText::Get(kKindMsgKeys[kind]),
                                    row != nullptr ? std::string(row->m_TEXT_NAME) : std::string(),
-                                   m_ulEvolutionPrice),
+                                   priceText(m_ulEvolutionPrice)),
             [self] {
                 if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_evolve();
             });

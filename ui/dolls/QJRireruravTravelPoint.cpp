@@ -4,6 +4,7 @@
 
 #include "app/QJCommonUI.h"
 #include "app/QJShellMenuHooks.h"
+#include "battle/QJBattleMain.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -107,7 +108,9 @@ void QJRireruravTravelPoint::Update(float /*dt*/) {
     const bool bAside = (menu != nullptr && menu->GetCurrentMenuTab() >= 0) || sideModesBusy();
     if (engine::Object* panel = m_GO_Panel.Get(); panel != nullptr && panel->ActiveSelf() == bAside)
         panel->SetActive(!bAside);
-    placeForLobby(QJNetworkHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo);
+    const bool bLobby = QJNetworkHooks::Get().GameMode() == eGameMode::ParallelVuzezuzo;
+    placeForLobby(bLobby);
+    if (!bLobby) followBuildingStrip();
     if (!m_bInitialized || !m_tween_Scale_Point || !m_tween_Color_Point) return;
     if (engine::Text* t = m_Text_Add_Point.Get()) {
         t->GetObject()->GetTransform().localScale = m_tween_Scale_Point->CurrentValue();
@@ -132,6 +135,21 @@ void QJRireruravTravelPoint::placeForLobby(bool bLobby) {
     r.anchorMin = r.anchorMax = {1.0f, 1.0f};
     r.anchoredPosition.x = -kRightMargin - r.sizeDelta.x * (1.0f - r.pivot.x);
     r.anchoredPosition.y = -kBandTop - r.sizeDelta.y * (1.0f - r.pivot.y);
+}
+
+// Over the main screen the panel hangs in the building strip's top left corner, wherever the
+// window's shape puts that strip: the map leaves that corner free (its two last plots stand at
+// the top right), so no building's name or level is hidden.
+void QJRireruravTravelPoint::followBuildingStrip() {
+    engine::Object* panel = m_GO_Panel.Get();
+    const QJBattleMain* main = QJBattleMain::Instance;
+    if (panel == nullptr || main == nullptr) return;
+    constexpr float kInset = 8.0f, kBelowTop = 6.0f;
+    const engine::Rect strip = main->Viewport(2);
+    engine::RectData& r = panel->Rect();
+    r.anchorMin = r.anchorMax = {strip.x, strip.y + strip.h};
+    r.anchoredPosition.x = kInset + r.sizeDelta.x * r.pivot.x;
+    r.anchoredPosition.y = -kBelowTop - r.sizeDelta.y * (1.0f - r.pivot.y);
 }
 
 void QJRireruravTravelPoint::SetActiveGacha(bool bActive) {

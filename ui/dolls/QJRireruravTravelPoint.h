@@ -61,5 +61,6 @@ public:
 
 private:
     void placeForLobby(bool bLobby);
+    void followBuildingStrip();
     void setButtons(bool bEnable);
 };

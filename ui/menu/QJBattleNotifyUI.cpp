@@ -5,7 +5,9 @@
 #include "battle/QJBattleMain.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiFields.h"
+#include "engine/ui/UiSystem.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleNotifyUI);
 
@@ -114,12 +116,20 @@ void QJBattleNotifyUI::OnFinishedNotify(QJBattleNotifyUI_Content* finished) {
 }
 
 void QJBattleNotifyUI::ChangeNotifyPosition(bool bUp) {
-    // The battle screen knows its height and bars; without it the scene's values stand in.
+    engine::Object* root = m_RT_Root.Get();
+    if (root == nullptr) return;
+    // The battle screen knows its height and bars, in its own units, in which its height fills the
+    // window; without it the scene's values stand in. The toasts' canvas may count the same height
+    // in fewer units (at 3:4 it is 1108 high where the battle counts 1280), so the move is scaled
+    // into them: else the toasts would rise past the enlarged strip's middle.
     float fHeight = m_fScreenHeight, fBars = m_fBarHeight;
     if (const QJBattleMain* main = QJBattleMain::Instance) {
         fHeight = main->ScreenHeight();
         fBars = main->TopBottomSize();
     }
-    if (engine::Object* root = m_RT_Root.Get())
-        root->Rect().anchoredPosition = {0, bUp ? fHeight * 0.5f - fBars : 0.0f, 0};
+    float fUnits = 1.0f;
+    if (const engine::Canvas* canvas = engine::UiSystem::CanvasOf(root);
+        canvas != nullptr && fHeight > 0.0f && canvas->CanvasRect().h > 0.0f)
+        fUnits = canvas->CanvasRect().h / fHeight;
+    root->Rect().anchoredPosition = {0, bUp ? (fHeight * 0.5f - fBars) * fUnits : 0.0f, 0};
 }

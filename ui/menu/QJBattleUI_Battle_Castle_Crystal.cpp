@@ -87,8 +87,6 @@ void QJBattleUI_Battle_Castle_Crystal::SetValues() {
     if (!m_bInitialized) return;
     const QJNetwork_GameData* net = QJNetwork_GameData::Instance;
     const uint32_t crystals = net ? net->crystal() : 0;
-    m_uiShownCrystal = crystals;
-    m_uiShownRemain = net ? net->crystalRemainSeconds() : 0;
     char buf[32];
     std::snprintf(buf, sizeof buf, "x%u", crystals);
     if (engine::Text* t = m_Text_Crtystal.Get()) t->SetText(buf);
@@ -144,9 +142,6 @@ void QJBattleUI_Battle_Castle_Crystal::CheckCurrentIsInEvent() {
 
 void QJBattleUI_Battle_Castle_Crystal::Update(float dt) {
     if (!m_bInitialized) return;
-    // The mirror counts crystals down by itself; a change of what it says redraws the panel.
-    if (const QJNetwork_GameData* net = QJNetwork_GameData::Instance)
-        if (net->crystal() != m_uiShownCrystal || net->crystalRemainSeconds() != m_uiShownRemain) SetValues();
     if (QJMenuOverlayEnv::IsInScreenSaveMode()) return;
     if (engine::Image* small = m_Image_Crystal_small.Get(); small != nullptr && m_fPulseTime >= 0.0f) {
         m_fPulseTime = std::fmod(m_fPulseTime + dt, 0.4f);

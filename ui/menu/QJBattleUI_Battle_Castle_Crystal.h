@@ -56,7 +56,5 @@ private:
     engine::Color m_colSmallRest = engine::Color::White();
     // The small crystal's pulse (to white and 1.2 times its size and back in 0.4 s); -1 when resting.
     float m_fPulseTime = -1.0f;
-    // What the mirror said when last drawn: a change redraws the panel.
-    uint32_t m_uiShownCrystal = UINT32_MAX, m_uiShownRemain = UINT32_MAX;
     engine::Random m_random{7};
 };

@@ -50,10 +50,15 @@ void QJBattleUI_CostumeDesc::ShowCostumeDesc(const QJGameData_Character* gd,
         t->SetLineSpacing(0.8f);
     }
     if (engine::Text* t = m_Text_Desc1.Get()) t->SetText(costume->m_TEXT_DESC);
+    const std::string stats = costume->GetStatDescString();
     if (engine::Text* t = m_Text_Desc2.Get()) {
-        t->SetText(costume->GetStatDescString());
+        t->SetText(stats);
         t->SetLineSpacing(0.8f);
     }
+    // The stats' heading goes with them: a costume without stats (the default one) shows no empty
+    // section.
+    if (engine::Object* o = m_GO_StatsCategory.Get())
+        o->SetActive(QJGameOnOff::Instance().ParallelVuzezUzo() && !stats.empty());
     StartUI();
 }
 
