@@ -38,7 +38,7 @@ public:
     engine::Handle<engine::Object> m_CheckMacroUI;
 
     void ShowMessageBox(const std::string& strTitle, const std::string& strMsg, MessageBoxDelegate ok,
-                        MessageBoxDelegate cancel);
+                        MessageBoxDelegate cancel = nullptr);
     void ShowMessageBox_Notify(const std::string& strTitle, const std::string& strMsg);
     void ShowMessageBox_NotifyAuto(const std::string& strTitle, const std::string& strMsg, float fSeconds);
     void ShowMessageBox_NoPic(const std::string& strTitle, const std::string& strMsg, MessageBoxDelegate ok,

@@ -3,22 +3,17 @@
 #include "engine/ui/Text.h"
 #include "framework/ZBButton.h"
 #include "network/QJNetwork_Reply.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 void ScreenNetTest::StartSession(std::function<FakeServer::cAnswer(const std::string&)> unqueued) {
     MakePlayerState();
     LogInDirectly();
     QJNetwork_Reply::ForgetLoggedErrors();
-    QJMenuShellSeam::Reset();
-    auto& shell = QJMenuShellSeam::Get();
-    shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
-                                  QJMenuShellSeam::Action) {
-        m_boxes.push_back({t, m});
-        if (ok && m_bConfirm) ok();
-    };
-    shell.showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
-        m_boxes.push_back({t, m});
-    };
+    // The shell's overlay, whose boxes are read as they come up.
+    m_reader = shellbox::AddCommonUIWithReader(*m_driver, [this](const shellbox::Shown& shown) {
+        m_boxes.push_back({shown.title, shown.msg});
+    });
+    EXPECT_NE(m_reader, nullptr);
+    if (m_reader != nullptr) m_reader->pConfirm = &m_bConfirm;
     Server().handler = [this, unqueued = std::move(unqueued)](const FakeServer::cPost& post) {
         const std::string command = post.request.is_object() ? post.request.value("command", "") : "";
         auto it = m_replies.find(command);
@@ -31,7 +26,7 @@ void ScreenNetTest::StartSession(std::function<FakeServer::cAnswer(const std::st
     };
 }
 
-ScreenNetTest::~ScreenNetTest() { QJMenuShellSeam::Reset(); }
+ScreenNetTest::~ScreenNetTest() = default;
 
 engine::Object* ScreenNetTest::Find(const std::string& path) const {
     return m_driver->Find("Canvas/" + path);

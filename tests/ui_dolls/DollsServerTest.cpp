@@ -18,13 +18,13 @@
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
+#include "tests/common/ShellBox.h"
 #include "ui/dolls/QJBattleUI_Inventory.h"
 #include "ui/dolls/QJBattleUI_PetCollection.h"
 #include "ui/dolls/QJBattleUI_ToyBalloon.h"
 #include "ui/dolls/QJBattleUI_ToyInventory.h"
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 namespace {
 
@@ -44,16 +44,14 @@ protected:
     DollsServerTest() {
         m_switches.Values().m_bDoll = true;
         m_switches.Values().m_bPet = true;
-        auto& shell = QJMenuShellSeam::Get();
-        shell.showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
-            m_notices.push_back(t + ": " + m);
-        };
-        shell.showMessageBox = [](const std::string&, const std::string&, QJMenuShellSeam::Action ok,
-                                  QJMenuShellSeam::Action) {
-            if (ok) ok();
-        };
+        // The shell's boxes, read as they come up: the notices are kept, confirmations answered OK.
+        EXPECT_NE(shellbox::AddCommonUIWithReader(*m_driver,
+                                                  [this](const shellbox::Shown& shown) {
+                                                      if (!shown.twoButtons)
+                                                          m_notices.push_back(shown.title + ": " + shown.msg);
+                                                  }),
+                  nullptr);
     }
-    ~DollsServerTest() override { QJMenuShellSeam::Reset(); }
 
     void Request(void (QJNetwork::*send)(QJNetwork::CompleteDelegate)) {
         bool done = false;

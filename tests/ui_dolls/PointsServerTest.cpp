@@ -18,11 +18,11 @@
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
+#include "tests/common/ShellBox.h"
 #include "ui/dolls/QJBattleUI_PointView.h"
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
 #include "ui/dolls/QJPointsWiring.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 namespace {
 
@@ -41,16 +41,11 @@ protected:
         m_switches.Values().m_bParallelVuzezUzo = true;
         m_switches.Values().m_bPignose = true;
         m_switches.Values().m_bDoll = true;
-        QJMenuShellSeam::Get().showMessageBox = [this](const std::string& t, const std::string&,
-                                                       QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) {
-            m_boxes.push_back(t);
-            if (ok) ok();
-        };
-        QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string&) {
-            m_boxes.push_back(t);
-        };
+        // The shell's boxes, read as they come up; confirmations are answered OK.
+        EXPECT_NE(shellbox::AddCommonUIWithReader(
+                      *m_driver, [this](const shellbox::Shown& shown) { m_boxes.push_back(shown.title); }),
+                  nullptr);
     }
-    ~PointsServerTest() override { QJMenuShellSeam::Reset(); }
 
     void StartScreen(const std::string& nickname) {
         ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));
@@ -70,6 +65,7 @@ protected:
         m_driver->Step(1);
     }
     void Settle() {
+        m_driver->Step(1);  // a confirmation is answered at the end of its frame
         StepUntil([&] { return Net().QueueLength() == 0; });
         m_driver->Step(2);
     }

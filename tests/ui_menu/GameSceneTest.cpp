@@ -31,10 +31,10 @@
 #include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
 #include "tests/common/MenuSlots.h"
+#include "tests/common/ShellBox.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJWindowsInstall.h"
@@ -114,8 +114,7 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     EXPECT_EQ(QJBattleMain::Instance->CurrentCameraMode(), eCam::Default);
 
     // A bought costume is worn at once, by the record and by the raider on the strip.
-    QJMenuShellSeam::Get().showMessageBox = [](const std::string&, const std::string&,
-                                               QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) { ok(); };
+    ASSERT_NE(shellbox::AddCommonUI(driver), nullptr);
     FakeServer* server = ConnectToScriptedServer();
     QJMenuTotals::SetTotalGem(1000);
     ASSERT_TRUE(driver.Click("Canvas_Menu/UI_Menu/TabBar/Button_Tab_1"));
@@ -125,6 +124,9 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     driver.Step(1);
     ASSERT_TRUE(driver.Click(
         "Canvas_Menu/UI_Menu/Panels/View_RaidersDesc/Scroll_List/Content/Costume_03/Button_Buy"));
+    driver.Step(1);
+    EXPECT_TRUE(shellbox::Current().twoButtons) << "the purchase asks first";
+    ASSERT_TRUE(shellbox::Press());
     driver.Step(4);
     ASSERT_FALSE(server->posts.empty());
     EXPECT_EQ(server->posts.back().request["command"], "buy_costume");
@@ -137,7 +139,6 @@ TEST(GameScene, TheMenusRunOverTheBattlesAndEveryTabOpensWithItsCamera) {
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->GetCharacterGameData(), allen);
     EXPECT_EQ(driver.Log().Errors(), std::vector<std::string>{});
-    QJMenuShellSeam::Reset();
 }
 
 // The tab bar covers the same share of the window at every shape, so at 3:4 (where the canvas is

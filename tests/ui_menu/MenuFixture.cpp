@@ -2,13 +2,13 @@
 
 #include "FakeServer.h"
 #include "app/QJGameConfig.h"
+#include "app/QJGameMain.h"
 #include "engine/Object.h"
 #include "engine/ui/Text.h"
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 MenuTest::MenuTest() {
     m_driver = std::make_unique<engine::TestDriver>();
@@ -37,22 +37,12 @@ MenuTest::MenuTest() {
     m_driver->GetWorld().GetPersistentData().Delete(QJGameConfig::kFileName);
     QJGameConfig::GetOrCreate();
 
-    QJMenuShellSeam::Reset();
-    auto& shell = QJMenuShellSeam::Get();
-    shell.showMessageBox = [this](const std::string& t, const std::string& m, QJMenuShellSeam::Action ok,
-                                  QJMenuShellSeam::Action) {
-        m_boxes.push_back({t, m, true});
-        if (m_bAutoOk && ok) ok();
-    };
-    shell.showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
-        m_boxes.push_back({t, m, false});
-    };
-    shell.saveData = [this](std::function<void(bool)> done) {
-        ++m_nSaves;
-        if (done) done(true);
-    };
-    shell.waitSavePacket = [this] { ++m_nWaitSave; };
-    shell.finishWaitSavePacket = [this] { ++m_nFinishWaitSave; };
+    // The shell's overlay, whose boxes are read as they come up.
+    m_reader = shellbox::AddCommonUIWithReader(*m_driver, [this](const shellbox::Shown& shown) {
+        m_boxes.push_back({shown.title, shown.msg, shown.twoButtons});
+    });
+    EXPECT_NE(m_reader, nullptr);
+    if (m_reader != nullptr) m_reader->pConfirm = &m_bAutoOk;
     auto ok = [](uint32_t) {
         QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
         d["success"] = true;
@@ -110,7 +100,16 @@ MenuTest::~MenuTest() {
     QJGameConfig::DestroyInstance();
     m_gd.reset();
     m_calc.reset();
-    QJMenuShellSeam::Reset();
+}
+
+QJGameMain& MenuTest::QuietGameMain() {
+    if (QJGameMain* main = QJGameMain::Instance) return *main;
+    engine::Object* o = m_driver->GetWorld().CreateObject("GameMain");
+    m_driver->GetWorld().KeepAcrossScenes(o);
+    o->AddComponent<QJGameMain>()->SetEnabled(false);
+    // It reports the slots the menus' tests leave to the shell.
+    m_driver->Log().Clear();
+    return *QJGameMain::Instance;
 }
 
 void MenuTest::LoadScreen() {

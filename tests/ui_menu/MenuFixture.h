@@ -1,7 +1,8 @@
 #pragma once
 // The main screen's menus over a new player's state: a headless world with a fixed clock, the
-// table holder, the balance formulas and the player state, the menu test scene, the shell's seam
-// filled with fakes that record boxes, and the network client logged in at the scripted server
+// table holder, the balance formulas and the player state, the menu test scene, the shell's overlay
+// (its boxes read and answered as they come up, tests/common/ShellBox.h), the settings object, the shell's
+// top controller on demand, and the network client logged in at the scripted server
 // (tests/network_client/FakeServer), which records the requests and answers them.
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/QJGameMain.h"
 #include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleHooks.h"
 #include "engine/TestDriver.h"
@@ -21,6 +23,7 @@
 #include "network/QJNetwork_GameData.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
+#include "tests/common/ShellBox.h"
 #include "ui/menu/QJMenuTotals.h"
 
 class FakeServer;
@@ -32,6 +35,9 @@ protected:
 
     // Loads the menu test scene over the current player state and runs its first frames.
     void LoadScreen();
+    // The shell's top controller, kept across scene loads and never started (no start-up chain): its
+    // saves, the save hold and the exit prompt answer the menus.
+    QJGameMain& QuietGameMain();
     engine::TestDriver& Driver() { return *m_driver; }
     // Steps until the requests are answered (at most n frames).
     void Drain(int n = 200);
@@ -47,13 +53,14 @@ protected:
     std::string TextOf(const std::string& path) const;
     bool Active(const std::string& path) const;
 
+    // The boxes the shell's overlay showed, each answered as it came up (at the end of its frame).
     struct Box {
         std::string title, msg;
         bool twoButtons;
     };
     std::vector<Box> m_boxes;
-    bool m_bAutoOk = true;  // two-button boxes answer OK at once
-    int m_nSaves = 0, m_nWaitSave = 0, m_nFinishWaitSave = 0;
+    bool m_bAutoOk = true;  // two-button boxes are answered OK, else Cancel
+    shellbox::Reader* m_reader = nullptr;
     // The server's answer to each request kind; default: success with no totals.
     std::function<QJMenuTotals::Dict(uint32_t)> m_replyCostume, m_replyGop, m_replyTimeSlip, m_replyBop;
     // The glory level-up's reply.

@@ -27,6 +27,7 @@
 #include "gamedata/QJGameData_Realty_Stage.h"
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
+#include "tests/common/ShellBox.h"
 #include "ui/menu/QJBattleUI_Battle_Castle.h"
 #include "ui/menu/QJBattleUI_Battle_Castle_Crystal.h"
 #include "ui/menu/QJBattleUI_Battle_Dungeon.h"
@@ -35,7 +36,6 @@
 #include "ui/menu/QJBattleUI_Battle_Realty.h"
 #include "ui/menu/QJBattleUI_Battle_Realty_Season.h"
 #include "ui/menu/QJBattleUI_Battle_Realty_Stage.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 #include "tests/common/CountingAllocator.h"
 #include "tests/common/MenuSlots.h"
@@ -533,14 +533,10 @@ TEST_F(OverlayTest, TheCrystalTimerCountsSecondsThenStartedMinutes) {
     }
     EXPECT_EQ(TextOf("Overlay_Castle/UI_Crystal/Text_Count"), "x5");
     // Touched with too few pig lands: the not-yet notice.
-    std::string title;
-    QJMenuShellSeam::Get().showMessageBox_Notify = [&](const std::string& t, const std::string&) {
-        title = t;
-    };
+    ASSERT_NE(shellbox::AddCommonUI(*m_driver), nullptr);
     net.Set_piglandcount(1);
     panel->OnCrystalTouch(panel->GetObject());
-    EXPECT_EQ(title, QJDataTableManager::Instance()->GetText("pddnotyet_title"));
-    QJMenuShellSeam::Reset();
+    EXPECT_EQ(shellbox::Current().title, QJDataTableManager::Instance()->GetText("pddnotyet_title"));
 }
 
 TEST_F(OverlayTest, AnEmptyPlotWobblesEverySixSecondsAndARedrawKeepsTheLoop) {

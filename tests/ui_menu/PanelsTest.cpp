@@ -30,7 +30,6 @@
 #include "ui/menu/QJBattleParallelCommonUI.h"
 #include "ui/menu/QJBattleSettingsUI.h"
 #include "ui/menu/QJBattleUI_View_RealtyBroker.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuWindows.h"
 
@@ -89,6 +88,7 @@ protected:
             if (!r.is_object() || r.value("command", "") != "connectaccount") return menus(post);
             call("connectaccount " + r.value("aT", std::string("?")));
             m_bPausedDuringRequest = !Find("UI_ParallelCommon")->ActiveSelf();
+            m_bSaveHeldDuringRequest = QJGameMain::Instance->IsWaitSavePacket();
             m_bindingBox = shellbox::Current();
             return FakeServer::cAnswer{.payload = m_connectReply};
         };
@@ -102,15 +102,10 @@ protected:
         QJGameService::SetDesktopUser("", "");
     }
 
-    // The menu screen with the shell's overlay and a top controller that never starts its chain.
+    // The menu screen with a top controller that never starts its chain.
     void LoadShellScreen() {
         LoadScreen();
-        ASSERT_NE(shellbox::AddCommonUI(Driver()), nullptr);
-        engine::Object* main = Driver().GetWorld().CreateObject("GameMain");
-        main->AddComponent<QJGameMain>()->SetEnabled(false);
-        ASSERT_EQ(QJGameMain::Instance, main->GetComponent<QJGameMain>());
-        // The top controller reports the slots this screen leaves to the shell.
-        Driver().Log().Clear();
+        QuietGameMain();
     }
     void SignInGameService() {
         bool ok = false;
@@ -130,19 +125,17 @@ protected:
         ASSERT_TRUE(Active(kEtc));
     }
     // What one press on the page did, from a fresh record: the requests, links and windows, then
-    // the shell's box it left showing ("box <title>"), which is closed.
+    // the shell's boxes that came up ("box <title>").
     std::vector<std::string> Press(const std::string& button) {
         m_calls.clear();
+        const size_t boxes = m_boxes.size();
         Click(kEtc + button);
         for (int i = 0; i < 4; ++i) {  // the game service's answers, and the requests they lead to
             Driver().Step(1);
             Drain();
         }
-        if (const shellbox::Shown shown = shellbox::Current(); shown.showing) {
-            call("box " + shown.title);
-            m_lastBox = shown;
-            shellbox::Press(Driver(), false);
-        }
+        for (size_t i = boxes; i < m_boxes.size(); ++i)
+            call("box " + m_boxes[i].title);
         return m_calls;
     }
     eLoginType LoginType() const { return QJGameConfig::Instance->LoginType(); }
@@ -150,8 +143,8 @@ protected:
     static std::string Text(const char* key) { return QJDataTableManager::Instance()->GetText(key); }
 
     bool m_bSignInWorks = true, m_bHoldSignIn = false;
-    bool m_bPausedDuringRequest = false;
-    shellbox::Shown m_bindingBox, m_lastBox;
+    bool m_bPausedDuringRequest = false, m_bSaveHeldDuringRequest = false;
+    shellbox::Shown m_bindingBox;
     QJMenuTotals::Dict m_connectReply;
     std::vector<std::string> m_calls;
 };
@@ -271,9 +264,12 @@ TEST_F(PanelsTest, EachButtonOfTheOtherPageCallsItsService) {
         {"Button_Agreement", {std::string("openURL ") + QJBattleSettingsUI::kAgreementPageURL}},
         {"Button_ExitGame", {"box " + Text("EXITGAME")}},
     };
+    m_bAutoOk = false;  // the exit prompt is declined
     for (const auto& [button, expected] : table)
         EXPECT_EQ(Press(button), expected) << button;
-    EXPECT_TRUE(m_lastBox.twoButtons) << "the exit prompt asks";
+    EXPECT_TRUE(m_boxes.back().twoButtons) << "the exit prompt asks";
+    EXPECT_FALSE(Driver().GetWorld().QuitRequested());
+    m_bAutoOk = true;
 
     // The coupon button is hidden whenever the panel opens, and does nothing anyway.
     EXPECT_FALSE(Active(kEtc + "Button_Coupon"));
@@ -302,8 +298,7 @@ TEST_F(PanelsTest, EachButtonOfTheOtherPageCallsItsService) {
 
     // Logging out asks first, then quits, forgets the account type in the settings file and signs
     // out of both services.
-    EXPECT_TRUE(Press("Button_Logout").empty());
-    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ(Press("Button_Logout"), (V{"box " + QJMenuText::Get("Logout_Title")}));
     EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("Logout_Msg"));
     EXPECT_TRUE(Driver().GetWorld().QuitRequested());
     EXPECT_EQ(LoginType(), eLoginType::None);
@@ -378,30 +373,33 @@ TEST_F(PanelsTest, TheMailAndAttendanceBadgesFollowTheMirror) {
 TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
     SetLoginType(eLoginType::GooglePlayGame);
     LoadShellScreen();
+    m_reader->bAnswer = false;  // the binding box is the player's to cancel
     OpenEtc();
     // Already bound elsewhere: the panel says so and signs the service out again.
     m_connectReply["success"] = false;
     m_connectReply["failcode"] = 2;
+    const std::string box = "box " + QJMenuText::Get("AccountConnect");
     const std::vector<std::string> refused = Press("Button_GameCenterConnected");
-    EXPECT_EQ(refused, (std::vector<std::string>{"gameServiceSignIn", "connectaccount android"}));
+    EXPECT_EQ(refused, (std::vector<std::string>{"gameServiceSignIn", "connectaccount android", box, box}));
     EXPECT_TRUE(m_bindingBox.showing && !m_bindingBox.twoButtons) << "the binding box shows while it asks";
     EXPECT_EQ(m_bindingBox.msg, QJMenuText::Get("AccountConnecting_Google"));
-    EXPECT_FALSE(shellbox::Current().showing) << "and is gone after";
+    EXPECT_EQ(shellbox::Current().msg, QJMenuText::Get("AccountConnect_Error_Already")) << "and gives way";
+    ASSERT_TRUE(shellbox::Press());
     EXPECT_FALSE(QJGameService::GetOrCreate().IsAuthenticated());
     EXPECT_TRUE(m_bPausedDuringRequest) << "the shared panels hide while the binding box shows";
     EXPECT_TRUE(Active(kShared + "UI_Settings")) << "and come back after";
     ASSERT_FALSE(m_boxes.empty());
     EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("AccountConnect_Error_Already"));
     EXPECT_FALSE(m_net->Connected_GameCenter());
-    EXPECT_EQ(m_nWaitSave, 1);
-    EXPECT_EQ(m_nFinishWaitSave, 1) << "the auto-save hold is released";
+    EXPECT_TRUE(m_bSaveHeldDuringRequest) << "no automatic save while the binding box shows";
+    EXPECT_FALSE(QJGameMain::Instance->IsWaitSavePacket()) << "the auto-save hold is released";
 
     // The social sign-in bound while logged in with the game service: the type stays, the social
     // session ends.
     m_connectReply = QJMenuTotals::Dict::object();
     m_connectReply["success"] = true;
     const std::vector<std::string> bound = Press("Button_FaceBookConnected");
-    EXPECT_EQ(bound, (std::vector<std::string>{"connectaccount facebook"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{"connectaccount facebook", box}));
     EXPECT_EQ(m_bindingBox.msg, QJMenuText::Get("AccountConnecting_FaceBook"));
     EXPECT_FALSE(shellbox::Current().showing);
     EXPECT_FALSE(QJFaceBook::GetOrCreate().IsLoggedIn());
@@ -414,7 +412,7 @@ TEST_F(PanelsTest, BindingPausesTheSharedPanelsAndHandlesEachReply) {
     // A failed sign-in shows the login-failed box and sends nothing.
     m_bSignInWorks = false;
     const std::vector<std::string> failed = Press("Button_GameCenterConnected");
-    EXPECT_EQ(failed, (std::vector<std::string>{"gameServiceSignIn"}));
+    EXPECT_EQ(failed, (std::vector<std::string>{"gameServiceSignIn", "box " + Text("NetworkErrorTitle")}));
     const shellbox::Shown loginFailed = shellbox::Current(true);
     EXPECT_TRUE(loginFailed.showing && !loginFailed.twoButtons);
     EXPECT_EQ(loginFailed.title, Text("NetworkErrorTitle"));
@@ -504,6 +502,7 @@ TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {
     SetLoginType(eLoginType::Guest);
     m_bHoldSignIn = true;
     LoadShellScreen();
+    m_reader->bAnswer = false;
     OpenEtc();
     Click(kEtc + "Button_GameCenterConnected");
     ASSERT_EQ(m_gameService->HeldCount(), 1u);
@@ -511,9 +510,9 @@ TEST_F(PanelsTest, ASignInThatAnswersAfterTheBindingWasCancelledBindsNothing) {
     // The panel is hidden meanwhile; a second binding would not start.
     EXPECT_FALSE(Click(kEtc + "Button_GameCenterConnected"));
     EXPECT_EQ(m_gameService->HeldCount(), 1u);
-    ASSERT_TRUE(shellbox::Press(Driver()));  // the player gives up on the binding box
+    ASSERT_TRUE(shellbox::Press());  // the player gives up on the binding box
     EXPECT_TRUE(Find("UI_ParallelCommon")->ActiveSelf());
-    EXPECT_EQ(m_nFinishWaitSave, 1);
+    EXPECT_FALSE(QJGameMain::Instance->IsWaitSavePacket());
     m_gameService->ReleaseHeld({.kind = FakeServer::eKind::Body, .body = R"({"ok":true,"token":"t-1"})"});
     Driver().Step(4);
     EXPECT_EQ(std::count(m_calls.begin(), m_calls.end(), "connectaccount android"), 0);

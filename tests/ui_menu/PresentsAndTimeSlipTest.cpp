@@ -1,5 +1,6 @@
 // The grace list's purchases and the time-slip pop-up's gates and replies.
 
+#include "FakeServer.h"
 #include "MenuFixture.h"
 #include "engine/Object.h"
 #include "framework/ZBButton.h"
@@ -84,6 +85,7 @@ TEST_F(PresentsTest, HoldingAPigTailRowsLevelUpRepeatsUntilThePriceIsOutOfReach)
         b->OnPointerUp(e);
         b->OnPointerClick(e);
         Driver().Step(1);
+        Drain();  // a confirmed purchase's request
     };
     ZBButton* buy = row->m_Button_LevelUpButton.Get();
     ASSERT_TRUE(buy->IsButtonEnabled());
@@ -126,6 +128,7 @@ TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
         return d;
     };
     ASSERT_TRUE(Driver().Click(buy));
+    Driver().Step(1);  // the confirmation is answered at the end of its frame
     Drain();
     EXPECT_EQ(m_requests.back(), "buy_gop_lvup 10101");
     EXPECT_EQ(row->GameData()->GetLevel(), 7u);
@@ -139,6 +142,7 @@ TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
     };
     QJMenuTotals::SetTotalGem(row->GameData()->GetNeedGem());
     ASSERT_TRUE(Driver().Click(buy));
+    Driver().Step(1);  // the confirmation is answered at the end of its frame
     Drain();
     EXPECT_EQ(row->GameData()->GetLevel(), 7u) << "a refusal changes no level";
     EXPECT_EQ(QJMenuTotals::Gem(), 9999u) << "but still brings the totals";
@@ -161,12 +165,17 @@ TEST_F(PresentsTest, TheTimeSlipRowWaitsForStageElevenAndThePopupGatesEachKind) 
     EXPECT_FALSE(Get<ZBButton>(kPopup + "Section_Ultra/Button_Ultra")->IsButtonEnabled()) << "999 gems";
 
     // A failed request releases the auto-save hold and leaves the pop-up open.
-    m_replyTimeSlip = [](uint32_t) { return QJMenuTotals::Dict::object(); };
+    const QJGameMain& main = QuietGameMain();
+    bool held = false;
+    m_replyTimeSlip = [&](uint32_t) {
+        held = main.IsWaitSavePacket();
+        return QJMenuTotals::Dict::object();
+    };
     ASSERT_TRUE(Click(kPopup + "Section_Super/Button_SuperTicket"));
     EXPECT_EQ(m_boxes.back().msg, QJMenuText::Get("TIMESLIP_CONFIRM_SUPER_TICKET"));
     EXPECT_EQ(m_requests.back(), "timeslipnew 11");
-    EXPECT_EQ(m_nWaitSave, 1);
-    EXPECT_EQ(m_nFinishWaitSave, 1);
+    EXPECT_TRUE(held) << "no automatic save while the slip is asked for";
+    EXPECT_FALSE(main.IsWaitSavePacket());
     EXPECT_TRUE(Active("UI_TimeSlip"));
     EXPECT_EQ(GD().DungeonStage(), 40u);
 
@@ -192,4 +201,41 @@ TEST_F(PresentsTest, ARefusedTimeSlipClosesThePopupAndPerformsNothing) {
     EXPECT_EQ(GD().DungeonStage(), 40u);
     EXPECT_EQ(GD().ZBNPigTail(), tails);
     EXPECT_EQ(QJMenuTotals::UTTicket(), 4u);
+}
+
+// The node whose purchase needs the server to hold the current run uploads the run first, through
+// the shell's save, and buys once the save is answered.
+TEST_F(PresentsTest, TheRunHoldingNodeSavesTheRunBeforeItsPurchase) {
+    LoadScreen();
+    QuietGameMain();
+    ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
+    QJBattleUI_GraceOfPigContent* row = RowOf(10103);
+    ASSERT_NE(row, nullptr);
+    QJMenuTotals::SetTotalGem(row->GameData()->GetNeedGem() * 10);
+    GD().AddPigTail(ZBBigDouble(1e30));
+    m_replyGop = [](uint32_t) {
+        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
+        d["success"] = true;
+        d["newlevel"] = 1;
+        d["totalGem"] = 0;
+        return d;
+    };
+    auto menus = std::move(m_server->handler);
+    m_server->handler = [menus](const FakeServer::cPost& post) {
+        if (post.request.is_object() && post.request.value("command", "") == "savegame")
+            return FakeServer::cAnswer{.payload = {{"data", "ok"}}};
+        return menus(post);
+    };
+    const size_t posts = m_server->posts.size();
+    ASSERT_TRUE(
+        Click(row->m_Button_LevelUpButton->GetObject()->Path().substr(std::string("Canvas/").size())));
+    Driver().Step(1);
+    Drain();
+    std::vector<std::string> commands;
+    for (size_t i = posts; i < m_server->posts.size(); ++i)
+        if (const auto& r = m_server->posts[i].request;
+            r.is_object() && r.value("command", "") != "req_notice")
+            commands.push_back(r.value("command", ""));
+    EXPECT_EQ(commands, (std::vector<std::string>{"savegame", "buy_gop_lvup"}));
+    EXPECT_EQ(row->GameData()->GetLevel(), 1u);
 }

@@ -161,6 +161,13 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     // Time slip from the grace list's row, confirmed and answered by the server.
     const ZBBigDouble award = m_calc->GetCurrentPigTailCount();
     const ZBBigDouble tails = gd.ZBNPigTail();
+    const QJGameMain& main = QuietGameMain();
+    bool held = false;
+    const auto slipReply = m_replyTimeSlip;
+    m_replyTimeSlip = [&, slipReply](uint32_t uiType) {
+        held = main.IsWaitSavePacket();
+        return slipReply(uiType);
+    };
     ASSERT_TRUE(Click("UI_Menu/TabBar/Button_Tab_3"));
     ASSERT_TRUE(Click(
         "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip"));
@@ -169,10 +176,10 @@ TEST_F(MenuTest, ANewPlayerPlaysTheMenusByTapsOnly) {
     EXPECT_EQ(m_requests.back(), "timeslipnew 0");
     EXPECT_FALSE(Active("UI_TimeSlip"));
     EXPECT_EQ(QJBattleMenuUI::Instance->GetCurrentMenuTab(), -1);
-    Driver().StepSeconds(1.2f);
+    Driver().StepSeconds(2.2f);  // the white fade, then the pause before the slip
     EXPECT_EQ(gd.ZBNPigTail(), tails + award);
     EXPECT_EQ(gd.DungeonStage(), 1u);
     EXPECT_EQ(gd.ZBNGold(), ZBBigDouble::Zero);
     EXPECT_EQ(raids[0]->GetCurrentCostumeSlotID(), 2u) << "the costume outlives the time slip";
-    EXPECT_EQ(m_nWaitSave, 1);
+    EXPECT_TRUE(held) << "no automatic save while the slip is asked for";
 }

@@ -17,15 +17,14 @@
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
+#include "tests/common/ShellBox.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
-#include "ui/menu/QJMenuShellSeam.h"
 
 namespace {
 
 class MenuServerTest : public LoopbackTest {
 protected:
-    ~MenuServerTest() override { QJMenuShellSeam::Reset(); }
     // The menus' own answers and the player state's answers to the server-state mirror; no shell
     // above them and no side modes.
     MenuSlots m_menuSlots;
@@ -49,10 +48,8 @@ TEST_F(MenuServerTest, AGraceLevelACostumeAndATimeSlipGoThroughTheServerAndTheTo
     QJGameData& gd = *QJGameData::Instance;
     gd.LoadGameDataFromServer(QJGameData::SaveDict::object());
     gd.InitializeGameData_Load();
-    QJMenuShellSeam::Get().showMessageBox = [](const std::string&, const std::string&,
-                                               QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) {
-        if (ok) ok();
-    };
+    // The shell's boxes, their confirmations answered OK as they come up.
+    ASSERT_NE(shellbox::AddCommonUIWithReader(*m_driver, nullptr), nullptr);
     ASSERT_TRUE(m_driver->LoadScene("ui_menu_test/MainScreen"));
     m_driver->Step(2);
 
@@ -93,7 +90,7 @@ TEST_F(MenuServerTest, AGraceLevelACostumeAndATimeSlipGoThroughTheServerAndTheTo
         "UI_Menu/Panels/View_PresentOfPig/View_GraceOfPig/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip"));
     ASSERT_TRUE(Tap("UI_TimeSlip/Window/Section_Normal/Button_Normal"));
     StepUntil([&] { return !Active("UI_TimeSlip"); });
-    m_driver->StepSeconds(1.5f);
+    m_driver->StepSeconds(2.5f);  // the white fade, then the pause before the slip
     EXPECT_EQ(gd.DungeonStage(), 1u) << server.Log();
     EXPECT_GT(gd.ZBNPigTail(), tails);
     // A new account starts with one land; the server counted the time slip.
@@ -133,10 +130,8 @@ TEST_F(MenuServerTest, AGloryLevelAndABlessItemBoughtByTapsAreWhatTheServerHolds
     gd.InitializeGameData_Load();
     gd.SetDungeonStage(320);
     gd.Statistics().OnStageAdded();
-    QJMenuShellSeam::Get().showMessageBox = [](const std::string&, const std::string&,
-                                               QJMenuShellSeam::Action ok, QJMenuShellSeam::Action) {
-        if (ok) ok();
-    };
+    // The shell's boxes, their confirmations answered OK as they come up.
+    ASSERT_NE(shellbox::AddCommonUIWithReader(*m_driver, nullptr), nullptr);
     ASSERT_TRUE(m_driver->LoadScene("ui_menu_test/MainScreen"));
     m_driver->Step(2);
 

@@ -17,7 +17,7 @@
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
-#include "ui/menu/QJMenuShellSeam.h"
+#include "tests/common/ShellBox.h"
 #include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_GachaView.h"
 #include "ui/windows/QJBattleUI_StoreContent.h"
@@ -35,17 +35,15 @@ protected:
     SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 
     ShopServerTest() {
-        auto& shell = QJMenuShellSeam::Get();
-        shell.showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
-            m_notices.push_back(t + " / " + m);
-        };
-        // Confirmations are answered OK.
-        shell.showMessageBox = [](const std::string&, const std::string&, QJMenuShellSeam::Action ok,
-                                  QJMenuShellSeam::Action) {
-            if (ok) ok();
-        };
+        // The shell's boxes, read as they come up: the notices are kept, confirmations answered OK.
+        EXPECT_NE(
+            shellbox::AddCommonUIWithReader(*m_driver,
+                                            [this](const shellbox::Shown& shown) {
+                                                if (!shown.twoButtons)
+                                                    m_notices.push_back(shown.title + " / " + shown.msg);
+                                            }),
+            nullptr);
     }
-    ~ShopServerTest() override { QJMenuShellSeam::Reset(); }
     // A new guest with a fresh run and the given gems, on the main screen's menus.
     void StartOnMenus(const std::string& nickname, int64_t gems) {
         ASSERT_NO_FATAL_FAILURE(Start({"--validate", "strict"}));

@@ -18,8 +18,8 @@
 #include "tests/common/MenuSlots.h"
 #include "tests/common/NeutralSlots.h"
 #include "tests/common/ScriptedNetworkHooks.h"
+#include "tests/common/ShellBox.h"
 #include "ui/menu/QJMenuGameDataHooks.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuWindows.h"
 #include "ui/windows/QJBattleUI_AttendanceCheck.h"
 #include "ui/windows/QJBattleUI_Coupon.h"
@@ -39,12 +39,16 @@ protected:
     SlotWith<ZBFrameworkHooks, QJTablesFrameworkHooks> m_noShellFramework;  // the tables' texts, no shell
 
     WindowsServerTest() {
-        QJMenuShellSeam::Get().showMessageBox_Notify = [this](const std::string& t, const std::string& m) {
-            m_notices.push_back(t);
-            m_messages.push_back(m);
-        };
+        // The shell's boxes, read as they come up: the notices are kept, confirmations declined.
+        shellbox::Reader* reader =
+            shellbox::AddCommonUIWithReader(*m_driver, [this](const shellbox::Shown& shown) {
+                if (shown.twoButtons) return;
+                m_notices.push_back(shown.title);
+                m_messages.push_back(shown.msg);
+            });
+        EXPECT_NE(reader, nullptr);
+        if (reader != nullptr) reader->bConfirm = false;
     }
-    ~WindowsServerTest() override { QJMenuShellSeam::Reset(); }
     bool Tap(const std::string& path) {
         const bool ok = m_driver->Click("Canvas/" + path);
         m_driver->Step(1);

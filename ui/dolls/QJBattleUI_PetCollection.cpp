@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/QJCommonUI.h"
 #include "battle/QJBattleCastle.h"
 #include "battle/QJBattleDungeon.h"
 #include "engine/Log.h"
@@ -16,7 +17,6 @@
 #include "tables/QJDataTableManager.h"
 #include "ui/dolls/QJDollsCommon.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_PetCollection_Content);
@@ -114,17 +114,18 @@ void QJBattleUI_PetCollection_Content::purchase(const char* szTitleKey, const ch
     const cPetState s = stateOf(m_petTableData->m_ID);
     if (s.pieces < s.needed) return;
     if (QJDollsUI::Gem() < s.gems) {
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get(szTitleKey),
-                                               QJMenuText::Get("lackOfDedudavudo"));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get(szTitleKey), QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
     const engine::Handle<QJBattleUI_PetCollection_Content> self(this);
-    QJMenuShellSeam::ShowMessageBox(
-        QJMenuText::Get(szTitleKey),
-        ZBStringFormat::Format(QJMenuText::Get(szMsgKey), m_petTableData->m_TEXT_NAME, s.gems, s.needed),
-        [self] {
-            if (QJBattleUI_PetCollection_Content* p = self.Get()) p->sendPacket_levelup();
-        });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(
+            QJMenuText::Get(szTitleKey),
+            ZBStringFormat::Format(QJMenuText::Get(szMsgKey), m_petTableData->m_TEXT_NAME, s.gems, s.needed),
+            [self] {
+                if (QJBattleUI_PetCollection_Content* p = self.Get()) p->sendPacket_levelup();
+            });
 }
 
 void QJBattleUI_PetCollection_Content::sendPacket_levelup() {
@@ -147,9 +148,10 @@ void QJBattleUI_PetCollection_Content::onFinishedLevelup(bool bSuccess, const QJ
         r.pDict != nullptr && r.pDict->contains("petdata") && (*r.pDict)["petdata"].is_object();
     if (!bPetData || net == nullptr || m_petTableData == nullptr) {
         const bool bSummon = m_petTableData == nullptr || stateOf(m_petTableData->m_ID).level == 0;
-        QJMenuShellSeam::ShowMessageBox_Notify(
-            QJMenuText::Get(bSummon ? "pet_summon_title" : "pet_levelup_title"),
-            ZBStringFormat::Format(QJMenuText::Get("pet_levelup_fail"), r.nFailCode));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(
+                QJMenuText::Get(bSummon ? "pet_summon_title" : "pet_levelup_title"),
+                ZBStringFormat::Format(QJMenuText::Get("pet_levelup_fail"), r.nFailCode));
         return;
     }
     net->SetPetData(r.pDict);

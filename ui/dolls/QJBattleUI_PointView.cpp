@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -15,7 +16,6 @@
 #include "ui/dolls/QJBattleUI_PointView_Invaders.h"
 #include "ui/dolls/QJBattleUI_PointView_Ranking.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -75,10 +75,11 @@ void QJBattleUI_PointView_PointShop_Content::OnButtonClick(engine::Object* /*sen
     if (buy != nullptr && !buy->IsButtonEnabled()) return;
     const char* key = m_itemType == eItemType::pignose ? "USEPOINT_PIGNOSE" : "USEPOINT_DEDUDAVUDO";
     const engine::Handle<QJBattleUI_PointView_PointShop_Content> self(this);
-    QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"),
-                                    ZBStringFormat::Format(QJMenuText::Get(key), comma(m_ulAmount)), [self] {
-                                        if (auto* p = self.Get()) p->delegateBuyOk();
-                                    });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(QJMenuText::Get("buy"),
+                               ZBStringFormat::Format(QJMenuText::Get(key), comma(m_ulAmount)), [self] {
+                                   if (auto* p = self.Get()) p->delegateBuyOk();
+                               });
 }
 
 void QJBattleUI_PointView_PointShop_Content::delegateBuyOk() {
@@ -105,14 +106,16 @@ void QJBattleUI_PointView_PointShop_Content::onUsePointComplet(QJBattleUI_PointV
         net->EarnPoint(points);
     if (!R::Has(d, "result") || !R::GetBool(d, "result")) return;
     int64_t added = 0;
-    if (QJMenuTotals::DictInt(d, "addedGem", added))
-        QJMenuShellSeam::ShowMessageBox_Notify(
-            QJMenuText::Get("BUYGEM_TITLE"),
-            ZBStringFormat::Format(QJMenuText::Get("BUYGEM_SUCCESS"), added));
-    else if (QJMenuTotals::DictInt(d, "addedPignose", added))
-        QJMenuShellSeam::ShowMessageBox_Notify(
-            QJMenuText::Get("BUYPIGNOSE_TITLE"),
-            ZBStringFormat::Format(QJMenuText::Get("BUYPIGNOSE_SUCCESS"), added));
+    if (QJCommonUI* common = QJCommonUI::Instance) {
+        if (QJMenuTotals::DictInt(d, "addedGem", added)) {
+            common->ShowMessageBox_Notify(QJMenuText::Get("BUYGEM_TITLE"),
+                                          ZBStringFormat::Format(QJMenuText::Get("BUYGEM_SUCCESS"), added));
+        } else if (QJMenuTotals::DictInt(d, "addedPignose", added)) {
+            common->ShowMessageBox_Notify(
+                QJMenuText::Get("BUYPIGNOSE_TITLE"),
+                ZBStringFormat::Format(QJMenuText::Get("BUYPIGNOSE_SUCCESS"), added));
+        }
+    }
     QJMenuTotals::ApplyTotals(d);
 }
 

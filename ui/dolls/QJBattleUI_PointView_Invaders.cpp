@@ -15,7 +15,6 @@
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/dolls/QJRireruravTravelPoint.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -252,8 +251,8 @@ void QJBattleUI_PointView_Invaders::onFinishedReward(bool bSuccess, const R::Dic
         QJCommonUI::Instance ? QJCommonUI::Instance->m_MessageBoxUI_Network.Get() : nullptr;
     if (box != nullptr)
         box->ShowMessageBox_OneButton(title, msg, QJMenuText::Get("Ok"), nullptr);
-    else
-        QJMenuShellSeam::ShowMessageBox_Notify(title, msg);
+    else if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox_Notify(title, msg);
     net->OnInvaderRewardFinished();
     setActive(m_GO_ButtonReward.Get(), false);
     if (R::Has(d, "totalGem")) QJMenuTotals::ApplyTotals(d);

@@ -1,6 +1,7 @@
 #include "ui/dolls/QJBattleUI_ToyBalloon.h"
 
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -18,7 +19,6 @@
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJDollsCommon.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -274,11 +274,13 @@ void QJBattleUI_ToyBalloon::confirmSell() {
     if (d == nullptr) return;
     const engine::Handle<QJBattleUI_ToyBalloon> self(this);
     // The sale price in 64 bits: a powered-up doll's extra may carry it past 2^32.
-    QJMenuShellSeam::ShowMessageBox(
-        QJMenuText::Get("dollsell_title"),
-        ZBStringFormat::Format(QJMenuText::Get("dollsell_msg"), d->GetDollName(), d->GetSellCost()), [self] {
-            if (QJBattleUI_ToyBalloon* p = self.Get()) p->sendPacket_sell();
-        });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(
+            QJMenuText::Get("dollsell_title"),
+            ZBStringFormat::Format(QJMenuText::Get("dollsell_msg"), d->GetDollName(), d->GetSellCost()),
+            [self] {
+                if (QJBattleUI_ToyBalloon* p = self.Get()) p->sendPacket_sell();
+            });
 }
 
 void QJBattleUI_ToyBalloon::confirmChange() {
@@ -292,14 +294,15 @@ void QJBattleUI_ToyBalloon::confirmChange() {
     const QJDataTable_Doll::QJDollTableData* target =
         table != nullptr ? table->GetDollTableData(change->uiTo) : nullptr;
     const engine::Handle<QJBattleUI_ToyBalloon> self(this);
-    QJMenuShellSeam::ShowMessageBox(
-        QJMenuText::Get("doll_change_title"),
-        ZBStringFormat::Format(QJMenuText::Get("doll_change_msg"), d->GetDollName(),
-                               target != nullptr ? std::string(target->m_TEXT_NAME) : std::string(),
-                               change->ulPrice),
-        [self] {
-            if (QJBattleUI_ToyBalloon* p = self.Get()) p->sendPacket_change();
-        });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(
+            QJMenuText::Get("doll_change_title"),
+            ZBStringFormat::Format(QJMenuText::Get("doll_change_msg"), d->GetDollName(),
+                                   target != nullptr ? std::string(target->m_TEXT_NAME) : std::string(),
+                                   change->ulPrice),
+            [self] {
+                if (QJBattleUI_ToyBalloon* p = self.Get()) p->sendPacket_change();
+            });
 }
 
 void QJBattleUI_ToyBalloon::sendPacket_equip() {
@@ -352,8 +355,9 @@ void QJBattleUI_ToyBalloon::sendPacket_change() {
     const auto change = QJDollActions(*net).ChangeOf(*d);
     if (!change) return;
     if (QJDollsUI::Gem() < change->ulPrice) {
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("doll_change_title"),
-                                               QJMenuText::Get("lackOfDedudavudo"));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get("doll_change_title"),
+                                          QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
     const engine::Handle<QJBattleUI_ToyBalloon> self(this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/QJCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -14,7 +15,6 @@
 #include "ui/dolls/QJBattleUI_Inventory.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJDollsCommon.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -309,51 +309,57 @@ void QJBattleUI_ToyEvolution::onAction() {
         const auto m = net != nullptr ? QJDollActions(*net).PowerUpOf(*m_doll_host) : std::nullopt;
         const uint64_t price = m ? m->ulPrice : 0;
         if (gem < price) {
-            QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("doll_powerup"),
-                                                   QJMenuText::Get("lackOfDedudavudo"));
+            if (QJCommonUI* common = QJCommonUI::Instance)
+                common->ShowMessageBox_Notify(QJMenuText::Get("doll_powerup"),
+                                              QJMenuText::Get("lackOfDedudavudo"));
             return;
         }
-        QJMenuShellSeam::ShowMessageBox(
-            QJMenuText::Get("doll_powerup"),
-            ZBStringFormat::Format(QJMenuText::Get("doll_powerup_msg"), m_doll_host->GetDollNameColored(),
-                                   priceText(price), m ? m->ulNeeded : uint64_t(0)),
-            [self] {
-                if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_powerup();
-            });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(
+                QJMenuText::Get("doll_powerup"),
+                ZBStringFormat::Format(QJMenuText::Get("doll_powerup_msg"), m_doll_host->GetDollNameColored(),
+                                       priceText(price), m ? m->ulNeeded : uint64_t(0)),
+                [self] {
+                    if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_powerup();
+                });
         return;
     }
     if (m_bIsKkuriAutoMode) {
         if (gem < m_ulKkuriAutoEvolPrice) {
-            QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("evol_kkuriauto"),
-                                                   QJMenuText::Get("lackOfDedudavudo"));
+            if (QJCommonUI* common = QJCommonUI::Instance)
+                common->ShowMessageBox_Notify(QJMenuText::Get("evol_kkuriauto"),
+                                              QJMenuText::Get("lackOfDedudavudo"));
             return;
         }
-        QJMenuShellSeam::ShowMessageBox(
-            QJMenuText::Get("evol_kkuriauto"),
-            ZBStringFormat::Format(QJMenuText::Get("doll_evolve_msg_kkuriauto"),
-                                   m_doll_host->GetDollNameColored(), priceText(m_ulKkuriAutoEvolPrice),
-                                   m_listKkuriAutoMaterialID.size()),
-            [self] {
-                if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_evolve_kkuriauto();
-            });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(
+                QJMenuText::Get("evol_kkuriauto"),
+                ZBStringFormat::Format(QJMenuText::Get("doll_evolve_msg_kkuriauto"),
+                                       m_doll_host->GetDollNameColored(), priceText(m_ulKkuriAutoEvolPrice),
+                                       m_listKkuriAutoMaterialID.size()),
+                [self] {
+                    if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_evolve_kkuriauto();
+                });
         return;
     }
     if (m_ulEvolutionPrice == 0 || m_doll_material == nullptr) return;
     const int kind = std::clamp(m_nEvolutionType, 0, 2);
     if (gem < m_ulEvolutionPrice) {
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get(kKindKeys[kind]),
-                                               QJMenuText::Get("lackOfDedudavudo"));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get(kKindKeys[kind]),
+                                          QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
     const Row* row = m_doll_host->TableData();
-    QJMenuShellSeam::ShowMessageBox(
-        QJMenuText::Get(kKindKeys[kind]),
-        ZBStringFormat::Format(QJMenuText::Get(kKindMsgKeys[kind]),
-                               row != nullptr ? std::string(row->m_TEXT_NAME) : std::string(),
-                               priceText(m_ulEvolutionPrice)),
-        [self] {
-            if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_evolve();
-        });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(
+            QJMenuText::Get(kKindKeys[kind]),
+            ZBStringFormat::Format(QJMenuText::Get(kKindMsgKeys[kind]),
+                                   row != nullptr ? std::string(row->m_TEXT_NAME) : std::string(),
+                                   priceText(m_ulEvolutionPrice)),
+            [self] {
+                if (QJBattleUI_ToyEvolution* p = self.Get()) p->sendPacket_evolve();
+            });
 }
 
 void QJBattleUI_ToyEvolution::sendPacket_evolve() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/QJCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -23,7 +24,6 @@
 #include "ui/dolls/QJBattleUI_ToySlot.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/dolls/QJDollsCommon.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_CharacterToyContent);
@@ -197,17 +197,20 @@ void QJBattleUI_CharacterToyContent::OnButtonClick(engine::Object* sender) {
         const uint64_t price = equip != nullptr ? equip->GetDedudavudoForAddSlot(owned) : 0;
         if (price == 0) return;
         if (QJDollsUI::Gem() < price) {
-            QJMenuShellSeam::ShowMessageBox_Notify(
-                QJMenuText::Get("buyslot_title"),
-                ZBStringFormat::Format(QJMenuText::Get("buyslot_lackOfDedudavudo"), price));
+            if (QJCommonUI* common = QJCommonUI::Instance)
+                common->ShowMessageBox_Notify(
+                    QJMenuText::Get("buyslot_title"),
+                    ZBStringFormat::Format(QJMenuText::Get("buyslot_lackOfDedudavudo"), price));
             return;
         }
         const engine::Handle<QJBattleUI_CharacterToyContent> self(this);
-        QJMenuShellSeam::ShowMessageBox(
-            QJMenuText::Get("buyslot_title"),
-            ZBStringFormat::Format(QJMenuText::Get("buyslot_msg"), m_gd->GetCharacterName(), price), [self] {
-                if (QJBattleUI_CharacterToyContent* p = self.Get()) p->sendPacket_buyslot();
-            });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(
+                QJMenuText::Get("buyslot_title"),
+                ZBStringFormat::Format(QJMenuText::Get("buyslot_msg"), m_gd->GetCharacterName(), price),
+                [self] {
+                    if (QJBattleUI_CharacterToyContent* p = self.Get()) p->sendPacket_buyslot();
+                });
         return;
     }
     QJBattleUI_ToySlot* cell = m_list_ToySlot[static_cast<size_t>(index)].Get();
@@ -386,12 +389,13 @@ void QJBattleUI_ToyInventory::OnButtonClick(engine::Object* sender) {
     } else if (ZBButton* ok = m_Button_sell_ok.Get();
                ok != nullptr && sender == ok->GetObject() && !m_listSellDollID.empty()) {
         const engine::Handle<QJBattleUI_ToyInventory> self(this);
-        QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("dollsell_title"),
-                                        ZBStringFormat::Format(QJMenuText::Get("doll_multisell_msg"),
-                                                               m_listSellDollID.size(), calcMultiSellCost()),
-                                        [self] {
-                                            if (QJBattleUI_ToyInventory* p = self.Get()) p->sendPacket_sell();
-                                        });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(QJMenuText::Get("dollsell_title"),
+                                   ZBStringFormat::Format(QJMenuText::Get("doll_multisell_msg"),
+                                                          m_listSellDollID.size(), calcMultiSellCost()),
+                                   [self] {
+                                       if (QJBattleUI_ToyInventory* p = self.Get()) p->sendPacket_sell();
+                                   });
     }
 }
 

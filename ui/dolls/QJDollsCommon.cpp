@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "app/QJCommonUI.h"
 #include "battle/QJBattleHooks.h"
 #include "engine/Object.h"
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -80,9 +80,10 @@ void ApplyTotalGem(const QJNetwork_Reply::Dict* pDict) {
 }
 
 void ShowPacketFail(int64_t nFailCode) {
-    QJMenuShellSeam::ShowMessageBox_Notify(
-        QJMenuText::Get("doll_packetfail_title"),
-        ZBStringFormat::Format(QJMenuText::Get("doll_packetfail_msg"), nFailCode));
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox_Notify(
+            QJMenuText::Get("doll_packetfail_title"),
+            ZBStringFormat::Format(QJMenuText::Get("doll_packetfail_msg"), nFailCode));
 }
 
 }  // namespace QJDollsUI

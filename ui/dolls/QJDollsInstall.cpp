@@ -1,15 +1,16 @@
 #include "ui/dolls/QJDollsInstall.h"
 
+#include "app/QJCommonUI.h"
 #include "tables/QJGameOnOff.h"
 #include "ui/dolls/QJBattleUI_ToyView.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 void QJDolls::OpenToyView() {
     if (!QJGameOnOff::Instance().Doll()) {
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("dollnotyet_title"),
-                                               QJMenuText::Get("dollnotyet_msg"));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get("dollnotyet_title"),
+                                          QJMenuText::Get("dollnotyet_msg"));
         return;
     }
     QJBattleUIBase* w = nullptr;

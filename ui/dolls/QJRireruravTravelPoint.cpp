@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/QJCommonUI.h"
 #include "app/QJShellMenuHooks.h"
 #include "battle/QJBattleMain.h"
 #include "engine/Log.h"
@@ -16,7 +17,6 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleNotifyUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJRireruravTravelPoint);
@@ -238,14 +238,20 @@ void QJRireruravTravelPoint::OnButtonClick(engine::Object* sender) {
     if (name == "Rirerurav Travel Point") {
         startWindow(shared->m_PointViewUI, "point");
     } else if (name == "Vuzezuzo_Toy") {
-        if (!bPigland)
-            return QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("dollnotyet_title"),
-                                                          QJMenuText::Get("dollnotyet_msg"));
+        if (!bPigland) {
+            if (QJCommonUI* common = QJCommonUI::Instance)
+                common->ShowMessageBox_Notify(QJMenuText::Get("dollnotyet_title"),
+                                              QJMenuText::Get("dollnotyet_msg"));
+            return;
+        }
         startWindow(shared->m_ToyViewUI, "doll");
     } else if (name == "Gacha") {
-        if (!bPigland)
-            return QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("PIGSHOP_notyet_title"),
-                                                          QJMenuText::Get("PIGSHOP_notyet_msg"));
+        if (!bPigland) {
+            if (QJCommonUI* common = QJCommonUI::Instance)
+                common->ShowMessageBox_Notify(QJMenuText::Get("PIGSHOP_notyet_title"),
+                                              QJMenuText::Get("PIGSHOP_notyet_msg"));
+            return;
+        }
         startWindow(shared->m_GachaViewUI, "pig-shop");
     }
 }

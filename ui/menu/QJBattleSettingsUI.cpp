@@ -19,7 +19,6 @@
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuWindows.h"
 
@@ -384,10 +383,10 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
     }
     if (name == "Button_Logout") {
         const engine::Handle<QJBattleSettingsUI> self(this);
-        QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("Logout_Title"), QJMenuText::Get("Logout_Msg"),
-                                        [self] {
-                                            if (QJBattleSettingsUI* me = self.Get()) me->onLogOut();
-                                        });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(QJMenuText::Get("Logout_Title"), QJMenuText::Get("Logout_Msg"), [self] {
+                if (QJBattleSettingsUI* me = self.Get()) me->onLogOut();
+            });
         return;
     }
     if (name == "Button_GameCenterConnected")
@@ -457,7 +456,7 @@ void QJBattleSettingsUI::connectAccount(eLoginType nLoginType, const char* conne
     m_lastClickedConnectLoginType = nLoginType;
     m_bConnecting = true;
     // The binding box: no auto-save, the battle screen and the shared panels paused, no music.
-    QJMenuShellSeam::WaitSavePacket();
+    if (QJGameMain* main = QJGameMain::Instance) main->WaitSavePacket();
     if (QJBattleMain* battle = QJBattleMain::Instance) battle->PauseBattle();
     pauseSharedPanels(true);
     if (QJSoundManager* sound = QJSoundManager::Existing()) sound->StopBGM();
@@ -529,8 +528,9 @@ void QJBattleSettingsUI::onReceiveConnectAccount(eLoginType nLoginType, bool bSu
     cancelConnectUI();
     setValues();
     if (!already) return;
-    QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("AccountConnect"),
-                                           QJMenuText::Get("AccountConnect_Error_Already"));
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox_Notify(QJMenuText::Get("AccountConnect"),
+                                      QJMenuText::Get("AccountConnect_Error_Already"));
     gameService ? QJGameService::GetOrCreate().Logout() : QJFaceBook::GetOrCreate().Logout();
 }
 
@@ -544,5 +544,5 @@ void QJBattleSettingsUI::cancelConnectUI() {
     if (QJBattleMain* battle = QJBattleMain::Instance) battle->ResumeBattle();
     pauseSharedPanels(false);
     if (QJBattleMain* battle = QJBattleMain::Instance) battle->PlayBGM();
-    QJMenuShellSeam::FinishWaitSavePacket();
+    if (QJGameMain* main = QJGameMain::Instance) main->FinishWaitSavePacket();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/QJCommonUI.h"
 #include "app/QJGameMain.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/UiFields.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJMenuOverlayEnv.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_Battle_Castle_Crystal);
@@ -129,8 +129,8 @@ void QJBattleUI_Battle_Castle_Crystal::OnCrystalTouch(engine::Object*) {
         if (QJGameMain::Instance) QJGameMain::Instance->StartParallelVuzezuzo();
         return;
     }
-    QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("pddnotyet_title"),
-                                           QJMenuText::Get("pddnotyet_msg"));
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox_Notify(QJMenuText::Get("pddnotyet_title"), QJMenuText::Get("pddnotyet_msg"));
 }
 
 void QJBattleUI_Battle_Castle_Crystal::CheckCurrentIsInEvent() {

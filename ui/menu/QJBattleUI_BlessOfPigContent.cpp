@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
@@ -13,7 +14,6 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_BlessOfPigDesc.h"
 #include "ui/menu/QJBattleUI_View_BlessOfPig.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_BlessOfPigContent);
@@ -226,13 +226,14 @@ void QJBattleUI_BlessOfPigContent::OnButtonClick(engine::Object* sender) {
             QJBlessPurchase::eWhyNot::Owned)
             return;
         const engine::Handle<QJBattleUI_BlessOfPigContent> self(this);
-        QJMenuShellSeam::ShowMessageBox(
-            QJMenuText::Get("buy"),
-            ZBStringFormat::Format("<color=#FF9612FF>{0}</color>\n{1}", m_tableData->m_TEXT_NAME,
-                                   QJMenuText::Get("wantToBuy")),
-            [self] {
-                if (QJBattleUI_BlessOfPigContent* row = self.Get()) row->delegateBuyOk();
-            });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(
+                QJMenuText::Get("buy"),
+                ZBStringFormat::Format("<color=#FF9612FF>{0}</color>\n{1}", m_tableData->m_TEXT_NAME,
+                                       QJMenuText::Get("wantToBuy")),
+                [self] {
+                    if (QJBattleUI_BlessOfPigContent* row = self.Get()) row->delegateBuyOk();
+                });
     } else if (sender->Name() == "Button_Profile") {
         QJBattleUI_BlessOfPigDesc* desc = QJBattleUI_BlessOfPigDesc::Instance;
         if (desc == nullptr) return;

@@ -1,5 +1,6 @@
 #include "ui/menu/QJBattleUI_CostumeContent.h"
 
+#include "app/QJCommonUI.h"
 #include "ui/menu/QJBattleUI_Battle_Castle.h"
 #include "ui/menu/QJBattleUI_Battle_Dungeon.h"
 
@@ -17,7 +18,6 @@
 #include "ui/menu/IQJCostumeContentOwner.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_CostumeDesc.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_CostumeContent);
@@ -85,7 +85,8 @@ void QJBattleUI_CostumeContent::OnButtonClick(engine::Object* sender) {
 void QJBattleUI_CostumeContent::buyCostume() {
     if (QJCostumePurchase::Query(m_gameData, m_costumeData, QJMenuTotals::Gem()).eWhy ==
         QJCostumePurchase::eWhyNot::NotEnoughGems) {
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
     const std::string msg =
@@ -93,16 +94,17 @@ void QJBattleUI_CostumeContent::buyCostume() {
                                QJMenuText::Get("wantToBuyCostume"));
     const engine::Handle<QJBattleUI_CostumeContent> self(this);
     const uint32_t id = m_costumeData->m_ID;
-    QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self, id] {
-        QJNetwork* net = QJNetwork::Find();
-        if (net == nullptr) return;  // a failed request changes nothing
-        net->AddSendPacket_buy_costume(
-            [self](bool ok, const QJNetwork_Reply::Dict* d) {
-                if (QJBattleUI_CostumeContent* row = self.Get())
-                    row->onBuyCostumeComplete(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
-            },
-            id);
-    });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(QJMenuText::Get("buy"), msg, [self, id] {
+            QJNetwork* net = QJNetwork::Find();
+            if (net == nullptr) return;  // a failed request changes nothing
+            net->AddSendPacket_buy_costume(
+                [self](bool ok, const QJNetwork_Reply::Dict* d) {
+                    if (QJBattleUI_CostumeContent* row = self.Get())
+                        row->onBuyCostumeComplete(ok && d != nullptr, QJMenuTotals::ReplyOf(d));
+                },
+                id);
+        });
 }
 
 void QJBattleUI_CostumeContent::onBuyCostumeComplete(bool bSuccess, const QJMenuTotals::Dict& dictData) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
@@ -11,7 +12,6 @@
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_BlessOfPigDesc.h"
 #include "ui/menu/QJBattleUI_View_GloryOfPig.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_GloryOfPigContent);
@@ -160,9 +160,10 @@ void QJBattleUI_GloryOfPigContent::doLevelUp() {
             name, m_price.m_uiNextLevel, base);
     }
     const engine::Handle<QJBattleUI_GloryOfPigContent> self(this);
-    QJMenuShellSeam::ShowMessageBox(title, msg, [self] {
-        if (QJBattleUI_GloryOfPigContent* row = self.Get()) row->sendPacket_levelup();
-    });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(title, msg, [self] {
+            if (QJBattleUI_GloryOfPigContent* row = self.Get()) row->sendPacket_levelup();
+        });
 }
 
 void QJBattleUI_GloryOfPigContent::sendPacket_levelup() {
@@ -192,9 +193,10 @@ void QJBattleUI_GloryOfPigContent::onLvUpComplete(bool bSuccess, const QJMenuTot
             return;
         }
     }
-    QJMenuShellSeam::ShowMessageBox_Notify(
-        QJMenuText::Get("glory_packetfail_title"),
-        ZBStringFormat::Format(QJMenuText::Get("glory_packetfail_msg"), failcode));
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox_Notify(
+            QJMenuText::Get("glory_packetfail_title"),
+            ZBStringFormat::Format(QJMenuText::Get("glory_packetfail_msg"), failcode));
 }
 
 void QJBattleUI_GloryOfPigContent::showItemDesc() {

@@ -1,5 +1,7 @@
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 
+#include "app/QJCommonUI.h"
+#include "app/QJGameMain.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -10,7 +12,6 @@
 #include "network/QJNetwork.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_GraceOfPig.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_GraceOfPigContent);
@@ -166,7 +167,8 @@ void QJBattleUI_GraceOfPigContent::OnButtonRepeat(engine::Object* sender) {
 void QJBattleUI_GraceOfPigContent::buyGopLevelup() {
     if (QJGraceLevelUp::QueryGems(m_gameData, QJMenuTotals::Gem()).eWhy ==
         QJGraceLevelUp::eWhyNot::NotEnoughGems) {
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
         return;
     }
     // The level in dark gold: a bright yellow does not read on the message box's cream panel.
@@ -174,26 +176,30 @@ void QJBattleUI_GraceOfPigContent::buyGopLevelup() {
         "<color=#FF9612FF>{0}</color> <color=#A05A00FF>Lv.{1}</color>\n{2}",
         m_gameData->GetTableData()->m_TEXT_NAME, m_gameData->GetLevel() + 1, QJMenuText::Get("wantToBuy"));
     const engine::Handle<QJBattleUI_GraceOfPigContent> self(this);
-    QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self] {
-        QJBattleUI_GraceOfPigContent* row = self.Get();
-        if (row == nullptr) return;
-        // That node's purchase depends on the server holding the current run.
-        if (row->m_gameData->GetTableData()->m_ID == 10103) {
-            QJMenuShellSeam::SaveData([self](bool ok) {
-                if (QJBattleUI_GraceOfPigContent* r = self.Get()) r->onSaveComplete(ok);
-            });
-        } else {
-            row->onSaveComplete(true);
-        }
-    });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(QJMenuText::Get("buy"), msg, [self] {
+            QJBattleUI_GraceOfPigContent* row = self.Get();
+            if (row == nullptr) return;
+            // That node's purchase depends on the server holding the current run.
+            if (row->m_gameData->GetTableData()->m_ID == 10103) {
+                // An upload at once, behind the wait overlay, with the retry box on failure.
+                if (QJGameMain* main = QJGameMain::Instance)
+                    main->SaveData(false, true, true, false, [self](bool ok) {
+                        if (QJBattleUI_GraceOfPigContent* r = self.Get()) r->onSaveComplete(ok);
+                    });
+            } else {
+                row->onSaveComplete(true);
+            }
+        });
 }
 
 void QJBattleUI_GraceOfPigContent::onSaveComplete(bool bSuccess) {
     const engine::Handle<QJBattleUI_GraceOfPigContent> self(this);
     if (!bSuccess) {
-        QJMenuShellSeam::SaveData([self](bool ok) {
-            if (QJBattleUI_GraceOfPigContent* r = self.Get()) r->onSaveComplete(ok);
-        });
+        if (QJGameMain* main = QJGameMain::Instance)
+            main->SaveData(false, true, true, false, [self](bool ok) {
+                if (QJBattleUI_GraceOfPigContent* r = self.Get()) r->onSaveComplete(ok);
+            });
         return;
     }
     QJNetwork* net = QJNetwork::Find();

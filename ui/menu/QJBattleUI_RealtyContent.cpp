@@ -1,5 +1,6 @@
 #include "ui/menu/QJBattleUI_RealtyContent.h"
 
+#include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
@@ -9,7 +10,6 @@
 #include "gamedata/QJGameData_Calc.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleUI_View_Realty.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_RealtyContent);
@@ -261,9 +261,10 @@ void QJBattleUI_RealtyContent::buildNew() {
                                                    parent->GetStatueName(), parent->GetStatueTargetName(),
                                                    std::max(parent->GetBuildingLevel(), statueLevel));
     const engine::Handle<QJBattleUI_RealtyContent> self(this);
-    QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("movebuild"), msg, [self] {
-        if (QJBattleUI_RealtyContent* row = self.Get()) row->doBuildLevelUp();
-    });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(QJMenuText::Get("movebuild"), msg, [self] {
+            if (QJBattleUI_RealtyContent* row = self.Get()) row->doBuildLevelUp();
+        });
 }
 
 void QJBattleUI_RealtyContent::OnButtonClick(engine::Object* sender) {

@@ -2,6 +2,8 @@
 
 #include "app/QJAdjust.h"
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
+#include "app/QJGameMain.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBMath.h"
@@ -12,7 +14,6 @@
 #include "network/QJNetwork_GameData.h"
 #include "network/QJNetwork_Reply.h"
 #include "ui/menu/QJBattleMenuUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_TimeSlip);
@@ -122,9 +123,10 @@ void QJBattleUI_TimeSlip::OnButtonClick(engine::Object* sender) {
         const cKind kind = kKinds[i];
         if (!QJTimeSlip::Query(kind.type, held()).CanDo()) return;
         const engine::Handle<QJBattleUI_TimeSlip> self(this);
-        QJMenuShellSeam::ShowMessageBox(QJMenuText::Get(kind.title), QJMenuText::Get(kind.msg), [self, kind] {
-            if (QJBattleUI_TimeSlip* p = self.Get()) p->sendTimeSlipPacket(kind.type);
-        });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(QJMenuText::Get(kind.title), QJMenuText::Get(kind.msg), [self, kind] {
+                if (QJBattleUI_TimeSlip* p = self.Get()) p->sendTimeSlipPacket(kind.type);
+            });
         return;
     }
 }
@@ -132,7 +134,7 @@ void QJBattleUI_TimeSlip::OnButtonClick(engine::Object* sender) {
 void QJBattleUI_TimeSlip::sendTimeSlipPacket(uint32_t uiType) {
     m_uiTimeSlipType = uiType;
     if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::OnRequest(*gd);
-    QJMenuShellSeam::WaitSavePacket();
+    if (QJGameMain* main = QJGameMain::Instance) main->WaitSavePacket();
     const engine::Handle<QJBattleUI_TimeSlip> self(this);
     QJNetwork* net = QJNetwork::Find();
     if (net == nullptr) return onTimeSlipComplete(false, QJMenuTotals::ReplyOf(nullptr));
@@ -146,7 +148,7 @@ void QJBattleUI_TimeSlip::sendTimeSlipPacket(uint32_t uiType) {
 
 void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuTotals::Dict& dictData) {
     if (!bSuccess) {
-        QJMenuShellSeam::FinishWaitSavePacket();
+        if (QJGameMain* main = QJGameMain::Instance) main->FinishWaitSavePacket();
         return;
     }
     QJNetwork_GameData* net = QJNetwork_GameData::Instance;
@@ -156,18 +158,20 @@ void QJBattleUI_TimeSlip::onTimeSlipComplete(bool bSuccess, const QJMenuTotals::
     };
     bool success = false;
     if (!QJMenuTotals::DictBool(dictData, "success", success)) {
-        QJMenuShellSeam::FinishWaitSavePacket();
+        if (QJGameMain* main = QJGameMain::Instance) main->FinishWaitSavePacket();
     } else if (!success) {
-        QJMenuShellSeam::FinishWaitSavePacket();
+        if (QJGameMain* main = QJGameMain::Instance) main->FinishWaitSavePacket();
         earnPoints();
         EndUI();
     } else {
         if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::OnConfirmed(*gd);
         if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->ChangeMenuTab(-1);
         const engine::Handle<QJBattleUI_TimeSlip> self(this);
-        QJMenuShellSeam::FadeOut_All(1.0f, [self] {
-            if (QJBattleUI_TimeSlip* p = self.Get()) p->onFadeWhiteOutComplete();
-        });
+        // To white, then the slip behind it.
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->FadeOut_All(engine::Color::White(), 1.0f, [self] {
+                if (QJBattleUI_TimeSlip* p = self.Get()) p->onFadeWhiteOutComplete();
+            });
         earnPoints();
         EndUI();
     }
@@ -191,13 +195,14 @@ void QJBattleUI_TimeSlip::onFadeWhiteOutComplete() { Invoke("onWaitComplete", 1.
 
 void QJBattleUI_TimeSlip::onWaitComplete() {
     if (QJGameData* gd = QJGameData::Instance) QJTimeSlip::Apply(*gd, m_uiTimeSlipType);
-    QJMenuShellSeam::FadeIn_All(1.0f);
+    if (QJCommonUI* common = QJCommonUI::Instance) common->FadeIn_All(engine::Color::White(), 1.0f, nullptr);
     // A new account holds one land and each slip adds one: two lands means the first slip.
     if (QJNetwork_GameData* net = QJNetwork_GameData::Instance; net != nullptr && net->piglandcount() == 2)
         if (QJAdjust* adjust = QJAdjust::Instance) adjust->TrackEvent("first_timeslip");
     if (m_bRaidSmallFound) {
         m_bRaidSmallFound = false;
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("DiscoverRaidS"),
-                                               QJMenuText::Get("DiscoverRaideSDesc"));
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get("DiscoverRaidS"),
+                                          QJMenuText::Get("DiscoverRaideSDesc"));
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/menu/QJBattleUI_View_Fighters.h"
 
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData.h"
@@ -10,7 +11,6 @@
 #include "ui/menu/QJBattleUI_FighterContent_All.h"
 #include "ui/menu/QJBattleUI_View_FighterDesc.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_View_Defenders);
@@ -133,8 +133,9 @@ void QJBattleUI_View_Fighters::OnButtonClick(engine::Object* sender) {
             setButtonAutoLevelUp();
             if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetAutoLevelUpOnOff();
         } else {
-            QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("NoAutoLevelup_title"),
-                                                   QJMenuText::Get("NoAutoLevelup_msg"));
+            if (QJCommonUI* common = QJCommonUI::Instance)
+                common->ShowMessageBox_Notify(QJMenuText::Get("NoAutoLevelup_title"),
+                                              QJMenuText::Get("NoAutoLevelup_msg"));
         }
     }
 }

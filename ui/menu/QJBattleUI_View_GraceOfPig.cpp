@@ -1,5 +1,6 @@
 #include "ui/menu/QJBattleUI_View_GraceOfPig.h"
 
+#include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBStringFormat.h"
@@ -8,7 +9,6 @@
 #include "ui/menu/QJBattleUI_GraceOfPigContent.h"
 #include "ui/menu/QJBattleUI_GraceOfPigContent_TimeSlip.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_View_GraceOfPig);
@@ -99,9 +99,10 @@ void QJBattleUI_View_GraceOfPig::ShowNewEnabledContents(const QJGameData_GraceOf
         if (!child->GetTableData()->HaveParentOf(parentId)) continue;
         if (child->IsEnabled()) {
             sortGraceOfPigContents();
-            QJMenuShellSeam::ShowMessageBox_Notify(
-                QJMenuText::Get("MENU_GraceOfPig"),
-                ZBStringFormat::Format(QJMenuText::Get("newGraceOfPig"), child->GetTableData()->m_TEXT_NAME));
+            if (QJCommonUI* common = QJCommonUI::Instance)
+                common->ShowMessageBox_Notify(QJMenuText::Get("MENU_GraceOfPig"),
+                                              ZBStringFormat::Format(QJMenuText::Get("newGraceOfPig"),
+                                                                     child->GetTableData()->m_TEXT_NAME));
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/menu/QJBattleUI_View_Realty.h"
 
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "gamedata/QJGameData.h"
@@ -12,7 +13,6 @@
 #include "ui/menu/QJBattleUI_RealtyContent_All.h"
 #include "ui/menu/QJBattleUI_View_RealtyBroker.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 
 ENGINE_REGISTER_COMPONENT(QJBattleUI_View_Realty);
@@ -136,8 +136,9 @@ void QJBattleUI_View_Realty::OnButtonClick(engine::Object* sender) {
             setButtonAutoLevelUp();
             if (QJBattleMenuUI* menu = QJBattleMenuUI::Instance) menu->SetAutoLevelUpOnOff();
         } else {
-            QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("NoAutoLevelup_title"),
-                                                   QJMenuText::Get("NoAutoLevelup_msg"));
+            if (QJCommonUI* common = QJCommonUI::Instance)
+                common->ShowMessageBox_Notify(QJMenuText::Get("NoAutoLevelup_title"),
+                                              QJMenuText::Get("NoAutoLevelup_msg"));
         }
     }
 }

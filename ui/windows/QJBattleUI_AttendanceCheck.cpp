@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -12,7 +13,6 @@
 #include "network/QJNetwork_GameData.h"
 #include "tables/QJDataTableManager.h"
 #include "ui/menu/QJBattleSettingsUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -153,12 +153,15 @@ void QJBattleUI_AttendanceCheck::onCompleteSendPacket(bool bSuccess, const QJNet
     if (!R::GetBool(d, "success")) return startUI_show(false);
     startUI_show(true);
     int64_t n = 0;
-    if (QJMenuTotals::DictInt(d, "addedGem", n))
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"),
-                                               ZBStringFormat::Format(QJMenuText::Get("GETGEM_MSG"), n));
-    else if (QJMenuTotals::DictInt(d, "addedPignose", n))
-        QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETPIGNOSE_TITLE"),
-                                               ZBStringFormat::Format(QJMenuText::Get("GETPIGNOSE_MSG"), n));
+    if (QJCommonUI* common = QJCommonUI::Instance) {
+        if (QJMenuTotals::DictInt(d, "addedGem", n)) {
+            common->ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"),
+                                          ZBStringFormat::Format(QJMenuText::Get("GETGEM_MSG"), n));
+        } else if (QJMenuTotals::DictInt(d, "addedPignose", n)) {
+            common->ShowMessageBox_Notify(QJMenuText::Get("GETPIGNOSE_TITLE"),
+                                          ZBStringFormat::Format(QJMenuText::Get("GETPIGNOSE_MSG"), n));
+        }
+    }
     QJMenuTotals::ApplyTotals(d);
     if (const QJNetwork_Reply::Dict* points = R::FindDict(d, "earnPointData")) net->EarnPoint(points);
 }

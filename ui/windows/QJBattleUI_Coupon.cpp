@@ -1,11 +1,11 @@
 #include "ui/windows/QJBattleUI_Coupon.h"
 
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
 #include "framework/ZBStringFormat.h"
 #include "network/QJNetwork.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -137,13 +137,18 @@ void QJBattleUI_Coupon::onUseCouponComplet(bool bSuccess, const QJNetwork_Reply:
     const QJNetwork_Reply::Dict& d = *pDict;
     const std::string title = QJMenuText::Get("CouponReward_Title");
     bool success = false;
-    if (!QJMenuTotals::DictBool(d, "success", success))
-        return QJMenuShellSeam::ShowMessageBox_Notify(title, QJMenuText::Get("CouponReward_Fail"));
+    QJCommonUI* common = QJCommonUI::Instance;
+    if (!QJMenuTotals::DictBool(d, "success", success)) {
+        if (common) common->ShowMessageBox_Notify(title, QJMenuText::Get("CouponReward_Fail"));
+        return;
+    }
     if (!success) {
         int64_t code = -1;
         const bool haveCode = QJMenuTotals::DictInt(d, "failcode", code);
-        return QJMenuShellSeam::ShowMessageBox_Notify(
-            title, QJMenuText::Get(haveCode ? FailText(code) : "CouponReward_Fail"));
+        if (common)
+            common->ShowMessageBox_Notify(title,
+                                          QJMenuText::Get(haveCode ? FailText(code) : "CouponReward_Fail"));
+        return;
     }
     QJMenuTotals::ApplyTotals(d);
     int64_t gems = 0, noses = 0;
@@ -155,7 +160,7 @@ void QJBattleUI_Coupon::onUseCouponComplet(bool bSuccess, const QJNetwork_Reply:
         if (!msg.empty()) msg += "\n";
         msg += ZBStringFormat::Format(QJMenuText::Get("GETPIGNOSE_MSG"), static_cast<uint64_t>(noses));
     }
-    QJMenuShellSeam::ShowMessageBox_Notify(title, msg);
+    if (common) common->ShowMessageBox_Notify(title, msg);
     if (engine::InputField* f = m_InputField.Get()) f->SetText("");
     OnValueChanged("");
 }

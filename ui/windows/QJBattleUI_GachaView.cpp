@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TypeInfo.h"
@@ -18,7 +19,6 @@
 #include "tables/QJGameOnOff.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJShopReply.h"
@@ -47,7 +47,7 @@ std::string codeText(const std::string& perCodeKey, const char* generalKey, int6
 }
 
 void notify(const std::string& title, const std::string& msg) {
-    QJMenuShellSeam::ShowMessageBox_Notify(title, msg);
+    if (QJCommonUI* common = QJCommonUI::Instance) common->ShowMessageBox_Notify(title, msg);
 }
 
 // The reply's success flag: a missing or mistyped one is logged and reads as a refusal.
@@ -488,17 +488,18 @@ void QJBattleUI_GachaView::askRefresh() {
     const engine::Handle<QJBattleUI_GachaView> self(this);
     if (r->GetRemainPlayCount() > 0) {
         const uint32_t price = m_uiRefreshNeedDS;
-        QJMenuShellSeam::ShowMessageBox(text("PIGSHOP_refresh_title"),
-                                        ZBStringFormat::Format(text("PIGSHOP_refresh_msg"), price, shopName),
-                                        [self, price] {
-                                            if (QJBattleUI_GachaView* p = self.Get()) p->sendRefresh(price);
-                                        });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(text("PIGSHOP_refresh_title"),
+                                   ZBStringFormat::Format(text("PIGSHOP_refresh_msg"), price, shopName),
+                                   [self, price] {
+                                       if (QJBattleUI_GachaView* p = self.Get()) p->sendRefresh(price);
+                                   });
     } else {
-        QJMenuShellSeam::ShowMessageBox(text("PIGSHOP_refresh_title"),
-                                        ZBStringFormat::Format(text("PIGSHOP_refreshfree_msg"), shopName),
-                                        [self] {
-                                            if (QJBattleUI_GachaView* p = self.Get()) p->sendRefresh(0);
-                                        });
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox(text("PIGSHOP_refresh_title"),
+                                   ZBStringFormat::Format(text("PIGSHOP_refreshfree_msg"), shopName), [self] {
+                                       if (QJBattleUI_GachaView* p = self.Get()) p->sendRefresh(0);
+                                   });
     }
 }
 
@@ -631,18 +632,20 @@ void QJBattleUI_GachaView::askChangeCoint(int64_t lRaidTokens) {
     const auto coins =
         static_cast<int64_t>(std::floor(static_cast<double>(lRaidTokens) * m_dRaidtoken2Pigcoin));
     const engine::Handle<QJBattleUI_GachaView> self(this);
-    QJMenuShellSeam::ShowMessageBox(
-        text("PIGSHOP_CHANGECOIN"),
-        ZBStringFormat::Format(text("PIGSHOP_CHANGECOIN_msg"), lRaidTokens, coins), [self] {
-            QJBattleUI_GachaView* p = self.Get();
-            QJNetwork* net = QJNetwork::Find();
-            if (p == nullptr || net == nullptr) return;
-            net->AddSendPacket_pigshop_changecoin(
-                [self](bool b, const Dict* d) {
-                    if (QJBattleUI_GachaView* v = self.Get()) v->onFinished_changecoin(b, d);
-                },
-                p->m_lChangecoin_currentRaidtoken);
-        });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(text("PIGSHOP_CHANGECOIN"),
+                               ZBStringFormat::Format(text("PIGSHOP_CHANGECOIN_msg"), lRaidTokens, coins),
+                               [self] {
+                                   QJBattleUI_GachaView* p = self.Get();
+                                   QJNetwork* net = QJNetwork::Find();
+                                   if (p == nullptr || net == nullptr) return;
+                                   net->AddSendPacket_pigshop_changecoin(
+                                       [self](bool b, const Dict* d) {
+                                           if (QJBattleUI_GachaView* v = self.Get())
+                                               v->onFinished_changecoin(b, d);
+                                       },
+                                       p->m_lChangecoin_currentRaidtoken);
+                               });
 }
 
 void QJBattleUI_GachaView::onFinished_changecoin(bool bSuccess, const Dict* pDict) {

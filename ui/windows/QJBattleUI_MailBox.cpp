@@ -1,6 +1,7 @@
 #include "ui/windows/QJBattleUI_MailBox.h"
 
 #include "app/QJBackButtonManager.h"
+#include "app/QJCommonUI.h"
 #include "battle/QJBattleCommonUI.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -14,7 +15,6 @@
 #include "network/QJNetwork.h"
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJMenuClone.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -153,7 +153,8 @@ void QJBattleUI_MailBoxContent::OnButtonClick(engine::Object*) {
             else if (type == BuffSeconds)
                 msg = ZBStringFormat::Format(QJMenuText::Get("GETBUFF_MSG"),
                                              ZBMath::ToStringFromSecond(static_cast<float>(amount)));
-            if (!msg.empty()) QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETMAIL_TITLE"), msg);
+            if (QJCommonUI* common = QJCommonUI::Instance; common && !msg.empty())
+                common->ShowMessageBox_Notify(QJMenuText::Get("GETMAIL_TITLE"), msg);
         }
         QJMenuTotals::ApplyTotals(d);
         if (paid) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/QJAds.h"
+#include "app/QJCommonUI.h"
 #include "app/QJSoundManager.h"
 #include "battle/QJBattleCommonUI.h"
 #include "battle/QJBattleMain.h"
@@ -19,7 +20,6 @@
 #include "network/QJNetwork_GameData.h"
 #include "ui/menu/QJBattleMenuUI.h"
 #include "ui/menu/QJBattleParallelCommonUI.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 #include "ui/windows/QJShopReply.h"
@@ -225,7 +225,8 @@ void QJBattleUI_StoreContent_Ads::onSendPacketComplete(bool bSuccess, const R::D
                 } else {
                     msg = QJMenuText::Get("adsFail") + "\n\n" + gold;
                 }
-                QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETGOLD_TITLE"), msg);
+                if (QJCommonUI* common = QJCommonUI::Instance)
+                    common->ShowMessageBox_Notify(QJMenuText::Get("GETGOLD_TITLE"), msg);
             } else {
                 int64_t gem = 0;
                 if (QJShopReply::Int(d, "addedGem", gem, kReply)) {
@@ -235,7 +236,8 @@ void QJBattleUI_StoreContent_Ads::onSendPacketComplete(bool bSuccess, const R::D
                         msg = QJMenuText::Get("adsFail") + "\n\n" + msg;
                     else if (QJShopReply::Int(d, "addedGemBonus", bonus, kReply) && bonus > 0)
                         msg += "\n\n" + ZBStringFormat::Format(QJMenuText::Get("GETGEMBONUS_MSG"), bonus);
-                    QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"), msg);
+                    if (QJCommonUI* common = QJCommonUI::Instance)
+                        common->ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"), msg);
                 }
             }
         }
@@ -282,16 +284,19 @@ std::string QJBattleUI_StoreContent_ExchangeGemTo::getDescString() const {
 
 void QJBattleUI_StoreContent_ExchangeGemTo::OnButtonClick(engine::Object* sender) {
     if (sender == nullptr || sender->Name() != "Button_ExchangeGem" || m_tableData == nullptr) return;
-    if (QJGemExchange::WhyNot(m_tableData->m_VAR, QJMenuTotals::Gem()) != QJGemExchange::eWhyNot::None)
-        return QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("buy"),
-                                                      QJMenuText::Get("lackOfDedudavudo"));
+    if (QJGemExchange::WhyNot(m_tableData->m_VAR, QJMenuTotals::Gem()) != QJGemExchange::eWhyNot::None) {
+        if (QJCommonUI* common = QJCommonUI::Instance)
+            common->ShowMessageBox_Notify(QJMenuText::Get("buy"), QJMenuText::Get("lackOfDedudavudo"));
+        return;
+    }
     // The offer in dark gold: a bright yellow does not read on the message box's cream panel.
     const std::string msg = ZBStringFormat::Format("<color=#A05A00FF>{0}</color>\n\n{1}", getDescString(),
                                                    QJMenuText::Get("wantToBuy"));
     const engine::Handle<QJBattleUI_StoreContent_ExchangeGemTo> self(this);
-    QJMenuShellSeam::ShowMessageBox(QJMenuText::Get("buy"), msg, [self] {
-        if (QJBattleUI_StoreContent_ExchangeGemTo* p = self.Get()) p->sendPacket();
-    });
+    if (QJCommonUI* common = QJCommonUI::Instance)
+        common->ShowMessageBox(QJMenuText::Get("buy"), msg, [self] {
+            if (QJBattleUI_StoreContent_ExchangeGemTo* p = self.Get()) p->sendPacket();
+        });
 }
 
 void QJBattleUI_StoreContent_ExchangeGemTo::sendPacket() {
@@ -321,17 +326,20 @@ void QJBattleUI_StoreContent_ExchangeGemTo::onSendPacketComplete(bool bSuccess, 
                 break;
             case Kind::Gold:
                 showGold(m_bdAddValue);
-                QJMenuShellSeam::ShowMessageBox_Notify(
-                    title, ZBStringFormat::Format(QJMenuText::Get("GETGOLD_MSG"),
-                                                  ZBMath::ToAlphabetNumber(m_bdAddValue)));
+                if (QJCommonUI* common = QJCommonUI::Instance)
+                    common->ShowMessageBox_Notify(
+                        title, ZBStringFormat::Format(QJMenuText::Get("GETGOLD_MSG"),
+                                                      ZBMath::ToAlphabetNumber(m_bdAddValue)));
                 break;
             case Kind::Orb:
-                QJMenuShellSeam::ShowMessageBox_Notify(
-                    title, ZBStringFormat::Format(QJMenuText::Get("GETORB_MSG"),
-                                                  ZBMath::ToAlphabetNumber(m_bdAddValue)));
+                if (QJCommonUI* common = QJCommonUI::Instance)
+                    common->ShowMessageBox_Notify(
+                        title, ZBStringFormat::Format(QJMenuText::Get("GETORB_MSG"),
+                                                      ZBMath::ToAlphabetNumber(m_bdAddValue)));
                 break;
             case Kind::Other:
-                QJMenuShellSeam::ShowMessageBox_Notify(title, std::string(m_tableData->m_TEXT_TITLE));
+                if (QJCommonUI* common = QJCommonUI::Instance)
+                    common->ShowMessageBox_Notify(title, std::string(m_tableData->m_TEXT_TITLE));
                 break;
         }
     }

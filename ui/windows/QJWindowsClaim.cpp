@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "app/QJCommonUI.h"
 #include "engine/Log.h"
 #include "framework/ZBStringFormat.h"
-#include "ui/menu/QJMenuShellSeam.h"
 #include "ui/menu/QJMenuText.h"
 #include "ui/menu/QJMenuTotals.h"
 
@@ -23,16 +23,17 @@ bool QJWindowsClaim::ReadReply(const QJNetwork_Reply::Dict* pDict, int64_t nPaid
         } else if (QJMenuTotals::DictInt(d, "errcode", code)) {
             engine::Log::Info(std::string(szLog) + " failed. errcode = " + std::to_string(code));
             if (code == nPaidCode) {
-                QJMenuShellSeam::ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"),
-                                                       QJMenuText::Get("ALREADY_REWARDED"));
+                if (QJCommonUI* common = QJCommonUI::Instance)
+                    common->ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"),
+                                                  QJMenuText::Get("ALREADY_REWARDED"));
                 bRewarded = true;
             }
         }
         int64_t added = 0;
-        if (QJMenuTotals::DictInt(d, "addedGem", added))
-            QJMenuShellSeam::ShowMessageBox_Notify(
-                QJMenuText::Get("GETGEM_TITLE"),
-                ZBStringFormat::Format(QJMenuText::Get("GETGEM_MSG"), added));
+        QJCommonUI* common = QJCommonUI::Instance;
+        if (common != nullptr && QJMenuTotals::DictInt(d, "addedGem", added))
+            common->ShowMessageBox_Notify(QJMenuText::Get("GETGEM_TITLE"),
+                                          ZBStringFormat::Format(QJMenuText::Get("GETGEM_MSG"), added));
     } else {
         engine::Log::Error(std::string(szLog) + " : the reply has no \"success\" flag");
     }
