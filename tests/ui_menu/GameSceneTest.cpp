@@ -26,9 +26,7 @@
 #include "gamedata/QJGameData.h"
 #include "gamedata/QJGameData_Achievement_daily.h"
 #include "network/QJNetwork.h"
-#include "network/QJNetwork_Crypto.h"
 #include "network/QJNetwork_GameData.h"
-#include "network/QJNetwork_www.h"
 #include "tables/QJDataTableManager.h"
 #include "tests/common/MenuSlots.h"
 #include "tests/common/ShellBox.h"
@@ -52,15 +50,7 @@ bool LoadGameScene(engine::TestDriver& driver) {
 
 // The network client logged in at the scripted server, which confirms every costume purchase.
 FakeServer* ConnectToScriptedServer() {
-    QJNetwork& net = QJNetwork::Instance();
-    net.InitializeNetwork();
-    auto server = std::make_unique<FakeServer>();
-    FakeServer* s = server.get();
-    QJNetwork_www::Instance->SetHttpClient(std::move(server));
-    QJNetwork_Crypto::GetOrCreate().CreateNewAesKey();
-    s->AdoptClientSession();
-    QJNetwork_GameData::Instance->Set_session("SessionText-1234567");
-    net.SetLoginStatus(QJNetwork::eLoginStatus::LoggedIn);
+    FakeServer* s = FakeServer::AttachLoggedIn();
     s->handler = [](const FakeServer::cPost& post) {
         FakeServer::cAnswer a;
         if (post.request.is_object() && post.request.value("command", "") == "buy_costume")

@@ -28,6 +28,16 @@ protected:
         ASSERT_TRUE(Click(kGrace + "/Scroll_List/Content/Row_TimeSlip/Button_TimeSlip"));
         ASSERT_TRUE(Active("UI_TimeSlip"));
     }
+    // The server's answer to a grace level purchase: a new level and the gems left.
+    static std::function<QJMenuTotals::Dict(uint32_t)> Bought(int nNewLevel, int nTotalGem) {
+        return [=](uint32_t) {
+            QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
+            d["success"] = true;
+            d["newlevel"] = nNewLevel;
+            d["totalGem"] = nTotalGem;
+            return d;
+        };
+    }
 };
 
 TEST_F(PresentsTest, TheAmountButtonCyclesEveryPigTailRowAndABuyStopsAtTheMaximum) {
@@ -99,13 +109,7 @@ TEST_F(PresentsTest, HoldingAPigTailRowsLevelUpRepeatsUntilThePriceIsOutOfReach)
     QJBattleUI_GraceOfPigContent* gem = RowOf(10101);
     ASSERT_NE(gem, nullptr);
     QJMenuTotals::SetTotalGem(gem->GameData()->GetNeedGem() * 10);
-    m_replyGop = [](uint32_t) {
-        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
-        d["success"] = true;
-        d["newlevel"] = 1;
-        d["totalGem"] = 0;
-        return d;
-    };
+    m_replyGop = Bought(1, 0);
     const size_t requests = m_requests.size();
     hold(gem->m_Button_LevelUpButton.Get(), 3.0f);
     EXPECT_EQ(m_requests.size(), requests + 1) << "a held gem row buys once, on its release";
@@ -120,13 +124,7 @@ TEST_F(PresentsTest, AGemNodeBuysThroughTheServerWhichSetsTheLevelAndTheGems) {
     EXPECT_FALSE(row->m_Button_LevelUpButton->IsButtonEnabled()) << "no gems";
     QJMenuTotals::SetTotalGem(row->GameData()->GetNeedGem());
     EXPECT_TRUE(row->m_Button_LevelUpButton->IsButtonEnabled()) << "the gem hook re-tests the price";
-    m_replyGop = [](uint32_t) {
-        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
-        d["success"] = true;
-        d["newlevel"] = 7;
-        d["totalGem"] = 3;
-        return d;
-    };
+    m_replyGop = Bought(7, 3);
     ASSERT_TRUE(Driver().Click(buy));
     Driver().Step(1);  // the confirmation is answered at the end of its frame
     Drain();
@@ -213,13 +211,7 @@ TEST_F(PresentsTest, TheRunHoldingNodeSavesTheRunBeforeItsPurchase) {
     ASSERT_NE(row, nullptr);
     QJMenuTotals::SetTotalGem(row->GameData()->GetNeedGem() * 10);
     GD().AddPigTail(ZBBigDouble(1e30));
-    m_replyGop = [](uint32_t) {
-        QJMenuTotals::Dict d = QJMenuTotals::Dict::object();
-        d["success"] = true;
-        d["newlevel"] = 1;
-        d["totalGem"] = 0;
-        return d;
-    };
+    m_replyGop = Bought(1, 0);
     auto menus = std::move(m_server->handler);
     m_server->handler = [menus](const FakeServer::cPost& post) {
         if (post.request.is_object() && post.request.value("command", "") == "savegame")
