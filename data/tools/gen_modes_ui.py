@@ -239,7 +239,7 @@ def stage_list(pane_path):
     bonus = content + "/Row_Bonus"
     row = content + "/Row_00"
     result = pane_path + "/Result"
-    balloon = pane_path + "/Balloon"
+    balloon = stage_balloon_path(pane_path)
     bonus_fields = stage_row_fields(bonus, bonus)
     bonus_fields.update({
         "m_Button_ChangeStage_Prev": ref(bonus + "/Button_Prev", "ZBButton"),
@@ -295,8 +295,10 @@ def stage_list(pane_path):
                 plain("Text_Doll", rect((0, 0), (1, 1), omin=(116, 0), omax=(0, 0)), "", 24, WHITE, 3)]),
             plain("Text_DollMileage", rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -260), (420, 44)), "", 24, "#FFE08AFF")])],
                     active=False)
-    balloon_node = o("Balloon", stretch(), [img(None, "#00000090")], [
-        o("Window", at(0, 40, 640, 720), [img("frames/balloon", WHITE, True, ray=False)], [
+    # On the lobby, after the party panel, so that panel's foot does not cover its window; placed
+    # where it stood on the pane (whose centre is 187 under the lobby's).
+    balloon_node = o(balloon.rsplit("/", 1)[1], stretch(), [img(None, "#00000090")], [
+        o("Window", at(0, 40 - 187, 640, 720), [img("frames/balloon", WHITE, True, ray=False)], [
             # The right margin clears the close button in the corner.
             plain("Text_BalloonInfo", rect((0, 0), (1, 1), omin=(28, 28), omax=(-64, -28)), "", 18, INK, 0),
             o("Button_BalloonClose", rect((1, 1), (1, 1), (0.5, 0.5), (-18, -18), (64, 64)),
@@ -326,7 +328,13 @@ def stage_list(pane_path):
         "m_Text_EventDesc": ref(pane_path + "/EventMark/Text_EventDesc", "Text")}
     return o("Pane_StageList", stretch(), [img("frames/panel_dark", WHITE, True, ray=False),
                                            {"type": "QJParallelVuzezuzoUI_StageList", "fields": fields}],
-             header + [scroll, result_node, balloon_node], active=False)
+             header + [scroll, result_node], active=False), balloon_node
+
+
+def stage_balloon_path(pane_path):
+    """The stage tab's help balloon: on the lobby, drawn over the party panel."""
+    lobby_path = pane_path.rsplit("/Panes/", 1)[0]
+    return lobby_path + "/Balloon_StageList"
 
 
 STATS = [("Text_Level", "Lv"), ("Text_HP", "HP"), ("Text_Atk", "ATK"), ("Text_ASPD", "ASPD"), ("Text_CD", "CRI DMG"),
@@ -1121,13 +1129,14 @@ def lobby():
         tab("Button_PDD", -236, "PDD_TAB_STAGE"),
         tab("Button_RaidBig", 0, "PDD_TAB_RAIDBIG", [raid_count]),
         tab("Button_RaidSmall", 236, "PDD_TAB_RAIDSMALL")])
+    stage_pane, stage_balloon = stage_list(panes + "/Pane_StageList")
     pane_box = o("Panes", rect((0, 0), (1, 1), omin=(12, 12), omax=(-12, -386)), [], [
-        stage_list(panes + "/Pane_StageList"),
+        stage_pane,
         big_pane(panes + "/Pane_RaidBig"),
         small_pane(panes + "/Pane_RaidSmall")])
     backdrop = {"type": "Image", "fields": {"m_Sprite": {"asset": MODES + "backdrop"}, "m_Color": WHITE}}
     lobby_node = o("Lobby", stretch(), [backdrop, {"type": "QJParallelVuzezuzoUI_Common", "fields": fields}], [
-        bar, tabs_row, pane_box, party_panel(lb),
+        bar, tabs_row, pane_box, party_panel(lb), stage_balloon,
         rank_window(rank_path(panes + "/Pane_RaidBig")), rank_window(rank_path(panes + "/Pane_RaidSmall"))], active=False)
     canvas = o("Canvas_ParallelVuzezuzo", None, [{"type": "Canvas", "fields": {
         "m_vReferenceResolution": [720, 1280], "m_fMatchWidthOrHeight": 0.5, "m_nSortingOrder": LOBBY_ORDER}}], [lobby_node])

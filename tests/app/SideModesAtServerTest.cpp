@@ -464,7 +464,7 @@ TEST_F(SideModesAtServer, TheRaidRowsAndTheRankWindowStandClearOfThePartyPanelAt
 }
 
 // Each tab's help balloon holds its text clear of the close button in its corner at both shapes,
-// so no line runs under it.
+// so no line runs under it, and is drawn over the whole lobby, the party panel's handle too.
 TEST_F(SideModesAtServer, TheHelpBalloonsTextsStandClearOfTheirCloseButtonsAtBothShapes) {
     m_onoff.Values().m_bRaid = true;
     ASSERT_NO_FATAL_FAILURE(Begin());
@@ -473,7 +473,7 @@ TEST_F(SideModesAtServer, TheHelpBalloonsTextsStandClearOfTheirCloseButtonsAtBot
         const char* tab;
         const char* pane;
         const char* balloon;
-    } panes[] = {{"Button_PDD", "Pane_StageList", "Balloon/Window"},
+    } panes[] = {{"Button_PDD", "Pane_StageList", "../../Balloon_StageList/Window"},
                  {"Button_RaidBig", "Pane_RaidBig", "Balloon"},
                  {"Button_RaidSmall", "Pane_RaidSmall", "Balloon"}};
     for (const auto& [w, h] : {std::pair{720, 1280}, std::pair{960, 1280}}) {
@@ -481,7 +481,10 @@ TEST_F(SideModesAtServer, TheHelpBalloonsTextsStandClearOfTheirCloseButtonsAtBot
         for (const auto& p : panes) {
             SCOPED_TRACE(std::string(p.pane) + " at " + std::to_string(w));
             const std::string pane = kLobby + "Panes/" + p.pane + "/";
-            const std::string balloon = pane + p.balloon;
+            // The stage tab's balloon stands on the lobby, after the party panel.
+            const std::string balloon = std::string(p.balloon).starts_with("../../")
+                                            ? kLobby + std::string(p.balloon).substr(6)
+                                            : pane + p.balloon;
             ASSERT_TRUE(Play("+0 tap " + kLobby + "Tabs/" + p.tab + "\n+10 tap " + pane +
                              "Button_Help\n+0 expect " + balloon + "\n"));
             engine::UiSystem::Layout(D().GetWorld());
@@ -491,6 +494,15 @@ TEST_F(SideModesAtServer, TheHelpBalloonsTextsStandClearOfTheirCloseButtonsAtBot
                 engine::UiSystem::ScreenRectOf(D().Find(balloon + "/Button_BalloonClose"));
             EXPECT_GT(text.w, box.w * 0.75f);
             EXPECT_LE(text.xMax(), close.x);
+            // Nothing of the lobby, the party panel's handle included, covers its foot.
+            // Nothing of the lobby, the party panel included, covers it (the shared toasts may).
+            for (float fx : {0.1f, 0.5f, 0.9f})
+                for (float fy : {0.1f, 0.5f, 0.9f}) {
+                    const engine::Object* top = DrawnAt({box.x + box.w * fx, box.y + box.h * fy});
+                    if (top != nullptr && top->Path().starts_with("Canvas_Menu/UI_ParallelCommon/UI_Notify"))
+                        continue;
+                    EXPECT_TRUE(Under(top, balloon, "drawn")) << fx << "," << fy;
+                }
             ASSERT_TRUE(Play("+0 tap " + balloon + "/Button_BalloonClose\n+0 gone " + balloon + "\n"));
         }
     }
