@@ -37,63 +37,28 @@ QJUI_MessageBox* commonBox() {
     return common != nullptr ? common->m_MessageBoxUI.Get() : nullptr;
 }
 
+// Each switch is one of the settings file's: its button, its two texts, and the settings object's
+// reading and toggle (which takes effect at once: music, frame rate, screen saver).
 struct cSwitch {
     const char* button;
     const char* on;
     const char* off;
+    bool (QJGameConfig::*isOn)() const;
+    void (QJGameConfig::*toggle)();
 };
 constexpr cSwitch kSwitches[QJBattleSettingsUI::SwitchCount] = {
-    {"Button_BGM", "BGM_On", "BGM_Off"},
-    {"Button_FX", "FX_On", "FX_Off"},
-    {"Button_BattleFX", "BATTLE_FX_On", "BATTLE_FX_Off"},
-    {"Button_Effect", "EFFECT_High", "EFFECT_Low"},
-    {"Button_Balloon", "BALLOON_On", "BALLOON_Off"},
-    {"Button_EnergySave", "EnergySave_On", "EnergySave_Off"},
-    {"Button_ScreenSave", "ScreenSave_On", "ScreenSave_Off"}};
-
-// Each switch is one of the settings file's, in kSwitches' order.
-bool isSwitchOn(const QJGameConfig& cfg, int nSwitch) {
-    switch (nSwitch) {
-        case 0:
-            return cfg.IsOnSoundBGM();
-        case 1:
-            return cfg.IsOnSoundFX();
-        case 2:
-            return cfg.IsOnSoundBattleFX();
-        case 3:
-            return cfg.IsEffectHigh();
-        case 4:
-            return cfg.IsOnShowLines();
-        case 5:
-            return cfg.IsEnergySave();
-        case 6:
-            return cfg.IsScreenSave();
-        default:
-            return false;
-    }
-}
-
-// The settings object's toggles take effect at once (music, frame rate, screen saver).
-void toggleSwitch(QJGameConfig& cfg, int nSwitch) {
-    switch (nSwitch) {
-        case 0:
-            return cfg.ToggleSoundBGM();
-        case 1:
-            return cfg.ToggleSoundFX();
-        case 2:
-            return cfg.ToggleSoundBattleFX();
-        case 3:
-            return cfg.ToggleEffectHigh();
-        case 4:
-            return cfg.ToggleShowLines();
-        case 5:
-            return cfg.ToggleEnergySave();
-        case 6:
-            return cfg.ToggleScreenSave();
-        default:
-            return;
-    }
-}
+    {"Button_BGM", "BGM_On", "BGM_Off", &QJGameConfig::IsOnSoundBGM, &QJGameConfig::ToggleSoundBGM},
+    {"Button_FX", "FX_On", "FX_Off", &QJGameConfig::IsOnSoundFX, &QJGameConfig::ToggleSoundFX},
+    {"Button_BattleFX", "BATTLE_FX_On", "BATTLE_FX_Off", &QJGameConfig::IsOnSoundBattleFX,
+     &QJGameConfig::ToggleSoundBattleFX},
+    {"Button_Effect", "EFFECT_High", "EFFECT_Low", &QJGameConfig::IsEffectHigh,
+     &QJGameConfig::ToggleEffectHigh},
+    {"Button_Balloon", "BALLOON_On", "BALLOON_Off", &QJGameConfig::IsOnShowLines,
+     &QJGameConfig::ToggleShowLines},
+    {"Button_EnergySave", "EnergySave_On", "EnergySave_Off", &QJGameConfig::IsEnergySave,
+     &QJGameConfig::ToggleEnergySave},
+    {"Button_ScreenSave", "ScreenSave_On", "ScreenSave_Off", &QJGameConfig::IsScreenSave,
+     &QJGameConfig::ToggleScreenSave}};
 
 void pauseSharedPanels(bool bPause) {
     if (QJBattleParallelCommonUI* shared = QJBattleParallelCommonUI::Instance)
@@ -308,11 +273,13 @@ void QJBattleSettingsUI::setToggleButtons() {
     engine::Handle<engine::Text>* labels[SwitchCount] = {
         &m_Text_BGM,     &m_Text_FX,         &m_Text_BattleFX,  &m_Text_EffectHigh,
         &m_Text_Balloon, &m_Text_EnergySave, &m_Text_ScreenSave};
-    for (int i = 0; i < SwitchCount; ++i) {
-        const bool on = isSwitchOn(QJGameConfig::GetOrCreate(), i);
+    const QJGameConfig& cfg = QJGameConfig::GetOrCreate();
+    int i = 0;
+    for (const cSwitch& sw : kSwitches) {
+        const bool on = (cfg.*sw.isOn)();
         if (ZBButton* b = buttons[i]->Get()) b->SetButtonNormalOn(!on);
-        if (engine::Text* t = labels[i]->Get())
-            t->SetText(QJMenuText::Get(on ? kSwitches[i].on : kSwitches[i].off));
+        if (engine::Text* t = labels[i]->Get()) t->SetText(QJMenuText::Get(on ? sw.on : sw.off));
+        ++i;
     }
 }
 
@@ -328,9 +295,9 @@ void QJBattleSettingsUI::OnButtonClick(engine::Object* sender) {
         m_tabEtcSetting = name == "Button_ETC" ? eETCSetting::Tab_ETC : eETCSetting::Tab_Setting;
         return changeTabETCSetting(m_tabEtcSetting);
     }
-    for (int i = 0; i < SwitchCount; ++i)
-        if (name == kSwitches[i].button) {
-            toggleSwitch(QJGameConfig::GetOrCreate(), i);
+    for (const cSwitch& sw : kSwitches)
+        if (name == sw.button) {
+            (QJGameConfig::GetOrCreate().*sw.toggle)();
             m_bChanged = true;
             setToggleButtons();
             return;
